@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace treasure {
+
+// File names of the four table files that lie beside the programs.
+inline constexpr const char *GbknFileName = "GBKN.dat"; // Shift-JIS -> GBK, six arrays
+inline constexpr const char *JisnFileName = "JISN.dat"; // GBK -> Shift-JIS
+inline constexpr const char *GbFileName = "GB.DAT";     // GB2312 -> Big5
+inline constexpr const char *Big5FileName = "BIG5.DAT"; // Big5 -> GBK
+
+inline constexpr std::size_t GbknFileSize = 15888;
+inline constexpr std::size_t JisnFileSize = 47880;
+inline constexpr std::size_t GbFileSize = 16356;
+inline constexpr std::size_t Big5FileSize = 29516;
+
+// Lookup tables of the conversions. Each entry is a target-encoding code, lead byte
+// high; an entry below 0x100 is a one-byte character and 0 is emitted as a zero byte.
+// Entries are zero until a loader fills them.
+struct CodeTables {
+    std::array<std::uint16_t, 690> SjisTable81{};      // Shift-JIS lead 0x81-0x84
+    std::array<std::uint16_t, 92> SjisTable87{};       // lead 0x87
+    std::array<std::uint16_t, 4418> SjisTable88{};     // lead 0x88-0x9F, from 0x889F
+    std::array<std::uint16_t, 1980> SjisTableE0{};     // lead 0xE0-0xEA
+    std::array<std::uint16_t, 376> SjisTableED{};      // lead 0xED-0xEE
+    std::array<std::uint16_t, 388> SjisTableFA{};      // lead 0xFA-0xFC
+    std::array<std::uint16_t, 23940> GbkToSjisTable{}; // 126 rows of 190 GBK columns
+    std::array<std::uint16_t, 8178> GbToBig5Table{};   // 87 rows of 94 GB2312 cells
+    std::array<std::uint16_t, 14758> Big5ToGbTable{};  // 94 rows of 157 Big5 columns
+
+    // True once LoadChineseTables found both Chinese files; the Big5 conversions try
+    // the load again, from `folder`, while it is false.
+    bool ChineseTablesLoaded = false;
+    std::filesystem::path folder;
+};
+
+enum class TableFileState {
+    Whole,      // the file holds at least its layout's size
+    Short,      // shorter than its layout: the entries it holds are filled, the rest stay 0
+    Missing,    // no such file; nothing is created
+    Unreadable, // exists but cannot be opened or read
+};
+
+struct TableFileStatus {
+    std::string fileName;
+    std::filesystem::path path;
+    TableFileState state = TableFileState::Missing;
+    std::uintmax_t bytesRead = 0;
+    std::uintmax_t expectedBytes = 0;
+    std::string reason; // the system's reason for Unreadable
+};
+
+// What a loader found, file by file.
+struct TableLoadReport {
+    std::vector<TableFileStatus> files;
+
+    // Every file of the edition is there and whole.
+    bool complete() const;
+    // One line per file that is not whole, naming it; empty when complete().
+    std::string describeProblems() const;
+};
+
+// Fills the six Shift-JIS -> GBK arrays from GBKN.dat and GbkToSjisTable from
+// JISN.dat, each array with one read. Never creates a missing file.
+TableLoadReport LoadJapaneseTables(CodeTables &tables, const std::filesystem::path &folder);
+
+// Fills GbToBig5Table from GB.DAT and Big5ToGbTable from BIG5.DAT and sets
+// ChineseTablesLoaded (false when a file is missing or unreadable; a short file
+// counts as loaded). Remembers `folder` for the retries of the Big5 conversions.
+TableLoadReport LoadChineseTables(CodeTables &tables, const std::filesystem::path &folder);
+
+} // namespace treasure

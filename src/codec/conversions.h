@@ -1,0 +1,71 @@
+#pragma once
+
+#include "codec/code_tables.h"
+#include "common/edition.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace treasure {
+
+// Byte strings: GBK text as the editor shows it, or a field's bytes in the
+// edition's encoding. std::string is only the container; nothing here is UTF-8.
+using ByteString = std::string;
+
+// GBK -> Shift-JIS through GbkToSjisTable. One-byte characters are dropped; an
+// empty or all-blank text gives an empty result.
+ByteString GbkToSjis(const CodeTables &tables, std::string_view gbk);
+
+// Shift-JIS -> GBK through the six block tables. A code inside a block but past its
+// table gives a full-width space (A1 A1); other units give nothing.
+ByteString SjisToGbk(const CodeTables &tables, std::string_view sjis);
+
+// GBK -> Big5. GB2312 pairs go through GbToBig5Table; other GBK pairs go through the
+// character into Big5 when Big5 holds it; every other byte is copied. Returns the
+// input unchanged while the Chinese tables cannot be loaded.
+ByteString GbkToBig5(CodeTables &tables, std::string_view gbk);
+
+// Big5 -> GBK through Big5ToGbTable; bytes that form no Big5 pair are copied.
+ByteString Big5ToGbk(CodeTables &tables, std::string_view big5);
+
+// Pair functions of the Big5 conversions.
+int GbPairIndex(std::uint8_t lead, std::uint8_t trail);
+bool IsGbPair(std::uint8_t lead, std::uint8_t trail);
+int Big5PairIndex(std::uint8_t lead, std::uint8_t trail);
+bool IsBig5Pair(std::uint8_t lead, std::uint8_t trail);
+
+// Length of a GBK text in bytes.
+std::size_t AnsiByteLength(std::string_view text);
+
+// Appends `pad` until the text is `width` bytes long. Never shortens a text.
+ByteString PadToWidth(ByteString text, std::int16_t width, char pad);
+
+enum class TextEncoding { Gbk, ShiftJis, Big5 };
+
+// The longest prefix of `text` that fits `width` bytes without splitting a
+// double-byte character of `encoding`.
+ByteString FitToWidth(std::string_view text, std::size_t width, TextEncoding encoding);
+
+// Removes leading and trailing blanks (0x20 only; tabs, line breaks and the
+// ideographic blank stay).
+std::string_view TrimBlanks(std::string_view text);
+
+// The edition's stored encoding, and the conversions between it and GBK.
+TextEncoding StoredEncoding(Edition edition);
+ByteString StoredToGbk(CodeTables &tables, Edition edition, std::string_view stored);
+ByteString GbkToStored(CodeTables &tables, Edition edition, std::string_view gbk);
+
+// The characters of a GBK text that the edition cannot store: those the tables turn
+// into the geta mark, a full-width question mark or a zero byte (unless the
+// character is that mark itself), visible one-byte characters (0x21-0x7E, 0x80)
+// that the Shift-JIS conversion drops, and GBK pairs that Big5 lacks. Blanks and
+// control characters are not named: the conversions drop or copy them as they
+// always have. Each character is returned once, as GBK bytes, in the order of
+// first appearance.
+std::vector<ByteString> UnstorableCharacters(CodeTables &tables, Edition edition,
+                                             std::string_view gbk);
+
+} // namespace treasure

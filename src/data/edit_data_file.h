@@ -1,0 +1,43 @@
+#pragma once
+
+#include "codec/code_tables.h"
+#include "common/edition.h"
+#include "common/result.h"
+#include "data/treasure_table.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace treasure {
+
+// The edit-data file "KDATA000.12T": reads it into a TreasureTable and saves the
+// table back without losing a byte the editor does not own.
+class EditDataFile {
+public:
+    explicit EditDataFile(std::filesystem::path path);
+
+    const std::filesystem::path &path() const { return m_path; }
+
+    // Reads the header and the 100 records; counts and lists the used records;
+    // writes the reading filler into unused records. A missing file gives an empty
+    // table and is not created; a short file fills what it holds.
+    Status LoadTreasureTable(CodeTables &tables, Edition edition, TreasureTable &table);
+
+    // Writes header, 100 records and the file's bytes after the table, unchanged,
+    // to a temporary file beside it, flushes it and puts it in place of the old
+    // one. Before the first save after a load, keeps the file as it was loaded as
+    // "<name>.bak". On failure the old file is untouched.
+    Status SaveTreasureTable(const TreasureTable &table);
+
+    bool existedAtLoad() const { return m_existedAtLoad; }
+    std::filesystem::path backupPath() const;
+
+private:
+    std::filesystem::path m_path;
+    bool m_existedAtLoad = false;
+    std::vector<std::uint8_t> m_loadedBytes; // the whole file as loaded, for the backup
+    bool m_backupMade = false;
+};
+
+} // namespace treasure

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "codec/code_tables.h"
+#include "codec/conversions.h"
+#include "common/edition.h"
+#include "data/treasure_table.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace treasure {
+
+// The values of the editors, as the add and modify commands store them.
+// A field left empty keeps what the record holds: a text the user did not change
+// keeps its stored bytes, a group with no button selected keeps its value.
+struct TreasureEdit {
+    std::optional<ByteString> name;      // GBK, as typed; blanks are trimmed when stored
+    std::optional<ByteString> biography; // GBK, as typed
+    std::optional<std::int32_t> category;
+    std::optional<std::int32_t> origin;
+    std::optional<std::int32_t> grade; // the stored value, 1..10
+    std::optional<std::int32_t> tactic;
+    std::optional<std::int32_t> enabled;
+    std::int32_t picture = 0;
+};
+
+// A GBK text trimmed of blanks, converted to the edition's encoding, cut after the
+// last whole character that fits and padded with `pad` to `width` bytes.
+ByteString EncodeField(CodeTables &tables, Edition edition, std::string_view gbk, std::size_t width,
+                       char pad);
+
+// Stores `edit` into the first free record with zero padding, lists it and raises
+// TreasureCount. Returns the record's index, or nothing when the table is full.
+// The caller refuses an empty name before calling.
+std::optional<int> AddTreasure(TreasureTable &table, CodeTables &tables, Edition edition,
+                               const TreasureEdit &edit);
+
+// Stores `edit` into record `index` with blank padding; the record stays listed.
+void ModifyTreasure(TreasureTable &table, CodeTables &tables, Edition edition, int index,
+                    const TreasureEdit &edit);
+
+} // namespace treasure
