@@ -1,0 +1,162 @@
+#include "codec/code_tables.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+namespace treasure {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One table file opened for reading. The loaders never create a file: a table that
+// is not there is reported, and the conversions then give zero entries.
+class TableFile {
+public:
+    TableFile(const fs::path &folder, const char *name, std::size_t expectedBytes) {
+        m_status.fileName = name;
+        m_status.path = folder / name;
+        m_status.expectedBytes = expectedBytes;
+
+        std::error_code ec;
+        const fs::file_status st = fs::status(m_status.path, ec);
+        if (st.type() == fs::file_type::not_found) {
+            m_status.state = TableFileState::Missing;
+            return;
+        }
+        if (ec) {
+            fail(ec.message());
+            return;
+        }
+        if (st.type() == fs::file_type::directory) {
+            fail("it is a folder, not a file");
+            return;
+        }
+        errno = 0;
+        m_stream.open(m_status.path, std::ios::binary | std::ios::in);
+        if (!m_stream.is_open()) {
+            fail(errno != 0 ? std::strerror(errno) : "it cannot be opened");
+            return;
+        }
+        m_status.state = TableFileState::Whole;
+    }
+
+    bool usable() const { return m_status.state == TableFileState::Whole; }
+
+    // Reads the next array with one read of its full byte size. A file that ends
+    // early fills the entries it holds; the rest stay as they are (zero).
+    template <std::size_t N> void read(std::array<std::uint16_t, N> &table) {
+        if (!usable())
+            return;
+        std::vector<unsigned char> bytes(N * 2);
+        std::streamsize got = 0;
+        if (m_stream.good()) {
+            m_stream.read(reinterpret_cast<char *>(bytes.data()),
+                          static_cast<std::streamsize>(bytes.size()));
+            got = m_stream.gcount();
+            if (m_stream.bad()) {
+                fail("read error");
+                return;
+            }
+        }
+        const std::size_t entries = static_cast<std::size_t>(got) / 2;
+        for (std::size_t i = 0; i < entries; ++i)
+            table[i] = static_cast<std::uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+        m_status.bytesRead += static_cast<std::uintmax_t>(got);
+    }
+
+    // Closes the file and settles Whole or Short.
+    TableFileStatus finish() {
+        if (m_stream.is_open())
+            m_stream.close();
+        if (usable() && m_status.bytesRead < m_status.expectedBytes)
+            m_status.state = TableFileState::Short;
+        return m_status;
+    }
+
+private:
+    void fail(std::string reason) {
+        m_status.state = TableFileState::Unreadable;
+        m_status.reason = std::move(reason);
+    }
+
+    TableFileStatus m_status;
+    std::ifstream m_stream;
+};
+
+bool counts_as_loaded(const TableFileStatus &status) {
+    return status.state == TableFileState::Whole || status.state == TableFileState::Short;
+}
+
+} // namespace
+
+bool TableLoadReport::complete() const {
+    for (const TableFileStatus &f : files)
+        if (f.state != TableFileState::Whole)
+            return false;
+    return true;
+}
+
+std::string TableLoadReport::describeProblems() const {
+    std::string text;
+    for (const TableFileStatus &f : files) {
+        const std::string where = "\"" + f.fileName + "\" (" + f.path.string() + ")";
+        switch (f.state) {
+        case TableFileState::Whole:
+            continue;
+        case TableFileState::Short:
+            text += where + " is too short: " + std::to_string(f.bytesRead) + " of " +
+                    std::to_string(f.expectedBytes) + " bytes";
+            break;
+        case TableFileState::Missing:
+            text += where + " is missing";
+            break;
+        case TableFileState::Unreadable:
+            text += where + " cannot be read: " + f.reason;
+            break;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+TableLoadReport LoadJapaneseTables(CodeTables &tables, const std::filesystem::path &folder) {
+    tables.folder = folder;
+    TableLoadReport report;
+
+    TableFile gbkn(folder, GbknFileName, GbknFileSize);
+    gbkn.read(tables.SjisTable81);
+    gbkn.read(tables.SjisTable87);
+    gbkn.read(tables.SjisTable88);
+    gbkn.read(tables.SjisTableE0);
+    gbkn.read(tables.SjisTableED);
+    gbkn.read(tables.SjisTableFA);
+    report.files.push_back(gbkn.finish());
+
+    TableFile jisn(folder, JisnFileName, JisnFileSize);
+    jisn.read(tables.GbkToSjisTable);
+    report.files.push_back(jisn.finish());
+    return report;
+}
+
+TableLoadReport LoadChineseTables(CodeTables &tables, const std::filesystem::path &folder) {
+    tables.folder = folder;
+    TableLoadReport report;
+
+    TableFile gb(folder, GbFileName, GbFileSize);
+    gb.read(tables.GbToBig5Table);
+    report.files.push_back(gb.finish());
+
+    TableFile big5(folder, Big5FileName, Big5FileSize);
+    big5.read(tables.Big5ToGbTable);
+    report.files.push_back(big5.finish());
+
+    tables.ChineseTablesLoaded =
+        counts_as_loaded(report.files[0]) && counts_as_loaded(report.files[1]);
+    return report;
+}
+
+} // namespace treasure
