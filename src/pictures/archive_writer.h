@@ -6,7 +6,9 @@
 namespace treasure {
 
 // One picture as the archive stores it. `pixels` holds rowLength * storedRows values
-// 0x00RRGGBB (the top byte is written as given), the top row first.
+// 0x00RRGGBB (the top byte is written as given), the top row first. The writer stores
+// the pixels as given even when their number disagrees with the sizes, so tests can
+// build damaged archives.
 struct ArchivePicture {
     std::int32_t displayWidth = 0;
     std::int32_t displayHeight = 0;

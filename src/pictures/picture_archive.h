@@ -9,6 +9,8 @@
 
 namespace treasure {
 
+class ArchiveSource;
+
 // The 22-byte header in front of each picture's pixels.
 struct PictureHeader {
     std::int32_t DisplayWidth = 0;
@@ -45,7 +47,7 @@ public:
 
     bool isOpen() const;
     std::int32_t PictureCount() const;                     // 0 before a successful load
-    std::int32_t PictureOffset(std::int32_t number) const; // requires 0 <= number < PictureCount()
+    std::int32_t PictureOffset(std::int32_t number) const; // -1 unless 0 <= number < PictureCount()
 
     // Reads and checks one picture's header.
     Result<PictureHeader> ReadHeader(std::int32_t number) const;
@@ -57,6 +59,8 @@ public:
                                          std::uint32_t background = 0xFFFFFFFF) const;
 
 private:
+    Status load(std::unique_ptr<ArchiveSource> bytes);
+
     struct Source;
     std::unique_ptr<Source> m_source;
     std::vector<std::int32_t> m_offsets;

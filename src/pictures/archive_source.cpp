@@ -1,0 +1,82 @@
+#include "pictures/archive_source.h"
+
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace treasure {
+
+namespace {
+
+class FileSource final : public ArchiveSource {
+public:
+    FileSource(std::string name, std::int64_t size) : ArchiveSource(std::move(name), size) {
+        // Unbuffered: every read is one seek and one read of exactly the bytes asked
+        // for, which is all a picture needs; a stream buffer would only copy twice.
+        m_file.rdbuf()->pubsetbuf(nullptr, 0);
+    }
+
+    bool open(const std::filesystem::path &path) {
+        m_file.open(path, std::ios::in | std::ios::binary);
+        return m_file.is_open();
+    }
+
+    bool readAt(std::int64_t offset, std::uint8_t *out, std::size_t count) override {
+        if (!inRange(offset, count))
+            return false;
+        m_file.clear();
+        if (!m_file.seekg(static_cast<std::streamoff>(offset)))
+            return false;
+        m_file.read(reinterpret_cast<char *>(out), static_cast<std::streamsize>(count));
+        return m_file.gcount() == static_cast<std::streamsize>(count);
+    }
+
+private:
+    std::ifstream m_file;
+};
+
+class MemorySource final : public ArchiveSource {
+public:
+    explicit MemorySource(std::vector<std::uint8_t> bytes)
+        : ArchiveSource("archive in memory", static_cast<std::int64_t>(bytes.size())),
+          m_bytes(std::move(bytes)) {}
+
+    bool readAt(std::int64_t offset, std::uint8_t *out, std::size_t count) override {
+        if (!inRange(offset, count))
+            return false;
+        if (count > 0)
+            std::memcpy(out, m_bytes.data() + offset, count);
+        return true;
+    }
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+};
+
+} // namespace
+
+std::string PathText(const std::filesystem::path &path) {
+    // u8string() cannot fail on a name the ANSI code page cannot hold, unlike string().
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+Result<std::unique_ptr<ArchiveSource>> OpenArchiveFile(const std::filesystem::path &path) {
+    const std::string name = PathText(path);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        return Error{name + ": cannot open the picture archive: " + error.message()};
+    if (size > static_cast<std::uintmax_t>(INT64_MAX))
+        return Error{name + ": cannot open the picture archive: the file is too large"};
+    auto source = std::make_unique<FileSource>(name, static_cast<std::int64_t>(size));
+    if (!source->open(path))
+        return Error{name + ": cannot open the picture archive for reading"};
+    return std::unique_ptr<ArchiveSource>(std::move(source));
+}
+
+std::unique_ptr<ArchiveSource> MakeMemorySource(std::vector<std::uint8_t> bytes) {
+    return std::make_unique<MemorySource>(std::move(bytes));
+}
+
+} // namespace treasure

@@ -1,0 +1,194 @@
+#include "pictures/picture_archive.h"
+
+#include "pictures/archive_source.h"
+#include "pictures/little_endian.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+namespace treasure {
+
+namespace {
+
+constexpr std::int64_t ArchiveHeaderSize = 12;
+constexpr std::int64_t IndexEntrySize = 20;
+constexpr std::int64_t OffsetInEntry = 16;
+constexpr std::int64_t PictureHeaderSize = 22;
+constexpr std::int64_t BytesPerPixel = 4;
+
+std::string Num(std::int64_t value) {
+    return std::to_string(value);
+}
+
+// The archive's own bytes are never trusted: every field that sizes a read or an
+// allocation is checked here before it is used.
+Status CheckField(const std::string &where, const char *field, std::int32_t value) {
+    if (value < 1)
+        return Error{where + field + " is " + Num(value) + "; it must be at least 1"};
+    if (value > PictureArchive::MaxSide)
+        return Error{where + field + " is " + Num(value) + ", more than " +
+                     Num(PictureArchive::MaxSide)};
+    return std::nullopt;
+}
+
+} // namespace
+
+struct PictureArchive::Source {
+    std::unique_ptr<ArchiveSource> bytes;
+};
+
+PictureArchive::PictureArchive() = default;
+PictureArchive::~PictureArchive() = default;
+PictureArchive::PictureArchive(PictureArchive &&) noexcept = default;
+PictureArchive &PictureArchive::operator=(PictureArchive &&) noexcept = default;
+
+Status PictureArchive::LoadSS(const std::filesystem::path &path) {
+    auto opened = OpenArchiveFile(path);
+    if (!opened)
+        return opened.error();
+    return load(std::move(opened.value()));
+}
+
+Status PictureArchive::LoadFromBytes(std::vector<std::uint8_t> bytes) {
+    return load(MakeMemorySource(std::move(bytes)));
+}
+
+// Reads the header and the whole index in one read each. A failure leaves the archive
+// as it was, so a second load that fails does not take away pictures already shown.
+Status PictureArchive::load(std::unique_ptr<ArchiveSource> bytes) {
+    const std::string where = bytes->name() + ": ";
+    const std::int64_t fileSize = bytes->size();
+
+    std::array<std::uint8_t, ArchiveHeaderSize> header{};
+    if (fileSize < ArchiveHeaderSize)
+        return Error{where + "the picture archive has " + Num(fileSize) +
+                     " bytes, too few for its 12-byte header"};
+    if (!bytes->readAt(0, header.data(), header.size()))
+        return Error{where + "cannot read the picture archive's header"};
+
+    const std::int32_t count = ReadInt32LE(header.data() + 4);
+    if (count < 1)
+        return Error{where + "the picture archive counts " + Num(count) +
+                     " pictures; it must hold at least 1"};
+    // Checked against the file's size before anything is allocated, so a damaged count
+    // cannot ask for more memory than the file holds.
+    const std::int64_t indexSize = IndexEntrySize * count;
+    if (indexSize > fileSize - ArchiveHeaderSize)
+        return Error{where + "the picture archive's index of " + Num(count) +
+                     " entries runs past the end of the file (" +
+                     Num(ArchiveHeaderSize + indexSize) + " bytes needed, " + Num(fileSize) +
+                     " present)"};
+
+    std::vector<std::uint8_t> index(static_cast<std::size_t>(indexSize));
+    if (!bytes->readAt(ArchiveHeaderSize, index.data(), index.size()))
+        return Error{where + "cannot read the picture archive's index"};
+
+    std::vector<std::int32_t> offsets(static_cast<std::size_t>(count));
+    for (std::size_t k = 0; k < offsets.size(); ++k)
+        offsets[k] = ReadInt32LE(index.data() + k * IndexEntrySize + OffsetInEntry);
+
+    m_source = std::make_unique<Source>(Source{std::move(bytes)});
+    m_offsets = std::move(offsets);
+    return std::nullopt;
+}
+
+bool PictureArchive::isOpen() const {
+    return m_source != nullptr;
+}
+
+std::int32_t PictureArchive::PictureCount() const {
+    return static_cast<std::int32_t>(m_offsets.size());
+}
+
+std::int32_t PictureArchive::PictureOffset(std::int32_t number) const {
+    if (number < 0 || number >= PictureCount())
+        return -1;
+    return m_offsets[static_cast<std::size_t>(number)];
+}
+
+Result<PictureHeader> PictureArchive::ReadHeader(std::int32_t number) const {
+    if (!m_source)
+        return Error{"picture " + Num(number) + ": no picture archive is open"};
+    ArchiveSource &bytes = *m_source->bytes;
+    if (number < 0 || number >= PictureCount())
+        return Error{bytes.name() + ": picture " + Num(number) +
+                     " does not exist; the archive holds pictures 0 to " + Num(PictureCount() - 1)};
+
+    const std::string where = bytes.name() + ": picture " + Num(number) + ": ";
+    const std::int64_t offset = PictureOffset(number);
+    const std::int64_t fileSize = bytes.size();
+    if (offset < 0 || offset > fileSize - PictureHeaderSize)
+        return Error{where + "its header at offset " + Num(offset) + " lies outside the file (" +
+                     Num(fileSize) + " bytes)"};
+
+    std::array<std::uint8_t, PictureHeaderSize> raw{};
+    if (!bytes.readAt(offset, raw.data(), raw.size()))
+        return Error{where + "cannot read its header at offset " + Num(offset)};
+
+    PictureHeader header;
+    header.DisplayWidth = ReadInt32LE(raw.data() + 4);
+    header.DisplayHeight = ReadInt32LE(raw.data() + 8);
+    header.RowLength = ReadInt32LE(raw.data() + 12);
+    header.StoredRows = ReadInt32LE(raw.data() + 16);
+
+    for (const auto &[field, value] :
+         {std::pair{"DisplayWidth", header.DisplayWidth},
+          std::pair{"DisplayHeight", header.DisplayHeight},
+          std::pair{"RowLength", header.RowLength}, std::pair{"StoredRows", header.StoredRows}}) {
+        if (auto error = CheckField(where, field, value))
+            return *error;
+    }
+    // Only DisplayHeight rows are shown, but they must come from the stored rows.
+    if (header.DisplayHeight > header.StoredRows)
+        return Error{where + "DisplayHeight " + Num(header.DisplayHeight) +
+                     " is more than StoredRows " + Num(header.StoredRows)};
+
+    // At most 4096 * 4096 * 4 bytes: 64-bit arithmetic cannot overflow here.
+    const std::int64_t blockSize =
+        BytesPerPixel * std::int64_t{header.RowLength} * std::int64_t{header.StoredRows};
+    const std::int64_t blockStart = offset + PictureHeaderSize;
+    if (blockSize > fileSize - blockStart)
+        return Error{where + "its pixel block of " + Num(blockSize) + " bytes at offset " +
+                     Num(blockStart) + " runs past the end of the file (" + Num(fileSize) +
+                     " bytes)"};
+    return header;
+}
+
+Result<DecodedPicture> PictureArchive::DecodePicture(std::int32_t number,
+                                                     std::uint32_t background) const {
+    auto checked = ReadHeader(number);
+    if (!checked)
+        return checked.error();
+    const PictureHeader &header = checked.value();
+
+    // Only the rows that are shown are read: DisplayHeight rows of RowLength pixels,
+    // which lie together at the start of the pixel block.
+    const std::size_t rowLength = static_cast<std::size_t>(header.RowLength);
+    const std::size_t width = static_cast<std::size_t>(header.DisplayWidth);
+    const std::size_t height = static_cast<std::size_t>(header.DisplayHeight);
+    std::vector<std::uint8_t> rows(rowLength * height * BytesPerPixel);
+    ArchiveSource &bytes = *m_source->bytes;
+    const std::int64_t blockStart = PictureOffset(number) + PictureHeaderSize;
+    if (!bytes.readAt(blockStart, rows.data(), rows.size()))
+        return Error{bytes.name() + ": picture " + Num(number) +
+                     ": cannot read its pixels at offset " + Num(blockStart)};
+
+    // The fourth stored byte means nothing to the game; every pixel shown is opaque.
+    constexpr std::uint32_t Opaque = 0xFF000000u;
+    DecodedPicture picture;
+    picture.width = header.DisplayWidth;
+    picture.height = header.DisplayHeight;
+    picture.pixels.assign(width * height, background | Opaque);
+    const std::size_t shownColumns = std::min(rowLength, width);
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint8_t *source = rows.data() + y * rowLength * BytesPerPixel;
+        std::uint32_t *target = picture.pixels.data() + y * width;
+        for (std::size_t x = 0; x < shownColumns; ++x)
+            target[x] = ReadUint32LE(source + x * BytesPerPixel) | Opaque;
+    }
+    return picture;
+}
+
+} // namespace treasure
