@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct UConverter;
+
+namespace treasure::tables {
+
+// One Windows code page through ICU, strict in both directions: a code that the
+// code page does not assign decodes to nothing, and a character it does not hold
+// encodes to nothing (no best-fit fallbacks, which would turn, say, a Japanese
+// middle dot into a Chinese one and hide that GBK lacks it).
+class CodePage {
+public:
+    // ICU converter names: "windows-31j", "windows-936-2000", "windows-950-2000".
+    explicit CodePage(const char *icuName);
+    ~CodePage();
+    CodePage(const CodePage &) = delete;
+    CodePage &operator=(const CodePage &) = delete;
+
+    // The character of the double-byte code (lead << 8 | trail), or nothing when
+    // the code is unassigned, does not decode to exactly one character, or is a
+    // user-defined (private use) position.
+    std::optional<char32_t> decode(std::uint16_t code) const;
+
+    // The code of a character: lead byte high, a one-byte code below 0x100. Nothing
+    // when the code page lacks the character.
+    std::optional<std::uint16_t> encode(char32_t ch) const;
+
+private:
+    UConverter *m_converter = nullptr;
+};
+
+// UTF-8 of one character, and the only character of a UTF-8 text (nothing when
+// the text holds none or several).
+std::string ToUtf8(char32_t ch);
+std::optional<char32_t> SingleCharacter(const std::string &utf8);
+
+// The canonical form of a character (CJK compatibility ideographs decompose to a
+// unified ideograph); the character itself when it has none.
+char32_t CanonicalForm(char32_t ch);
+
+} // namespace treasure::tables

@@ -1,0 +1,203 @@
+// Writes the four code-table files that the editor reads beside itself, and the
+// GBK -> Big5 supplement that is compiled into the conversions. Runs at build time
+// on the build machine; the output depends only on ICU's and OpenCC's data.
+//
+//   gen_tables <table folder> <supplement .cpp>
+
+#include "code_page.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <opencc/opencc.h>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace treasure::tables;
+
+namespace {
+
+constexpr std::uint16_t GetaMarkGbk = 0xA1FE;      // 〓
+constexpr std::uint16_t GetaMarkSjis = 0x81AC;     // 〓
+constexpr std::uint16_t QuestionMarkBig5 = 0xA148; // ？
+
+// Trail byte of a column in the three numberings of the tables.
+std::uint8_t sjis_trail(int cell) {
+    return static_cast<std::uint8_t>(cell < 63 ? 0x40 + cell : 0x41 + cell);
+}
+std::uint8_t gbk_trail(int column) {
+    return static_cast<std::uint8_t>(column < 63 ? 0x40 + column : 0x41 + column);
+}
+std::uint8_t big5_trail(int column) {
+    return static_cast<std::uint8_t>(column < 63 ? 0x40 + column : 0xA1 + column - 63);
+}
+
+std::uint16_t code(int lead, int trail) {
+    return static_cast<std::uint16_t>(lead << 8 | trail);
+}
+
+using CodeAt = std::function<std::uint16_t(int k)>;
+
+struct Converters {
+    CodePage sjis{"windows-31j"};
+    CodePage gbk{"windows-936-2000"};
+    CodePage big5{"windows-950-2000"};
+    opencc::SimpleConverter toTraditional{"s2t.json"};
+    opencc::SimpleConverter toJapanese{"t2jp.json"};
+
+    char32_t variant(opencc::SimpleConverter &converter, char32_t ch) {
+        return SingleCharacter(converter.Convert(ToUtf8(ch))).value_or(ch);
+    }
+};
+
+// One table: entry k is `convert` of the source code at position k, 0 where the
+// source code page assigns nothing.
+std::vector<std::uint16_t> build(int size, const CodeAt &codeAt, const CodePage &source,
+                                 const std::function<std::uint16_t(char32_t)> &convert) {
+    std::vector<std::uint16_t> table(static_cast<std::size_t>(size));
+    for (int k = 0; k < size; ++k)
+        if (const std::optional<char32_t> ch = source.decode(codeAt(k)))
+            table[static_cast<std::size_t>(k)] = convert(*ch);
+    return table;
+}
+
+// The six Shift-JIS blocks of GBKN.dat, back to back.
+std::vector<std::uint16_t> sjis_to_gbk(Converters &c) {
+    struct Block {
+        int firstLead, offset, size;
+    };
+    const Block blocks[] = {{0x81, 0, 690},  {0x87, 0, 92},  {0x88, 94, 4418},
+                            {0xE0, 0, 1980}, {0xED, 0, 376}, {0xFA, 0, 388}};
+    const auto toGbk = [&](char32_t ch) {
+        if (auto gbk = c.gbk.encode(ch))
+            return *gbk;
+        // The IBM extension rows hold compatibility ideographs; GBK has most of them
+        // as the unified ideograph they stand for.
+        return c.gbk.encode(CanonicalForm(ch)).value_or(GetaMarkGbk);
+    };
+    std::vector<std::uint16_t> all;
+    for (const Block &b : blocks) {
+        const auto codeAt = [&](int k) {
+            const int cell = k + b.offset;
+            return code(b.firstLead + cell / 188, sjis_trail(cell % 188));
+        };
+        const std::vector<std::uint16_t> part = build(b.size, codeAt, c.sjis, toGbk);
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+const CodeAt GbkCodeAt = [](int k) { return code(0x81 + k / 190, gbk_trail(k % 190)); };
+const CodeAt GbCodeAt = [](int k) { return code(0xA1 + k / 94, 0xA1 + k % 94); };
+const CodeAt Big5CodeAt = [](int k) { return code(0xA1 + k / 157, big5_trail(k % 157)); };
+
+// JISN.dat. A simplified character has no Shift-JIS code; the Japanese edition
+// shows names in the forms Japanese uses, so the new Japanese form of its
+// traditional character comes first (剑 -> 劍 -> 剣), then the traditional one.
+std::vector<std::uint16_t> gbk_to_sjis(Converters &c) {
+    return build(23940, GbkCodeAt, c.gbk, [&](char32_t ch) {
+        if (auto sjis = c.sjis.encode(ch))
+            return *sjis;
+        const char32_t traditional = c.variant(c.toTraditional, ch);
+        if (auto sjis = c.sjis.encode(c.variant(c.toJapanese, traditional)))
+            return *sjis;
+        return c.sjis.encode(traditional).value_or(GetaMarkSjis);
+    });
+}
+
+// GB.DAT: the character itself when Big5 holds it (后 stays 后), else its
+// traditional form (发 -> 發).
+std::vector<std::uint16_t> gb_to_big5(Converters &c) {
+    return build(8178, GbCodeAt, c.gbk, [&](char32_t ch) {
+        if (auto big5 = c.big5.encode(ch))
+            return *big5;
+        return c.big5.encode(c.variant(c.toTraditional, ch)).value_or(QuestionMarkBig5);
+    });
+}
+
+// BIG5.DAT: GBK holds nearly every Big5 character, traditional ones included.
+std::vector<std::uint16_t> big5_to_gbk(Converters &c) {
+    return build(14758, Big5CodeAt, c.big5,
+                 [&](char32_t ch) { return c.gbk.encode(ch).value_or(GetaMarkGbk); });
+}
+
+// Big5 codes of the GBK pairs outside the GB2312 area; 0 inside it and where Big5
+// lacks the character.
+std::vector<std::uint16_t> gbk_big5_supplement(Converters &c) {
+    std::vector<std::uint16_t> table(23940);
+    for (int k = 0; k < 23940; ++k) {
+        const std::uint16_t gbk = GbkCodeAt(k);
+        const int lead = gbk >> 8, trail = gbk & 0xFF;
+        if (lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1)
+            continue;
+        if (const std::optional<char32_t> ch = c.gbk.decode(gbk))
+            table[static_cast<std::size_t>(k)] = c.big5.encode(*ch).value_or(0);
+    }
+    return table;
+}
+
+void write_file(const fs::path &path, const std::string &bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+void write_table(const fs::path &path, const std::vector<std::uint16_t> &table) {
+    std::string bytes;
+    bytes.reserve(table.size() * 2);
+    for (std::uint16_t entry : table) {
+        bytes += static_cast<char>(entry & 0xFF);
+        bytes += static_cast<char>(entry >> 8);
+    }
+    write_file(path, bytes);
+}
+
+void write_supplement(const fs::path &path, const std::vector<std::uint16_t> &table) {
+    std::ostringstream text;
+    text << "// Generated by gen_tables from ICU's code pages 936 and 950. Do not edit.\n"
+            "#include \"codec/gbk_big5_supplement.h\"\n\n"
+            "namespace treasure {\n\n"
+            "const std::array<std::uint16_t, 23940> GbkToBig5Supplement = {{\n";
+    char cell[16];
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        std::snprintf(cell, sizeof cell, "0x%04X,", table[k]);
+        text << (k % 12 == 0 ? "    " : " ") << cell << (k % 12 == 11 ? "\n" : "");
+    }
+    text << "\n}};\n\n} // namespace treasure\n";
+    write_file(path, text.str());
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 3) {
+        std::cerr << "usage: gen_tables <table folder> <supplement .cpp>\n";
+        return 2;
+    }
+    try {
+        const fs::path folder = argv[1];
+        const fs::path supplement = argv[2];
+        fs::create_directories(folder);
+        fs::create_directories(supplement.parent_path());
+
+        Converters c;
+        write_table(folder / "GBKN.dat", sjis_to_gbk(c));
+        write_table(folder / "JISN.dat", gbk_to_sjis(c));
+        write_table(folder / "GB.DAT", gb_to_big5(c));
+        write_table(folder / "BIG5.DAT", big5_to_gbk(c));
+        write_supplement(supplement, gbk_big5_supplement(c));
+    } catch (const std::exception &e) {
+        std::cerr << "gen_tables: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
