@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace treasure {
@@ -32,12 +33,24 @@ public:
 
     bool existedAtLoad() const { return m_existedAtLoad; }
     std::filesystem::path backupPath() const;
+    // Where the new file is written before it takes the old one's place.
+    std::filesystem::path temporaryPath() const;
+
+    // Runs when the new file is complete on the disk, just before it replaces the
+    // old one; an error stops the save there. Lets a test interrupt the save at the
+    // point where a crash would matter most.
+    void setBeforeReplace(std::function<Status()> hook) { m_beforeReplace = std::move(hook); }
 
 private:
+    Status writeBackup(const std::filesystem::path &target, bool targetExists);
+
     std::filesystem::path m_path;
     bool m_existedAtLoad = false;
     std::vector<std::uint8_t> m_loadedBytes; // the whole file as loaded, for the backup
     bool m_backupMade = false;
+    bool m_loadAttempted = false;
+    bool m_loadFailed = false; // a save would then replace treasures it never read
+    std::function<Status()> m_beforeReplace;
 };
 
 } // namespace treasure

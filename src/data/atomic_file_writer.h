@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+namespace treasure {
+
+// Writes a file so that it is only ever wholly old or wholly new: the new bytes go
+// to a temporary file in the same folder, are flushed to the disk, and only then
+// take the old file's place by a rename. Whatever fails, the target is untouched,
+// and a temporary file that was not put in place is removed.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::filesystem::path target);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter &) = delete;
+    AtomicFileWriter &operator=(const AtomicFileWriter &) = delete;
+
+    // "<target>.tmp", beside the target so that the rename never crosses a volume.
+    static std::filesystem::path TemporaryPathFor(const std::filesystem::path &target);
+
+    const std::filesystem::path &temporaryPath() const { return m_temp; }
+
+    // Creates the temporary file; a stale one from an interrupted run is replaced.
+    // `permissions` (POSIX only) are given to it so the new file keeps the old one's.
+    Status create(std::optional<std::filesystem::perms> permissions);
+    Status write(std::span<const std::uint8_t> bytes);
+    // Flushes the temporary file to the disk and closes it.
+    Status finish();
+    // Puts the finished temporary file in place of the target.
+    Status replace();
+
+private:
+    void closeQuietly();
+
+    std::filesystem::path m_target;
+    std::filesystem::path m_temp;
+    int m_fd = -1;
+    bool m_created = false;
+    bool m_replaced = false;
+};
+
+// A path as UTF-8 text for messages; never throws, whatever the characters.
+std::string PathText(const std::filesystem::path &path);
+
+} // namespace treasure

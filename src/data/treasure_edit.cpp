@@ -1,0 +1,69 @@
+#include "data/treasure_edit.h"
+
+namespace treasure {
+
+namespace {
+
+constexpr char ZeroPad = '\0';
+constexpr char BlankPad = ' ';
+
+// Stores the editors' values that are common to add and modify. A text given as
+// nothing keeps the record's bytes, so a name the user did not touch survives
+// byte for byte even where the conversions would not give it back.
+void Store(TreasureRecord &record, CodeTables &tables, Edition edition, const TreasureEdit &edit,
+           char pad) {
+    if (edit.name)
+        record.setName(EncodeField(tables, edition, *edit.name, TreasureRecord::NameSize, pad));
+    if (edit.biography)
+        record.setBiography(
+            EncodeField(tables, edition, *edit.biography, TreasureRecord::BiographySize, pad));
+    record.setPicture(edit.picture);
+    if (edit.category)
+        record.setCategory(*edit.category);
+    if (edit.origin)
+        record.setOrigin(*edit.origin);
+    if (edit.grade)
+        record.setGrade(*edit.grade);
+    if (edit.tactic)
+        record.setTactic(*edit.tactic);
+    if (edit.enabled)
+        record.setEnabled(*edit.enabled);
+}
+
+void List(TreasureTable &table, int index) {
+    table.listed.set(static_cast<std::size_t>(index));
+    table.TreasureCount = static_cast<std::int16_t>(table.listed.count());
+}
+
+} // namespace
+
+ByteString EncodeField(CodeTables &tables, Edition edition, std::string_view gbk, std::size_t width,
+                       char pad) {
+    const ByteString stored = GbkToStored(tables, edition, TrimBlanks(gbk));
+    // Cut on a character boundary: half a double-byte character would join with the
+    // pad byte into a different character in the game.
+    return PadToWidth(FitToWidth(stored, width, StoredEncoding(edition)),
+                      static_cast<std::int16_t>(width), pad);
+}
+
+std::optional<int> AddTreasure(TreasureTable &table, CodeTables &tables, Edition edition,
+                               const TreasureEdit &edit) {
+    const std::optional<int> index = table.firstFreeIndex();
+    if (!index)
+        return std::nullopt;
+    Store(table.records[static_cast<std::size_t>(*index)], tables, edition, edit, ZeroPad);
+    List(table, *index);
+    return index;
+}
+
+void ModifyTreasure(TreasureTable &table, CodeTables &tables, Edition edition, int index,
+                    const TreasureEdit &edit) {
+    if (index < 0 || index >= TreasureSlots)
+        return;
+    Store(table.records[static_cast<std::size_t>(index)], tables, edition, edit, BlankPad);
+    // A record emptied by a modify stays in the list until the next load, so the
+    // count the user sees never drops under the rows shown.
+    List(table, index);
+}
+
+} // namespace treasure

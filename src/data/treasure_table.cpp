@@ -1,0 +1,38 @@
+#include "data/treasure_table.h"
+
+namespace treasure {
+
+std::vector<int> TreasureTable::usedIndexes() const {
+    std::vector<int> indexes;
+    for (int i = 0; i < TreasureSlots; ++i)
+        if (listed.test(static_cast<std::size_t>(i)))
+            indexes.push_back(i);
+    return indexes;
+}
+
+std::optional<int> TreasureTable::firstFreeIndex() const {
+    // Used records may lie anywhere in the file; an add fills the first gap rather
+    // than the slot after the count, which could be a used record.
+    for (int i = 0; i < TreasureSlots; ++i)
+        if (!listed.test(static_cast<std::size_t>(i)))
+            return i;
+    return std::nullopt;
+}
+
+bool IsRecordUsed(CodeTables &tables, Edition edition, const TreasureRecord &record) {
+    const std::string_view name = record.Name();
+    if (name.front() == '\0')
+        return false;
+    // Only the ASCII blank is trimmed. Zero bytes are characters here, and so is the
+    // ideographic blank (A1 A1): the conversions give it for Shift-JIS codes their
+    // tables do not reach, and such a name holds bytes the user would lose if an
+    // add took the record for free.
+    return !TrimBlanks(StoredToGbk(tables, edition, name)).empty();
+}
+
+ByteString ReadingFillerBytes(const CodeTables &tables) {
+    return PadToWidth(GbkToSjis(tables, ReadingFiller),
+                      static_cast<std::int16_t>(TreasureRecord::ReadingSize), '\0');
+}
+
+} // namespace treasure
