@@ -1,0 +1,19 @@
+#include "app/location/game_location.h"
+
+#ifdef _WIN32
+#include "app/location/windows_location.h"
+#else
+#include "app/location/wine_location.h"
+#endif
+
+namespace treasure {
+
+std::unique_ptr<GameLocation> CreatePlatformLocation() {
+#ifdef _WIN32
+    return std::make_unique<WindowsLocation>();
+#else
+    return std::make_unique<WineLocation>(WineLocation::DefaultPrefix());
+#endif
+}
+
+} // namespace treasure

@@ -1,0 +1,147 @@
+#include "app/location/wine_location.h"
+
+#include "app/location/case_fold.h"
+#include "app/location/utf16.h"
+#include "app/location/wine_registry.h"
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace treasure {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view ShellFoldersKey =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool IsDriveLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The parts below the drive, with "." dropped and ".." taken back as Windows does it
+// (never above the drive's root).
+std::vector<std::string_view> SplitParts(std::string_view rest) {
+    std::vector<std::string_view> parts;
+    while (!rest.empty()) {
+        std::size_t end = 0;
+        while (end < rest.size() && !IsSeparator(rest[end])) {
+            ++end;
+        }
+        const std::string_view part = rest.substr(0, end);
+        rest.remove_prefix(end < rest.size() ? end + 1 : end);
+        if (part.empty() || part == ".") {
+            continue;
+        }
+        if (part == "..") {
+            if (!parts.empty()) {
+                parts.pop_back();
+            }
+            continue;
+        }
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+bool Exists(const fs::path &path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// The entry of `folder` whose name equals `part` apart from case; of several (possible
+// on Linux) the smallest name, so that the choice does not depend on listing order.
+std::optional<fs::path> FindIgnoringCase(const fs::path &folder, std::string_view part) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    std::optional<fs::path> found;
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        fs::path name = it->path().filename();
+        if (EqualIgnoringCase(PathToUtf8(name), part) && (!found || name < *found)) {
+            found = std::move(name);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+WineLocation::WineLocation(std::filesystem::path prefix) : m_prefix(std::move(prefix)) {}
+
+std::filesystem::path WineLocation::DefaultPrefix() {
+    if (const char *prefix = std::getenv("WINEPREFIX"); prefix != nullptr && *prefix != '\0') {
+        return prefix;
+    }
+    if (const char *home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return fs::path(home) / ".wine";
+    }
+    return {};
+}
+
+std::string WineLocation::readUserString(std::string_view keyPath,
+                                         std::string_view valueName) const {
+    if (m_prefix.empty() || keyPath.empty()) {
+        return {};
+    }
+    const auto registry = WineRegistry::Load(m_prefix / "user.reg");
+    if (!registry) {
+        return {};
+    }
+    const RegistryValue *value = registry->Find(keyPath, valueName);
+    if (value == nullptr) {
+        return {};
+    }
+    return RegistryText(*value).value_or(std::string());
+}
+
+std::string WineLocation::GetDocumentsFolder() {
+    std::string folder = readUserString(ShellFoldersKey, "Personal");
+    while (!folder.empty() && folder.back() == '\\') {
+        folder.pop_back();
+    }
+    return folder;
+}
+
+std::string WineLocation::ReadRegistryString(std::uint32_t root, std::string_view keyPath,
+                                             std::string_view valueName) {
+    if (root != HkeyCurrentUser) {
+        return {};
+    }
+    return readUserString(keyPath, valueName);
+}
+
+std::filesystem::path WineLocation::ToLocalPath(std::string_view windowsPath) {
+    // "\\?\C:\..." is the same drive path without Windows' length limit.
+    if (windowsPath.substr(0, 4) == "\\\\?\\") {
+        windowsPath.remove_prefix(4);
+    }
+    if (m_prefix.empty() || windowsPath.size() < 2 || !IsDriveLetter(windowsPath[0]) ||
+        windowsPath[1] != ':' || windowsPath.find('\0') != std::string_view::npos) {
+        return {};
+    }
+    const char drive = static_cast<char>(windowsPath[0] | 0x20); // lower case
+    fs::path local = m_prefix / "dosdevices" / (std::string(1, drive) + ":");
+    // As long as the folder exists each part is looked up in it, the exact name first;
+    // below the first part that does not exist the rest is kept as written.
+    bool resolving = Exists(local);
+    for (const std::string_view part : SplitParts(windowsPath.substr(2))) {
+        const fs::path exact = PathFromUtf8(part);
+        if (resolving && !Exists(local / exact)) {
+            if (auto found = FindIgnoringCase(local, part)) {
+                local /= *found;
+                continue;
+            }
+            resolving = false;
+        }
+        local /= exact;
+    }
+    return local;
+}
+
+} // namespace treasure

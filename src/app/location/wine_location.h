@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/location/game_location.h"
+
+#include <filesystem>
+
+namespace treasure {
+
+// The Windows side of a Wine or Proton prefix, seen from Linux: HKEY_CURRENT_USER is
+// the prefix's user.reg, the documents folder is what Wine recorded as the user's
+// "Personal" shell folder, and drive letters are the prefix's dosdevices links.
+// Every call reads the files afresh and nothing is ever written into the prefix.
+class WineLocation final : public GameLocation {
+public:
+    // An empty prefix is no prefix: every lookup comes back empty.
+    explicit WineLocation(std::filesystem::path prefix);
+
+    // The folder WINEPREFIX names, else ~/.wine; empty when neither is set.
+    static std::filesystem::path DefaultPrefix();
+
+    const std::filesystem::path &prefix() const { return m_prefix; }
+
+    std::string GetDocumentsFolder() override;
+    // Only HKEY_CURRENT_USER is read (the only root the editor asks for); texts only:
+    // a value of any other type gives empty text.
+    std::string ReadRegistryString(std::uint32_t root, std::string_view keyPath,
+                                   std::string_view valueName) override;
+    // Only drive paths ("X:\..."); anything else gives an empty path. Parts that do not
+    // exist are kept as written, so a file still to be created gets a sensible path.
+    std::filesystem::path ToLocalPath(std::string_view windowsPath) override;
+
+private:
+    std::string readUserString(std::string_view keyPath, std::string_view valueName) const;
+
+    std::filesystem::path m_prefix;
+};
+
+} // namespace treasure
