@@ -223,9 +223,10 @@ Status EditDataFile::SaveTreasureTable(const TreasureTable &table) {
 
     // Bytes after the table belong to the game; they are copied as they are on the
     // disk now, not as they were at load.
-    const std::uintmax_t size = exists ? fs::file_size(target, ec) : 0;
-    if (ec)
-        return fail(Error{Quoted(target) + ": " + ec.message()});
+    std::error_code sizeError;
+    const std::uintmax_t size = exists ? fs::file_size(target, sizeError) : 0;
+    if (sizeError)
+        return fail(Error{Quoted(target) + ": " + sizeError.message()});
     if (size > TableBytes) {
         if (Status err = ReadFrom(target, TableBytes, [&](std::span<const std::uint8_t> chunk) {
                 return writer.write(chunk);

@@ -1,0 +1,355 @@
+#include "data/edit_data_file.h"
+#include "data/treasure_edit.h"
+#include "data_fixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <optional>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace treasure {
+namespace {
+
+using namespace treasure::testing;
+namespace fs = std::filesystem;
+
+// Names in the file are Shift-JIS: に and じ.
+const std::string KanaName = "\x82\xC9\x82\xB6";
+// The Shift-JIS reading filler: the 13 kana, then 7 zero bytes.
+const std::string JapaneseFiller =
+    Padded("\x82\xC9\x82\xB6\x82\xE3\x82\xA4\x82\xB6\x82\xE3\x82\xA4\x82\xAB\x82\xE5\x82\xAD"
+           "\x82\xD9\x82\xC4\x82\xA2",
+           33, '\0');
+
+// "NOBU12EDITK_V1" 14 14 and four more bytes: a header the editor must not touch.
+constexpr HeaderText OwnHeader = {'N', 'O', 'B', 'U', '1',  '2',  'E',  'D',  'I',  'T',
+                                  'K', '_', 'V', '1', 0x14, 0x14, 0xAA, 0xBB, 0xCC, 0xDD};
+
+// Records 0, 1, 2 and 5 hold treasures; the others are free but full of bytes, so a
+// save that loses or moves anything shows.
+std::array<TreasureRecord, TreasureSlots> ScatteredRecords() {
+    std::array<TreasureRecord, TreasureSlots> records;
+    for (int i = 0; i < TreasureSlots; ++i) {
+        const bool used = i <= 2 || i == 5;
+        records[static_cast<std::size_t>(i)] =
+            RecordNamed(used ? std::string_view(KanaName) : std::string_view("\0ghost", 6),
+                        static_cast<std::uint8_t>(i));
+    }
+    return records;
+}
+
+const Bytes Tail = {'t', 'a', 'i', 'l', 0, 1, 2, 3, 0xFF};
+
+class EditDataFileTest : public TempFolderTest {
+protected:
+    // The file as a load and a save without edits must give it back: the readings of
+    // free records become the filler, nothing else changes.
+    Bytes ExpectedAfterSave(std::array<TreasureRecord, TreasureSlots> records,
+                            std::string_view filler, const Bytes &tail = Tail) {
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (records[i].Name().front() == '\0')
+                records[i].setReading(filler);
+        return FileImage(OwnHeader, records, tail);
+    }
+
+    CodeTables japanese = JapaneseTables();
+};
+
+TEST_F(EditDataFileTest, UnchangedTableSavesTheSameBytesWithScatteredRecordsListed) {
+    const auto records = ScatteredRecords();
+    const Bytes original = FileImage(OwnHeader, records, Tail);
+    WriteFile(file, original);
+
+    EditDataFile data(file);
+    TreasureTable table;
+    ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
+    EXPECT_TRUE(data.existedAtLoad());
+    EXPECT_TRUE(table.hasHeader);
+    EXPECT_EQ(table.TreasureCount, 4);
+    EXPECT_EQ(table.usedIndexes(), (std::vector<int>{0, 1, 2, 5}));
+    EXPECT_EQ(table.firstFreeIndex(), 3);
+    // A used record keeps the game's reading; a free one gets the filler.
+    EXPECT_EQ(table.records[5].Reading(), records[5].Reading());
+    EXPECT_EQ(table.records[3].Reading(), JapaneseFiller);
+
+    ASSERT_FALSE(data.SaveTreasureTable(table));
+    EXPECT_EQ(ReadFile(file), ExpectedAfterSave(records, JapaneseFiller));
+    EXPECT_EQ(ReadFile(data.backupPath()), original);
+    EXPECT_FALSE(fs::exists(data.temporaryPath()));
+}
+
+TEST_F(EditDataFileTest, ChineseEditionFillsFreeReadingsWithZeros) {
+    const auto records = ScatteredRecords();
+    WriteFile(file, FileImage(OwnHeader, records));
+    CodeTables chinese = ChineseTables(); // the Japanese tables are never loaded here
+
+    EditDataFile data(file);
+    TreasureTable table;
+    ASSERT_FALSE(data.LoadTreasureTable(chinese, Edition::Chinese, table));
+    // The kana bytes are not Big5 pairs the tables know; they are copied and count.
+    EXPECT_EQ(table.TreasureCount, 4);
+    EXPECT_EQ(table.records[99].Reading(), std::string(33, '\0'));
+    EXPECT_EQ(table.records[0].Reading(), records[0].Reading());
+}
+
+TEST_F(EditDataFileTest, TailIsTakenFromTheDiskAtSaveTime) {
+    WriteFile(file, FileImage(OwnHeader, ScatteredRecords(), Tail));
+    EditDataFile data(file);
+    TreasureTable table;
+    ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
+
+    // The game wrote after the table while the editor was open.
+    Bytes changed = ReadFile(file);
+    const Bytes newTail(3000, 0x5A);
+    changed.resize(TableBytes);
+    changed.insert(changed.end(), newTail.begin(), newTail.end());
+    WriteFile(file, changed);
+
+    ASSERT_FALSE(data.SaveTreasureTable(table));
+    const Bytes saved = ReadFile(file);
+    ASSERT_EQ(saved.size(), TableBytes + newTail.size());
+    EXPECT_TRUE(std::equal(newTail.begin(), newTail.end(), saved.begin() + TableBytes));
+}
+
+TEST_F(EditDataFileTest, MissingFileLoadsEmptyIsNotCreatedAndSavesWithTheDefaultHeader) {
+    EditDataFile data(file);
+    TreasureTable table;
+    table.TreasureCount = 7; // left from an earlier table: the load starts afresh
+    ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(data.existedAtLoad());
+    EXPECT_EQ(table.TreasureCount, 0);
+    EXPECT_EQ(table.firstFreeIndex(), 0);
+
+    const Status saved0 = data.SaveTreasureTable(table);
+    ASSERT_FALSE(saved0) << saved0->message;
+    const Bytes saved = ReadFile(file);
+    ASSERT_EQ(saved.size(), TableBytes);
+    EXPECT_TRUE(std::equal(DefaultHeaderText.begin(), DefaultHeaderText.end(), saved.begin()));
+    EXPECT_FALSE(fs::exists(data.backupPath())); // nothing to keep
+}
+
+TEST_F(EditDataFileTest, ShortFilesFillWhatTheyHold) {
+    // Record 1 is cut after 100 bytes but its name is whole, so it counts.
+    TreasureRecord first = RecordNamed(KanaName, 1);
+    TreasureRecord second = RecordNamed(KanaName, 2);
+    Bytes full(OwnHeader.begin(), OwnHeader.end());
+    full.insert(full.end(), first.bytes().begin(), first.bytes().end());
+    full.insert(full.end(), second.bytes().begin(), second.bytes().begin() + 100);
+
+    for (std::size_t size :
+         {std::size_t{0}, std::size_t{10}, std::size_t{19}, HeaderSize, full.size()}) {
+        SCOPED_TRACE("file of " + std::to_string(size) + " bytes");
+        WriteFile(file, Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size)));
+        EditDataFile data(file);
+        TreasureTable table;
+        ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
+        const bool whole = size == full.size();
+        EXPECT_EQ(table.hasHeader, size >= HeaderSize);
+        EXPECT_EQ(table.TreasureCount, whole ? 2 : 0);
+        if (whole) {
+            EXPECT_EQ(table.records[0], first);
+            EXPECT_TRUE(std::equal(second.bytes().begin(), second.bytes().begin() + 100,
+                                   table.records[1].bytes().begin()));
+            EXPECT_EQ(table.records[1].bytes()[100], 0);
+        }
+
+        ASSERT_FALSE(data.SaveTreasureTable(table));
+        const Bytes saved = ReadFile(file);
+        ASSERT_EQ(saved.size(), TableBytes);
+        const HeaderText &header = size >= HeaderSize ? OwnHeader : DefaultHeaderText;
+        EXPECT_TRUE(std::equal(header.begin(), header.end(), saved.begin()));
+        EXPECT_EQ(ReadFile(data.backupPath()).size(), size);
+    }
+}
+
+TEST_F(EditDataFileTest, BackupIsMadeOncePerRunWithTheLoadedBytes) {
+    const Bytes original = FileImage(OwnHeader, ScatteredRecords(), Tail);
+    WriteFile(file, original);
+    {
+        EditDataFile data(file);
+        TreasureTable table;
+        ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
+        ASSERT_FALSE(data.SaveTreasureTable(table));
+        TreasureEdit edit;
+        edit.name = std::string(KanaU);
+        ASSERT_TRUE(AddTreasure(table, japanese, Edition::Japanese, edit));
+        ASSERT_FALSE(data.SaveTreasureTable(table));
+        EXPECT_EQ(ReadFile(data.backupPath()), original);
+    }
+    // The next run keeps the file as that run found it.
+    const Bytes secondRun = ReadFile(file);
+    EditDataFile data(file);
+    TreasureTable table;
+    ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
+    EXPECT_EQ(table.TreasureCount, 5);
+    ASSERT_FALSE(data.SaveTreasureTable(table));
+    EXPECT_EQ(ReadFile(data.backupPath()), secondRun);
+}
+
+TEST_F(EditDataFileTest, ModifiedToEmptyNameIsFreeAfterTheNextLoad) {
+    WriteFile(file, FileImage(OwnHeader, ScatteredRecords()));
+    EditDataFile data(file);
+    TreasureTable table;
+    ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
+    TreasureEdit edit;
+    edit.name = "";
+    ModifyTreasure(table, japanese, Edition::Japanese, 1, edit);
+    EXPECT_EQ(table.TreasureCount, 4); // still listed in this run
+    ASSERT_FALSE(data.SaveTreasureTable(table));
+
+    TreasureTable reloaded;
+    ASSERT_FALSE(EditDataFile(file).LoadTreasureTable(japanese, Edition::Japanese, reloaded));
+    EXPECT_EQ(reloaded.usedIndexes(), (std::vector<int>{0, 2, 5}));
+    EXPECT_EQ(reloaded.firstFreeIndex(), 1);
+}
+
+// Every way a save can fail leaves the old file byte for byte, no temporary file,
+// the table in memory, and lets a retry succeed once the cause is gone.
+class FailedSaveTest : public EditDataFileTest {
+protected:
+    void SetUp() override {
+        EditDataFileTest::SetUp();
+        WriteFile(file, FileImage(OwnHeader, ScatteredRecords(), Tail));
+        data.emplace(file);
+        ASSERT_FALSE(data->LoadTreasureTable(japanese, Edition::Japanese, table));
+        TreasureEdit edit;
+        edit.name = std::string(KanaKi);
+        ASSERT_EQ(AddTreasure(table, japanese, Edition::Japanese, edit), 3);
+        before = ReadFile(file);
+    }
+
+    void ExpectFailureLeavesOldFile(const Status &result, std::string_view reason) {
+        ASSERT_TRUE(result);
+        EXPECT_NE(result->message.find(Utf8(file)), std::string::npos) << result->message;
+        EXPECT_NE(result->message.find(reason), std::string::npos) << result->message;
+        EXPECT_EQ(ReadFile(file), before);
+        EXPECT_TRUE(fs::is_directory(data->temporaryPath()) || !fs::exists(data->temporaryPath()));
+    }
+
+    void ExpectRetrySaves() {
+        ASSERT_FALSE(data->SaveTreasureTable(table));
+        TreasureTable reloaded;
+        ASSERT_FALSE(EditDataFile(file).LoadTreasureTable(japanese, Edition::Japanese, reloaded));
+        EXPECT_EQ(reloaded.usedIndexes(), (std::vector<int>{0, 1, 2, 3, 5}));
+        EXPECT_FALSE(fs::exists(data->temporaryPath()));
+    }
+
+    static std::string Utf8(const fs::path &p) {
+        const auto u8 = p.u8string();
+        return std::string(u8.begin(), u8.end());
+    }
+
+    std::optional<EditDataFile> data;
+    TreasureTable table;
+    Bytes before;
+};
+
+TEST_F(FailedSaveTest, ReadOnlyFileIsRefused) {
+    // Even an administrator, whom the system would let replace it, respects the mark.
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ExpectFailureLeavesOldFile(data->SaveTreasureTable(table), "read-only");
+    EXPECT_FALSE(fs::exists(data->backupPath()));
+
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    ExpectRetrySaves();
+}
+
+TEST_F(FailedSaveTest, TemporaryFileCannotBeCreated) {
+    fs::create_directory(data->temporaryPath());
+    ExpectFailureLeavesOldFile(data->SaveTreasureTable(table), Utf8(data->temporaryPath()));
+
+    fs::remove(data->temporaryPath());
+    ExpectRetrySaves();
+}
+
+TEST_F(FailedSaveTest, InterruptionBeforeTheRenameLeavesTheOldFile) {
+    // The new file is complete on the disk at this point; only the rename puts it in
+    // place, so an interruption here is the last moment the old file must survive.
+    bool sawCompleteTemporary = false;
+    data->setBeforeReplace([&]() -> Status {
+        sawCompleteTemporary = ReadFile(data->temporaryPath()).size() == before.size();
+        return Error{"power cut"};
+    });
+    ExpectFailureLeavesOldFile(data->SaveTreasureTable(table), "power cut");
+    EXPECT_TRUE(sawCompleteTemporary);
+
+    data->setBeforeReplace(nullptr);
+    ExpectRetrySaves();
+}
+
+TEST_F(FailedSaveTest, BackupThatCannotBeWrittenStopsTheSave) {
+    fs::create_directory(data->backupPath());
+    ExpectFailureLeavesOldFile(data->SaveTreasureTable(table), "backup");
+    EXPECT_FALSE(fs::exists(fs::path(data->backupPath()) += ".tmp"));
+
+    fs::remove(data->backupPath());
+    ExpectRetrySaves();
+    EXPECT_EQ(ReadFile(data->backupPath()), before);
+}
+
+TEST_F(FailedSaveTest, FolderGoneIsReportedAndRetryCreatesTheFile) {
+    fs::remove_all(folder);
+    const Status result = data->SaveTreasureTable(table);
+    ASSERT_TRUE(result);
+    EXPECT_NE(result->message.find(Utf8(file)), std::string::npos) << result->message;
+    EXPECT_FALSE(fs::exists(folder));
+
+    fs::create_directories(folder);
+    ExpectRetrySaves();
+    EXPECT_EQ(ReadFile(data->backupPath()), before); // the file as it was at load
+}
+
+#ifndef _WIN32
+TEST_F(FailedSaveTest, FullDiskLeavesTheOldFile) {
+    ASSERT_FALSE(data->SaveTreasureTable(table)); // the backup exists from here on
+    before = ReadFile(file);
+
+    // A file size limit makes writes fail as on a full disk.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const Status result = data->SaveTreasureTable(table);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ExpectFailureLeavesOldFile(result, "cannot write");
+    ExpectRetrySaves();
+}
+
+TEST_F(EditDataFileTest, SaveKeepsThePermissionBits) {
+    WriteFile(file, FileImage(OwnHeader, ScatteredRecords()));
+    const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(file, perms);
+    EditDataFile data(file);
+    TreasureTable table;
+    ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
+    ASSERT_FALSE(data.SaveTreasureTable(table));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, perms);
+    EXPECT_EQ(fs::status(data.backupPath()).permissions() & fs::perms::mask, perms);
+}
+#endif
+
+TEST_F(EditDataFileTest, UnreadableFileIsAnErrorAndIsNeverOverwritten) {
+    fs::create_directory(file); // something that cannot be read as a file
+    EditDataFile data(file);
+    TreasureTable table;
+    const Status loaded = data.LoadTreasureTable(japanese, Edition::Japanese, table);
+    ASSERT_TRUE(loaded);
+    EXPECT_NE(loaded->message.find("KDATA000.12T"), std::string::npos) << loaded->message;
+    EXPECT_EQ(table.TreasureCount, 0);
+    // Saving would replace treasures that were never read, even once the way is free.
+    fs::remove(file);
+    EXPECT_TRUE(data.SaveTreasureTable(table));
+    EXPECT_FALSE(fs::exists(file));
+}
+
+} // namespace
+} // namespace treasure
