@@ -27,8 +27,10 @@ public:
 
     // Writes header, 100 records and the file's bytes after the table, unchanged,
     // to a temporary file beside it, flushes it and puts it in place of the old
-    // one. Before the first save after a load, keeps the file as it was loaded as
-    // "<name>.bak". On failure the old file is untouched.
+    // one. The first save of this object keeps the file as it was loaded as
+    // "<name>.bak". On failure the old file is untouched and the error names the
+    // file and the reason. A read-only file is refused, and so is any save after a
+    // load that failed: it would replace treasures that were never read.
     Status SaveTreasureTable(const TreasureTable &table);
 
     bool existedAtLoad() const { return m_existedAtLoad; }
