@@ -1,0 +1,257 @@
+#include "app/location/wine_location.h"
+#include "wine_registry_fixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace treasure {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RegistryFile;
+using namespace std::string_literals;
+
+fs::path Utf8Path(std::string_view text) {
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+void WriteFile(const fs::path &file, const std::string &content) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out << content;
+}
+
+std::string ReadFile(const fs::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Sets an environment variable for one test and puts the old value back afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const char *value) : m_name(name) {
+        if (const char *old = std::getenv(name)) {
+            m_old = old;
+        }
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+
+private:
+    const char *m_name;
+    std::optional<std::string> m_old;
+};
+
+// A Wine prefix as Wine lays it out: user.reg at its root, drive_c, and dosdevices
+// links for C: (to drive_c) and D: (to a folder outside the prefix). The game's
+// folders and files are in another case than the registry names them, as on a
+// Windows drive copied to Linux.
+class WinePrefix : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_root = fs::temp_directory_path() /
+                 ("treasure-prefix-" + std::to_string(std::random_device{}()));
+        m_prefix = m_root / "prefix";
+        const fs::path driveD = m_root / "d-drive";
+        fs::create_directories(m_prefix / "drive_c");
+        fs::create_directories(m_prefix / "dosdevices");
+        fs::create_directories(driveD);
+        fs::create_directory_symlink("../drive_c", m_prefix / "dosdevices" / "c:");
+        fs::create_directory_symlink(driveD, m_prefix / "dosdevices" / "d:");
+
+        m_editData = m_prefix / "drive_c/users/ROOT/documents/Koei/nobunaga12/edit/setdata/"
+                                "kdata000.12t";
+        m_japaneseArchive = m_prefix / "drive_c/GAMES/nobunaga12pk/grp/KAHOU.N12";
+        m_chineseArchive = driveD / Utf8Path("遊戲/寶物 測試/GRP/kahou.n12");
+        for (const fs::path &file : {m_editData, m_japaneseArchive, m_chineseArchive}) {
+            WriteFile(file, "x");
+        }
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    // Copies the registry file a real Wine wrote into the prefix; false when absent.
+    bool CopyFixture() {
+        std::error_code ec;
+        fs::copy_file(testing::WineFixture(), m_prefix / "user.reg", ec);
+        return !ec;
+    }
+
+    fs::path Drive(char letter) const {
+        return m_prefix / "dosdevices" / (std::string(1, letter) + ":");
+    }
+
+    fs::path m_root;
+    fs::path m_prefix;
+    fs::path m_editData;
+    fs::path m_japaneseArchive;
+    fs::path m_chineseArchive;
+};
+
+TEST_F(WinePrefix, ReadsTheRegistryOfTheFileARealWineWrote) {
+    if (!CopyFixture()) {
+        GTEST_SKIP() << testing::FixtureMissing;
+    }
+    const std::string before = ReadFile(m_prefix / "user.reg");
+    WineLocation location(m_prefix);
+
+    EXPECT_EQ(location.GetDocumentsFolder(), "C:\\users\\root\\Documents");
+    struct Case {
+        std::string_view key;
+        std::string_view value;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {"Software\\KOEI\\Nobunaga12PK\\Install", "InstallInfo", "C:\\Games\\Nobunaga12PK\\"},
+        {"Software\\KOEI\\Nobunaga12PK Tc\\Install", "InstallInfo", "D:\\遊戲\\寶物 測試"},
+        {"Software\\Fixture\\Values", "Empty", ""},
+        {"Software\\Fixture\\Values", "Expand", "%USERPROFILE%\\Games\\"},
+        {"Software\\Fixture\\Values", "Quoted", "say \"hi\" \\ back\\slash [x]"},
+        {"Software\\Fixture\\Values", "Number", ""}, // a DWORD: no text
+        {"Software\\Fixture\\Values", "Missing", ""},
+        {"Software\\Fixture\\Nowhere", "Empty", ""},
+        {"", "InstallInfo", ""},
+        {"SOFTWARE\\koei\\nobunaga12pk\\INSTALL", "installinfo", "C:\\Games\\Nobunaga12PK\\"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(location.ReadRegistryString(HkeyCurrentUser, c.key, c.value), c.text)
+            << c.key << " / " << c.value;
+    }
+    EXPECT_EQ(
+        location.ReadRegistryString(HkeyCurrentUser, "Software\\Fixture\\Values", "Long").size(),
+        273u);
+    // Only HKEY_CURRENT_USER lives in user.reg.
+    EXPECT_EQ(location.ReadRegistryString(0x80000002, "Software\\Fixture\\Values", "Quoted"), "");
+    EXPECT_EQ(ReadFile(m_prefix / "user.reg"), before); // read, never written
+}
+
+TEST_F(WinePrefix, LocatesBothEditionsFilesWhateverTheirCase) {
+    if (!CopyFixture()) {
+        GTEST_SKIP() << testing::FixtureMissing;
+    }
+    WineLocation location(m_prefix);
+
+    const GamePaths japanese = LocateGame(location, Edition::Japanese);
+    EXPECT_EQ(japanese.EditDataPath,
+              "C:\\users\\root\\Documents\\KOEI\\Nobunaga12\\EDIT\\SETDATA\\KDATA000.12T");
+    EXPECT_EQ(japanese.archivePath, "C:\\Games\\Nobunaga12PK\\Grp\\KAhou.N12");
+    EXPECT_EQ(japanese.editDataFile,
+              Drive('c') / "users/ROOT/documents/Koei/nobunaga12/edit/setdata/kdata000.12t");
+    EXPECT_EQ(japanese.archiveFile, Drive('c') / "GAMES/nobunaga12pk/grp/KAHOU.N12");
+    EXPECT_TRUE(fs::equivalent(japanese.editDataFile, m_editData));
+    EXPECT_TRUE(fs::equivalent(japanese.archiveFile, m_japaneseArchive));
+
+    // The install folder has no final backslash, and its archive is on D:.
+    const GamePaths chinese = LocateGame(location, Edition::Chinese);
+    EXPECT_EQ(chinese.archivePath, "D:\\遊戲\\寶物 測試\\Grp\\KAhou.N12");
+    EXPECT_EQ(chinese.archiveFile, Drive('d') / Utf8Path("遊戲/寶物 測試/GRP/kahou.n12"));
+    EXPECT_TRUE(fs::equivalent(chinese.archiveFile, m_chineseArchive));
+    // No edit-data folder of this edition yet: what exists is matched, the rest kept as
+    // the game names it, so the file can still be created where the game looks.
+    EXPECT_EQ(chinese.editDataFile,
+              Drive('c') / "users/ROOT/documents/Koei/Nobunaga12 Tc/EDIT/SETDATA/KDATA000.12T");
+}
+
+TEST_F(WinePrefix, MapsWindowsPathsOntoTheDrivesLinks) {
+    fs::create_directories(m_prefix / "drive_c/Twins/grp");
+    fs::create_directories(m_prefix / "drive_c/Twins/GRP");
+    WineLocation location(m_prefix);
+    struct Case {
+        std::string_view windows;
+        fs::path local;
+    };
+    const Case cases[] = {
+        {"c:/users/root/./Temp/../Documents", Drive('c') / "users/ROOT/documents"},
+        {"C:\\..\\..\\etc\\passwd", Drive('c') / "etc/passwd"}, // never above the drive
+        {"E:\\Game\\Grp", Drive('e') / "Game/Grp"},             // a drive with no link
+        {"\\\\?\\D:\\遊戲", Drive('d') / Utf8Path("遊戲")},
+        {"C:\\Twins\\grp", Drive('c') / "Twins/grp"}, // the exact name first
+        {"C:\\Twins\\Grp", Drive('c') / "Twins/GRP"}, // else the smallest of the matches
+        {"C:", Drive('c')},
+        // Not a drive path: nothing on this machine to name.
+        {"", {}},
+        {"\\KOEI\\Nobunaga12\\EDIT", {}},
+        {"Grp\\KAhou.N12", {}},
+        {"\\\\server\\share\\x", {}},
+        {std::string_view("C:\\a\0b", 6), {}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(location.ToLocalPath(c.windows), c.local) << c.windows;
+    }
+}
+
+// Whatever state user.reg is in, the answer is a text or empty text, never a crash.
+TEST_F(WinePrefix, ReadsEmptyTextFromADamagedRegistryFile) {
+    const std::string key = "Software\\\\KOEI\\\\Nobunaga12PK\\\\Install";
+    const std::string documents =
+        "\n[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer\\\\Shell Folders] 1\n";
+    struct Case {
+        const char *what;
+        std::string content;
+        std::string_view install;
+        std::string_view documents;
+    };
+    const Case cases[] = {
+        {"sound",
+         RegistryFile("\"InstallInfo\"=\"D:\\\\Game\"", key) + documents +
+             "\"Personal\"=\"C:\\\\users\\\\me\\\\Documents\\\\\"",
+         "D:\\Game", "C:\\users\\me\\Documents"}, // the final backslash goes
+        {"cut line",
+         RegistryFile("\"InstallInfo\"=\"D:\\\\Ga", key) + documents + "\"Personal\"=\"C:\\\\us",
+         "", ""},
+        {"bad escape", RegistryFile("\"InstallInfo\"=\"D:\\Game\"", key), "", ""},
+        {"missing header", "[" + key + "] 1\n\"InstallInfo\"=\"D:\\\\Game\"\n", "", ""},
+        {"binary junk", "WINE REGISTRY Version 2\n\0\xff[\"\\\x01\n@=hex:\\"s, "", ""},
+    };
+    for (const Case &c : cases) {
+        fs::remove(m_prefix / "user.reg");
+        if (std::string_view(c.what) != "no file") {
+            WriteFile(m_prefix / "user.reg", c.content);
+        }
+        WineLocation location(m_prefix);
+        EXPECT_EQ(location.ReadRegistryString(
+                      HkeyCurrentUser, "Software\\KOEI\\Nobunaga12PK\\Install", "InstallInfo"),
+                  c.install)
+            << c.what;
+        EXPECT_EQ(location.GetDocumentsFolder(), c.documents) << c.what;
+    }
+
+    // Larger than anyone's registry: not read at all.
+    WriteFile(m_prefix / "user.reg", RegistryFile("\"InstallInfo\"=\"D:\\\\Game\"", key));
+    fs::resize_file(m_prefix / "user.reg", 65 * 1024 * 1024);
+    EXPECT_EQ(WineLocation(m_prefix).ReadRegistryString(
+                  HkeyCurrentUser, "Software\\KOEI\\Nobunaga12PK\\Install", "InstallInfo"),
+              "");
+}
+
+TEST_F(WinePrefix, PlatformLocationTakesWineprefixElseTheHomeFolder) {
+    if (!CopyFixture()) {
+        GTEST_SKIP() << testing::FixtureMissing;
+    }
+    {
+        ScopedEnv prefix("WINEPREFIX", m_prefix.c_str());
+        const GamePaths paths = LocateGame(*CreatePlatformLocation(), Edition::Chinese);
+        EXPECT_TRUE(fs::equivalent(paths.archiveFile, m_chineseArchive));
+    }
+    {
+        ScopedEnv prefix("WINEPREFIX", "");
+        ScopedEnv home("HOME", (m_root / "home").c_str());
+        EXPECT_EQ(WineLocation::DefaultPrefix(), m_root / "home" / ".wine");
+    }
+    {
+        ScopedEnv prefix("WINEPREFIX", nullptr);
+        ScopedEnv home("HOME", nullptr);
+        EXPECT_TRUE(WineLocation::DefaultPrefix().empty());
+    }
+    // No prefix at all: nothing is looked up, not even a user.reg in the current folder.
+    WineLocation none{fs::path()};
+    EXPECT_EQ(none.GetDocumentsFolder(), "");
+    EXPECT_EQ(none.ReadRegistryString(HkeyCurrentUser, "Software\\KOEI\\Nobunaga12PK\\Install",
+                                      "InstallInfo"),
+              "");
+    EXPECT_TRUE(none.ToLocalPath("C:\\Games").empty());
+}
+
+} // namespace
+} // namespace treasure

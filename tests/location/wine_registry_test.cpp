@@ -1,0 +1,254 @@
+#include "app/location/wine_registry.h"
+#include "wine_registry_fixture.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace treasure {
+namespace {
+
+using testing::RegistryFile;
+
+std::optional<std::string> TextIn(const WineRegistry &registry, std::string_view key,
+                                  std::string_view value) {
+    const RegistryValue *found = registry.Find(key, value);
+    if (found == nullptr) {
+        return std::nullopt;
+    }
+    return RegistryText(*found);
+}
+
+// One value line read back from a file built around it.
+std::optional<std::string> ParseOne(const std::string &line) {
+    const auto registry = WineRegistry::Parse(RegistryFile(line));
+    EXPECT_TRUE(registry.ok());
+    return registry ? TextIn(*registry, "Software\\Test", "A") : std::nullopt;
+}
+
+TEST(WineRegistry, ReadsEveryValueOfTheFileARealWineWrote) {
+    if (!std::filesystem::exists(testing::WineFixture())) {
+        GTEST_SKIP() << testing::FixtureMissing;
+    }
+    const auto registry = WineRegistry::Load(testing::WineFixture());
+    ASSERT_TRUE(registry.ok()) << registry.error().message;
+
+    std::string longPath = "C:\\";
+    for (int i = 1; i <= 30; ++i) {
+        longPath += (i < 10 ? "folder0" : "folder") + std::to_string(i) + "\\";
+    }
+    ASSERT_EQ(longPath.size(), 273u);
+    struct Case {
+        std::string_view key;
+        std::string_view value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"Software\\KOEI\\Nobunaga12PK\\Install", "InstallInfo", "C:\\Games\\Nobunaga12PK\\"},
+        {"Software\\KOEI\\Nobunaga12PK Tc\\Install", "InstallInfo", "D:\\遊戲\\寶物 測試"},
+        {"Software\\Fixture\\Values", "Empty", ""},
+        {"Software\\Fixture\\Values", "Expand", "%USERPROFILE%\\Games\\"},
+        {"Software\\Fixture\\Values", "Quoted", "say \"hi\" \\ back\\slash [x]"},
+        {"Software\\Fixture\\Values", "Long", longPath},
+        {"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Personal",
+         "C:\\users\\root\\Documents"},
+        // Names compare without regard to case, as on Windows.
+        {"software\\koei\\NOBUNAGA12PK TC\\install", "INSTALLINFO", "D:\\遊戲\\寶物 測試"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(TextIn(*registry, c.key, c.value), c.text) << c.key << " / " << c.value;
+    }
+    EXPECT_EQ(registry->Find("Software\\Fixture\\Values", "Expand")->type, RegExpandSz);
+
+    const RegistryValue *number = registry->Find("Software\\Fixture\\Values", "Number");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->type, RegDword);
+    EXPECT_EQ(number->data, (std::vector<std::uint8_t>{0x2a, 0, 0, 0}));
+    EXPECT_EQ(RegistryText(*number), std::nullopt); // a number is no text
+
+    // A binary value over several lines, as Wine wraps them.
+    const RegistryValue *font =
+        registry->Find("Control Panel\\Desktop\\WindowMetrics", "CaptionFont");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->type, RegBinary);
+    EXPECT_EQ(font->data.size(), 92u); // a LOGFONTW
+
+    EXPECT_EQ(registry->Find("Software\\Fixture\\Values", "Missing"), nullptr);
+    EXPECT_EQ(registry->Find("Software\\Fixture", "Empty"), nullptr);
+    EXPECT_TRUE(registry->HasKey("Software\\Fixture\\Values"));
+}
+
+TEST(WineRegistry, UndoesWinesEscapes) {
+    struct Case {
+        std::string line;
+        std::string text;
+    };
+    const Case cases[] = {
+        {R"("A"="C:\\Games\\")", "C:\\Games\\"},
+        {R"("A"="say \"hi\"")", "say \"hi\""},
+        {R"("A"="\x904a\x6232")", "遊戲"},
+        {R"("A"="\xe9t\xe9")", "été"},  // fewer than four digits
+        {R"("A"="\x00e9B")", "éB"},     // four digits end the escape
+        {R"("A"="\xd83d\xde00")", "😀"}, // a surrogate pair
+        {R"("A"="tab\there\nnew\rline")", "tab\there\nnew\rline"},
+        {R"("A"="\033[0m\e")", "\x1b[0m\x1b"}, // octal and \e
+        {R"("A"="cut\0here")", "cut"},         // the text ends at its first zero
+        {R"("A"="[x] ]y[")", "[x] ]y["},
+        {R"("A"=str(2):"%PATH%\\x")", "%PATH%\\x"}, // REG_EXPAND_SZ, unexpanded
+        {"\"A\"=\"caf\xC3\xA9\"", "café"},          // UTF-8 from a hand-edited file
+        {R"("A"="")", ""},
+        {R"("A"=hex(1):68,00,69,00)", "hi"}, // a text Wine kept as bytes
+        {R"("A"=hex(2):68,00,69,00,00,00,41,00)", "hi"},
+        {R"("A"=hex(1):68,00,69)", "h"}, // an odd byte at the end
+        {R"("a"="lower-case name")", "lower-case name"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ParseOne(c.line), c.text) << c.line;
+    }
+}
+
+TEST(WineRegistry, ReadsNumbersBytesAndDefaultValues) {
+    const auto registry = WineRegistry::Parse(
+        RegistryFile("@=\"default\"\n"
+                     "\"Dword\"=dword:0000002a\n"
+                     "\"Blob\"=hex:01,02,\\\n  03,ff\n"
+                     "\"Empty\"=hex:\n"
+                     "\"Multi\"=hex(7):61,00,00,00,00,00\n"
+                     "\"After\"=\"still read\"",
+                     "Software\\\\A\\]B\\[C")); // ']' and '[' are escaped in key names
+    ASSERT_TRUE(registry.ok());
+    const std::string key = "Software\\A]B[C";
+    EXPECT_EQ(TextIn(*registry, key, ""), "default");
+    EXPECT_EQ(registry->Find(key, "Dword")->data, (std::vector<std::uint8_t>{0x2a, 0, 0, 0}));
+    EXPECT_EQ(registry->Find(key, "Blob")->data, (std::vector<std::uint8_t>{1, 2, 3, 0xff}));
+    EXPECT_EQ(registry->Find(key, "Blob")->type, RegBinary);
+    EXPECT_TRUE(registry->Find(key, "Empty")->data.empty());
+    EXPECT_EQ(registry->Find(key, "Multi")->type, 7u);
+    // Neither numbers nor bytes nor lists of texts are handed out as text.
+    for (const char *name : {"Dword", "Blob", "Empty", "Multi"}) {
+        EXPECT_EQ(TextIn(*registry, key, name), std::nullopt) << name;
+    }
+    EXPECT_EQ(TextIn(*registry, key, "After"), "still read");
+}
+
+TEST(WineRegistry, MergesAKeyThatAppearsTwiceAndToleratesWindowsLineBreaks) {
+    const std::string text = "WINE REGISTRY Version 2\r\n"
+                             "[Software\\\\K] 1\r\n\"A\"=\"first\"\r\n\"B\"=\"kept\"\r\n"
+                             "[Software\\\\Other] 1\r\n"
+                             "[SOFTWARE\\\\k] 2\r\n\"A\"=\"second\"\r\n";
+    const auto registry = WineRegistry::Parse(text);
+    ASSERT_TRUE(registry.ok());
+    EXPECT_EQ(TextIn(*registry, "Software\\K", "A"), "second");
+    EXPECT_EQ(TextIn(*registry, "Software\\K", "B"), "kept");
+}
+
+// A damaged line loses its own value and nothing else.
+TEST(WineRegistry, SkipsDamagedLinesAndKeepsTheRest) {
+    struct Case {
+        const char *what;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {"cut line", "\"A\"=\"C:\\\\Games\\\\Nobu"},
+        {"cut escape", "\"A\"=\"C:\\"},
+        {"unknown escape", R"("A"="C:\qGames")"},
+        {"\\x without digits", R"("A"="\xg")"},
+        {"cut name", "\"A=x"},
+        {"no equals sign", R"("A" "x")"},
+        {"unknown type", R"("A"=float:1.5)"},
+        {"str( without text", R"("A"=str(2):0)"},
+        {"str( not closed", R"("A"=str(2"x")"},
+        {"dword too long", R"("A"=dword:0000000001)"},
+        {"dword without digits", R"("A"=dword:)"},
+        {"hex with three digits", R"("A"=hex:012,00)"},
+        {"hex with junk", R"("A"=hex:01,zz)"},
+        {"hex cut after a continuation", "\"A\"=hex:01,\\"},
+        {"not UTF-8", "\"A\"=\"\xC3(\""},
+        {"junk after the text", R"("A"="x"y)"},
+    };
+    for (const Case &c : cases) {
+        const auto registry = WineRegistry::Parse(RegistryFile(c.lines + "\n\"B\"=\"next\"\n"));
+        ASSERT_TRUE(registry.ok()) << c.what;
+        EXPECT_EQ(registry->Find("Software\\Test", "A"), nullptr) << c.what;
+        if (std::string_view(c.what) != "hex cut after a continuation") {
+            EXPECT_EQ(TextIn(*registry, "Software\\Test", "B"), "next") << c.what;
+        }
+    }
+}
+
+TEST(WineRegistry, GivesValuesOfADamagedKeyLineToNoKey) {
+    const auto registry = WineRegistry::Parse("WINE REGISTRY Version 2\n"
+                                              "[Software\\\\Good] 1\n\"A\"=\"good\"\n"
+                                              "[Software\\\\Cut\n\"A\"=\"orphan\"\n"
+                                              "\"B\"=\"orphan\"\n");
+    ASSERT_TRUE(registry.ok());
+    EXPECT_EQ(TextIn(*registry, "Software\\Good", "A"), "good");
+    EXPECT_EQ(registry->Find("Software\\Good", "B"), nullptr);
+    EXPECT_FALSE(registry->HasKey("Software\\Cut"));
+}
+
+TEST(WineRegistry, RefusesTextsThatAreNotWinesRegistry) {
+    const std::string notRegistry[] = {
+        "",
+        "[Software\\\\Test]\n\"A\"=\"x\"\n",     // no header
+        "REGEDIT4\n[HKEY_CURRENT_USER\\Test]\n", // another program's format
+        "WINE REGISTRY Version 1\n",
+        std::string("\0\xff\xfe junk", 8),
+    };
+    for (const std::string &text : notRegistry) {
+        EXPECT_FALSE(WineRegistry::Parse(text).ok()) << text;
+    }
+}
+
+TEST(WineRegistry, SurvivesBinaryJunkAfterTheHeader) {
+    std::mt19937 random(12);
+    for (int round = 0; round < 200; ++round) {
+        std::string text = "WINE REGISTRY Version 2\n[Software\\\\Test] 1\n";
+        const std::size_t size = random() % 2000;
+        for (std::size_t i = 0; i < size; ++i) {
+            // Plenty of the characters the grammar cares about, and any byte.
+            static constexpr char syntax[] = "\"\\[]@=:,x0a\n(";
+            text += (random() % 2) ? syntax[random() % (sizeof syntax - 1)]
+                                   : static_cast<char>(random() % 256);
+        }
+        const auto registry = WineRegistry::Parse(text);
+        ASSERT_TRUE(registry.ok());
+        if (const RegistryValue *value = registry->Find("Software\\Test", "")) {
+            (void)RegistryText(*value);
+        }
+    }
+}
+
+class WineRegistryFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("treasure-registry-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(WineRegistryFile, RefusesAFileLargerThanTheLimit) {
+    const std::filesystem::path file = m_folder / "user.reg";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << RegistryFile("\"A\"=\"x\"");
+    }
+    ASSERT_TRUE(WineRegistry::Load(file).ok());
+
+    std::filesystem::resize_file(file, WineRegistry::MaxFileSize + 1); // zeros after it
+    const auto tooLarge = WineRegistry::Load(file);
+    ASSERT_FALSE(tooLarge.ok());
+    EXPECT_NE(tooLarge.error().message.find("64 MiB"), std::string::npos);
+}
+
+TEST_F(WineRegistryFile, ReportsAFileThatCannotBeRead) {
+    EXPECT_FALSE(WineRegistry::Load(m_folder / "missing.reg").ok());
+    EXPECT_FALSE(WineRegistry::Load(m_folder).ok()); // a folder
+}
+
+} // namespace
+} // namespace treasure
