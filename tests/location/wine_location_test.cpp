@@ -97,30 +97,19 @@ TEST_F(WinePrefix, ReadsTheRegistryOfTheFileARealWineWrote) {
     WineLocation location(m_prefix);
 
     EXPECT_EQ(location.GetDocumentsFolder(), "C:\\users\\root\\Documents");
-    struct Case {
-        std::string_view key;
-        std::string_view value;
-        std::string_view text;
-    };
-    const Case cases[] = {
-        {"Software\\KOEI\\Nobunaga12PK\\Install", "InstallInfo", "C:\\Games\\Nobunaga12PK\\"},
-        {"Software\\KOEI\\Nobunaga12PK Tc\\Install", "InstallInfo", "D:\\遊戲\\寶物 測試"},
-        {"Software\\Fixture\\Values", "Empty", ""},
-        {"Software\\Fixture\\Values", "Expand", "%USERPROFILE%\\Games\\"},
-        {"Software\\Fixture\\Values", "Quoted", "say \"hi\" \\ back\\slash [x]"},
-        {"Software\\Fixture\\Values", "Number", ""}, // a DWORD: no text
-        {"Software\\Fixture\\Values", "Missing", ""},
-        {"Software\\Fixture\\Nowhere", "Empty", ""},
-        {"", "InstallInfo", ""},
-        {"SOFTWARE\\koei\\nobunaga12pk\\INSTALL", "installinfo", "C:\\Games\\Nobunaga12PK\\"},
-    };
-    for (const Case &c : cases) {
+
+    for (const auto &c : testing::FixtureTexts()) {
         EXPECT_EQ(location.ReadRegistryString(HkeyCurrentUser, c.key, c.value), c.text)
             << c.key << " / " << c.value;
     }
-    EXPECT_EQ(
-        location.ReadRegistryString(HkeyCurrentUser, "Software\\Fixture\\Values", "Long").size(),
-        273u);
+    // What is missing or no text reads as empty text.
+    EXPECT_EQ(location.ReadRegistryString(HkeyCurrentUser, "Software\\Fixture\\Values", "Number"),
+              "");
+    EXPECT_EQ(location.ReadRegistryString(HkeyCurrentUser, "Software\\Fixture\\Values", "Missing"),
+              "");
+    EXPECT_EQ(location.ReadRegistryString(HkeyCurrentUser, "Software\\Fixture\\Nowhere", "Empty"),
+              "");
+    EXPECT_EQ(location.ReadRegistryString(HkeyCurrentUser, "", "InstallInfo"), "");
     // Only HKEY_CURRENT_USER lives in user.reg.
     EXPECT_EQ(location.ReadRegistryString(0x80000002, "Software\\Fixture\\Values", "Quoted"), "");
     EXPECT_EQ(ReadFile(m_prefix / "user.reg"), before); // read, never written

@@ -33,31 +33,10 @@ TEST(WineRegistry, ReadsEveryValueOfTheFileARealWineWrote) {
     const auto registry = WineRegistry::Load(testing::WineFixture());
     ASSERT_TRUE(registry.ok()) << registry.error().message;
 
-    std::string longPath = "C:\\";
-    for (int i = 1; i <= 30; ++i) {
-        longPath += (i < 10 ? "folder0" : "folder") + std::to_string(i) + "\\";
-    }
-    ASSERT_EQ(longPath.size(), 273u);
-    struct Case {
-        std::string_view key;
-        std::string_view value;
-        std::string text;
-    };
-    const Case cases[] = {
-        {"Software\\KOEI\\Nobunaga12PK\\Install", "InstallInfo", "C:\\Games\\Nobunaga12PK\\"},
-        {"Software\\KOEI\\Nobunaga12PK Tc\\Install", "InstallInfo", "D:\\遊戲\\寶物 測試"},
-        {"Software\\Fixture\\Values", "Empty", ""},
-        {"Software\\Fixture\\Values", "Expand", "%USERPROFILE%\\Games\\"},
-        {"Software\\Fixture\\Values", "Quoted", "say \"hi\" \\ back\\slash [x]"},
-        {"Software\\Fixture\\Values", "Long", longPath},
-        {"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Personal",
-         "C:\\users\\root\\Documents"},
-        // Names compare without regard to case, as on Windows.
-        {"software\\koei\\NOBUNAGA12PK TC\\install", "INSTALLINFO", "D:\\遊戲\\寶物 測試"},
-    };
-    for (const Case &c : cases) {
+    for (const auto &c : testing::FixtureTexts()) {
         EXPECT_EQ(TextIn(*registry, c.key, c.value), c.text) << c.key << " / " << c.value;
     }
+    EXPECT_EQ(RegistryText(*registry->Find("Software\\Fixture\\Values", "Long"))->size(), 273u);
     EXPECT_EQ(registry->Find("Software\\Fixture\\Values", "Expand")->type, RegExpandSz);
 
     const RegistryValue *number = registry->Find("Software\\Fixture\\Values", "Number");
