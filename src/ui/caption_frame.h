@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+namespace treasure::ui {
+
+// A frame with its caption set into the top edge, in the window's dark frame colour
+// with a yellow caption. Drawn by hand rather than by a style sheet, which would
+// restyle every option button inside it and slow the window's construction.
+class CaptionFrame : public QFrame {
+    Q_OBJECT
+public:
+    CaptionFrame(const QString &caption, QWidget *parent);
+
+    QString caption() const { return m_caption; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+};
+
+} // namespace treasure::ui

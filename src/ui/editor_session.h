@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/location/game_location.h"
+#include "codec/code_tables.h"
+#include "common/edition.h"
+#include "data/edit_data_file.h"
+#include "data/treasure_table.h"
+#include "pictures/picture_archive.h"
+
+#include <memory>
+#include <optional>
+
+namespace treasure::ui {
+
+// Everything the editor holds about the game being edited, for the whole run: the
+// edition, its code tables, where the files are, the open picture archive and the
+// table in memory.
+struct EditorSession {
+    explicit EditorSession(Edition chosen);
+
+    Edition edition;
+    std::unique_ptr<CodeTables> tables; // large arrays: kept off the stack
+    GamePaths paths;
+    PictureArchive archive;
+    std::optional<EditDataFile> file;
+    TreasureTable table;
+    bool unsaved = false; // the table differs from what the file holds
+};
+
+} // namespace treasure::ui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "codec/code_tables.h"
+#include "common/edition.h"
+
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <string_view>
+
+namespace treasure::ui {
+
+// The only place where the window's QStrings meet the editor's GBK byte strings.
+
+// GBK up to its first zero byte, as a QString: a text box never shows the zero bytes
+// that pad a field.
+QString GbkToQString(std::string_view gbk);
+
+// A stored field (the edition's encoding) as the editor shows it.
+QString StoredToQString(CodeTables &tables, Edition edition, std::string_view stored);
+
+struct QStringAsGbk {
+    std::string gbk;
+    QStringList unencodable; // characters GBK lacks, once each
+};
+QStringAsGbk QStringToGbk(const QString &text);
+
+// Every character of `text` that the edition's field cannot hold: those GBK lacks and
+// those the edition's encoding lacks, once each, in order of appearance.
+QStringList UnstorableInField(CodeTables &tables, Edition edition, const QString &text);
+
+// Bytes the text takes in the edition's field once its blanks are trimmed.
+std::size_t StoredLength(CodeTables &tables, Edition edition, const QString &text);
+
+// The text without leading and trailing U+0020; tabs and line breaks stay.
+QString TrimBlanks(const QString &text);
+
+} // namespace treasure::ui

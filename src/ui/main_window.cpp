@@ -1,0 +1,286 @@
+#include "ui/main_window.h"
+
+#include "data/treasure_edit.h"
+#include "ui/editor_session.h"
+#include "ui/gbk_qt.h"
+#include "ui/image_button.h"
+#include "ui/option_group.h"
+#include "ui/picture_box.h"
+#include "ui/picture_chooser.h"
+#include "ui/treasure_editors.h"
+#include "ui/treasure_list_model.h"
+#include "ui/ui_fonts.h"
+#include "ui/user_messages.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableView>
+
+namespace treasure::ui {
+
+namespace {
+
+const QString Title = QStringLiteral("ZelvatraFOR 日文 中文版 12.15   By Morrindel!");
+
+QPixmap Artwork(const char *name) {
+    return QPixmap(QStringLiteral(":/artwork/") + QLatin1String(name));
+}
+
+} // namespace
+
+MainWindow::MainWindow(std::unique_ptr<EditorSession> session, UserMessages &messages,
+                       QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      m_session(std::move(session)), m_messages(messages) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Title);
+    setWindowIcon(QIcon(Artwork("icon.png")));
+    setFont(UiFont());
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form1Client"));
+    QPalette background = client->palette();
+    const QPixmap picture = Artwork("background.png");
+    // The design's picture is drawn unscaled from the top-left corner.
+    background.setBrush(QPalette::Window,
+                        picture.isNull() ? QBrush(QColor(52, 58, 58)) : QBrush(picture));
+    client->setPalette(background);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    setFixedSize(ClientWidth, ClientHeight);
+
+    buildPictureArea(client);
+    m_editors = new TreasureEditors(*m_session, client);
+    buildList(client);
+    buildCommands(client);
+    m_chooser = new PictureChooser(client);
+    connect(m_chooser, &PictureChooser::pictureChosen, this,
+            [this](int number, bool) { choosePicture(number); });
+    applyTabOrder();
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildPictureArea(QWidget *client) {
+    auto *frame = new QLabel(client);
+    frame->setObjectName(QStringLiteral("Picture10"));
+    frame->setGeometry(48, 24, 105, 106);
+    frame->setFrameShape(QFrame::Box);
+    frame->setLineWidth(1);
+    frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    frame->setPixmap(Artwork("frame.png"));
+    m_frame = frame;
+
+    // The picture takes its display size inside the frame, as far as the frame goes.
+    m_picture = new PictureBox(QSize(97, 97), QSize(99, 99), frame);
+    m_picture->setObjectName(QStringLiteral("Picture2"));
+    m_picture->move(3, 4);
+
+    m_openChooser = new ImageButton(Artwork("button.png"), Artwork("button_pressed.png"), client);
+    m_openChooser->setObjectName(QStringLiteral("Command1"));
+    m_openChooser->setGeometry(40, 136, 113, 25);
+    connect(m_openChooser, &QAbstractButton::clicked, this, [this] { m_chooser->open(); });
+}
+
+void MainWindow::buildList(QWidget *client) {
+    m_model = new TreasureListModel(*m_session, this);
+    m_list = new QTableView(client);
+    m_list->setObjectName(QStringLiteral("MSFLX"));
+    m_list->setGeometry(480, 24, 393, 169);
+    m_list->setFont(SongFont(9));
+    m_list->setModel(m_model);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setWordWrap(false);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(18);
+    QHeaderView *header = m_list->horizontalHeader();
+    header->setFixedHeight(18);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(true);
+    // Column 0 holds nothing and is not seen; the widths fit the captions they show.
+    m_list->setColumnHidden(0, true);
+    const int widths[] = {0, 52, 104, 52, 52, 40, 52};
+    for (int column = 1; column < 7; ++column)
+        m_list->setColumnWidth(column, widths[column]);
+    connect(m_list, &QTableView::clicked, this,
+            [this](const QModelIndex &index) { selectRow(index.row()); });
+}
+
+void MainWindow::buildCommands(QWidget *client) {
+    const auto command = [client](const char *name, const QString &caption, int y) {
+        auto *button = new QPushButton(caption, client);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(720, y, 153, 25);
+        return button;
+    };
+    m_add = command("Command4", QStringLiteral("No.1 增加新宝物"), 200);
+    m_modify = command("Command5", QStringLiteral("No.1-1保存修改"), 224);
+    m_save = command("Command6", QStringLiteral("No.E 保存数据"), 248);
+    // Until a row has been clicked there is no record whose editors these are.
+    m_modify->setEnabled(false);
+    connect(m_add, &QPushButton::clicked, this, &MainWindow::addTreasure);
+    connect(m_modify, &QPushButton::clicked, this, &MainWindow::modifyTreasure);
+    connect(m_save, &QPushButton::clicked, this, [this] { saveTable(); });
+}
+
+void MainWindow::applyTabOrder() {
+    QList<QWidget *> order{m_openChooser, m_editors->Text1};
+    for (QAbstractButton *button : m_editors->Cmd_LV->buttons())
+        order.append(button);
+    for (int i = 35; i >= 0; --i)
+        order.append(m_editors->Cmd_Zol->button(i));
+    for (QAbstractButton *button : m_editors->CMD_CD->buttons())
+        order.append(button);
+    order.append(m_editors->Option1->button(34));
+    for (QAbstractButton *button : m_editors->Option1->buttons())
+        if (button != m_editors->Option1->button(34))
+            order.append(button);
+    order << m_editors->Text2 << m_list << m_chooser->hideButton() << m_add << m_modify << m_save
+          << m_editors->COM_IO;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::drawStartPictures() {
+    DrawTreasurePicture(m_session->archive, 0, *m_picture);
+    m_chooser->drawThumbnails(m_session->archive);
+}
+
+void MainWindow::RefsMSflx() {
+    m_model->reload();
+}
+
+void MainWindow::resetEnabledSelector() {
+    m_editors->COM_IO->setCurrentIndex(0);
+}
+
+void MainWindow::selectRow(int row) {
+    const int index = m_model->recordIndex(row);
+    if (index < 0)
+        return;
+    const TreasureRecord &record = m_session->table.records[std::size_t(index)];
+    m_editors->load(record);
+    m_currentPicture = record.Picture();
+    // A number the archive does not hold leaves the picture as it was.
+    DrawTreasurePicture(m_session->archive, m_currentPicture, *m_picture);
+    m_selectedIndex = index;
+    m_modify->setEnabled(true);
+}
+
+void MainWindow::choosePicture(int number) {
+    if (DrawTreasurePicture(m_session->archive, number, *m_picture))
+        m_currentPicture = number;
+}
+
+bool MainWindow::refuseUnstorable(bool keepUnchangedTexts) {
+    const QStringList lines = m_editors->unstorableTexts(keepUnchangedTexts);
+    if (lines.isEmpty())
+        return false;
+    m_messages.show(UserMessages::Icon::Warning,
+                    QStringLiteral("下列字符游戏里无法保存,请修改后再试!\n") +
+                        lines.join(QLatin1Char('\n')));
+    return true;
+}
+
+void MainWindow::makeRowCurrent(int recordIndex) {
+    const int row = m_model->rowOfRecord(recordIndex);
+    if (row >= 0)
+        m_list->setCurrentIndex(m_model->index(row, 1));
+}
+
+void MainWindow::addTreasure() {
+    if (TrimBlanks(m_editors->nameText()).isEmpty()) {
+        m_messages.show(UserMessages::Icon::Critical, QStringLiteral("请输入名字!"));
+        m_editors->selectAllAndFocusName();
+        return;
+    }
+    if (!m_session->table.firstFreeIndex()) {
+        m_messages.show(UserMessages::Icon::Information,
+                        QStringLiteral("宝物库已满,大哥大姐慢请吧!!!!"));
+        return;
+    }
+    if (refuseUnstorable(false))
+        return;
+    const std::optional<int> added =
+        AddTreasure(m_session->table, *m_session->tables, m_session->edition,
+                    m_editors->edit(m_currentPicture, false));
+    if (!added)
+        return;
+    m_session->unsaved = true;
+    m_messages.show(UserMessages::Icon::Information, QStringLiteral("新宝物到位!!"));
+    RefsMSflx();
+    makeRowCurrent(*added);
+}
+
+void MainWindow::modifyTreasure() {
+    const int index = m_selectedIndex;
+    if (index < 0)
+        return;
+    if (refuseUnstorable(true))
+        return;
+    TreasureRecord &record = m_session->table.records[std::size_t(index)];
+    const TreasureRecord before = record;
+    ModifyTreasure(m_session->table, *m_session->tables, m_session->edition, index,
+                   m_editors->edit(m_currentPicture, true));
+    if (record != before)
+        m_session->unsaved = true;
+    RefsMSflx();
+    makeRowCurrent(index);
+}
+
+bool MainWindow::saveTable() {
+    if (!m_session->file)
+        return false;
+    if (const Status failed = m_session->file->SaveTreasureTable(m_session->table)) {
+        m_messages.show(UserMessages::Icon::Critical,
+                        QStringLiteral("保存失败!!\n") + QString::fromStdString(failed->message));
+        return false;
+    }
+    m_session->unsaved = false;
+    m_messages.show(UserMessages::Icon::Warning, QStringLiteral("保存完成!!"));
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    if (!m_session->unsaved) {
+        event->accept();
+        return;
+    }
+    switch (m_messages.askToSaveChanges(QStringLiteral("宝物数据已修改,尚未保存。\n要保存吗?"))) {
+    case UserMessages::SaveChoice::Save:
+        if (saveTable())
+            event->accept();
+        else
+            event->ignore();
+        return;
+    case UserMessages::SaveChoice::Discard:
+        event->accept();
+        return;
+    case UserMessages::SaveChoice::Cancel:
+        event->ignore();
+        return;
+    }
+}
+
+} // namespace treasure::ui

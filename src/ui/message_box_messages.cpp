@@ -1,0 +1,49 @@
+#include "ui/message_box_messages.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace treasure::ui {
+
+namespace {
+
+QMessageBox::Icon BoxIcon(UserMessages::Icon icon) {
+    switch (icon) {
+    case UserMessages::Icon::Critical:
+        return QMessageBox::Critical;
+    case UserMessages::Icon::Warning:
+        return QMessageBox::Warning;
+    case UserMessages::Icon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void MessageBoxMessages::show(Icon icon, const QString &text) {
+    QMessageBox box(BoxIcon(icon), QString(), text, QMessageBox::Ok, m_parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.exec();
+}
+
+UserMessages::SaveChoice MessageBoxMessages::askToSaveChanges(const QString &text) {
+    QMessageBox box(QMessageBox::Warning, QString(), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
+    // The buttons speak the window's language, whatever Qt translations are installed.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
+} // namespace treasure::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/user_messages.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace treasure::ui {
+
+// User messages as modal message boxes over the editor's window (or over nothing
+// while the window does not exist yet).
+class MessageBoxMessages final : public UserMessages {
+public:
+    void setParentWidget(QWidget *parent) { m_parent = parent; }
+
+    void show(Icon icon, const QString &text) override;
+    SaveChoice askToSaveChanges(const QString &text) override;
+
+private:
+    QPointer<QWidget> m_parent;
+};
+
+} // namespace treasure::ui

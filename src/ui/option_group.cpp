@@ -1,0 +1,45 @@
+#include "ui/option_group.h"
+
+#include <QRadioButton>
+
+namespace treasure::ui {
+
+OptionGroup::OptionGroup(ValueGroup group, const QString &name, QWidget *container,
+                         const std::function<QRect(int index)> &place)
+    : QButtonGroup(container), m_group(group) {
+    setObjectName(name);
+    QPalette face = container->palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    for (const ValueOption &option : Options(group)) {
+        auto *button = new QRadioButton(
+            QString::fromUtf8(option.caption.data(), qsizetype(option.caption.size())), container);
+        button->setObjectName(name);
+        // Option buttons are opaque in the button face colour, as on the design.
+        button->setAutoFillBackground(true);
+        button->setPalette(face);
+        button->setGeometry(place(option.index));
+        addButton(button, option.index);
+    }
+}
+
+void OptionGroup::selectValue(std::int32_t value) {
+    if (const auto option = OptionForValue(m_group, value)) {
+        button(option->index)->setChecked(true);
+        return;
+    }
+    // An exclusive group cannot uncheck its last button.
+    setExclusive(false);
+    if (QAbstractButton *checked = checkedButton())
+        checked->setChecked(false);
+    setExclusive(true);
+}
+
+std::optional<std::int32_t> OptionGroup::selectedValue() const {
+    const int index = checkedId();
+    for (const ValueOption &option : Options(m_group))
+        if (option.index == index)
+            return option.value;
+    return std::nullopt;
+}
+
+} // namespace treasure::ui

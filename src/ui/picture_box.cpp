@@ -1,0 +1,67 @@
+#include "ui/picture_box.h"
+
+#include "pictures/picture_archive.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace treasure::ui {
+
+PictureBox::PictureBox(QSize outerSize, QSize largestInner, QWidget *parent)
+    : QWidget(parent), m_largestInner(largestInner) {
+    resize(outerSize);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setImage(const QImage &image) {
+    m_image = image;
+    if (m_image.width() > m_largestInner.width() || m_image.height() > m_largestInner.height())
+        m_image = m_image.scaled(m_largestInner, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    resize(m_image.width() + 2, m_image.height() + 2);
+    update();
+}
+
+void PictureBox::clearImage() {
+    m_image = QImage();
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    painter.fillRect(inner, palette().color(QPalette::Window));
+    if (!m_image.isNull())
+        painter.drawImage(inner.topLeft(), m_image);
+    // The flat one-pixel frame of a picture surface.
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+bool DrawTreasurePicture(const PictureArchive &archive, int number, PictureBox &box) {
+    if (number < 0 || number >= archive.PictureCount())
+        return false;
+    const Result<DecodedPicture> decoded = archive.DecodePicture(number);
+    if (!decoded) {
+        box.clearImage();
+        return false;
+    }
+    const DecodedPicture &picture = decoded.value();
+    const QImage view(reinterpret_cast<const uchar *>(picture.pixels.data()), picture.width,
+                      picture.height, picture.width * 4, QImage::Format_RGB32);
+    box.setImage(view.copy()); // the decoded pixels go away with `decoded`
+    return true;
+}
+
+} // namespace treasure::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QWidget>
+
+namespace treasure {
+class PictureArchive;
+}
+
+namespace treasure::ui {
+
+// A picture surface: a one-pixel flat frame around an inner area that shows one
+// treasure picture whole and upright. Drawing a picture gives the inner area the
+// picture's display size; a picture larger than the room the window has for it is
+// scaled down to fit rather than cut.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(QSize outerSize, QSize largestInner, QWidget *parent);
+
+    void setImage(const QImage &image);
+    void clearImage();
+    const QImage &image() const { return m_image; }
+    bool hasImage() const { return !m_image.isNull(); }
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QSize m_largestInner;
+    QImage m_image; // as shown: scaled only when the picture did not fit
+};
+
+// Draws picture `number` of the archive into `box`. A number outside the archive leaves
+// the box as it was; a damaged picture leaves it empty. True when a picture is shown.
+bool DrawTreasurePicture(const PictureArchive &archive, int number, PictureBox &box);
+
+} // namespace treasure::ui

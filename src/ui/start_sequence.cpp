@@ -1,0 +1,65 @@
+#include "ui/start_sequence.h"
+
+#include "app/location/game_location.h"
+#include "ui/editor_session.h"
+#include "ui/main_window.h"
+#include "ui/user_messages.h"
+
+#include <utility>
+
+namespace treasure::ui {
+
+namespace {
+
+QString FromStd(const std::string &text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+StartSequence::StartSequence(UserMessages &messages, std::filesystem::path tablesFolder)
+    : m_messages(messages), m_tablesFolder(std::move(tablesFolder)) {}
+
+std::unique_ptr<MainWindow> StartSequence::run(Edition edition, GameLocation &location) {
+    auto session = std::make_unique<EditorSession>(edition);
+
+    // Editing with a missing or short table would turn names into garbage.
+    const TableLoadReport tables = edition == Edition::Japanese
+                                       ? LoadJapaneseTables(*session->tables, m_tablesFolder)
+                                       : LoadChineseTables(*session->tables, m_tablesFolder);
+    if (!tables.complete()) {
+        m_messages.show(UserMessages::Icon::Critical,
+                        QStringLiteral("码表文件缺失或不完整,无法继续:\n") +
+                            FromStd(tables.describeProblems()));
+        return nullptr;
+    }
+
+    session->paths = LocateGame(location, edition);
+
+    // Without its pictures the editor still lists, edits and saves.
+    Status archive = session->paths.archiveFile.empty()
+                         ? Status(Error{"no install folder in the registry (" +
+                                        std::string(PathsFor(edition).registryKey) + ")"})
+                         : session->archive.LoadSS(session->paths.archiveFile);
+    if (archive)
+        m_messages.show(UserMessages::Icon::Critical,
+                        QStringLiteral("打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!\n") +
+                            FromStd(archive->message));
+
+    auto window = std::make_unique<MainWindow>(std::move(session), m_messages);
+    EditorSession &state = window->session();
+    window->drawStartPictures();
+
+    state.file.emplace(state.paths.editDataFile);
+    if (const Status failed =
+            state.file->LoadTreasureTable(*state.tables, state.edition, state.table)) {
+        m_messages.show(UserMessages::Icon::Critical,
+                        QStringLiteral("无法读取编辑数据文件:\n") + FromStd(failed->message));
+        return nullptr;
+    }
+    window->RefsMSflx();
+    window->resetEnabledSelector();
+    return window;
+}
+
+} // namespace treasure::ui

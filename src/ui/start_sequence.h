@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/edition.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace treasure {
+class GameLocation;
+}
+
+namespace treasure::ui {
+
+class MainWindow;
+class UserMessages;
+
+// What happens between the edition choice and the main window's first appearance:
+// the code tables, the game's folders, the picture archive and its pictures, the
+// table, the list. A failure the editor cannot work past is told to the user and
+// gives no window, and the program ends.
+class StartSequence {
+public:
+    StartSequence(UserMessages &messages, std::filesystem::path tablesFolder);
+
+    // The window, filled and not yet shown; nothing when the program must end.
+    std::unique_ptr<MainWindow> run(Edition edition, GameLocation &location);
+
+private:
+    UserMessages &m_messages;
+    std::filesystem::path m_tablesFolder;
+};
+
+} // namespace treasure::ui

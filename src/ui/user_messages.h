@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace treasure::ui {
+
+// What the editor tells and asks the user. The window and the start sequence speak
+// only through this, so tests can answer without a modal box blocking them.
+class UserMessages {
+public:
+    enum class Icon { Critical, Warning, Information };
+    enum class SaveChoice { Save, Discard, Cancel };
+
+    virtual ~UserMessages() = default;
+
+    // A modal message with an OK button and an empty title.
+    virtual void show(Icon icon, const QString &text) = 0;
+
+    // Asked when the window closes with changes that are not saved yet.
+    virtual SaveChoice askToSaveChanges(const QString &text) = 0;
+};
+
+} // namespace treasure::ui
