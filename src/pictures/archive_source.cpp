@@ -25,14 +25,20 @@ public:
         if (!inRange(offset, count))
             return false;
         m_file.clear();
-        if (!m_file.seekg(static_cast<std::streamoff>(offset)))
+        // A picture's pixels follow its header: no seek between the two reads.
+        if (offset != m_position && !m_file.seekg(static_cast<std::streamoff>(offset))) {
+            m_position = -1;
             return false;
+        }
         m_file.read(reinterpret_cast<char *>(out), static_cast<std::streamsize>(count));
-        return m_file.gcount() == static_cast<std::streamsize>(count);
+        const bool complete = m_file.gcount() == static_cast<std::streamsize>(count);
+        m_position = complete ? offset + static_cast<std::int64_t>(count) : -1;
+        return complete;
     }
 
 private:
     std::ifstream m_file;
+    std::int64_t m_position = -1; // where the next read starts; -1 when unknown
 };
 
 class MemorySource final : public ArchiveSource {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -20,6 +22,33 @@ constexpr std::int64_t BytesPerPixel = 4;
 
 std::string Num(std::int64_t value) {
     return std::to_string(value);
+}
+
+// The fourth stored byte means nothing to the game; every pixel shown is opaque.
+constexpr std::uint32_t Opaque = 0xFF000000u;
+
+// Stored pixels (blue, green, red, unused) to 0xFFRRGGBB. `target` may be the very
+// memory `stored` points to.
+void ToOpaquePixels(const std::uint8_t *stored, std::uint32_t *target, std::size_t count) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // The stored bytes already are the pixel's value: only the top byte changes.
+        // Copying first and then working in place, in blocks of a fixed length, lets
+        // the compiler use vector instructions at -O2 too; this is most of the
+        // decoder's own work.
+        if (static_cast<const void *>(stored) != target)
+            std::memcpy(target, stored, count * BytesPerPixel);
+        constexpr std::size_t Block = 16;
+        std::size_t i = 0;
+        for (; i + Block <= count; i += Block)
+            for (std::size_t j = 0; j < Block; ++j)
+                target[i + j] |= Opaque;
+        for (; i < count; ++i)
+            target[i] |= Opaque;
+    } else {
+        // Each pixel is read whole before it is written, so working in place is safe.
+        for (std::size_t i = 0; i < count; ++i)
+            target[i] = ReadUint32LE(stored + i * BytesPerPixel) | Opaque;
+    }
 }
 
 // The archive's own bytes are never trusted: every field that sizes a read or an
@@ -168,25 +197,37 @@ Result<DecodedPicture> PictureArchive::DecodePicture(std::int32_t number,
     const std::size_t rowLength = static_cast<std::size_t>(header.RowLength);
     const std::size_t width = static_cast<std::size_t>(header.DisplayWidth);
     const std::size_t height = static_cast<std::size_t>(header.DisplayHeight);
-    std::vector<std::uint8_t> rows(rowLength * height * BytesPerPixel);
-    ArchiveSource &bytes = *m_source->bytes;
     const std::int64_t blockStart = PictureOffset(number) + PictureHeaderSize;
-    if (!bytes.readAt(blockStart, rows.data(), rows.size()))
+    ArchiveSource &bytes = *m_source->bytes;
+    const auto readError = [&] {
         return Error{bytes.name() + ": picture " + Num(number) +
                      ": cannot read its pixels at offset " + Num(blockStart)};
+    };
 
-    // The fourth stored byte means nothing to the game; every pixel shown is opaque.
-    constexpr std::uint32_t Opaque = 0xFF000000u;
     DecodedPicture picture;
     picture.width = header.DisplayWidth;
     picture.height = header.DisplayHeight;
-    picture.pixels.assign(width * height, background | Opaque);
+    picture.pixels.resize(width * height);
+
+    if (rowLength == width) {
+        // The usual case: the stored rows are the picture's rows, so they are read
+        // straight into place and converted there, without a second buffer.
+        auto *target = reinterpret_cast<std::uint8_t *>(picture.pixels.data());
+        if (!bytes.readAt(blockStart, target, picture.pixels.size() * BytesPerPixel))
+            return readError();
+        ToOpaquePixels(target, picture.pixels.data(), picture.pixels.size());
+        return picture;
+    }
+
+    std::vector<std::uint8_t> rows(rowLength * height * BytesPerPixel);
+    if (!bytes.readAt(blockStart, rows.data(), rows.size()))
+        return readError();
     const std::size_t shownColumns = std::min(rowLength, width);
+    const std::uint32_t shownBackground = background | Opaque;
     for (std::size_t y = 0; y < height; ++y) {
-        const std::uint8_t *source = rows.data() + y * rowLength * BytesPerPixel;
         std::uint32_t *target = picture.pixels.data() + y * width;
-        for (std::size_t x = 0; x < shownColumns; ++x)
-            target[x] = ReadUint32LE(source + x * BytesPerPixel) | Opaque;
+        ToOpaquePixels(rows.data() + y * rowLength * BytesPerPixel, target, shownColumns);
+        std::fill(target + shownColumns, target + width, shownBackground);
     }
     return picture;
 }
