@@ -3,6 +3,8 @@
 #include "codec/gbk_big5_supplement.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace treasure {
 
@@ -21,81 +23,141 @@ Byte at(std::string_view text, std::size_t i) {
     return static_cast<Byte>(text[i]);
 }
 
+// The output of a conversion, sized up front: every conversion writes at most two
+// bytes for a pair it reads and at most one for a single byte, so the input's length
+// bounds the output. The loops write through a local cursor, which the compiler
+// keeps in a register.
+class Output {
+public:
+    explicit Output(std::size_t inputSize) : m_text(inputSize, '\0') {}
+
+    char *begin() { return m_text.data(); }
+
+    ByteString take(const char *end) && {
+        m_text.resize(static_cast<std::size_t>(end - m_text.data()));
+        return std::move(m_text);
+    }
+
+private:
+    ByteString m_text;
+};
+
 // An entry is written lead byte first; an entry below 0x100 is one byte (0 too).
-void append_entry(ByteString &out, std::uint16_t entry) {
-    if (entry >= 0x100)
-        out += static_cast<char>(entry >> 8);
-    out += static_cast<char>(entry & 0xFF);
+// Only called for a pair just read, so there is room for two bytes: the second one
+// is written either way and kept only for a two-byte entry, which spares a branch.
+inline void put_entry(char *&cursor, std::uint16_t e) {
+    const bool twoBytes = e >= 0x100;
+    cursor[0] = static_cast<char>(twoBytes ? e >> 8 : e);
+    cursor[1] = static_cast<char>(e & 0xFF);
+    cursor += twoBytes ? 2 : 1;
 }
 
 bool is_gbk_lead(Byte b) {
     return b >= 0x81 && b <= 0xFE;
 }
-bool is_gbk_trail(Byte b) {
-    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE);
-}
 
-// Column of a GBK trail byte: 0x7F is not a trail byte, so 0x80 follows 0x7E.
-int gbk_column(Byte t) {
-    return t <= 0x7E ? t - 0x40 : t - 0x41;
-}
+// Column of a trail byte, -1 where the byte trails nothing. GBK: 0x40-0x7E then
+// 0x80-0xFE (0x7F is skipped, so 0x80 follows 0x7E); the Shift-JIS cell is the same
+// number for 0x40-0xFC. Big5: 0x40-0x7E then 0xA1-0xFE.
+using Columns = std::array<std::int16_t, 256>;
+constexpr Columns GbkColumns = [] {
+    Columns c{};
+    for (int b = 0; b < 256; ++b)
+        c[b] = static_cast<std::int16_t>(b >= 0x40 && b <= 0x7E   ? b - 0x40
+                                         : b >= 0x80 && b <= 0xFE ? b - 0x41
+                                                                  : -1);
+    return c;
+}();
+constexpr Columns Big5Columns = [] {
+    Columns c{};
+    for (int b = 0; b < 256; ++b)
+        c[b] = static_cast<std::int16_t>(b >= 0x40 && b <= 0x7E   ? b - 0x40
+                                         : b >= 0xA1 && b <= 0xFE ? b - 0xA1 + 63
+                                                                  : -1);
+    return c;
+}();
 
 // Index of a GBK pair in a 126 x 190 table (JISN.dat and the Big5 supplement).
-std::size_t gbk_index(Byte lead, Byte trail) {
-    return static_cast<std::size_t>((lead - 0x81) * 190 + gbk_column(trail));
+std::size_t gbk_index(Byte lead, int column) {
+    return static_cast<std::size_t>((lead - 0x81) * 190 + column);
 }
 
 // The editor reads every text through the GBK code page, so a text splits into
-// units by the GBK rule whatever encoding its bytes are in. Returns 2 for a pair.
-std::size_t gbk_unit_length(std::string_view text, std::size_t i) {
-    return i + 1 < text.size() && is_gbk_lead(at(text, i)) && is_gbk_trail(at(text, i + 1)) ? 2 : 1;
+// units by the GBK rule whatever encoding its bytes are in. Calls
+// pair(lead, trail, column) for every two-byte unit and single(byte) for every
+// other byte.
+template <typename Pair, typename Single>
+void for_each_gbk_unit(std::string_view text, Pair pair, Single single) {
+    const Byte *p = reinterpret_cast<const Byte *>(text.data());
+    const Byte *const end = p + text.size();
+    while (p < end) {
+        const Byte lead = *p;
+        if (end - p > 1 && is_gbk_lead(lead)) {
+            const int column = GbkColumns[p[1]];
+            if (column >= 0) {
+                pair(lead, p[1], column);
+                p += 2;
+                continue;
+            }
+        }
+        single(lead);
+        ++p;
+    }
 }
 
 bool is_blank_only(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
-// The Shift-JIS lead-byte blocks that GBKN.dat covers, one array each.
+// The Shift-JIS lead-byte blocks that GBKN.dat covers, one array each, in the order
+// of the arrays in the file.
 struct SjisBlock {
-    Byte firstLead;
-    Byte lastLead;
-    int offset; // subtracted from the index; block 0x88 starts at 0x889F
-    const std::uint16_t *table;
+    int firstLead, lastLead;
+    int offset; // subtracted from the index: block 0x88 starts at 0x889F
     int size;
 };
+constexpr SjisBlock SjisBlocks[] = {{0x81, 0x84, 0, 690},   {0x87, 0x87, 0, 92},
+                                    {0x88, 0x9F, 94, 4418}, {0xE0, 0xEA, 0, 1980},
+                                    {0xED, 0xEE, 0, 376},   {0xFA, 0xFC, 0, 388}};
+template <typename Table> constexpr int SizeOf = static_cast<int>(std::tuple_size_v<Table>);
+static_assert(SjisBlocks[0].size == SizeOf<decltype(CodeTables::SjisTable81)> &&
+              SjisBlocks[1].size == SizeOf<decltype(CodeTables::SjisTable87)> &&
+              SjisBlocks[2].size == SizeOf<decltype(CodeTables::SjisTable88)> &&
+              SjisBlocks[3].size == SizeOf<decltype(CodeTables::SjisTableE0)> &&
+              SjisBlocks[4].size == SizeOf<decltype(CodeTables::SjisTableED)> &&
+              SjisBlocks[5].size == SizeOf<decltype(CodeTables::SjisTableFA)>);
 
-template <std::size_t N>
-constexpr SjisBlock block(Byte first, Byte last, int offset,
-                          const std::array<std::uint16_t, N> &t) {
-    return {first, last, offset, t.data(), static_cast<int>(N)};
-}
-
-void sjis_unit_to_gbk(const CodeTables &tables, Byte lead, Byte trail, ByteString &out) {
-    const SjisBlock blocks[] = {
-        block(0x81, 0x84, 0, tables.SjisTable81),  block(0x87, 0x87, 0, tables.SjisTable87),
-        block(0x88, 0x9F, 94, tables.SjisTable88), block(0xE0, 0xEA, 0, tables.SjisTableE0),
-        block(0xED, 0xEE, 0, tables.SjisTableED),  block(0xFA, 0xFC, 0, tables.SjisTableFA),
-    };
-    for (const SjisBlock &b : blocks) {
-        if (lead < b.firstLead || lead > b.lastLead)
-            continue;
-        // Trail bytes 0xFD and 0xFE appear in no Shift-JIS text; the callers expect
-        // GBK bytes, so they read as a blank like any other code past a table.
-        if (trail > 0xFC) {
-            append_entry(out, FullWidthSpaceGbk);
-            return;
+// Where the row of a lead byte lies: its block (-1 for none), the index of the
+// row's cell 0 in the block's array, and the cells [firstCell, firstCell +
+// cellCount) that the array holds. A cell outside them gives a full-width space; so do the cells of
+// the trail bytes 0xFD and 0xFE (188, 189), which appear in no Shift-JIS text and
+// still must give GBK bytes.
+struct SjisRow {
+    std::int8_t block = -1;
+    std::uint8_t firstCell = 0, cellCount = 0;
+    std::int16_t base = 0;
+};
+constexpr std::array<SjisRow, 256> SjisRows = [] {
+    std::array<SjisRow, 256> rows{};
+    for (int b = 0; b < 6; ++b) {
+        const SjisBlock &block = SjisBlocks[b];
+        for (int lead = block.firstLead; lead <= block.lastLead; ++lead) {
+            const int base = (lead - block.firstLead) * 188 - block.offset;
+            const int first = std::clamp(-base, 0, 188);
+            const int end = std::clamp(block.size - base, 0, 188);
+            rows[lead] = {static_cast<std::int8_t>(b), static_cast<std::uint8_t>(first),
+                          static_cast<std::uint8_t>(end - first), static_cast<std::int16_t>(base)};
         }
-        const int k = (lead - b.firstLead) * 188 + gbk_column(trail) - b.offset;
-        append_entry(out, k >= 0 && k < b.size ? b.table[k] : FullWidthSpaceGbk);
-        return;
     }
-}
+    return rows;
+}();
 
 // Big5 code of a GBK pair outside the GB2312 area, 0 when Big5 lacks it.
 std::uint16_t supplement_entry(Byte lead, Byte trail) {
-    if (!is_gbk_lead(lead) || !is_gbk_trail(trail))
+    const int column = GbkColumns[trail];
+    if (!is_gbk_lead(lead) || column < 0)
         return 0;
-    return GbkToBig5Supplement[gbk_index(lead, trail)];
+    return GbkToBig5Supplement[gbk_index(lead, column)];
 }
 
 bool chinese_tables_ready(CodeTables &tables) {
@@ -119,43 +181,47 @@ bool IsGbPair(std::uint8_t lead, std::uint8_t trail) {
 }
 
 int Big5PairIndex(std::uint8_t lead, std::uint8_t trail) {
-    if (trail >= 0x40 && trail <= 0x7E)
-        return (lead - 0xA1) * 157 + (trail - 0x40);
-    if (trail >= 0xA1 && trail <= 0xFE)
-        return (lead - 0xA1) * 157 + 63 + (trail - 0xA1);
-    return 0;
+    const int column = Big5Columns[trail];
+    return column < 0 ? 0 : (lead - 0xA1) * 157 + column;
 }
 
 bool IsBig5Pair(std::uint8_t lead, std::uint8_t trail) {
-    return lead >= 0xA1 && ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE));
+    return lead >= 0xA1 && Big5Columns[trail] >= 0;
 }
 
 ByteString GbkToSjis(const CodeTables &tables, std::string_view gbk) {
-    ByteString out;
     if (is_blank_only(gbk))
-        return out;
-    out.reserve(gbk.size());
-    for (std::size_t i = 0; i < gbk.size();) {
-        const std::size_t n = gbk_unit_length(gbk, i);
-        if (n == 2)
-            append_entry(out, tables.GbkToSjisTable[gbk_index(at(gbk, i), at(gbk, i + 1))]);
-        i += n;
-    }
-    return out;
+        return {};
+    Output out(gbk.size());
+    char *cursor = out.begin();
+    for_each_gbk_unit(
+        gbk,
+        [&](Byte lead, Byte, int column) {
+            put_entry(cursor, tables.GbkToSjisTable[gbk_index(lead, column)]);
+        },
+        [](Byte) {});
+    return std::move(out).take(cursor);
 }
 
 ByteString SjisToGbk(const CodeTables &tables, std::string_view sjis) {
-    ByteString out;
     if (is_blank_only(sjis))
-        return out;
-    out.reserve(sjis.size());
-    for (std::size_t i = 0; i < sjis.size();) {
-        const std::size_t n = gbk_unit_length(sjis, i);
-        if (n == 2)
-            sjis_unit_to_gbk(tables, at(sjis, i), at(sjis, i + 1), out);
-        i += n;
-    }
-    return out;
+        return {};
+    const std::uint16_t *const arrays[] = {tables.SjisTable81.data(), tables.SjisTable87.data(),
+                                           tables.SjisTable88.data(), tables.SjisTableE0.data(),
+                                           tables.SjisTableED.data(), tables.SjisTableFA.data()};
+    Output out(sjis.size());
+    char *cursor = out.begin();
+    for_each_gbk_unit(
+        sjis,
+        [&](Byte lead, Byte, int cell) {
+            const SjisRow row = SjisRows[lead];
+            if (row.block < 0)
+                return;
+            const bool held = static_cast<unsigned>(cell - row.firstCell) < row.cellCount;
+            put_entry(cursor, held ? arrays[row.block][row.base + cell] : FullWidthSpaceGbk);
+        },
+        [](Byte) {});
+    return std::move(out).take(cursor);
 }
 
 // The Big5 conversions walk byte by byte with no notion of character boundaries:
@@ -163,54 +229,59 @@ ByteString SjisToGbk(const CodeTables &tables, std::string_view sjis) {
 ByteString GbkToBig5(CodeTables &tables, std::string_view gbk) {
     if (!chinese_tables_ready(tables))
         return ByteString(gbk);
-    ByteString out;
-    out.reserve(gbk.size());
-    for (std::size_t i = 0; i < gbk.size();) {
+    Output out(gbk.size());
+    char *cursor = out.begin();
+    const std::size_t n = gbk.size();
+    for (std::size_t i = 0; i < n;) {
         const Byte lead = at(gbk, i);
-        if (i + 1 < gbk.size()) {
+        if (i + 1 < n) {
             const Byte trail = at(gbk, i + 1);
             if (IsGbPair(lead, trail)) {
-                append_entry(out, tables.GbToBig5Table[GbPairIndex(lead, trail)]);
+                put_entry(cursor,
+                          tables.GbToBig5Table[static_cast<std::size_t>(GbPairIndex(lead, trail))]);
                 i += 2;
                 continue;
             }
             // GB.DAT covers GB2312 only; the rest of GBK holds many traditional
             // characters that Big5 has too, and copying their GBK bytes would store
-            // garbage in the game's file.
+            // other characters in the game's file.
             if (const std::uint16_t big5 = supplement_entry(lead, trail)) {
-                append_entry(out, big5);
+                put_entry(cursor, big5);
                 i += 2;
                 continue;
             }
         }
-        out += static_cast<char>(lead);
+        *cursor++ = static_cast<char>(lead);
         ++i;
     }
-    return out;
+    return std::move(out).take(cursor);
 }
 
 ByteString Big5ToGbk(CodeTables &tables, std::string_view big5) {
     if (!chinese_tables_ready(tables))
         return ByteString(big5);
-    constexpr int lastIndex =
-        static_cast<int>(std::tuple_size_v<decltype(tables.Big5ToGbTable)>) - 1;
-    ByteString out;
-    out.reserve(big5.size());
-    for (std::size_t i = 0; i < big5.size();) {
-        const Byte lead = at(big5, i);
-        if (i + 1 < big5.size()) {
-            const Byte trail = at(big5, i + 1);
-            const int k = Big5PairIndex(lead, trail);
-            if (IsBig5Pair(lead, trail) && k >= 0 && k <= lastIndex) {
-                append_entry(out, tables.Big5ToGbTable[static_cast<std::size_t>(k)]);
-                i += 2;
+    // Lead bytes 0xA1-0xFE index rows 0-93, the whole table; 0xFF would be past it.
+    static_assert((0xFE - 0xA1) * 157 + 156 == SizeOf<decltype(tables.Big5ToGbTable)> - 1);
+    Output out(big5.size());
+    char *cursor = out.begin();
+    const Byte *p = reinterpret_cast<const Byte *>(big5.data());
+    const Byte *const end = p + big5.size();
+    while (p < end) {
+        const Byte lead = *p;
+        if (end - p > 1 && lead >= 0xA1 && lead <= 0xFE) {
+            const int column = Big5Columns[p[1]];
+            if (column >= 0) {
+                put_entry(
+                    cursor,
+                    tables.Big5ToGbTable[static_cast<std::size_t>((lead - 0xA1) * 157 + column)]);
+                p += 2;
                 continue;
             }
         }
-        out += static_cast<char>(lead);
-        ++i;
+        *cursor++ = static_cast<char>(lead);
+        ++p;
     }
-    return out;
+    return std::move(out).take(cursor);
 }
 
 std::size_t AnsiByteLength(std::string_view text) {
@@ -295,35 +366,40 @@ std::vector<ByteString> UnstorableCharacters(CodeTables &tables, Edition edition
     // the game would show as other characters.
     const bool big5Ready = target == TextEncoding::Big5 && chinese_tables_ready(tables);
 
-    const auto unstorable_pair = [&](Byte lead, Byte trail) {
-        const std::uint16_t code = pair_code(lead, trail);
-        if (target == TextEncoding::ShiftJis) {
-            const std::uint16_t e = tables.GbkToSjisTable[gbk_index(lead, trail)];
-            return e == 0 || (e == GetaMarkSjis && code != GetaMarkGbk) ||
-                   (e == QuestionMarkSjis && code != QuestionMarkGbk);
-        }
-        if (!big5Ready)
-            return true;
-        if (IsGbPair(lead, trail)) {
-            const std::uint16_t e = tables.GbToBig5Table[GbPairIndex(lead, trail)];
-            return e == 0 || (e == QuestionMarkBig5 && code != QuestionMarkGbk);
-        }
-        return supplement_entry(lead, trail) == 0;
+    const auto name = [&found](std::string_view ch) {
+        if (std::find(found.begin(), found.end(), ch) == found.end())
+            found.emplace_back(ch);
     };
-
-    for (std::size_t i = 0; i < gbk.size();) {
-        const std::size_t n = gbk_unit_length(gbk, i);
-        const Byte b = at(gbk, i);
-        const bool bad =
-            n == 2 ? unstorable_pair(b, at(gbk, i + 1))
-                   : target == TextEncoding::ShiftJis && ((b >= 0x21 && b <= 0x7E) || b == 0x80);
-        if (bad) {
-            ByteString ch(gbk.substr(i, n));
-            if (std::find(found.begin(), found.end(), ch) == found.end())
-                found.push_back(std::move(ch));
-        }
-        i += n;
-    }
+    for_each_gbk_unit(
+        gbk,
+        [&](Byte lead, Byte trail, int column) {
+            const std::uint16_t code = pair_code(lead, trail);
+            bool lost = false;
+            if (target == TextEncoding::ShiftJis) {
+                const std::uint16_t e = tables.GbkToSjisTable[gbk_index(lead, column)];
+                lost = e == 0 || (e == GetaMarkSjis && code != GetaMarkGbk) ||
+                       (e == QuestionMarkSjis && code != QuestionMarkGbk);
+            } else if (!big5Ready) {
+                lost = true;
+            } else if (IsGbPair(lead, trail)) {
+                const std::uint16_t e =
+                    tables.GbToBig5Table[static_cast<std::size_t>(GbPairIndex(lead, trail))];
+                lost = e == 0 || (e == QuestionMarkBig5 && code != QuestionMarkGbk);
+            } else {
+                lost = supplement_entry(lead, trail) == 0;
+            }
+            if (lost) {
+                const char ch[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                name(std::string_view(ch, 2));
+            }
+        },
+        [&](Byte b) {
+            // The Shift-JIS conversion drops one-byte characters; the Big5 one copies them.
+            if (target == TextEncoding::ShiftJis && ((b >= 0x21 && b <= 0x7E) || b == 0x80)) {
+                const char ch = static_cast<char>(b);
+                name(std::string_view(&ch, 1));
+            }
+        });
     return found;
 }
 
