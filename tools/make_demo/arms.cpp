@@ -88,9 +88,6 @@ void PaintSword(QPainter &p, int, int variant) {
         p.setBrush(QColor(0xF0, 0xEC, 0xE0));
         p.drawRoundedRect(QRectF(-42, -3.6, 25, 7.2), 2, 2);
         binding(p, -41, -20, 3.4, QColor(0x5A, 0x1A, 0x16));
-        p.setPen(QPen(GoldPale, 1.3));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(2, -2, 14, 16), 200 * 16, 140 * 16);
     }
     p.restore();
 }
@@ -394,7 +391,6 @@ void PaintHelmet(QPainter &p, int, int variant) {
     }
     // The crest: a crescent moon, or two tall horns.
     p.setPen(Ink(1.0));
-    p.setBrush(QLinearGradient(QPointF(20, 0), QPointF(76, 40)));
     QLinearGradient gold(QPointF(20, 4), QPointF(76, 44));
     gold.setColorAt(0.0, GoldPale);
     gold.setColorAt(1.0, GoldColor.darker(120));

@@ -252,6 +252,7 @@ void PaintTeaScoop(QPainter &p, int, int variant) {
     PaintShadow(p, QPointF(48, 70), 34, 4);
     p.translate(48, 52);
     p.rotate(-32);
+    p.scale(1.0, 1.7);
     // A thin strip of bamboo, bent up at the tip, with its node in the middle.
     QPainterPath scoop;
     scoop.moveTo(-38, -1.6);
@@ -260,8 +261,8 @@ void PaintTeaScoop(QPainter &p, int, int variant) {
     scoop.cubicTo(42, -4, 38, 3, 26, 2.6);
     scoop.lineTo(-38, 1.6);
     scoop.closeSubpath();
-    InkShape(p, scoop, SideLit(QRectF(-38, -8, 80, 11), QColor(0xC8, 0xA8, 0x66)), 1.1);
-    p.setPen(Ink(1.4));
+    InkShape(p, scoop, SideLit(QRectF(-38, -8, 80, 11), QColor(0xC8, 0xA8, 0x66)), 0.8);
+    p.setPen(Ink(1.2));
     p.drawLine(QPointF(-2, -2.2), QPointF(-2, 2.2));
     p.restore();
 }
