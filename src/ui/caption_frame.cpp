@@ -11,8 +11,8 @@ const QColor EdgeDark(16, 18, 18);
 const QColor EdgeLight(120, 128, 128);
 } // namespace
 
-CaptionFrame::CaptionFrame(const QString &caption, QWidget *parent)
-    : QFrame(parent), m_caption(caption) {
+CaptionFrame::CaptionFrame(const QString &caption, const QFont &captionFont, QWidget *parent)
+    : QFrame(parent), m_caption(caption), m_captionFont(captionFont) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -20,7 +20,8 @@ void CaptionFrame::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), FrameBackground);
 
-    const QFontMetrics metrics(font());
+    painter.setFont(m_captionFont);
+    const QFontMetrics metrics(m_captionFont);
     const int lineY = metrics.height() / 2;
     const QRect captionRect(8, 0, metrics.horizontalAdvance(m_caption) + 4, metrics.height());
 

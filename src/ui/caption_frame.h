@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 #include <QString>
 
@@ -11,7 +12,8 @@ namespace treasure::ui {
 class CaptionFrame : public QFrame {
     Q_OBJECT
 public:
-    CaptionFrame(const QString &caption, QWidget *parent);
+    // The caption has a font of its own; the controls inside keep the window's.
+    CaptionFrame(const QString &caption, const QFont &captionFont, QWidget *parent);
 
     QString caption() const { return m_caption; }
 
@@ -20,6 +22,7 @@ protected:
 
 private:
     QString m_caption;
+    QFont m_captionFont;
 };
 
 } // namespace treasure::ui

@@ -1,10 +1,13 @@
 #include "ui/start_sequence.h"
 
 #include "app/location/game_location.h"
+#include "pictures/archive_source.h"
 #include "ui/editor_session.h"
 #include "ui/main_window.h"
 #include "ui/user_messages.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace treasure::ui {
@@ -13,6 +16,24 @@ namespace {
 
 QString FromStd(const std::string &text) {
     return QString::fromStdString(text);
+}
+
+// A file that does not exist yet is an empty table, but a folder that does not exist
+// means the game is not where the editor looks: the save could never succeed, and
+// the user should learn that now rather than after editing.
+Status LoadTable(EditorSession &state) {
+    const std::filesystem::path &file = state.paths.editDataFile;
+    if (file.empty())
+        return Error{"\"" + state.paths.EditDataPath +
+                     "\" cannot be read: the documents folder is not known"};
+    std::error_code ec;
+    const auto folder = std::filesystem::status(file.parent_path(), ec);
+    if (folder.type() != std::filesystem::file_type::directory) {
+        const bool missing = folder.type() == std::filesystem::file_type::not_found;
+        return Error{"\"" + PathText(file) + "\" cannot be read: its folder " +
+                     (missing || !ec ? std::string("does not exist") : ec.message())};
+    }
+    return state.file->LoadTreasureTable(*state.tables, state.edition, state.table);
 }
 
 } // namespace
@@ -51,8 +72,7 @@ std::unique_ptr<MainWindow> StartSequence::run(Edition edition, GameLocation &lo
     window->drawStartPictures();
 
     state.file.emplace(state.paths.editDataFile);
-    if (const Status failed =
-            state.file->LoadTreasureTable(*state.tables, state.edition, state.table)) {
+    if (const Status failed = LoadTable(state)) {
         m_messages.show(UserMessages::Icon::Critical,
                         QStringLiteral("无法读取编辑数据文件:\n") + FromStd(failed->message));
         return nullptr;

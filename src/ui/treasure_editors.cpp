@@ -32,9 +32,8 @@ QLabel *MakeLabel(const QString &name, const QString &text, const QRect &geometr
 
 CaptionFrame *MakeFrame(const QString &name, const QString &caption, const QRect &geometry,
                         QWidget *parent) {
-    auto *frame = new CaptionFrame(caption, parent);
+    auto *frame = new CaptionFrame(caption, SongFont(12), parent);
     frame->setObjectName(name);
-    frame->setFont(SongFont(12));
     frame->setGeometry(geometry);
     return frame;
 }

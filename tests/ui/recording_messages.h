@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/user_messages.h"
+
+#include <QList>
+#include <QString>
+
+namespace treasure::uitest {
+
+// User messages that a test reads afterwards instead of boxes that wait for a click.
+class RecordingMessages final : public ui::UserMessages {
+public:
+    struct Shown {
+        Icon icon;
+        QString text;
+    };
+
+    void show(Icon icon, const QString &text) override { shown.append({icon, text}); }
+    SaveChoice askToSaveChanges(const QString &) override {
+        ++questions;
+        return answer;
+    }
+
+    QList<Shown> shown;
+    int questions = 0;
+    SaveChoice answer = SaveChoice::Cancel;
+};
+
+} // namespace treasure::uitest

@@ -1,0 +1,263 @@
+#include "recording_messages.h"
+#include "test_prefix.h"
+#include "ui/edition_dialog.h"
+#include "ui/editor_session.h"
+#include "ui/main_window.h"
+#include "ui/option_group.h"
+#include "ui/picture_box.h"
+#include "ui/picture_chooser.h"
+#include "ui/start_sequence.h"
+#include "ui/treasure_editors.h"
+#include "ui/treasure_list_model.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+
+using namespace treasure;
+using namespace treasure::ui;
+using namespace treasure::uitest;
+namespace fs = std::filesystem;
+
+Q_DECLARE_METATYPE(treasure::Edition)
+
+namespace {
+
+fs::path TablesFolder() {
+    return fs::path(QCoreApplication::applicationDirPath().toStdU16String());
+}
+
+std::unique_ptr<MainWindow> Start(TestPrefix &prefix, RecordingMessages &messages,
+                                  const fs::path &tables = TablesFolder()) {
+    WineLocation location = prefix.location();
+    return StartSequence(messages, tables).run(prefix.edition(), location);
+}
+
+const QString ArchiveMessage =
+    QStringLiteral("打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!\n");
+
+} // namespace
+
+class StartSequenceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsEachEdition_data();
+    void startsEachEdition();
+    void missingTableFileEnds_data();
+    void missingTableFileEnds();
+    void failedArchiveLeavesAWorkingEditor_data();
+    void failedArchiveLeavesAWorkingEditor();
+    void unreadableEditDataEnds_data();
+    void unreadableEditDataEnds();
+    void editionDialogChooses_data();
+    void editionDialogChooses();
+    void editionDialogClosedChoosesNothing();
+};
+
+void StartSequenceTest::startsEachEdition_data() {
+    QTest::addColumn<Edition>("edition");
+    QTest::newRow("Japanese") << Edition::Japanese;
+    QTest::newRow("Chinese") << Edition::Chinese;
+}
+
+void StartSequenceTest::startsEachEdition() {
+    QFETCH(Edition, edition);
+    TestPrefix prefix(edition);
+    prefix.writeGame(SampleTreasures(edition));
+    RecordingMessages messages;
+
+    const std::unique_ptr<MainWindow> window = Start(prefix, messages);
+
+    QVERIFY(window);
+    QCOMPARE(messages.shown.size(), 0);
+    EditorSession &session = window->session();
+    QCOMPARE(session.edition, edition);
+    // Only the chosen edition's tables are loaded.
+    if (edition == Edition::Japanese) {
+        QVERIFY(!session.tables->ChineseTablesLoaded);
+        QVERIFY(session.tables->GbkToSjisTable[1000] != 0);
+    } else {
+        QVERIFY(session.tables->ChineseTablesLoaded);
+        QCOMPARE(session.tables->GbkToSjisTable[1000], 0);
+    }
+    QCOMPARE(session.archive.PictureCount(), 40);
+    QCOMPARE(session.table.TreasureCount, 4);
+    QCOMPARE(window->listModel().rowCount(), 4);
+
+    // Picture 0 in the large box and pictures 0..38 in the thumbnails, each at its size.
+    for (int i = 0; i < PictureChooser::ThumbnailCount; ++i) {
+        const QImage &image = window->chooser()->thumbnail(i)->image();
+        QCOMPARE(image.size(),
+                 QSize(FixturePicture(i).displayWidth, FixturePicture(i).displayHeight));
+        QCOMPARE(image.pixel(5, 5), FixtureColour(i));
+    }
+    QCOMPARE(window->picture()->image().pixel(5, 5), FixtureColour(0));
+    QCOMPARE(window->CurrentPicture(), 0);
+
+    // Start-up leaves "未启用" showing and the design's first options selected.
+    QCOMPARE(window->editors().COM_IO->currentIndex(), 0);
+    QCOMPARE(window->editors().COM_IO->currentText(), QStringLiteral("未启用"));
+    QCOMPARE(window->editors().Cmd_Zol->checkedId(), 0);
+    QCOMPARE(window->editors().CMD_CD->checkedId(), 0);
+    QCOMPARE(window->editors().Cmd_LV->checkedId(), 0);
+    QCOMPARE(window->editors().Option1->checkedId(), 34);
+    QVERIFY(!window->isVisible());
+}
+
+void StartSequenceTest::missingTableFileEnds_data() {
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QStringList>("present"); // copied whole
+    QTest::addColumn<QString>("shortened");   // copied, but only half of it
+    QTest::addColumn<QString>("named");
+    QTest::newRow("Japanese, no tables")
+        << Edition::Japanese << QStringList{} << QString() << QStringLiteral("GBKN.dat");
+    QTest::newRow("Japanese, JISN.dat missing")
+        << Edition::Japanese << QStringList{"GBKN.dat"} << QString() << QStringLiteral("JISN.dat");
+    QTest::newRow("Japanese, GBKN.dat short")
+        << Edition::Japanese << QStringList{"JISN.dat"} << QStringLiteral("GBKN.dat")
+        << QStringLiteral("GBKN.dat");
+    QTest::newRow("Chinese, BIG5.DAT missing")
+        << Edition::Chinese << QStringList{"GB.DAT"} << QString() << QStringLiteral("BIG5.DAT");
+    QTest::newRow("Chinese, GB.DAT short") << Edition::Chinese << QStringList{"BIG5.DAT"}
+                                           << QStringLiteral("GB.DAT") << QStringLiteral("GB.DAT");
+}
+
+void StartSequenceTest::missingTableFileEnds() {
+    QFETCH(Edition, edition);
+    QFETCH(QStringList, present);
+    QFETCH(QString, shortened);
+    QFETCH(QString, named);
+    TestPrefix prefix(edition);
+    prefix.writeGame(SampleTreasures(edition));
+    QTemporaryDir tables;
+    const fs::path folder(tables.path().toStdU16String());
+    for (const QString &name : present)
+        fs::copy_file(TablesFolder() / name.toStdString(), folder / name.toStdString());
+    if (!shortened.isEmpty()) {
+        const fs::path whole = TablesFolder() / shortened.toStdString();
+        fs::copy_file(whole, folder / shortened.toStdString());
+        fs::resize_file(folder / shortened.toStdString(), fs::file_size(whole) / 2);
+    }
+    RecordingMessages messages;
+
+    QVERIFY(!Start(prefix, messages, folder));
+
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].icon, UserMessages::Icon::Critical);
+    QVERIFY2(messages.shown[0].text.contains(named), qPrintable(messages.shown[0].text));
+}
+
+void StartSequenceTest::failedArchiveLeavesAWorkingEditor_data() {
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<QString>("reason"); // a piece of the second line
+    QTest::newRow("no archive file") << 0 << QStringLiteral("KAhou.N12");
+    QTest::newRow("index beyond the file") << 1 << QString();
+    QTest::newRow("no install folder in the registry") << 2 << QStringLiteral("Nobunaga12PK");
+}
+
+void StartSequenceTest::failedArchiveLeavesAWorkingEditor() {
+    QFETCH(int, damage);
+    QFETCH(QString, reason);
+    TestPrefix prefix(Edition::Japanese);
+    prefix.writeRegistry(damage == 2 ? std::string() : std::string("C:\\Game\\"));
+    prefix.writeTreasures(SampleTreasures(Edition::Japanese));
+    if (damage == 1) {
+        // A header that promises more pictures than the file holds.
+        std::vector<std::uint8_t> bytes = WritePictureArchive(FixturePictures(3));
+        bytes[4] = 0xFF;
+        bytes[5] = 0x7F;
+        prefix.writeArchiveBytes(bytes);
+    }
+    RecordingMessages messages;
+
+    const std::unique_ptr<MainWindow> window = Start(prefix, messages);
+
+    QVERIFY(window);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].icon, UserMessages::Icon::Critical);
+    QVERIFY2(messages.shown[0].text.startsWith(ArchiveMessage), qPrintable(messages.shown[0].text));
+    const QString second = messages.shown[0].text.mid(ArchiveMessage.size());
+    QVERIFY(!second.isEmpty());
+    QVERIFY2(second.contains(reason), qPrintable(second));
+    QVERIFY(!window->picture()->hasImage());
+    QVERIFY(!window->chooser()->thumbnail(0)->hasImage());
+
+    // Listing, editing and saving still work.
+    QCOMPARE(window->listModel().rowCount(), 4);
+    window->selectRow(0);
+    QCOMPARE(window->SelectedIndex(), 0);
+    window->editors().Cmd_LV->button(4)->setChecked(true);
+    window->modifyTreasure();
+    QVERIFY(window->saveTable());
+    QCOMPARE(prefix.load().records[0].Grade(), 6);
+}
+
+void StartSequenceTest::unreadableEditDataEnds_data() {
+    QTest::addColumn<bool>("folderInstead");
+    QTest::newRow("the game's folder is missing") << false;
+    QTest::newRow("a folder where the file should be") << true;
+}
+
+void StartSequenceTest::unreadableEditDataEnds() {
+    QFETCH(bool, folderInstead);
+    TestPrefix prefix(Edition::Chinese);
+    prefix.writeRegistry();
+    prefix.writeArchive(FixturePictures(2));
+    if (folderInstead)
+        fs::create_directories(prefix.editDataFile());
+    RecordingMessages messages;
+
+    QVERIFY(!Start(prefix, messages));
+
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].icon, UserMessages::Icon::Critical);
+    // The path as the editor reaches it (through the prefix's drive link) and the reason.
+    QVERIFY2(messages.shown[0].text.contains(QStringLiteral("SETDATA/KDATA000.12T")),
+             qPrintable(messages.shown[0].text));
+    QVERIFY2(messages.shown[0].text.contains(folderInstead ? QStringLiteral("folder, not a file")
+                                                           : QStringLiteral("does not exist")),
+             qPrintable(messages.shown[0].text));
+}
+
+void StartSequenceTest::editionDialogChooses_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Edition>("edition");
+    QTest::newRow("日文版") << QStringLiteral("Command1") << Edition::Japanese;
+    QTest::newRow("中文版") << QStringLiteral("Command2") << Edition::Chinese;
+}
+
+void StartSequenceTest::editionDialogChooses() {
+    QFETCH(QString, button);
+    QFETCH(Edition, edition);
+    EditionDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("选择游戏语言版本"));
+    QCOMPARE(dialog.size(), QSize(362, 171));
+    QVERIFY(dialog.windowFlags().testFlag(Qt::Tool));
+
+    auto *choice = dialog.findChild<QPushButton *>(button);
+    QVERIFY(choice);
+    QTest::mouseClick(choice, Qt::LeftButton);
+
+    QCOMPARE(dialog.chosen(), edition);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+}
+
+void StartSequenceTest::editionDialogClosedChoosesNothing() {
+    EditionDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.close();
+    QCOMPARE(dialog.chosen(), Edition::Undecided);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+QTEST_MAIN(StartSequenceTest)
+#include "start_sequence_test.moc"

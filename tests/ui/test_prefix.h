@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/location/wine_location.h"
+#include "codec/code_tables.h"
+#include "common/edition.h"
+#include "data/treasure_table.h"
+#include "pictures/archive_writer.h"
+
+#include <QColor>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace treasure::uitest {
+
+// A treasure as a test writes it into an edit-data file.
+struct FixtureTreasure {
+    int index = 0;
+    QString name;
+    QString biography;
+    std::int32_t category = 0;
+    std::int32_t grade = 10;
+    std::int32_t origin = 0;
+    std::int32_t tactic = 34;
+    std::int32_t enabled = 1;
+    std::int32_t picture = 0;
+    std::optional<std::string> storedName; // bytes to store instead of `name` converted
+};
+
+// The code tables beside the test program, loaded once per edition.
+CodeTables &TablesFor(Edition edition);
+
+// GBK text of a QString, for the core's conversions.
+std::string Gbk(const QString &text);
+
+// A field's bytes as the core stores `text` for the edition, padded with `pad`.
+std::string StoredField(Edition edition, const QString &text, std::size_t width, char pad);
+
+// Picture n of the test archives: a solid colour of its own with a black top row,
+// so that a picture turned upside down is seen; sizes vary a little from one to the next.
+ArchivePicture FixturePicture(int number);
+QRgb FixtureColour(int number);
+std::vector<ArchivePicture> FixturePictures(int count);
+
+// Four treasures in records 0, 1, 2 and 5, as the list tests expect them:
+//  0: a treasure with the first option of every group, enabled;
+//  1: a name whose stored bytes hold ASCII letters before its characters (the Japanese
+//     edition's conversion drops them; the Chinese one copies them);
+//  2: values no option stands for (category 40, grade 11, origin 7, tactic 31,
+//     enabled 5, picture 500);
+//  5: the last option of every group, not enabled.
+std::vector<FixtureTreasure> SampleTreasures(Edition edition);
+// Treasures in records 0..count-1.
+std::vector<FixtureTreasure> NumberedTreasures(Edition edition, int count);
+
+// A small Wine prefix for one edition, built in a temporary folder: user.reg with the
+// documents folder and the install folder, the drive link, the edit-data file and the
+// picture archive. Each part is written only when a test asks for it.
+class TestPrefix {
+public:
+    explicit TestPrefix(Edition edition);
+
+    Edition edition() const { return m_edition; }
+    std::filesystem::path root() const;
+
+    // user.reg; an empty install folder leaves the install key out.
+    void writeRegistry(const std::string &installFolder = "C:\\Game\\");
+    // The edit-data file with the given treasures; every other record is unused. The
+    // folders below the documents folder are created.
+    void writeTreasures(const std::vector<FixtureTreasure> &treasures);
+    void writeArchive(const std::vector<ArchivePicture> &pictures);
+    void writeArchiveBytes(const std::vector<std::uint8_t> &bytes);
+
+    // Registry, 40 pictures and the given treasures: a whole game.
+    void writeGame(const std::vector<FixtureTreasure> &treasures);
+
+    std::filesystem::path documentsFolder() const;
+    std::filesystem::path editDataFile() const;
+    std::filesystem::path archiveFile() const;
+
+    WineLocation location() const { return WineLocation(root()); }
+
+    // The edit-data file as a fresh load reads it.
+    TreasureTable load() const;
+    // The file's bytes.
+    std::vector<std::uint8_t> fileBytes() const;
+
+private:
+    Edition m_edition;
+    QTemporaryDir m_dir;
+};
+
+// Record bytes of a table record as a string, for byte-exact comparisons.
+std::string RecordName(const TreasureTable &table, int index);
+std::string RecordBiography(const TreasureTable &table, int index);
+
+} // namespace treasure::uitest
