@@ -5,6 +5,7 @@
 #include "codec/conversions.h"
 #include "codec/gbk_big5_supplement.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -42,6 +43,11 @@ std::unique_ptr<CodeTables> MarkedTables() {
     fill(t->GbToBig5Table, 1);
     t->ChineseTablesLoaded = true;
     return t;
+}
+
+// Where the retries of the Big5 conversions find no table file.
+std::filesystem::path FolderWithoutTables() {
+    return std::filesystem::temp_directory_path() / "treasure-codec-no-tables";
 }
 
 struct Case {
@@ -221,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::to_string(info.index); });
 
 TEST(Big5Conversions, WithoutTablesRetryTheLoadAndKeepTheText) {
-    CodeTables tables; // its folder is empty: the load finds no file there
+    CodeTables tables;
+    tables.folder = FolderWithoutTables();
     const std::string gbk = Bytes({0xD6, 0xD0, 'a'});
     for (int call = 0; call < 2; ++call) {
         EXPECT_EQ(GbkToBig5(tables, gbk), gbk);
@@ -333,7 +340,8 @@ TEST(UnstorableCharacters, Chinese) {
 }
 
 TEST(UnstorableCharacters, ChineseWithoutTablesNamesEveryPair) {
-    CodeTables tables; // nothing to load from its empty folder
+    CodeTables tables;
+    tables.folder = FolderWithoutTables();
     EXPECT_EQ(UnstorableCharacters(tables, Edition::Chinese, Bytes({'a', 0xD6, 0xD0})),
               std::vector<std::string>{Bytes({0xD6, 0xD0})});
 }
