@@ -41,9 +41,7 @@ struct Editor {
         prefix.writeRegistry();
         prefix.writeArchive(FixturePictures(pictures));
         prefix.writeTreasures(treasures);
-        WineLocation location = prefix.location();
-        const fs::path tables(QCoreApplication::applicationDirPath().toStdU16String());
-        window = StartSequence(messages, tables).run(edition, location);
+        window = StartEditor(prefix, messages);
         if (window) {
             window->show();
             if (!QTest::qWaitForWindowExposed(window.get()))
@@ -339,9 +337,7 @@ void MainWindowTest::screenshots() {
     QVERIFY2(!written, written ? written->message.c_str() : "");
     RecordingMessages messages;
     WineLocation location(root);
-    const auto window =
-        StartSequence(messages, QCoreApplication::applicationDirPath().toStdU16String())
-            .run(edition, location);
+    const auto window = StartSequence(messages, TablesFolder()).run(edition, location);
     QVERIFY(window);
     QCOMPARE(messages.shown.size(), 0);
     window->show();

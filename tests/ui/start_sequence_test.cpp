@@ -27,16 +27,6 @@ Q_DECLARE_METATYPE(treasure::Edition)
 
 namespace {
 
-fs::path TablesFolder() {
-    return fs::path(QCoreApplication::applicationDirPath().toStdU16String());
-}
-
-std::unique_ptr<MainWindow> Start(TestPrefix &prefix, RecordingMessages &messages,
-                                  const fs::path &tables = TablesFolder()) {
-    WineLocation location = prefix.location();
-    return StartSequence(messages, tables).run(prefix.edition(), location);
-}
-
 const QString ArchiveMessage =
     QStringLiteral("打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!\n");
 
@@ -71,7 +61,7 @@ void StartSequenceTest::startsEachEdition() {
     prefix.writeGame(SampleTreasures(edition));
     RecordingMessages messages;
 
-    const std::unique_ptr<MainWindow> window = Start(prefix, messages);
+    const std::unique_ptr<MainWindow> window = StartEditor(prefix, messages);
 
     QVERIFY(window);
     QCOMPARE(messages.shown.size(), 0);
@@ -145,7 +135,7 @@ void StartSequenceTest::missingTableFileEnds() {
     }
     RecordingMessages messages;
 
-    QVERIFY(!Start(prefix, messages, folder));
+    QVERIFY(!StartEditor(prefix, messages, folder));
 
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].icon, UserMessages::Icon::Critical);
@@ -175,7 +165,7 @@ void StartSequenceTest::failedArchiveLeavesAWorkingEditor() {
     }
     RecordingMessages messages;
 
-    const std::unique_ptr<MainWindow> window = Start(prefix, messages);
+    const std::unique_ptr<MainWindow> window = StartEditor(prefix, messages);
 
     QVERIFY(window);
     QCOMPARE(messages.shown.size(), 1);
@@ -212,7 +202,7 @@ void StartSequenceTest::unreadableEditDataEnds() {
         fs::create_directories(prefix.editDataFile());
     RecordingMessages messages;
 
-    QVERIFY(!Start(prefix, messages));
+    QVERIFY(!StartEditor(prefix, messages));
 
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].icon, UserMessages::Icon::Critical);

@@ -3,6 +3,8 @@
 #include "data/edit_data_file.h"
 #include "data/treasure_edit.h"
 #include "ui/gbk_qt.h"
+#include "ui/main_window.h"
+#include "ui/start_sequence.h"
 
 #include <QCoreApplication>
 #include <fstream>
@@ -44,16 +46,25 @@ void WriteFile(const fs::path &path, const void *data, std::size_t size) {
 
 } // namespace
 
+fs::path TablesFolder() {
+    return fs::path(QCoreApplication::applicationDirPath().toStdU16String());
+}
+
+std::unique_ptr<ui::MainWindow> StartEditor(const TestPrefix &prefix, ui::UserMessages &messages,
+                                            const fs::path &tables) {
+    WineLocation location = prefix.location();
+    return ui::StartSequence(messages, tables).run(prefix.edition(), location);
+}
+
 CodeTables &TablesFor(Edition edition) {
     static std::map<Edition, std::unique_ptr<CodeTables>> loaded;
     std::unique_ptr<CodeTables> &tables = loaded[edition];
     if (!tables) {
         tables = std::make_unique<CodeTables>();
-        const fs::path folder(QCoreApplication::applicationDirPath().toStdU16String());
         if (edition == Edition::Japanese)
-            LoadJapaneseTables(*tables, folder);
+            LoadJapaneseTables(*tables, TablesFolder());
         else
-            LoadChineseTables(*tables, folder);
+            LoadChineseTables(*tables, TablesFolder());
     }
     return *tables;
 }
@@ -88,43 +99,41 @@ std::vector<ArchivePicture> FixturePictures(int count) {
 
 std::vector<FixtureTreasure> SampleTreasures(Edition edition) {
     const bool japanese = edition == Edition::Japanese;
-    std::vector<FixtureTreasure> treasures(4);
-    treasures[0].index = 0;
-    treasures[0].name = japanese ? QStringLiteral("初花肩衝") : QStringLiteral("九十九髮茄子");
-    treasures[0].biography = QStringLiteral("天下三肩衝之一。");
-    treasures[0].picture = 3;
-
-    treasures[1].index = 1;
-    treasures[1].name = QStringLiteral("茶碗");
-    treasures[1].storedName =
+    std::string letters =
         "ABC" + StoredField(edition, QStringLiteral("茶碗"), TreasureRecord::NameSize, '\0');
-    treasures[1].storedName->resize(TreasureRecord::NameSize);
-    treasures[1].category = 3;
-    treasures[1].grade = 9;
-    treasures[1].origin = 1;
-    treasures[1].tactic = 0;
-    treasures[1].enabled = 0;
-    treasures[1].picture = 4;
-
-    treasures[2].index = 2;
-    treasures[2].name = QStringLiteral("謎之品");
-    treasures[2].category = 40;
-    treasures[2].grade = 11;
-    treasures[2].origin = 7;
-    treasures[2].tactic = 31;
-    treasures[2].enabled = 5;
-    treasures[2].picture = 500;
-
-    treasures[3].index = 5;
-    treasures[3].name = QStringLiteral("火牛角");
-    treasures[3].biography = QStringLiteral("戰場之寶");
-    treasures[3].category = 35;
-    treasures[3].grade = 1;
-    treasures[3].origin = 2;
-    treasures[3].tactic = 29;
-    treasures[3].enabled = 0;
-    treasures[3].picture = 38;
-    return treasures;
+    letters.resize(TreasureRecord::NameSize);
+    return {
+        {.index = 0,
+         .name = japanese ? QStringLiteral("初花肩衝") : QStringLiteral("九十九髮茄子"),
+         .biography = QStringLiteral("天下三肩衝之一。"),
+         .picture = 3},
+        {.index = 1,
+         .name = QStringLiteral("茶碗"),
+         .category = 3,
+         .grade = 9,
+         .origin = 1,
+         .tactic = 0,
+         .enabled = 0,
+         .picture = 4,
+         .storedName = letters},
+        {.index = 2,
+         .name = QStringLiteral("謎之品"),
+         .category = 40,
+         .grade = 11,
+         .origin = 7,
+         .tactic = 31,
+         .enabled = 5,
+         .picture = 500},
+        {.index = 5,
+         .name = QStringLiteral("火牛角"),
+         .biography = QStringLiteral("戰場之寶"),
+         .category = 35,
+         .grade = 1,
+         .origin = 2,
+         .tactic = 29,
+         .enabled = 0,
+         .picture = 38},
+    };
 }
 
 std::vector<FixtureTreasure> NumberedTreasures(Edition, int count) {

@@ -11,24 +11,30 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace treasure::ui {
+class MainWindow;
+class UserMessages;
+} // namespace treasure::ui
 
 namespace treasure::uitest {
 
 // A treasure as a test writes it into an edit-data file.
 struct FixtureTreasure {
     int index = 0;
-    QString name;
-    QString biography;
+    QString name{};
+    QString biography{};
     std::int32_t category = 0;
     std::int32_t grade = 10;
     std::int32_t origin = 0;
     std::int32_t tactic = 34;
     std::int32_t enabled = 1;
     std::int32_t picture = 0;
-    std::optional<std::string> storedName; // bytes to store instead of `name` converted
+    std::optional<std::string> storedName{}; // bytes to store instead of `name` converted
 };
 
 // The code tables beside the test program, loaded once per edition.
@@ -93,6 +99,13 @@ private:
     Edition m_edition;
     QTemporaryDir m_dir;
 };
+
+// The folder of the code tables: beside the test program, as beside the editor.
+std::filesystem::path TablesFolder();
+
+// Runs the start sequence over the prefix; nothing when the program would end.
+std::unique_ptr<ui::MainWindow> StartEditor(const TestPrefix &prefix, ui::UserMessages &messages,
+                                            const std::filesystem::path &tables = TablesFolder());
 
 // Record bytes of a table record as a string, for byte-exact comparisons.
 std::string RecordName(const TreasureTable &table, int index);
