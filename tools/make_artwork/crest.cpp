@@ -58,13 +58,13 @@ QImage DrawIcon() {
     ring.addEllipse(centre, 78, 78);
     p.drawPath(ring);
 
-    const QPointF jewelCentre(128, 146);
-    const QPainterPath jewel = jewelPath(jewelCentre, 46);
+    const QPointF jewelCentre(128, 144);
+    const QPainterPath jewel = jewelPath(jewelCentre, 50);
     p.drawPath(jewel);
     // The inner outline and the swirl of light that make it a jewel.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(LacquerDeep, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(jewelPath(jewelCentre, 34));
+    p.drawPath(jewelPath(jewelCentre, 37));
     QPainterPath swirl;
     swirl.moveTo(jewelCentre + QPointF(-16, 10));
     swirl.cubicTo(jewelCentre + QPointF(-18, -14), jewelCentre + QPointF(10, -20),
@@ -73,18 +73,6 @@ QImage DrawIcon() {
                   jewelCentre + QPointF(-2, 2));
     p.drawPath(swirl);
 
-    // Three flames rise from it, the middle one tallest.
-    p.setPen(Qt::NoPen);
-    p.setBrush(GoldGradient(crestArea));
-    for (int side = -1; side <= 1; side += 2) {
-        QPainterPath flame;
-        const QPointF root = jewelCentre + QPointF(side * 44, -18);
-        flame.moveTo(root);
-        flame.cubicTo(root + QPointF(side * 14, -10), root + QPointF(side * 10, -34),
-                      root + QPointF(side * 2, -46));
-        flame.cubicTo(root + QPointF(side * 2, -30), root + QPointF(-side * 8, -22), root);
-        p.drawPath(flame);
-    }
     return image;
 }
 
