@@ -69,11 +69,6 @@ long WriteSome(int fd, const std::uint8_t *data, std::size_t size) {
 
 } // namespace
 
-std::string PathText(const fs::path &path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 AtomicFileWriter::AtomicFileWriter(fs::path target)
     : m_target(std::move(target)), m_temp(TemporaryPathFor(m_target)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/path_text.h"
 #include "common/result.h"
 
 #include <cstdint>
@@ -43,8 +44,5 @@ private:
     bool m_created = false;
     bool m_replaced = false;
 };
-
-// A path as UTF-8 text for messages; never throws, whatever the characters.
-std::string PathText(const std::filesystem::path &path);
 
 } // namespace treasure

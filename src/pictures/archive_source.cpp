@@ -61,12 +61,6 @@ private:
 
 } // namespace
 
-std::string PathText(const std::filesystem::path &path) {
-    // u8string() cannot fail on a name the ANSI code page cannot hold, unlike string().
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 Result<std::unique_ptr<ArchiveSource>> OpenArchiveFile(const std::filesystem::path &path) {
     const std::string name = PathText(path);
     std::error_code error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/path_text.h"
 #include "common/result.h"
 
 #include <cstddef>
@@ -44,8 +45,5 @@ private:
 Result<std::unique_ptr<ArchiveSource>> OpenArchiveFile(const std::filesystem::path &path);
 
 std::unique_ptr<ArchiveSource> MakeMemorySource(std::vector<std::uint8_t> bytes);
-
-// A path as UTF-8 text for messages; never throws, whatever the characters.
-std::string PathText(const std::filesystem::path &path);
 
 } // namespace treasure
