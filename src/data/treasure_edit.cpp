@@ -49,11 +49,18 @@ ByteString EncodeField(CodeTables &tables, Edition edition, std::string_view gbk
 std::optional<int> AddTreasure(TreasureTable &table, CodeTables &tables, Edition edition,
                                const TreasureEdit &edit) {
     const std::optional<int> index = table.firstFreeIndex();
-    if (!index)
+    if (!index || !AddTreasureAt(table, tables, edition, *index, edit))
         return std::nullopt;
-    Store(table.records[static_cast<std::size_t>(*index)], tables, edition, edit, ZeroPad);
-    List(table, *index);
     return index;
+}
+
+bool AddTreasureAt(TreasureTable &table, CodeTables &tables, Edition edition, int index,
+                   const TreasureEdit &edit) {
+    if (index < 0 || index >= TreasureSlots || table.listed.test(static_cast<std::size_t>(index)))
+        return false;
+    Store(table.records[static_cast<std::size_t>(index)], tables, edition, edit, ZeroPad);
+    List(table, index);
+    return true;
 }
 
 void ModifyTreasure(TreasureTable &table, CodeTables &tables, Edition edition, int index,

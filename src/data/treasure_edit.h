@@ -36,6 +36,12 @@ ByteString EncodeField(CodeTables &tables, Edition edition, std::string_view gbk
 std::optional<int> AddTreasure(TreasureTable &table, CodeTables &tables, Edition edition,
                                const TreasureEdit &edit);
 
+// Stores `edit` into record `index` as an add stores it (zero padding), lists it and
+// raises TreasureCount. For an import that puts a treasure at the index its row
+// names; false when `index` is out of range or already listed.
+bool AddTreasureAt(TreasureTable &table, CodeTables &tables, Edition edition, int index,
+                   const TreasureEdit &edit);
+
 // Stores `edit` into record `index` with blank padding; the record stays listed.
 void ModifyTreasure(TreasureTable &table, CodeTables &tables, Edition edition, int index,
                     const TreasureEdit &edit);
