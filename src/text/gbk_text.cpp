@@ -104,8 +104,8 @@ GbkEncoding Utf8ToGbk(std::string_view utf8) {
     std::u16string units;
     units.reserve(utf8.size());
     const auto *bytes = reinterpret_cast<const uint8_t *>(utf8.data());
-    const auto length = static_cast<int32_t>(utf8.size());
-    for (int32_t i = 0; i < length;) {
+    const auto length = static_cast<std::ptrdiff_t>(utf8.size());
+    for (std::ptrdiff_t i = 0; i < length;) {
         UChar32 c = 0;
         U8_NEXT(bytes, i, length, c);
         if (c < 0) {
@@ -149,6 +149,19 @@ GbkEncoding Utf8ToGbk(std::string_view utf8) {
         result.unencodable.push_back(std::move(character));
     }
     return result;
+}
+
+std::size_t FirstInvalidUtf8(std::string_view utf8) {
+    const auto *bytes = reinterpret_cast<const uint8_t *>(utf8.data());
+    const auto length = static_cast<std::ptrdiff_t>(utf8.size());
+    for (std::ptrdiff_t i = 0; i < length;) {
+        const std::ptrdiff_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0)
+            return static_cast<std::size_t>(start);
+    }
+    return std::string_view::npos;
 }
 
 } // namespace treasure::text

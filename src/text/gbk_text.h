@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,12 @@ struct GbkEncoding {
 
 // UTF-8 as GBK, naming what GBK cannot hold.
 GbkEncoding Utf8ToGbk(std::string_view utf8);
+
+// The offset of the first byte that does not begin a well-formed UTF-8 sequence
+// (overlong forms and encoded surrogates included), or npos.
+std::size_t FirstInvalidUtf8(std::string_view utf8);
+inline bool IsValidUtf8(std::string_view utf8) {
+    return FirstInvalidUtf8(utf8) == std::string_view::npos;
+}
 
 } // namespace treasure::text
