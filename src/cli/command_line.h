@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/edition.h"
+#include "common/result.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace treasure::cli {
+
+// Exit codes of every command.
+inline constexpr int ExitDone = 0;
+inline constexpr int ExitBadData = 1; // nothing was written
+inline constexpr int ExitUsage = 2;
+
+enum class Command { List, Export, Import, Pictures };
+
+// A command line as given. "--edition ja|zh FILE" is one unit: the word after the
+// edition is the game file unless --locate is given, so it may stand anywhere.
+struct CommandLine {
+    std::optional<Command> command; // none when only --help was asked for
+    bool help = false;
+    std::optional<Edition> edition;
+    bool locate = false;
+    std::optional<std::string> file; // the edit-data file, or the archive for `pictures`
+    std::optional<std::string> format;
+    bool all = false;
+    std::optional<std::string> output;
+    bool dryRun = false;
+    std::vector<std::string> arguments; // the command's own: IN, ARCHIVE, OUTDIR
+};
+
+// Parses the words after the program's name. Errors are usage errors, worded for
+// the user.
+Result<CommandLine> ParseCommandLine(const std::vector<std::string> &words);
+
+// What `--help` shows: for one command, or the overview.
+std::string HelpText(std::optional<Command> command);
+
+} // namespace treasure::cli

@@ -1,0 +1,254 @@
+#include "cli/commands.h"
+
+#include "app/location/game_location.h"
+#include "cli/command_line.h"
+#include "cli/import_plan.h"
+#include "cli/png_writer.h"
+#include "cli/treasure_export.h"
+#include "codec/code_tables.h"
+#include "data/atomic_file_writer.h"
+#include "data/edit_data_file.h"
+#include "data/value_tables.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <ostream>
+
+namespace treasure::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What every command that reads the edit-data file needs.
+struct Session {
+    Edition edition = Edition::Japanese;
+    std::unique_ptr<CodeTables> tables = std::make_unique<CodeTables>();
+    std::unique_ptr<EditDataFile> file;
+    TreasureTable table;
+};
+
+fs::path LocatedFile(const CommandLine &line, bool archive, std::ostream &err) {
+    const std::unique_ptr<GameLocation> location = CreatePlatformLocation();
+    const GamePaths paths = LocateGame(*location, *line.edition);
+    const EditionPaths edition = PathsFor(*line.edition);
+    if (archive) {
+        if (paths.archiveFile.empty())
+            err << "treasure-cli: the game's install folder is not in the registry "
+                   "(HKEY_CURRENT_USER\\"
+                << edition.registryKey << ", " << edition.registryValue << ")\n";
+        return paths.archiveFile;
+    }
+    if (paths.editDataFile.empty())
+        err << "treasure-cli: the documents folder cannot be found\n";
+    return paths.editDataFile;
+}
+
+bool LoadTables(Session &session, const fs::path &programFolder, std::ostream &err) {
+    const TableLoadReport report = session.edition == Edition::Japanese
+                                       ? LoadJapaneseTables(*session.tables, programFolder)
+                                       : LoadChineseTables(*session.tables, programFolder);
+    if (report.complete())
+        return true;
+    // Converting with a missing or short table would store zero bytes for names.
+    err << "treasure-cli: the code tables beside the program are not usable:\n"
+        << report.describeProblems();
+    if (!report.describeProblems().empty() && report.describeProblems().back() != '\n')
+        err << '\n';
+    return false;
+}
+
+// Tables and treasure table of the file the command line names; false after
+// reporting why not.
+bool OpenSession(const CommandLine &line, const fs::path &programFolder, Session &session,
+                 std::ostream &err) {
+    session.edition = *line.edition;
+    const fs::path path = line.locate ? LocatedFile(line, false, err) : fs::path(*line.file);
+    if (path.empty())
+        return false;
+    if (!LoadTables(session, programFolder, err))
+        return false;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        // The editor would create a missing file, but here a mistyped name must not
+        // end in a new file somewhere.
+        err << "treasure-cli: \"" << PathText(path) << "\" is not an edit-data file: "
+            << (fs::exists(path, ec) ? "not a regular file" : "no such file") << '\n';
+        return false;
+    }
+    session.file = std::make_unique<EditDataFile>(path);
+    if (Status status =
+            session.file->LoadTreasureTable(*session.tables, session.edition, session.table)) {
+        err << "treasure-cli: " << status->message << '\n';
+        return false;
+    }
+    return true;
+}
+
+std::string CaptionOrNumber(ValueGroup group, std::int32_t value) {
+    if (const auto caption = Caption(group, value))
+        return std::string(*caption);
+    return "(" + std::to_string(value) + ")";
+}
+
+int RunList(Session &session, std::ostream &out) {
+    for (const int index : session.table.usedIndexes()) {
+        const TreasureRecord &record = session.table.records[static_cast<std::size_t>(index)];
+        out << index << '\t' << EnabledCaption(record.Enabled()) << '\t'
+            << DisplayText(*session.tables, session.edition, record.Name()) << '\t'
+            << CaptionOrNumber(ValueGroup::Category, record.Category()) << '\t'
+            << CaptionOrNumber(ValueGroup::Grade, record.Grade()) << '\t'
+            << CaptionOrNumber(ValueGroup::Origin, record.Origin()) << '\t'
+            << CaptionOrNumber(ValueGroup::Tactic, record.Tactic()) << '\t' << record.Picture()
+            << '\n';
+    }
+    return ExitDone;
+}
+
+bool WriteFile(const fs::path &path, const void *data, std::size_t size, std::ostream &err) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(static_cast<const char *>(data), static_cast<std::streamsize>(size));
+    file.close();
+    if (!file) {
+        err << "treasure-cli: \"" << PathText(path) << "\" cannot be written\n";
+        return false;
+    }
+    return true;
+}
+
+int RunExport(const CommandLine &line, Session &session, std::ostream &out, std::ostream &err) {
+    const ExportFormat format = line.format == "csv" ? ExportFormat::Csv : ExportFormat::Json;
+    const std::string text =
+        ExportTable(*session.tables, session.edition, session.table, format, line.all);
+    if (!line.output) {
+        out << text;
+        return ExitDone;
+    }
+    return WriteFile(*line.output, text.data(), text.size(), err) ? ExitDone : ExitBadData;
+}
+
+int RunImport(const CommandLine &line, Session &session, std::ostream &out, std::ostream &err) {
+    const ImportSource source = ReadImportFile(line.arguments.front());
+    const ImportPlan plan = PlanImport(*session.tables, session.edition, session.table, source);
+    const std::string target = PathText(session.file->path());
+    if (!plan.ok()) {
+        for (const std::string &problem : plan.problems)
+            err << problem << '\n';
+        err << "treasure-cli: " << plan.problems.size()
+            << (plan.problems.size() == 1 ? " problem" : " problems") << "; \"" << target
+            << "\" was not changed\n";
+        return ExitBadData;
+    }
+    if (plan.changes.empty()) {
+        out << "no changes; \"" << target << "\" was left as it was\n";
+        return ExitDone;
+    }
+    for (const RecordChange &change : plan.changes) {
+        out << "index " << change.index << ": " << (change.adds ? "added" : "changed");
+        const char *separator = " ";
+        for (const std::string &field : change.fields) {
+            out << separator << field;
+            separator = ", ";
+        }
+        out << '\n';
+    }
+    if (line.dryRun) {
+        out << "dry run: \"" << target << "\" was not changed\n";
+        return ExitDone;
+    }
+    ApplyImport(session.table, *session.tables, session.edition, plan);
+    if (Status status = session.file->SaveTreasureTable(session.table)) {
+        err << "treasure-cli: " << status->message << '\n';
+        return ExitBadData;
+    }
+    out << "saved \"" << target << "\"";
+    std::error_code ec;
+    if (fs::exists(session.file->backupPath(), ec))
+        out << "; the file as it was is kept as \"" << PathText(session.file->backupPath()) << "\"";
+    out << '\n';
+    return ExitDone;
+}
+
+int RunPictures(const CommandLine &line, std::ostream &out, std::ostream &err) {
+    const fs::path archivePath = line.locate ? LocatedFile(line, true, err) : fs::path(*line.file);
+    if (archivePath.empty())
+        return ExitBadData;
+    PictureArchive archive;
+    if (Status status = archive.LoadSS(archivePath)) {
+        err << "treasure-cli: " << status->message << '\n';
+        return ExitBadData;
+    }
+    const fs::path folder = line.arguments.front();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        err << "treasure-cli: \"" << PathText(folder) << "\" cannot be created: " << ec.message()
+            << '\n';
+        return ExitBadData;
+    }
+
+    std::vector<std::int32_t> skipped;
+    std::int32_t written = 0;
+    for (std::int32_t number = 0; number < archive.PictureCount(); ++number) {
+        const Result<DecodedPicture> picture = archive.DecodePicture(number);
+        Result<std::vector<std::uint8_t>> png =
+            picture ? EncodePng(*picture) : Result<std::vector<std::uint8_t>>(picture.error());
+        if (!png) {
+            err << "picture " << number << ": " << png.error().message << "; skipped\n";
+            skipped.push_back(number);
+            continue;
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "%04d.png", static_cast<int>(number));
+        // A picture that cannot be written means the folder is unusable (full, not
+        // writable): the rest would fail the same way.
+        if (!WriteFile(folder / name, png->data(), png->size(), err))
+            return ExitBadData;
+        ++written;
+    }
+    out << "wrote " << written << (written == 1 ? " picture" : " pictures") << " to \""
+        << PathText(folder) << "\"";
+    if (!skipped.empty()) {
+        out << "; skipped " << skipped.size() << " damaged:";
+        for (const std::int32_t number : skipped)
+            out << ' ' << number;
+    }
+    out << '\n';
+    return ExitDone;
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostream &err,
+           const fs::path &programFolder) {
+    const Result<CommandLine> parsed = ParseCommandLine(words);
+    if (!parsed) {
+        err << "treasure-cli: " << parsed.error().message << '\n';
+        return ExitUsage;
+    }
+    const CommandLine &line = *parsed;
+    if (line.help) {
+        out << HelpText(line.command);
+        return ExitDone;
+    }
+    if (*line.command == Command::Pictures)
+        return RunPictures(line, out, err);
+
+    Session session;
+    if (!OpenSession(line, programFolder, session, err))
+        return ExitBadData;
+    switch (*line.command) {
+    case Command::List:
+        return RunList(session, out);
+    case Command::Export:
+        return RunExport(line, session, out, err);
+    case Command::Import:
+        return RunImport(line, session, out, err);
+    case Command::Pictures:
+        break;
+    }
+    return ExitUsage;
+}
+
+} // namespace treasure::cli

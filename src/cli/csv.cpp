@@ -1,0 +1,106 @@
+#include "cli/csv.h"
+
+namespace treasure::cli {
+
+Result<std::vector<CsvRecord>> ParseCsv(std::string_view text) {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (text.substr(0, bom.size()) == bom)
+        text.remove_prefix(bom.size());
+
+    std::vector<CsvRecord> records;
+    CsvRecord record;
+    std::string field;
+    std::size_t line = 1;
+    record.line = line;
+    bool quoted = false;       // inside a quoted field
+    bool wasQuoted = false;    // the current field was quoted and its quote is closed
+    bool fieldStarted = false; // the record has at least one character or comma
+
+    const auto endField = [&] {
+        record.fields.push_back(std::move(field));
+        field.clear();
+        wasQuoted = false;
+    };
+    const auto endRecord = [&] {
+        if (fieldStarted) {
+            endField();
+            records.push_back(std::move(record));
+        }
+        record = CsvRecord{};
+        record.line = line;
+        fieldStarted = false;
+    };
+
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"') {
+                if (i + 1 < text.size() && text[i + 1] == '"') {
+                    field.push_back('"');
+                    ++i;
+                } else {
+                    quoted = false;
+                    wasQuoted = true;
+                }
+            } else {
+                if (c == '\n')
+                    ++line;
+                field.push_back(c);
+            }
+            continue;
+        }
+        if (c == ',') {
+            fieldStarted = true;
+            endField();
+        } else if (c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+            if (c == '\r')
+                ++i;
+            ++line;
+            endRecord();
+        } else if (c == '"') {
+            if (!field.empty() || wasQuoted)
+                return Error{"line " + std::to_string(line) +
+                             ": a quote inside a field that does not start with one"};
+            quoted = true;
+            fieldStarted = true;
+        } else {
+            if (wasQuoted)
+                return Error{"line " + std::to_string(line) +
+                             ": text after the closing quote of a field"};
+            field.push_back(c);
+            fieldStarted = true;
+        }
+    }
+    if (quoted)
+        return Error{"line " + std::to_string(record.line) + ": a quoted field is never closed"};
+    endRecord();
+    return records;
+}
+
+std::string CsvField(std::string_view value) {
+    const bool needsQuotes = value.find_first_of(",\"\r\n") != std::string_view::npos ||
+                             (!value.empty() && (value.front() == ' ' || value.back() == ' '));
+    if (!needsQuotes)
+        return std::string(value);
+    std::string out = "\"";
+    for (char c : value) {
+        if (c == '"')
+            out.push_back('"');
+        out.push_back(c);
+    }
+    out.push_back('"');
+    return out;
+}
+
+std::string CsvLine(const std::vector<std::string> &fields) {
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out.push_back(',');
+        out += CsvField(fields[i]);
+    }
+    out += "\r\n";
+    return out;
+}
+
+} // namespace treasure::cli

@@ -1,0 +1,421 @@
+#include "cli/import_plan.h"
+
+#include "cli/treasure_export.h"
+#include "codec/conversions.h"
+#include "data/value_tables.h"
+#include "text/gbk_text.h"
+
+#include <charconv>
+#include <map>
+
+namespace treasure::cli {
+
+namespace {
+
+// The four option groups: a number column, its caption column, and what the group
+// accepts.
+struct GroupField {
+    ValueGroup group;
+    Column number;
+    Column caption;
+    std::int32_t (TreasureRecord::*stored)() const;
+    std::optional<std::int32_t> TreasureEdit::*edit;
+    std::string_view accepted;
+};
+
+constexpr GroupField GroupFields[] = {
+    {ValueGroup::Category, Column::Category, Column::CategoryName, &TreasureRecord::Category,
+     &TreasureEdit::category, "0 to 35"},
+    {ValueGroup::Grade, Column::Grade, Column::GradeName, &TreasureRecord::Grade,
+     &TreasureEdit::grade, "1 to 10"},
+    {ValueGroup::Origin, Column::Origin, Column::OriginName, &TreasureRecord::Origin,
+     &TreasureEdit::origin, "0 to 2"},
+    {ValueGroup::Tactic, Column::Tactic, Column::TacticName, &TreasureRecord::Tactic,
+     &TreasureEdit::tactic, "0 to 29 or 34"},
+};
+
+struct HexField {
+    Column column;
+    std::size_t offset;
+    std::size_t size;
+};
+
+constexpr HexField HexFields[] = {
+    {Column::OpaqueText, TreasureRecord::OpaqueTextOffset, TreasureRecord::OpaqueTextSize},
+    {Column::OpaqueValue1, TreasureRecord::OpaqueValue1Offset, 4},
+    {Column::OpaqueValue2, TreasureRecord::OpaqueValue2Offset, 4},
+    {Column::Reading, TreasureRecord::ReadingOffset, TreasureRecord::ReadingSize},
+};
+
+constexpr std::string_view EnabledOn = "启用";
+constexpr std::string_view EnabledOff = "未启用";
+
+std::string_view TrimSpace(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::optional<std::int32_t> ParseNumber(std::string_view text) {
+    text = TrimSpace(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    std::int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> ParseHex(std::string_view text, std::size_t size) {
+    text = TrimSpace(text);
+    if (text.size() != size * 2)
+        return std::nullopt;
+    const auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const int high = digit(text[i]);
+        const int low = digit(text[i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes.push_back(static_cast<char>(high << 4 | low));
+    }
+    return bytes;
+}
+
+std::string Quote(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string EncodingName(Edition edition) {
+    return StoredEncoding(edition) == TextEncoding::ShiftJis ? "Shift-JIS" : "Big5";
+}
+
+std::string EditionName(Edition edition) {
+    return edition == Edition::Japanese ? "the Japanese edition" : "the Chinese edition";
+}
+
+std::string JoinCharacters(const std::vector<std::string> &characters) {
+    std::string out;
+    for (const std::string &c : characters) {
+        if (!out.empty())
+            out += " ";
+        out += c;
+    }
+    return out;
+}
+
+// Checks one row against its record and collects what it changes.
+class RowCheck {
+public:
+    RowCheck(CodeTables &tables, Edition edition, const TreasureTable &table,
+             const ImportSource &source, const ImportRow &row, int index,
+             std::vector<std::string> &problems)
+        : m_tables(tables), m_edition(edition), m_row(row),
+          m_record(table.records[static_cast<std::size_t>(index)]),
+          m_exported(ExportRecord(tables, edition, table, index)), m_place(RowPlace(source, row)),
+          m_problems(problems) {
+        m_change.index = index;
+        m_change.adds = !table.listed.test(static_cast<std::size_t>(index));
+    }
+
+    // The change, or nothing when the row changes nothing or has problems.
+    std::optional<RecordChange> run() {
+        const std::size_t problemsBefore = m_problems.size();
+        readNumbers();
+        readTexts();
+        readHex();
+        if (m_problems.size() != problemsBefore || !m_differs)
+            return std::nullopt;
+        if (m_change.adds && !m_editorDiffers) {
+            // Only bytes the editor does not own change: no treasure is added.
+            m_change.adds = false;
+            m_change.edit = TreasureEdit{};
+            m_change.edit.picture = m_record.Picture();
+            return std::move(m_change);
+        }
+        // A new record takes every value of its row, as the add command takes every
+        // editor; a used one takes only what changed.
+        checkNumbers();
+        checkTexts();
+        if (m_problems.size() != problemsBefore)
+            return std::nullopt;
+        return std::move(m_change);
+    }
+
+private:
+    struct NumberValue {
+        Column column;
+        std::int32_t value = 0;
+        bool changed = false;
+    };
+
+    void problem(Column column, const std::string &message) {
+        m_problems.push_back(m_place + ", field " + Quote(InfoOf(column).name) + ": " + message);
+    }
+
+    const std::string &cell(Column column) const {
+        static const std::string empty;
+        const auto &value = m_row.cell(column);
+        return value ? *value : empty;
+    }
+
+    // A number column's value: a number, or a caption where `caption` knows one.
+    template <typename CaptionLookup>
+    std::optional<std::int32_t> readNumber(Column column, CaptionLookup caption,
+                                           std::string_view expected) {
+        const std::string_view given = TrimSpace(cell(column));
+        if (given.empty()) {
+            problem(column, "is empty");
+            return std::nullopt;
+        }
+        if (const auto number = ParseNumber(given))
+            return number;
+        if (const auto value = caption(given))
+            return value;
+        problem(column, Quote(given) + " is not " + std::string(expected));
+        return std::nullopt;
+    }
+
+    // A group's value from its number column and its caption column. When the two
+    // disagree, the one that differs from the record is the user's edit: a
+    // spreadsheet user changes one of them and leaves the other.
+    std::optional<std::int32_t> groupValue(const GroupField &field) {
+        const auto caption = [&](std::string_view text) -> std::optional<std::int32_t> {
+            if (const auto option = OptionForCaption(field.group, text))
+                return option->value;
+            return std::nullopt;
+        };
+        const std::optional<std::int32_t> number =
+            readNumber(field.number, caption, "a number or a caption of its group");
+        if (!number)
+            return std::nullopt;
+        const std::string_view captionText = TrimSpace(cell(field.caption));
+        if (captionText.empty())
+            return number;
+        const std::optional<std::int32_t> named = caption(captionText);
+        if (!named) {
+            problem(field.caption, Quote(captionText) + " is not a caption of its group");
+            return std::nullopt;
+        }
+        const std::int32_t stored = (m_record.*field.stored)();
+        if (*named == *number || *number == stored)
+            return named;
+        if (*named == stored)
+            return number;
+        problem(field.caption, Quote(captionText) + " stands for " + std::to_string(*named) +
+                                   " but " + Quote(InfoOf(field.number).name) + " gives " +
+                                   std::to_string(*number));
+        return std::nullopt;
+    }
+
+    void note(Column column, bool changed) {
+        if (!changed)
+            return;
+        m_differs = true;
+        if (InfoOf(column).kind != ColumnKind::Hex)
+            m_editorDiffers = true;
+        m_change.fields.emplace_back(InfoOf(column).name);
+    }
+
+    // Notes a value read from the row; returns it when the record takes it: when it
+    // changed, or always for a new record.
+    std::optional<std::int32_t> take(Column column, std::int32_t value, std::int32_t stored) {
+        const bool changed = value != stored;
+        m_numbers.push_back({column, value, changed});
+        note(column, changed);
+        return changed || m_change.adds ? std::optional(value) : std::nullopt;
+    }
+
+    void readNumbers() {
+        for (const GroupField &field : GroupFields)
+            if (const auto value = groupValue(field))
+                m_change.edit.*field.edit = take(field.number, *value, (m_record.*field.stored)());
+
+        const auto enabledCaption = [](std::string_view text) -> std::optional<std::int32_t> {
+            if (text == EnabledOn)
+                return 1;
+            if (text == EnabledOff)
+                return 0;
+            return std::nullopt;
+        };
+        if (const auto value = readNumber(Column::Enabled, enabledCaption, "0, 1, 启用 or 未启用"))
+            m_change.edit.enabled = take(Column::Enabled, *value, m_record.Enabled());
+
+        const auto noCaption = [](std::string_view) { return std::optional<std::int32_t>(); };
+        if (const auto value = readNumber(Column::Picture, noCaption, "a number")) {
+            take(Column::Picture, *value, m_record.Picture());
+            m_change.edit.picture = *value; // the editors always store the picture
+        }
+    }
+
+    void checkNumbers() {
+        for (const NumberValue &number : m_numbers) {
+            if (!number.changed && !m_change.adds)
+                continue;
+            const std::string value = std::to_string(number.value);
+            if (number.column == Column::Enabled) {
+                if (number.value != 0 && number.value != 1)
+                    problem(number.column, value + " is out of range: 0 (未启用) or 1 (启用)");
+            } else if (number.column == Column::Picture) {
+                if (number.value < 0 || number.value >= PictureChoices)
+                    problem(number.column,
+                            value + " is out of range: 0 to " + std::to_string(PictureChoices - 1));
+            } else {
+                for (const GroupField &field : GroupFields)
+                    if (field.number == number.column && !OptionForValue(field.group, number.value))
+                        problem(number.column,
+                                value + " is out of range: " + std::string(field.accepted));
+            }
+        }
+    }
+
+    void readTexts() {
+        for (const Column column : {Column::Name, Column::Biography}) {
+            const bool changed = cell(column) != m_exported[ColumnSlot(column)];
+            note(column, changed);
+            // A text equal to the exported one keeps its stored bytes, which the
+            // conversions might not give back; an add stores every text anew.
+            if (changed || m_change.adds)
+                m_texts.push_back(column);
+        }
+    }
+
+    void checkTexts() {
+        for (const Column column : m_texts) {
+            const bool isName = column == Column::Name;
+            const std::size_t width =
+                isName ? TreasureRecord::NameSize : TreasureRecord::BiographySize;
+            const text::GbkEncoding gbk = text::Utf8ToGbk(cell(column));
+            if (!gbk.unencodable.empty()) {
+                problem(column, "GBK cannot hold " + JoinCharacters(gbk.unencodable));
+                continue;
+            }
+            if (gbk.gbk.find('\0') != std::string::npos) {
+                problem(column, "holds a zero character, which would end the text");
+                continue;
+            }
+            std::vector<std::string> unstorable;
+            for (const ByteString &c : UnstorableCharacters(m_tables, m_edition, gbk.gbk))
+                unstorable.push_back(text::GbkToUtf8(c));
+            if (!unstorable.empty()) {
+                problem(column,
+                        EditionName(m_edition) + " cannot store " + JoinCharacters(unstorable));
+                continue;
+            }
+            const std::string_view trimmed = TrimBlanks(gbk.gbk);
+            if (isName && trimmed.empty()) {
+                problem(column, "is empty; a treasure needs a name");
+                continue;
+            }
+            const std::size_t stored = GbkToStored(m_tables, m_edition, trimmed).size();
+            if (stored > width) {
+                problem(column, "is " + std::to_string(stored) + " bytes in " +
+                                    EncodingName(m_edition) + "; the field holds " +
+                                    std::to_string(width));
+                continue;
+            }
+            (isName ? m_change.edit.name : m_change.edit.biography) = gbk.gbk;
+        }
+    }
+
+    void readHex() {
+        const auto bytes = m_record.bytes();
+        for (const HexField &field : HexFields) {
+            const std::string_view given = TrimSpace(cell(field.column));
+            if (given.empty())
+                continue; // left out: the field stays as it is
+            const std::optional<std::string> parsed = ParseHex(given, field.size);
+            if (!parsed) {
+                problem(field.column, "expected " + std::to_string(field.size * 2) +
+                                          " hex digits (" + std::to_string(field.size) + " bytes)");
+                continue;
+            }
+            const std::string_view current(
+                reinterpret_cast<const char *>(bytes.data()) + field.offset, field.size);
+            const bool changed = *parsed != current;
+            note(field.column, changed);
+            if (changed)
+                m_change.opaque.push_back({field.offset, *parsed});
+        }
+    }
+
+    CodeTables &m_tables;
+    Edition m_edition;
+    const ImportRow &m_row;
+    const TreasureRecord &m_record;
+    ExportedRow m_exported;
+    std::string m_place;
+    std::vector<std::string> &m_problems;
+
+    RecordChange m_change;
+    bool m_differs = false;       // the row changes something
+    bool m_editorDiffers = false; // ... in a field the editor sets
+    std::vector<NumberValue> m_numbers;
+    std::vector<Column> m_texts;
+};
+
+bool EditsFields(const TreasureEdit &edit, const TreasureRecord &record) {
+    return edit.name || edit.biography || edit.category || edit.origin || edit.grade ||
+           edit.tactic || edit.enabled || edit.picture != record.Picture();
+}
+
+} // namespace
+
+ImportPlan PlanImport(CodeTables &tables, Edition edition, const TreasureTable &table,
+                      const ImportSource &source) {
+    ImportPlan plan;
+    plan.problems = source.problems;
+    std::map<int, std::size_t> rowOfIndex;
+    for (const ImportRow &row : source.rows) {
+        const std::string place = RowPlace(source, row) + ", field \"index\": ";
+        const std::string_view given = TrimSpace(row.cell(Column::Index).value_or(""));
+        const std::optional<std::int32_t> index = ParseNumber(given);
+        // Without a valid index there is no record to compare the row with, so its
+        // other fields are not checked.
+        if (!index) {
+            plan.problems.push_back(place + (given.empty() ? std::string("is empty")
+                                                           : Quote(given) + " is not a number"));
+            continue;
+        }
+        if (*index < 0 || *index >= TreasureSlots) {
+            plan.problems.push_back(place + std::to_string(*index) + " is out of range: 0 to " +
+                                    std::to_string(TreasureSlots - 1));
+            continue;
+        }
+        if (const auto [it, inserted] = rowOfIndex.emplace(*index, row.row); !inserted) {
+            plan.problems.push_back(place + std::to_string(*index) + " is also the index of row " +
+                                    std::to_string(it->second));
+            continue;
+        }
+        RowCheck check(tables, edition, table, source, row, *index, plan.problems);
+        if (auto change = check.run())
+            plan.changes.push_back(std::move(*change));
+    }
+    return plan;
+}
+
+void ApplyImport(TreasureTable &table, CodeTables &tables, Edition edition,
+                 const ImportPlan &plan) {
+    for (const RecordChange &change : plan.changes) {
+        TreasureRecord &record = table.records[static_cast<std::size_t>(change.index)];
+        if (change.adds)
+            AddTreasureAt(table, tables, edition, change.index, change.edit);
+        else if (EditsFields(change.edit, record))
+            ModifyTreasure(table, tables, edition, change.index, change.edit);
+        for (const OpaqueChange &opaque : change.opaque)
+            std::copy(opaque.bytes.begin(), opaque.bytes.end(),
+                      record.bytes().begin() + static_cast<std::ptrdiff_t>(opaque.offset));
+    }
+}
+
+} // namespace treasure::cli

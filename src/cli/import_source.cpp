@@ -1,0 +1,259 @@
+#include "cli/import_source.h"
+
+#include "cli/csv.h"
+#include "text/gbk_text.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace treasure::cli {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// An import file is an array of flat objects; anything nested deeper is refused
+// while parsing, before it can take memory.
+constexpr int MaxJsonDepth = 2;
+
+struct TooDeep : std::runtime_error {
+    TooDeep() : std::runtime_error("values nest deeper than an array of objects of plain values") {}
+};
+
+std::string Quote(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+void CheckRowCount(ImportSource &source, std::size_t rows) {
+    if (rows > MaxImportRows)
+        source.problems.push_back(source.name + ": " + std::to_string(rows) +
+                                  " rows; a treasure table holds " + std::to_string(MaxImportRows));
+}
+
+void ParseCsvInto(ImportSource &source, std::string_view content) {
+    auto parsed = ParseCsv(content);
+    if (!parsed) {
+        source.problems.push_back(source.name + ", " + parsed.error().message);
+        return;
+    }
+    std::vector<CsvRecord> &records = parsed.value();
+    if (records.empty()) {
+        source.problems.push_back(source.name + ": no header row");
+        return;
+    }
+    CheckRowCount(source, records.size() - 1);
+    if (!source.problems.empty())
+        return;
+
+    // The header names the columns; their order is free.
+    const CsvRecord &header = records.front();
+    std::vector<std::optional<Column>> columns;
+    std::array<bool, ColumnCount> seen{};
+    for (const std::string &name : header.fields) {
+        const std::optional<Column> column = ColumnByName(name);
+        if (!column) {
+            source.problems.push_back(source.name + ", line " + std::to_string(header.line) +
+                                      ": unknown column " + Quote(name));
+        } else if (seen[ColumnSlot(*column)]) {
+            source.problems.push_back(source.name + ", line " + std::to_string(header.line) +
+                                      ": column " + Quote(name) + " appears twice");
+        } else {
+            seen[ColumnSlot(*column)] = true;
+        }
+        columns.push_back(column);
+    }
+    for (const ColumnInfo &info : Columns)
+        if (IsRequiredColumn(info.column) && !seen[ColumnSlot(info.column)])
+            source.problems.push_back(source.name + ": column " + Quote(info.name) + " is missing");
+    if (!source.problems.empty())
+        return;
+
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        ImportRow row;
+        row.row = r;
+        row.line = records[r].line;
+        const std::vector<std::string> &fields = records[r].fields;
+        if (fields.size() != columns.size()) {
+            source.problems.push_back(RowPlace(source, row) + ": " + std::to_string(fields.size()) +
+                                      " fields, the header has " + std::to_string(columns.size()));
+            continue;
+        }
+        for (std::size_t c = 0; c < fields.size(); ++c)
+            row.cells[ColumnSlot(*columns[c])] = fields[c];
+        source.rows.push_back(std::move(row));
+    }
+}
+
+// A JSON value as the cell text the checks read: numbers in decimal, texts as they
+// are. Returns nothing for null, which leaves the field as it is.
+std::optional<std::string> JsonCell(const Json &value, std::string &problem) {
+    if (value.is_null())
+        return std::nullopt;
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number_integer())
+        return value.is_number_unsigned() ? std::to_string(value.get<std::uint64_t>())
+                                          : std::to_string(value.get<std::int64_t>());
+    if (value.is_number_float()) {
+        problem = "not a whole number";
+        return std::nullopt;
+    }
+    problem = "must be a number or a text, not " + std::string(value.type_name());
+    return std::nullopt;
+}
+
+void ParseJsonInto(ImportSource &source, std::string_view content) {
+    Json document;
+    try {
+        const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t, Json &) {
+            if (depth > MaxJsonDepth)
+                throw TooDeep();
+            return true;
+        };
+        document = Json::parse(content.begin(), content.end(), limitDepth);
+    } catch (const std::exception &e) {
+        // nlohmann's messages name the line and column of the fault.
+        source.problems.push_back(source.name + ": not valid JSON: " + e.what());
+        return;
+    }
+    if (!document.is_array()) {
+        source.problems.push_back(source.name + ": expected an array of objects, one a treasure");
+        return;
+    }
+    CheckRowCount(source, document.size());
+    if (!source.problems.empty())
+        return;
+
+    std::size_t r = 0;
+    for (const Json &object : document) {
+        ImportRow row;
+        row.row = ++r;
+        if (!object.is_object()) {
+            source.problems.push_back(RowPlace(source, row) + ": expected an object, found " +
+                                      object.type_name());
+            continue;
+        }
+        bool usable = true;
+        for (const auto &[key, value] : object.items()) {
+            const std::optional<Column> column = ColumnByName(key);
+            if (!column) {
+                source.problems.push_back(RowPlace(source, row) + ": unknown field " + Quote(key));
+                usable = false;
+                continue;
+            }
+            std::string problem;
+            row.cells[ColumnSlot(*column)] = JsonCell(value, problem);
+            if (!problem.empty()) {
+                source.problems.push_back(RowPlace(source, row) + ", field " + Quote(key) + ": " +
+                                          problem);
+                usable = false;
+            }
+        }
+        for (const ColumnInfo &info : Columns) {
+            if (IsRequiredColumn(info.column) && !row.cell(info.column)) {
+                source.problems.push_back(RowPlace(source, row) + ": field " + Quote(info.name) +
+                                          " is missing");
+                usable = false;
+            }
+        }
+        if (usable)
+            source.rows.push_back(std::move(row));
+    }
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    if (text.size() < end.size())
+        return false;
+    for (std::size_t i = 0; i < end.size(); ++i) {
+        char c = text[text.size() - end.size() + i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != end[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsRequiredColumn(Column column) {
+    const ColumnKind kind = InfoOf(column).kind;
+    return kind == ColumnKind::Number || kind == ColumnKind::Text;
+}
+
+ImportFormat DetectImportFormat(const std::filesystem::path &path, std::string_view content) {
+    const std::string name = path.filename().string();
+    if (EndsWith(name, ".csv"))
+        return ImportFormat::Csv;
+    if (EndsWith(name, ".json"))
+        return ImportFormat::Json;
+    const std::size_t first = content.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && (content[first] == '[' || content[first] == '{'))
+        return ImportFormat::Json;
+    return ImportFormat::Csv;
+}
+
+std::string RowPlace(const ImportSource &source, const ImportRow &row) {
+    std::string place = source.name + ", row " + std::to_string(row.row);
+    if (row.line > 0)
+        place += " (line " + std::to_string(row.line) + ")";
+    return place;
+}
+
+ImportSource ParseImport(std::string name, std::string_view content, ImportFormat format) {
+    ImportSource source;
+    source.name = std::move(name);
+    // Every text of the file must be UTF-8; one check up front keeps bad bytes out
+    // of every later message.
+    if (!text::IsValidUtf8(content)) {
+        const std::size_t offset = text::FirstInvalidUtf8(content);
+        const std::size_t line =
+            1 + static_cast<std::size_t>(std::count(
+                    content.begin(), content.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+        source.problems.push_back(source.name + ", line " + std::to_string(line) +
+                                  ": not valid UTF-8 (byte " + std::to_string(offset) + ")");
+        return source;
+    }
+    if (format == ImportFormat::Csv)
+        ParseCsvInto(source, content);
+    else
+        ParseJsonInto(source, content);
+    return source;
+}
+
+ImportSource ReadImportFile(const std::filesystem::path &path) {
+    const std::string name = path.string();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        ImportSource source;
+        source.name = name;
+        source.problems.push_back(name + ": cannot be read: " + ec.message());
+        return source;
+    }
+    if (size > MaxImportBytes) {
+        ImportSource source;
+        source.name = name;
+        source.problems.push_back(name + ": " + std::to_string(size) +
+                                  " bytes; an import file may hold at most " +
+                                  std::to_string(MaxImportBytes));
+        return source;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string content(static_cast<std::size_t>(size), '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    // A file that grew since its size was taken is cut to what was measured; one
+    // that shrank gives what it holds.
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad() || (!in && !in.eof())) {
+        ImportSource source;
+        source.name = name;
+        source.problems.push_back(name + ": cannot be read");
+        return source;
+    }
+    return ParseImport(name, content, DetectImportFormat(path, content));
+}
+
+} // namespace treasure::cli

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "cli/treasure_columns.h"
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace treasure::cli {
+
+// Bounds on what an import reads: a treasure table has 100 records, so a larger
+// input is a mistake, and reading it whole must not exhaust memory.
+inline constexpr std::uintmax_t MaxImportBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t MaxImportRows = 100;
+
+// One row of an import file: the text of each column it gives. A column the row
+// does not give (a JSON key left out or null) is empty.
+struct ImportRow {
+    std::size_t row = 0;  // 1-based, the header not counted
+    std::size_t line = 0; // where the row starts in a CSV file; 0 for JSON
+    std::array<std::optional<std::string>, ColumnCount> cells;
+
+    const std::optional<std::string> &cell(Column column) const {
+        return cells[ColumnSlot(column)];
+    }
+};
+
+struct ImportSource {
+    std::string name; // the file as the user named it, for messages
+    std::vector<ImportRow> rows;
+    std::vector<std::string> problems; // problems of the file's form, each naming where
+};
+
+enum class ImportFormat { Csv, Json };
+
+// By the name's extension (.csv, .json), else by the content: a JSON file starts
+// with '[' or '{'.
+ImportFormat DetectImportFormat(const std::filesystem::path &path, std::string_view content);
+
+// Parses an import text in either format. Checks the form only: known columns, the
+// columns every row needs, one value per column; what the values mean is checked
+// against the table later.
+ImportSource ParseImport(std::string name, std::string_view content, ImportFormat format);
+
+// Reads the file (at most MaxImportBytes) and parses it.
+ImportSource ReadImportFile(const std::filesystem::path &path);
+
+// "in.csv, row 3 (line 4)" - the start of every message about a row.
+std::string RowPlace(const ImportSource &source, const ImportRow &row);
+
+// The columns every row must give; the captions and the opaque fields may be left
+// out and then change nothing.
+bool IsRequiredColumn(Column column);
+
+} // namespace treasure::cli

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace treasure::cli {
+
+// The folder that holds the running program, where the code-table files lie:
+// /proc/self/exe where the system has it, else the folder named by argv[0].
+std::filesystem::path ProgramFolder(std::string_view argv0);
+
+} // namespace treasure::cli

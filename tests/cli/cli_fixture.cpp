@@ -1,0 +1,174 @@
+#include "cli_fixture.h"
+
+#include "cli/commands.h"
+#include "cli/program_folder.h"
+#include "codec/conversions.h"
+#include "data/edit_data_file.h"
+#include "text/gbk_text.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <unistd.h>
+
+namespace treasure::cli::testing {
+
+std::string ReadBytes(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+::testing::AssertionResult SameBytes(const std::string &actual, const std::string &expected) {
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    const auto [a, e] =
+        std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    const auto at = static_cast<std::size_t>(a - actual.begin());
+    const auto show = [at](const std::string &bytes) {
+        return ::testing::PrintToString(bytes.substr(at, 16));
+    };
+    return ::testing::AssertionFailure()
+           << "sizes " << actual.size() << " and " << expected.size() << "; first difference at "
+           << at << " (record "
+           << (at < HeaderSize ? -1 : int((at - HeaderSize) / TreasureRecord::Size))
+           << "): " << show(actual) << " instead of " << show(expected);
+}
+
+void WriteBytes(const fs::path &path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+fs::path TablesFolder() {
+    return ProgramFolder("");
+}
+
+CodeTables LoadedTables(Edition edition) {
+    CodeTables tables;
+    const TableLoadReport report = edition == Edition::Japanese
+                                       ? LoadJapaneseTables(tables, TablesFolder())
+                                       : LoadChineseTables(tables, TablesFolder());
+    EXPECT_TRUE(report.complete()) << report.describeProblems();
+    return tables;
+}
+
+std::string Stored(CodeTables &tables, Edition edition, std::string_view utf8) {
+    const text::GbkEncoding gbk = text::Utf8ToGbk(utf8);
+    EXPECT_TRUE(gbk.ok()) << utf8;
+    return GbkToStored(tables, edition, gbk.gbk);
+}
+
+namespace {
+
+std::string Padded(std::string text, std::size_t width, char pad) {
+    text.resize(width, pad);
+    return text;
+}
+
+void Fill(TreasureRecord &record, std::size_t offset, std::size_t size, std::uint8_t seed) {
+    for (std::size_t i = 0; i < size; ++i)
+        record.bytes()[offset + i] = static_cast<std::uint8_t>(seed + i * 7);
+}
+
+TreasureRecord Treasure(CodeTables &tables, Edition edition, std::string_view name,
+                        std::string_view biography, char pad, std::uint8_t seed) {
+    TreasureRecord record;
+    Fill(record, 0, TreasureRecord::NameOffset, seed); // opaque text and values, enabled
+    Fill(record, TreasureRecord::ReadingOffset, TreasureRecord::ReadingSize, seed + 1);
+    record.setName(Padded(Stored(tables, edition, name), TreasureRecord::NameSize, pad));
+    record.setBiography(
+        Padded(Stored(tables, edition, biography), TreasureRecord::BiographySize, pad));
+    record.setEnabled(1);
+    record.setCategory(8);
+    record.setGrade(10);
+    record.setOrigin(0);
+    record.setTactic(34);
+    record.setPicture(3);
+    return record;
+}
+
+} // namespace
+
+std::string SampleEditData(CodeTables &tables, Edition edition) {
+    std::string bytes = "NOBU12EDITK_V1\x14\x14\x01\x02\x03\x04";
+    std::array<TreasureRecord, TreasureSlots> records;
+    records[0] = Treasure(tables, edition, "村正", "名刀。", '\0', 0x10);
+    records[1] = Treasure(tables, edition, "茶碗", "", ' ', 0x20);
+    records[1].setCategory(3);
+    records[1].setGrade(5);
+    records[1].setOrigin(2);
+    records[1].setTactic(0);
+    records[1].setPicture(38);
+    records[OddRecord] = Treasure(tables, edition, "刀", "古刀", '\0', 0x30);
+    records[OddRecord].setTactic(31);
+    records[OddRecord].setEnabled(2);
+    // Free, but not empty: a zero first byte, then bytes an earlier treasure left.
+    records[2] = Treasure(tables, edition, "名刀", "名刀", '\0', 0x40);
+    records[2].bytes()[TreasureRecord::NameOffset] = 0;
+    for (const TreasureRecord &record : records)
+        bytes.append(reinterpret_cast<const char *>(record.bytes().data()), TreasureRecord::Size);
+    bytes += std::string("tail\0\xFF", 6);
+    return bytes;
+}
+
+std::string EditionName(const ::testing::TestParamInfo<Edition> &info) {
+    return info.param == Edition::Japanese ? "Japanese" : "Chinese";
+}
+
+fs::path TestFolder(std::string_view prefix) {
+    const auto *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    for (char &c : name)
+        if (c == '/')
+            c = '_';
+    const fs::path folder =
+        fs::temp_directory_path() / (std::string(prefix) + name + "-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+int CliRunner::run(const std::vector<std::string> &words) {
+    std::ostringstream outStream;
+    std::ostringstream errStream;
+    const int code = RunCli(words, outStream, errStream, TablesFolder());
+    out = outStream.str();
+    err = errStream.str();
+    return code;
+}
+
+void CliTest::SetUp() {
+    folder = TestFolder("treasure-cli-");
+    dataFile = folder / "KDATA000.12T";
+    tables = LoadedTables(edition());
+    original = SampleEditData(tables, edition());
+    WriteBytes(dataFile, original);
+}
+
+void CliTest::TearDown() {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+int CliTest::runOnFile(const std::string &command, std::vector<std::string> rest) {
+    std::vector<std::string> words = {command, "--edition", editionWord(), dataFile.string()};
+    words.insert(words.end(), rest.begin(), rest.end());
+    return run(words);
+}
+
+std::string CliTest::savedByEditor(const std::function<void(TreasureTable &, CodeTables &)> &edit) {
+    const fs::path copy = folder / "expected.12T";
+    WriteBytes(copy, original);
+    EditDataFile file(copy);
+    TreasureTable table;
+    CodeTables editorTables = LoadedTables(edition());
+    EXPECT_FALSE(file.LoadTreasureTable(editorTables, edition(), table));
+    edit(table, editorTables);
+    EXPECT_FALSE(file.SaveTreasureTable(table));
+    return ReadBytes(copy);
+}
+
+} // namespace treasure::cli::testing

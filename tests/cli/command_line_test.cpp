@@ -1,0 +1,80 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace treasure::cli {
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(CommandLine, EditionAndFileAreOneUnitAnywhereInTheLine) {
+    for (const Words &words : {Words{"import", "in.csv", "--edition", "ja", "K.12T"},
+                               Words{"import", "--edition", "ja", "K.12T", "in.csv"},
+                               Words{"import", "--edition=ja", "K.12T", "--dry-run", "in.csv"}}) {
+        const auto line = ParseCommandLine(words);
+        ASSERT_TRUE(line.ok()) << line.error().message;
+        EXPECT_EQ(line->command, Command::Import);
+        EXPECT_EQ(line->edition, Edition::Japanese);
+        EXPECT_EQ(line->file, "K.12T");
+        EXPECT_EQ(line->arguments, Words{"in.csv"});
+    }
+}
+
+TEST(CommandLine, LocateTakesThePlaceOfTheFile) {
+    const auto line = ParseCommandLine({"import", "--edition", "zh", "--locate", "in.json"});
+    ASSERT_TRUE(line.ok()) << line.error().message;
+    EXPECT_TRUE(line->locate);
+    EXPECT_FALSE(line->file);
+    EXPECT_EQ(line->arguments, Words{"in.json"});
+
+    // --locate after the edition: the next word is still not the file.
+    const auto late = ParseCommandLine({"import", "--locate", "--edition", "zh", "in.json"});
+    ASSERT_TRUE(late.ok()) << late.error().message;
+    EXPECT_EQ(late->arguments, Words{"in.json"});
+}
+
+TEST(CommandLine, PicturesNeedNoEditionWithAnArchive) {
+    const auto line = ParseCommandLine({"pictures", "KAhou.N12", "out"});
+    ASSERT_TRUE(line.ok()) << line.error().message;
+    EXPECT_EQ(line->file, "KAhou.N12");
+    EXPECT_EQ(line->arguments, Words{"out"});
+
+    const auto located = ParseCommandLine({"pictures", "--edition", "ja", "--locate", "out"});
+    ASSERT_TRUE(located.ok()) << located.error().message;
+    EXPECT_TRUE(located->locate);
+    EXPECT_EQ(located->arguments, Words{"out"});
+}
+
+TEST(CommandLine, HelpNeedsNothingElse) {
+    for (const Words &words : {Words{"--help"}, Words{"import", "--help"}, Words{"help", "list"}}) {
+        const auto line = ParseCommandLine(words);
+        ASSERT_TRUE(line.ok()) << words.front();
+        EXPECT_TRUE(line->help);
+        EXPECT_FALSE(HelpText(line->command).empty());
+    }
+}
+
+TEST(CommandLine, RefusesWhatItCannotRun) {
+    const std::vector<std::pair<Words, std::string>> cases = {
+        {{}, "no command"},
+        {{"lst"}, "unknown command"},
+        {{"list", "K.12T"}, "--edition"},
+        {{"list", "--edition", "ko", "K.12T"}, "ja (the Japanese edition) or zh"},
+        {{"list", "--edition", "ja"}, "give the file after --edition"},
+        {{"list", "--edition", "ja", "K.12T", "--locate"}, "unexpected argument"},
+        {{"list", "--edition", "ja", "K.12T", "--all"}, "unknown option \"--all\""},
+        {{"export", "--edition", "ja", "K.12T", "--format", "xml"}, "csv or json"},
+        {{"export", "--edition", "ja", "K.12T", "-o"}, "-o needs a value"},
+        {{"import", "--edition", "ja", "K.12T"}, "expected IN"},
+        {{"pictures", "KAhou.N12"}, "expected ARCHIVE and OUTDIR"},
+        {{"pictures", "--locate", "out", "x"}, "--locate needs --edition"},
+    };
+    for (const auto &[words, message] : cases) {
+        const auto line = ParseCommandLine(words);
+        ASSERT_FALSE(line.ok()) << ::testing::PrintToString(words);
+        EXPECT_NE(line.error().message.find(message), std::string::npos) << line.error().message;
+    }
+}
+
+} // namespace
+} // namespace treasure::cli

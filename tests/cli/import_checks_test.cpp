@@ -1,0 +1,191 @@
+#include "cli/csv.h"
+#include "cli/import_source.h"
+#include "cli_fixture.h"
+
+#include <fstream>
+
+namespace treasure::cli::testing {
+namespace {
+
+struct BadImport {
+    const char *what;
+    std::string file;                                           // name of the import file
+    std::function<std::string(const std::string &csv)> content; // from the exported CSV
+    std::vector<std::string> messages; // each must appear in the error output
+};
+
+// The exported CSV with one line's text replaced.
+std::string Replace(std::string text, const std::string &from, const std::string &to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The CSV line of record `index` as export writes it.
+std::string Line(const std::string &csv, int index) {
+    const std::string start = "\r\n" + std::to_string(index) + ",";
+    const std::size_t at = csv.find(start) + 2;
+    return csv.substr(at, csv.find("\r\n", at) + 2 - at);
+}
+
+class ImportChecks : public CliTest {};
+
+TEST_P(ImportChecks, EveryProblemIsNamedAndNothingIsWritten) {
+    ASSERT_EQ(runOnFile("export", {"--format", "csv"}), 0) << err;
+    const std::string csv = out;
+    const std::string header = csv.substr(0, csv.find("\r\n") + 2);
+    const std::string row0 = Line(csv, 0);
+
+    const std::vector<BadImport> cases = {
+        {"invalid UTF-8",
+         "in.csv",
+         [](const std::string &c) { return Replace(c, "村正", "\xE6\x9D"); },
+         {"in.csv, line 2: not valid UTF-8"}},
+        {"a missing column",
+         "in.csv",
+         [](const std::string &c) { return Replace(c, ",grade,", ",grad,"); },
+         {"unknown column \"grad\"", "column \"grade\" is missing"}},
+        {"a duplicated index",
+         "in.csv",
+         [&](const std::string &c) { return c + row0; },
+         {"row 4 (line 5), field \"index\": 0 is also the index of row 1"}},
+        {"numbers out of range",
+         "in.csv",
+         [](const std::string &c) {
+             return Replace(
+                 Replace(c, "0,1,村正,名刀。,8,10,0,34,3,", "0,1,村正,名刀。,36,11,3,31,39,"),
+                 "\r\n4,2,", "\r\n4,5,");
+         },
+         {"row 1 (line 2), field \"category\": 36 is out of range: 0 to 35",
+          "field \"grade\": 11 is out of range: 1 to 10",
+          "field \"origin\": 3 is out of range: 0 to 2",
+          "field \"tactic\": 31 is out of range: 0 to 29 or 34",
+          "field \"picture\": 39 is out of range: 0 to 38",
+          "row 3 (line 4), field \"enabled\": 5 is out of range"}},
+        {"a name too long",
+         "in.csv",
+         [](const std::string &c) { return Replace(c, "村正", "村正村正村正村正"); },
+         {"row 1 (line 2), field \"name\": is 16 bytes in", "the field holds 15"}},
+        {"a character GBK lacks",
+         "in.csv",
+         [](const std::string &c) { return Replace(c, "名刀。", "名刀한"); },
+         {"field \"biography\": GBK cannot hold 한"}},
+        {"an emptied name",
+         "in.csv",
+         [](const std::string &c) { return Replace(c, "村正", "  "); },
+         {"field \"name\": is empty; a treasure needs a name"}},
+        {"a caption that is none",
+         "in.csv",
+         [](const std::string &c) { return Replace(c, ",一等級,", ",超等級,"); },
+         {"field \"grade_name\": \"超等級\" is not a caption"}},
+        {"number and caption both changed and different",
+         "in.csv",
+         [](const std::string &c) {
+             return Replace(Replace(c, "0,1,村正,名刀。,8,10,", "0,1,村正,名刀。,8,3,"), ",一等級,",
+                            ",五等級,");
+         },
+         {"field \"grade_name\": \"五等級\" stands for 6 but \"grade\" gives 3"}},
+        {"a row short of fields",
+         "in.csv",
+         [&](const std::string &c) { return c + "7,1\r\n"; },
+         {"row 4 (line 5): 2 fields, the header has 17"}},
+        {"an index out of range",
+         "in.csv",
+         [&](const std::string &c) { return c + "100" + row0.substr(1); },
+         {"field \"index\": 100 is out of range: 0 to 99"}},
+        {"hex of the wrong length",
+         "in.csv",
+         [](const std::string &c) {
+             return Replace(c, "10171e252c333a41484f565d646b7279", "1017");
+         },
+         {"field \"opaque_text\": expected 32 hex digits"}},
+        {"an unclosed quote",
+         "in.csv",
+         [](const std::string &c) { return c + "\"5,"; },
+         {"in.csv, line 5: a quoted field is never closed"}},
+        {"more rows than a table holds",
+         "in.csv",
+         [&](const std::string &c) {
+             std::string many = header;
+             for (int i = 0; i < 101; ++i)
+                 many += std::to_string(i) + row0.substr(1);
+             (void)c;
+             return many;
+         },
+         {"101 rows; a treasure table holds 100"}},
+        {"JSON that is not",
+         "in.json",
+         [](const std::string &) { return std::string("[{\"index\": 0,]"); },
+         {"in.json: not valid JSON"}},
+        {"JSON nested too deep",
+         "in.json",
+         [](const std::string &) { return std::string(100000, '[') + std::string(100000, ']'); },
+         {"in.json: not valid JSON", "nest deeper"}},
+        {"JSON rows missing a field and of the wrong kind",
+         "in.json",
+         [](const std::string &) {
+             return std::string(R"([{"index": 0, "enabled": 1, "name": "村正", "biography": "",
+                 "category": 8.5, "grade": true, "origin": 0, "tactic": 34}, 7])");
+         },
+         {"row 1, field \"category\": not a whole number", "row 1, field \"grade\": must be a",
+          "row 1: field \"picture\" is missing", "row 2: expected an object"}},
+    };
+
+    for (const BadImport &c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path in = folder / c.file;
+        WriteBytes(in, c.content(csv));
+        EXPECT_EQ(runOnFile("import", {in.string()}), 1);
+        for (const std::string &message : c.messages)
+            EXPECT_NE(err.find(message), std::string::npos) << message << "\nin:\n" << err;
+        EXPECT_NE(err.find("was not changed"), std::string::npos) << err;
+        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+        EXPECT_FALSE(fs::exists(folder / "KDATA000.12T.bak"));
+    }
+}
+
+TEST_P(ImportChecks, TextsTheEditionCannotStoreAreRefused) {
+    // GBK holds both, but the Japanese conversion drops one-byte letters and Big5
+    // has no kana: each edition names its own loss.
+    ASSERT_EQ(runOnFile("export", {"--format", "csv"}), 0) << err;
+    const std::string text = edition() == Edition::Japanese ? "Masamune" : "村あ";
+    WriteBytes(folder / "in.csv", Replace(out, "村正", text));
+    EXPECT_EQ(runOnFile("import", {(folder / "in.csv").string()}), 1);
+    EXPECT_NE(
+        err.find("field \"name\": " +
+                 std::string(edition() == Edition::Japanese ? "the Japanese" : "the Chinese") +
+                 " edition cannot store"),
+        std::string::npos)
+        << err;
+    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+}
+
+TEST_P(ImportChecks, AHugeFileIsRefusedBeforeItIsRead) {
+    const fs::path in = folder / "huge.csv";
+    {
+        std::ofstream file(in, std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(MaxImportBytes));
+        file.put('\n');
+    }
+    EXPECT_EQ(runOnFile("import", {in.string()}), 1);
+    EXPECT_NE(err.find("an import file may hold at most"), std::string::npos) << err;
+    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+}
+
+TEST_P(ImportChecks, MissingFilesAreBadDataNotCrashes) {
+    EXPECT_EQ(runOnFile("import", {(folder / "none.csv").string()}), 1);
+    EXPECT_NE(err.find("none.csv: cannot be read"), std::string::npos) << err;
+
+    EXPECT_EQ(run({"list", "--edition", editionWord(), (folder / "none.12T").string()}), 1);
+    EXPECT_NE(err.find("none.12T\" is not an edit-data file: no such file"), std::string::npos)
+        << err;
+    EXPECT_FALSE(fs::exists(folder / "none.12T"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ImportChecks,
+                         ::testing::Values(Edition::Japanese, Edition::Chinese), EditionName);
+
+} // namespace
+} // namespace treasure::cli::testing

@@ -1,0 +1,80 @@
+#include "cli_fixture.h"
+#include "pictures/archive_writer.h"
+
+#include <cstring>
+#include <png.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace treasure::cli::testing {
+namespace {
+
+struct Rgb {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+};
+
+Rgb ReadPng(const fs::path &path) {
+    const std::string file = ReadBytes(path);
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    Rgb rgb;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+        return rgb;
+    image.format = PNG_FORMAT_RGB;
+    rgb.bytes.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, rgb.bytes.data(), 0, nullptr)) {
+        rgb.width = static_cast<int>(image.width);
+        rgb.height = static_cast<int>(image.height);
+    }
+    return rgb;
+}
+
+class Pictures : public ::testing::Test, protected CliRunner {
+protected:
+    void SetUp() override { folder = TestFolder("treasure-cli-"); }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path folder;
+};
+
+TEST_F(Pictures, EveryPictureBecomesAPngAndADamagedOneIsSkipped) {
+    std::vector<std::uint8_t> archive = WritePictureArchive({
+        MakeArchivePicture(2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0x123456}),
+        MakeArchivePicture(1, 1, {0xFFFFFF}),
+        MakeArchivePicture(3, 1, {0x010203, 0x040506, 0x070809}),
+    });
+    // Picture 1 claims a width no picture has.
+    const std::size_t offset = archive[12 + 20 + 16] | archive[12 + 20 + 17] << 8;
+    archive[offset + 4] = 0xFF;
+    archive[offset + 5] = 0xFF;
+    const fs::path archiveFile = folder / "KAhou.N12";
+    WriteBytes(archiveFile, std::string(archive.begin(), archive.end()));
+
+    ASSERT_EQ(run({"pictures", archiveFile.string(), (folder / "out").string()}), 0) << err;
+    EXPECT_NE(err.find("picture 1: "), std::string::npos) << err;
+    EXPECT_NE(out.find("wrote 2 pictures"), std::string::npos) << out;
+    EXPECT_NE(out.find("skipped 1 damaged: 1"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(folder / "out" / "0001.png"));
+
+    const Rgb first = ReadPng(folder / "out" / "0000.png");
+    EXPECT_EQ(first.width, 2);
+    EXPECT_EQ(first.height, 2);
+    EXPECT_EQ(first.bytes,
+              (std::vector<std::uint8_t>{0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0x12, 0x34, 0x56}));
+    const Rgb third = ReadPng(folder / "out" / "0002.png");
+    EXPECT_EQ(third.bytes, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(Pictures, AnArchiveThatDoesNotOpenIsBadData) {
+    WriteBytes(folder / "short.N12", "TEST");
+    EXPECT_EQ(run({"pictures", (folder / "short.N12").string(), (folder / "out").string()}), 1);
+    EXPECT_NE(err.find("short.N12"), std::string::npos) << err;
+    EXPECT_EQ(run({"pictures", (folder / "none.N12").string(), (folder / "out").string()}), 1);
+    EXPECT_NE(err.find("none.N12"), std::string::npos) << err;
+}
+
+} // namespace
+} // namespace treasure::cli::testing
