@@ -1,0 +1,173 @@
+// The demo prefix as the editor meets it: found through its user.reg, its edit-data
+// files loaded with the real code tables, its archive opened and every picture decoded.
+
+#include "app/location/game_location.h"
+#include "data/edit_data_file.h"
+#include "demo_prefix.h"
+#include "demo_treasures.h"
+#include "pictures/picture_archive.h"
+#include "text/gbk_text.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+
+namespace treasure::demo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<char> fileBytes(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class DemoPrefixTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_prefix = fs::temp_directory_path() /
+                   ("treasure-demo-test-" +
+                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        fs::remove_all(s_prefix);
+        const Status status = WriteDemoPrefix(s_prefix);
+        ASSERT_FALSE(status) << status->message;
+    }
+    static void TearDownTestSuite() { fs::remove_all(s_prefix); }
+
+    static fs::path s_prefix;
+};
+
+fs::path DemoPrefixTest::s_prefix;
+
+struct EditionCase {
+    Edition edition;
+    const char *name;
+};
+const EditionCase Editions[] = {{Edition::Japanese, "Japanese"}, {Edition::Chinese, "Chinese"}};
+
+TEST_F(DemoPrefixTest, EditDataFilesHoldTheDemoTreasures) {
+    for (const EditionCase &c : Editions) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = DemoEditDataFile(s_prefix, c.edition);
+        EXPECT_EQ(fs::file_size(path), TableBytes);
+
+        CodeTables tables;
+        const TableLoadReport report = c.edition == Edition::Japanese
+                                           ? LoadJapaneseTables(tables, TREASURE_TABLE_FOLDER)
+                                           : LoadChineseTables(tables, TREASURE_TABLE_FOLDER);
+        ASSERT_TRUE(report.complete()) << report.describeProblems();
+        EditDataFile file(path);
+        TreasureTable table;
+        const Status status = file.LoadTreasureTable(tables, c.edition, table);
+        ASSERT_FALSE(status) << status->message;
+
+        EXPECT_EQ(table.header, DefaultHeaderText);
+        const auto treasures = DemoTreasures();
+        ASSERT_EQ(table.TreasureCount, static_cast<std::int16_t>(treasures.size()));
+        std::vector<int> expectedIndexes(treasures.size());
+        for (std::size_t i = 0; i < treasures.size(); ++i)
+            expectedIndexes[i] = static_cast<int>(i);
+        EXPECT_EQ(table.usedIndexes(), expectedIndexes);
+
+        // Every value lies where the window has an option for it.
+        int disabled = 0;
+        for (int i : table.usedIndexes()) {
+            const TreasureRecord &r = table.records[static_cast<std::size_t>(i)];
+            SCOPED_TRACE(i);
+            EXPECT_GE(r.Category(), 0);
+            EXPECT_LE(r.Category(), 35);
+            EXPECT_GE(r.Grade(), 1);
+            EXPECT_LE(r.Grade(), 10);
+            EXPECT_GE(r.Origin(), 0);
+            EXPECT_LE(r.Origin(), 2);
+            EXPECT_TRUE((r.Tactic() >= 0 && r.Tactic() <= 29) || r.Tactic() == 34);
+            EXPECT_NE(r.OpaqueValue1(), 0);
+            disabled += r.Enabled() == 0;
+            // The name reads back through the editor's own conversions as it was written.
+            const DemoTreasure &t = treasures[static_cast<std::size_t>(i)];
+            const ByteString gbk = c.edition == Edition::Japanese ? SjisToGbk(tables, r.Name())
+                                                                  : Big5ToGbk(tables, r.Name());
+            const std::string_view expected =
+                c.edition == Edition::Japanese ? t.japaneseName : t.chineseName;
+            EXPECT_EQ(text::GbkToUtf8(gbk.substr(0, gbk.find('\0'))), expected);
+        }
+        EXPECT_EQ(disabled, 1);
+    }
+}
+
+TEST_F(DemoPrefixTest, BothArchivesOpenAndEveryPictureDecodes) {
+    for (const EditionCase &c : Editions) {
+        SCOPED_TRACE(c.name);
+        PictureArchive archive;
+        const Status status = archive.LoadSS(DemoArchiveFile(s_prefix, c.edition));
+        ASSERT_FALSE(status) << status->message;
+        EXPECT_GE(archive.PictureCount(), 60);
+
+        std::set<std::pair<int, int>> sizes;
+        for (std::int32_t n = 0; n < archive.PictureCount(); ++n) {
+            const auto picture = archive.DecodePicture(n);
+            ASSERT_TRUE(picture.ok()) << n << ": " << picture.error().message;
+            EXPECT_NEAR(picture->width, 96, 3) << n;
+            EXPECT_NEAR(picture->height, 96, 3) << n;
+            sizes.insert({picture->width, picture->height});
+        }
+        EXPECT_GT(sizes.size(), 1u) << "a few pictures differ in size";
+
+        // Each treasure shows a picture the archive holds.
+        for (const DemoTreasure &t : DemoTreasures())
+            EXPECT_LT(t.category * 2 + t.pictureVariant, archive.PictureCount());
+    }
+}
+
+TEST_F(DemoPrefixTest, TheLocationLayerFindsTheFilesThroughUserReg) {
+    ASSERT_EQ(setenv("WINEPREFIX", s_prefix.c_str(), 1), 0);
+    const std::unique_ptr<GameLocation> location = CreatePlatformLocation();
+    ASSERT_NE(location, nullptr);
+    EXPECT_EQ(location->GetDocumentsFolder(), DemoDocumentsFolder);
+
+    const struct {
+        Edition edition;
+        std::string_view installFolder;
+        std::string_view archivePath;
+    } cases[] = {
+        {Edition::Japanese, JapaneseInstallFolder, "C:\\KOEI\\Nobunaga12PK\\Grp\\KAhou.N12"},
+        // No final backslash in the registry: the join adds exactly one.
+        {Edition::Chinese, ChineseInstallFolder,
+         "C:\\Program Files (x86)\\KOEI\\Nobunaga12PK Tc\\Grp\\KAhou.N12"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.edition));
+        const GamePaths paths = LocateGame(*location, c.edition);
+        EXPECT_EQ(paths.InstallFolder, c.installFolder);
+        EXPECT_EQ(paths.archivePath, c.archivePath);
+        ASSERT_TRUE(fs::exists(paths.editDataFile)) << paths.editDataFile;
+        ASSERT_TRUE(fs::exists(paths.archiveFile)) << paths.archiveFile;
+        EXPECT_TRUE(fs::equivalent(paths.editDataFile, DemoEditDataFile(s_prefix, c.edition)));
+        EXPECT_TRUE(fs::equivalent(paths.archiveFile, DemoArchiveFile(s_prefix, c.edition)));
+    }
+    unsetenv("WINEPREFIX");
+}
+
+TEST_F(DemoPrefixTest, WritingAgainGivesTheSameBytes) {
+    const fs::path again = s_prefix.string() + "-again";
+    fs::remove_all(again);
+    const Status status = WriteDemoPrefix(again);
+    ASSERT_FALSE(status) << status->message;
+    const fs::path files[] = {"user.reg", DemoEditDataFile("", Edition::Japanese).relative_path(),
+                              DemoEditDataFile("", Edition::Chinese).relative_path(),
+                              DemoArchiveFile("", Edition::Japanese).relative_path(),
+                              DemoArchiveFile("", Edition::Chinese).relative_path()};
+    for (const fs::path &file : files) {
+        SCOPED_TRACE(file.string());
+        EXPECT_EQ(fileBytes(s_prefix / file), fileBytes(again / file));
+    }
+    EXPECT_EQ(fs::read_symlink(again / "dosdevices" / "c:"), "../drive_c");
+    // Over an existing prefix the link is replaced, not an error.
+    EXPECT_FALSE(WriteDemoPrefix(again));
+    fs::remove_all(again);
+}
+
+} // namespace
+} // namespace treasure::demo
