@@ -157,25 +157,26 @@ UConverter *Open(const char *name) {
 }
 
 // Each field through UTF-16 into the other code page, as a program would that
-// keeps its text in Unicode.
+// keeps its text in Unicode. Like the table conversions it hands back each field as
+// a string of its own.
 void Icu(benchmark::State &state, Direction d) {
     const Setup setup = SetupOf(d);
     const std::vector<std::string> &fields = TheCorpus().*setup.fields;
     UConverter *from = Open(setup.from);
     UConverter *to = Open(setup.to);
     std::vector<UChar> units(1024);
-    std::string out(2048, '\0');
+    std::string buffer(2048, '\0');
     for (auto _ : state)
         for (const std::string &f : fields) {
             UErrorCode status = U_ZERO_ERROR;
             const int32_t n = ucnv_toUChars(from, units.data(), static_cast<int32_t>(units.size()),
                                             f.data(), static_cast<int32_t>(f.size()), &status);
-            const int32_t m = ucnv_fromUChars(to, out.data(), static_cast<int32_t>(out.size()),
-                                              units.data(), n, &status);
+            const int32_t m = ucnv_fromUChars(
+                to, buffer.data(), static_cast<int32_t>(buffer.size()), units.data(), n, &status);
             if (U_FAILURE(status))
                 state.SkipWithError("ICU conversion failed");
-            benchmark::DoNotOptimize(m);
-            benchmark::DoNotOptimize(out.data());
+            std::string out(buffer.data(), static_cast<std::size_t>(m));
+            benchmark::DoNotOptimize(out);
         }
     state.SetBytesProcessed(state.iterations() * Bytes(fields));
     ucnv_close(from);

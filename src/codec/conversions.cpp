@@ -127,18 +127,22 @@ static_assert(SjisBlocks[0].size == SizeOf<decltype(CodeTables::SjisTable81)> &&
               SjisBlocks[4].size == SizeOf<decltype(CodeTables::SjisTableED)> &&
               SjisBlocks[5].size == SizeOf<decltype(CodeTables::SjisTableFA)>);
 
-// Where the row of a lead byte lies: its block (-1 for none), the index of the
-// row's cell 0 in the block's array, and the cells [firstCell, firstCell +
-// cellCount) that the array holds. A cell outside them gives a full-width space; so do the cells of
-// the trail bytes 0xFD and 0xFE (188, 189), which appear in no Shift-JIS text and
-// still must give GBK bytes.
+// What a byte means as the first byte of a Shift-JIS unit: NoPair for a byte that
+// starts no GBK pair, NoBlock for a GBK lead byte in no block, else its block, the
+// index of the row's cell 0 in the block's array, and the cells [firstCell,
+// firstCell + cellCount) that the array holds. A cell outside them gives a
+// full-width space; so do the cells of the trail bytes 0xFD and 0xFE (188, 189),
+// which appear in no Shift-JIS text and still must give GBK bytes.
 struct SjisRow {
-    std::int8_t block = -1;
+    static constexpr std::int8_t NoPair = -2, NoBlock = -1;
+    std::int8_t block = NoPair;
     std::uint8_t firstCell = 0, cellCount = 0;
     std::int16_t base = 0;
 };
 constexpr std::array<SjisRow, 256> SjisRows = [] {
     std::array<SjisRow, 256> rows{};
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+        rows[lead].block = SjisRow::NoBlock;
     for (int b = 0; b < 6; ++b) {
         const SjisBlock &block = SjisBlocks[b];
         for (int lead = block.firstLead; lead <= block.lastLead; ++lead) {
@@ -211,16 +215,22 @@ ByteString SjisToGbk(const CodeTables &tables, std::string_view sjis) {
                                            tables.SjisTableED.data(), tables.SjisTableFA.data()};
     Output out(sjis.size());
     char *cursor = out.begin();
-    for_each_gbk_unit(
-        sjis,
-        [&](Byte lead, Byte, int cell) {
-            const SjisRow row = SjisRows[lead];
-            if (row.block < 0)
-                return;
-            const bool held = static_cast<unsigned>(cell - row.firstCell) < row.cellCount;
-            put_entry(cursor, held ? arrays[row.block][row.base + cell] : FullWidthSpaceGbk);
-        },
-        [](Byte) {});
+    // The walk of for_each_gbk_unit, with the lead-byte test folded into SjisRows.
+    const Byte *p = reinterpret_cast<const Byte *>(sjis.data());
+    const Byte *const end = p + sjis.size();
+    while (p < end) {
+        const SjisRow row = SjisRows[*p];
+        const int cell = end - p > 1 ? GbkColumns[p[1]] : -1;
+        if (row.block == SjisRow::NoPair || cell < 0) {
+            ++p; // a one-byte unit gives nothing
+            continue;
+        }
+        p += 2;
+        if (row.block == SjisRow::NoBlock)
+            continue;
+        const bool held = static_cast<unsigned>(cell - row.firstCell) < row.cellCount;
+        put_entry(cursor, held ? arrays[row.block][row.base + cell] : FullWidthSpaceGbk);
+    }
     return std::move(out).take(cursor);
 }
 
