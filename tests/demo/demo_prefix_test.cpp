@@ -3,6 +3,7 @@
 
 #include "app/location/game_location.h"
 #include "data/edit_data_file.h"
+#include "demo_pictures.h"
 #include "demo_prefix.h"
 #include "demo_treasures.h"
 #include "pictures/picture_archive.h"
@@ -85,8 +86,9 @@ TEST_F(DemoPrefixTest, EditDataFilesHoldTheDemoTreasures) {
             EXPECT_TRUE((r.Tactic() >= 0 && r.Tactic() <= 29) || r.Tactic() == 34);
             EXPECT_NE(r.OpaqueValue1(), 0);
             disabled += r.Enabled() == 0;
-            // The name reads back through the editor's own conversions as it was written.
             const DemoTreasure &t = treasures[static_cast<std::size_t>(i)];
+            EXPECT_EQ(r.Picture(), DemoPictureNumber(t.category, t.pictureVariant));
+            // The name reads back through the editor's own conversions as it was written.
             const ByteString gbk = c.edition == Edition::Japanese ? SjisToGbk(tables, r.Name())
                                                                   : Big5ToGbk(tables, r.Name());
             const std::string_view expected =
@@ -117,7 +119,7 @@ TEST_F(DemoPrefixTest, BothArchivesOpenAndEveryPictureDecodes) {
 
         // Each treasure shows a picture the archive holds.
         for (const DemoTreasure &t : DemoTreasures())
-            EXPECT_LT(t.category * 2 + t.pictureVariant, archive.PictureCount());
+            EXPECT_LT(DemoPictureNumber(t.category, t.pictureVariant), archive.PictureCount());
     }
 }
 
