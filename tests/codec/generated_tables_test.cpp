@@ -110,6 +110,8 @@ TEST_F(GeneratedTables, KnownCharacters) {
         {"the geta mark", fromSjis, Bytes({0x81, 0xAC}), Bytes({0xA1, 0xFE})},
         {"NEC row 13: circled 1", fromSjis, Bytes({0x87, 0x40}), Bytes({0xA2, 0xD9})},
         {"IBM kanji", fromSjis, Bytes({0xFA, 0x5C}), CodeBytes(*gbk().encode(U'\u7E8A'))},
+        {"katakana middle dot", fromSjis, Bytes({0x81, 0x45}), Bytes({0xA1, 0xA4})},
+        {"middle dot", toSjis, Bytes({0xA1, 0xA4}), Bytes({0x81, 0x45})},
         {"unassigned Shift-JIS", fromSjis, Bytes({0x81, 0xAD}), Bytes({0})},
         {"发 becomes 發", GbkToBig5, Bytes({0xB7, 0xA2}), Bytes({0xB5, 0x6F})},
         {"剑 becomes 劍", GbkToBig5, Bytes({0xBD, 0xA3}), Bytes({0xBC, 0x43})},

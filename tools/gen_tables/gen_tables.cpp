@@ -45,6 +45,13 @@ std::uint16_t code(int lead, int trail) {
 
 using CodeAt = std::function<std::uint16_t(int k)>;
 
+// The middle dot of names: Japanese writes the katakana middle dot (・, U+30FB),
+// which GBK lacks, and Chinese the middle dot (·, U+00B7), which Shift-JIS lacks.
+// Without this pair a name with a dot would show the geta mark, and the dot could
+// not be typed at all for the Japanese edition.
+constexpr char32_t KatakanaMiddleDot = U'\u30FB';
+constexpr char32_t MiddleDot = U'\u00B7';
+
 struct Converters {
     CodePage sjis{"windows-31j"};
     CodePage gbk{"windows-936-2000"};
@@ -76,7 +83,7 @@ std::vector<std::uint16_t> sjis_to_gbk(Converters &c) {
     const Block blocks[] = {{0x81, 0, 690},  {0x87, 0, 92},  {0x88, 94, 4418},
                             {0xE0, 0, 1980}, {0xED, 0, 376}, {0xFA, 0, 388}};
     const auto toGbk = [&](char32_t ch) {
-        if (auto gbk = c.gbk.encode(ch))
+        if (auto gbk = c.gbk.encode(ch == KatakanaMiddleDot ? MiddleDot : ch))
             return *gbk;
         // The IBM extension rows hold compatibility ideographs; GBK has most of them
         // as the unified ideograph they stand for.
@@ -103,7 +110,7 @@ const CodeAt Big5CodeAt = [](int k) { return code(0xA1 + k / 157, big5_trail(k %
 // traditional character comes first (剑 -> 劍 -> 剣), then the traditional one.
 std::vector<std::uint16_t> gbk_to_sjis(Converters &c) {
     return build(23940, GbkCodeAt, c.gbk, [&](char32_t ch) {
-        if (auto sjis = c.sjis.encode(ch))
+        if (auto sjis = c.sjis.encode(ch == MiddleDot ? KatakanaMiddleDot : ch))
             return *sjis;
         const char32_t traditional = c.variant(c.toTraditional, ch);
         if (auto sjis = c.sjis.encode(c.variant(c.toJapanese, traditional)))
