@@ -164,8 +164,10 @@ std::uint16_t supplement_entry(Byte lead, Byte trail) {
     return GbkToBig5Supplement[gbk_index(lead, column)];
 }
 
+// Retries the load from the folder of the last one. Tables that were never loaded
+// have no folder, and a load from "" would read the working folder instead.
 bool chinese_tables_ready(CodeTables &tables) {
-    if (!tables.ChineseTablesLoaded)
+    if (!tables.ChineseTablesLoaded && !tables.folder.empty())
         LoadChineseTables(tables, tables.folder);
     return tables.ChineseTablesLoaded;
 }

@@ -147,5 +147,17 @@ TEST_F(TableFolder, Big5ConversionsLoadOnceTheFilesAppear) {
     EXPECT_EQ(Big5ToGbk(t, "\xA1\x40"), std::string("\xB0\x00", 2));
 }
 
+TEST_F(TableFolder, NeverLoadedTablesDoNotReadTheWorkingFolder) {
+    write(GbFileName, GbFileSize, 0xA100);
+    write(Big5FileName, Big5FileSize, 0xB000);
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder());
+    CodeTables tables; // no load yet, so no folder to retry from
+    const std::string converted = GbkToBig5(tables, "\xD6\xD0");
+    fs::current_path(previous);
+    EXPECT_EQ(converted, "\xD6\xD0");
+    EXPECT_FALSE(tables.ChineseTablesLoaded);
+}
+
 } // namespace
 } // namespace treasure
