@@ -150,7 +150,11 @@ protected:
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
     }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
+    void TearDown() override {
+        // Never throws: a leftover scratch folder is no reason to fail a test.
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
 
     std::filesystem::path write(const std::filesystem::path &name,
                                 const std::vector<std::uint8_t> &bytes) {
