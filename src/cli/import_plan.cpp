@@ -378,7 +378,8 @@ ImportPlan PlanImport(CodeTables &tables, Edition edition, const TreasureTable &
     std::map<int, std::size_t> rowOfIndex;
     for (const ImportRow &row : source.rows) {
         const std::string place = RowPlace(source, row) + ", field \"index\": ";
-        const std::string_view given = TrimSpace(row.cell(Column::Index).value_or(""));
+        const std::optional<std::string> &cell = row.cell(Column::Index);
+        const std::string_view given = cell ? TrimSpace(*cell) : std::string_view{};
         const std::optional<std::int32_t> index = ParseNumber(given);
         // Without a valid index there is no record to compare the row with, so its
         // other fields are not checked.
