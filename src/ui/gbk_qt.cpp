@@ -13,7 +13,12 @@ QString GbkToQString(std::string_view gbk) {
 }
 
 QString StoredToQString(CodeTables &tables, Edition edition, std::string_view stored) {
-    return GbkToQString(StoredToGbk(tables, edition, stored));
+    QString text = GbkToQString(StoredToGbk(tables, edition, stored));
+    // The blanks that pad a modified field come through the Big5 conversion; like the
+    // zero bytes of an added one, they are padding and not part of the text.
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
 }
 
 QStringAsGbk QStringToGbk(const QString &text) {

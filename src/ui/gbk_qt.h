@@ -16,7 +16,7 @@ namespace treasure::ui {
 // that pad a field.
 QString GbkToQString(std::string_view gbk);
 
-// A stored field (the edition's encoding) as the editor shows it.
+// A stored field (the edition's encoding) as the editor shows it, without its padding.
 QString StoredToQString(CodeTables &tables, Edition edition, std::string_view stored);
 
 struct QStringAsGbk {

@@ -1,6 +1,406 @@
+#include "shown_editor.h"
+#include "ui/editor_session.h"
+#include "ui/main_window.h"
+#include "ui/option_group.h"
+#include "ui/picture_box.h"
+#include "ui/picture_chooser.h"
+#include "ui/treasure_editors.h"
+#include "ui/treasure_list_model.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <filesystem>
+
+using namespace treasure;
+using namespace treasure::ui;
+using namespace treasure::uitest;
+namespace fs = std::filesystem;
+
+Q_DECLARE_METATYPE(treasure::Edition)
+Q_DECLARE_METATYPE(treasure::ui::UserMessages::SaveChoice)
+
+namespace {
+
+using Icon = UserMessages::Icon;
+
+const QString Added = QStringLiteral("新宝物到位!!");
+const QString Saved = QStringLiteral("保存完成!!");
+
+} // namespace
+
 class CommandsTest : public QObject {
     Q_OBJECT
+
+private slots:
+    void addThenSaveGivesExactBytes_data();
+    void addThenSaveGivesExactBytes();
+    void addRefusesAnEmptyName_data();
+    void addRefusesAnEmptyName();
+    void addFillsRecord99ThenRefuses();
+    void modifyPadsWithBlanks_data();
+    void modifyPadsWithBlanks();
+    void unchangedTextKeepsItsBytes_data();
+    void unchangedTextKeepsItsBytes();
+    void modifyAfterAddWritesTheSelectedRecord();
+    void unstorableCharactersStopTheCommands_data();
+    void unstorableCharactersStopTheCommands();
+    void byteCountsShowTheFieldSize_data();
+    void byteCountsShowTheFieldSize();
+    void failedSaveKeepsEverything();
+    void closeAsksOnlyWithUnsavedChanges_data();
+    void closeAsksOnlyWithUnsavedChanges();
 };
+
+void CommandsTest::addThenSaveGivesExactBytes_data() {
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<int>("gradeButton");
+    QTest::addColumn<int>("tacticButton");
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<QByteArray>("name"); // 新寶物 in the edition's encoding
+    QTest::newRow("Japanese, 一等級, 無")
+        << Edition::Japanese << 0 << 34 << 10 << QByteArray("\x90\x56\x9b\x8f\x95\xa8");
+    QTest::newRow("Chinese, 十等級, 火牛計")
+        << Edition::Chinese << 9 << 29 << 1 << QByteArray("\xb7\x73\xc4\x5f\xaa\xab");
+}
+
+void CommandsTest::addThenSaveGivesExactBytes() {
+    QFETCH(Edition, edition);
+    QFETCH(int, gradeButton);
+    QFETCH(int, tacticButton);
+    QFETCH(int, grade);
+    QFETCH(QByteArray, name);
+    ShownEditor editor(edition, SampleTreasures(edition));
+    TreasureEditors &editors = editor.editors();
+    editor.clickRow(3); // record 5, so that the add can be seen to leave the selection alone
+    editor.typeName(QStringLiteral(" 新寶物 "));
+    editor.typeBiography(QString());
+    editors.Cmd_Zol->button(10)->setChecked(true);
+    editors.CMD_CD->button(1)->setChecked(true);
+    editors.Cmd_LV->button(gradeButton)->setChecked(true);
+    editors.Option1->button(tacticButton)->setChecked(true);
+    editors.COM_IO->setCurrentIndex(1);
+    editor.window->chooser()->open();
+    QTest::mouseClick(editor.window->chooser()->thumbnail(12), Qt::LeftButton);
+
+    editor.click("Command4");
+
+    QCOMPARE(editor.messages.shown.size(), 1);
+    QCOMPARE(editor.messages.shown[0].icon, Icon::Information);
+    QCOMPARE(editor.messages.shown[0].text, Added);
+    // The first free record, shown in the list and made its current row.
+    QCOMPARE(editor.window->listModel().rowCount(), 5);
+    QCOMPARE(editor.currentRecord(), 3);
+    QCOMPARE(editor.cell(3, 2), QStringLiteral("新寶物"));
+    // Neither the selection, nor the picture, nor the editors change.
+    QCOMPARE(editor.window->SelectedIndex(), 5);
+    QCOMPARE(editor.window->CurrentPicture(), 12);
+    QCOMPARE(editors.Text1->text(), QStringLiteral(" 新寶物 "));
+    QCOMPARE(editors.Option1->checkedId(), tacticButton);
+
+    editor.click("Command6");
+    QCOMPARE(editor.messages.shown.size(), 2);
+    QCOMPARE(editor.messages.shown[1].icon, Icon::Warning);
+    QCOMPARE(editor.messages.shown[1].text, Saved);
+
+    const TreasureTable saved = editor.prefix.load();
+    QCOMPARE(saved.usedIndexes(), (std::vector<int>{0, 1, 2, 3, 5}));
+    const TreasureRecord &record = saved.records[3];
+    QCOMPARE(QByteArray::fromStdString(RecordName(saved, 3)),
+             name + QByteArray(15 - name.size(), '\0'));
+    QCOMPARE(RecordBiography(saved, 3), std::string(153, '\0'));
+    QCOMPARE(record.Grade(), grade);
+    QCOMPARE(record.Tactic(), tacticButton);
+    QCOMPARE(record.Category(), 10);
+    QCOMPARE(record.Origin(), 1);
+    QCOMPARE(record.Enabled(), 1);
+    QCOMPARE(record.Picture(), 12);
+    // The other treasures are saved as they were.
+    const TreasureTable before = [&] {
+        TestPrefix fresh(edition);
+        fresh.writeGame(SampleTreasures(edition));
+        return fresh.load();
+    }();
+    for (const int i : {0, 1, 2, 5})
+        QVERIFY(saved.records[std::size_t(i)] == before.records[std::size_t(i)]);
+}
+
+void CommandsTest::addRefusesAnEmptyName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks only") << QStringLiteral("   ");
+}
+
+void CommandsTest::addRefusesAnEmptyName() {
+    QFETCH(QString, name);
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
+    editor.typeName(name);
+    editor.window->list()->setFocus();
+
+    editor.click("Command4");
+
+    QCOMPARE(editor.messages.shown.size(), 1);
+    QCOMPARE(editor.messages.shown[0].icon, Icon::Critical);
+    QCOMPARE(editor.messages.shown[0].text, QStringLiteral("请输入名字!"));
+    QVERIFY(editor.editors().Text1->hasFocus());
+    QCOMPARE(editor.editors().Text1->selectedText(), name);
+    QCOMPARE(editor.table().TreasureCount, 4);
+    QVERIFY(!editor.window->session().unsaved);
+}
+
+void CommandsTest::addFillsRecord99ThenRefuses() {
+    ShownEditor editor(Edition::Japanese, NumberedTreasures(Edition::Japanese, 99));
+    editor.typeName(QStringLiteral("新寶物"));
+
+    editor.click("Command4");
+    QCOMPARE(editor.messages.shown.size(), 1);
+    QCOMPARE(editor.messages.shown[0].text, Added);
+    QCOMPARE(editor.table().TreasureCount, 100);
+    QCOMPARE(editor.window->listModel().rowCount(), 100);
+    QCOMPARE(editor.currentRecord(), 99);
+    const TreasureRecord record99 = editor.table().records[99];
+
+    editor.typeName(QStringLiteral("又一個"));
+    editor.click("Command4");
+    QCOMPARE(editor.messages.shown.size(), 2);
+    QCOMPARE(editor.messages.shown[1].icon, Icon::Information);
+    QCOMPARE(editor.messages.shown[1].text, QStringLiteral("宝物库已满,大哥大姐慢请吧!!!!"));
+    QVERIFY(editor.table().records[99] == record99);
+
+    // The name is looked at first.
+    editor.typeName(QString());
+    editor.click("Command4");
+    QCOMPARE(editor.messages.shown.last().text, QStringLiteral("请输入名字!"));
+}
+
+void CommandsTest::modifyPadsWithBlanks_data() {
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QByteArray>("name"); // 新寶物 in the edition's encoding
+    QTest::newRow("Japanese") << Edition::Japanese << QByteArray("\x90\x56\x9b\x8f\x95\xa8");
+    QTest::newRow("Chinese") << Edition::Chinese << QByteArray("\xb7\x73\xc4\x5f\xaa\xab");
+}
+
+void CommandsTest::modifyPadsWithBlanks() {
+    QFETCH(Edition, edition);
+    QFETCH(QByteArray, name);
+    ShownEditor editor(edition, SampleTreasures(edition));
+    const TreasureRecord before = editor.table().records[0];
+    editor.clickRow(0);
+    editor.typeName(QStringLiteral("新寶物"));
+    editor.typeBiography(QString());
+    editor.editors().Cmd_LV->button(4)->setChecked(true); // 五等級
+
+    editor.click("Command5");
+
+    QCOMPARE(editor.messages.shown.size(), 0);
+    QCOMPARE(editor.cell(0, 4), QStringLiteral("五等級"));
+    QCOMPARE(editor.currentRecord(), 0);
+    QCOMPARE(editor.window->SelectedIndex(), 0);
+    editor.click("Command6");
+    const TreasureTable saved = editor.prefix.load();
+    QCOMPARE(QByteArray::fromStdString(RecordName(saved, 0)),
+             name + QByteArray(15 - name.size(), ' '));
+    QCOMPARE(RecordBiography(saved, 0), std::string(153, ' '));
+    QCOMPARE(saved.records[0].Grade(), 6);
+    QCOMPARE(saved.records[0].OpaqueText(), before.OpaqueText());
+}
+
+void CommandsTest::unchangedTextKeepsItsBytes_data() {
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");       // what the user types over the name, if anything
+    QTest::addColumn<QByteArray>("expected"); // the name field afterwards; empty: as loaded
+    QTest::newRow("Shift-JIS name with ASCII letters")
+        << Edition::Japanese << 1 << QString() << QByteArray();
+    QTest::newRow("Big5 name 九十九髮茄子") << Edition::Chinese << 0 << QString() << QByteArray();
+    QTest::newRow("Big5 name with one character changed")
+        << Edition::Chinese << 0 << QStringLiteral("九十九髮茶子")
+        << QByteArray("\xa4\x45\xa4\x51\xa4\x45\xbe\x76\xaf\xf9\xa4\x6c   ");
+}
+
+void CommandsTest::unchangedTextKeepsItsBytes() {
+    QFETCH(Edition, edition);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, expected);
+    ShownEditor editor(edition, SampleTreasures(edition));
+    const int index = editor.window->listModel().recordIndex(row);
+    const std::string name = RecordName(editor.table(), index);
+    const std::string biography = RecordBiography(editor.table(), index);
+    editor.clickRow(row);
+    if (!typed.isEmpty())
+        editor.typeName(typed);
+    editor.editors().Cmd_LV->button(7)->setChecked(true);
+
+    editor.click("Command5");
+    editor.click("Command6");
+
+    const TreasureTable saved = editor.prefix.load();
+    QCOMPARE(RecordName(saved, index), expected.isEmpty() ? name : expected.toStdString());
+    QCOMPARE(RecordBiography(saved, index), biography); // zero padding and all
+    QCOMPARE(saved.records[std::size_t(index)].Grade(), 3);
+}
+
+void CommandsTest::modifyAfterAddWritesTheSelectedRecord() {
+    ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
+    editor.clickRow(1);
+    editor.typeName(QStringLiteral("新寶物"));
+    editor.click("Command4");
+    QCOMPARE(editor.currentRecord(), 3);
+    const TreasureRecord added = editor.table().records[3];
+
+    editor.editors().Cmd_LV->button(2)->setChecked(true);
+    editor.click("Command5");
+
+    QCOMPARE(editor.table().records[1].Grade(), 8);
+    QCOMPARE(editor.cell(1, 2), QStringLiteral("新寶物"));
+    QVERIFY(editor.table().records[3] == added);
+}
+
+void CommandsTest::unstorableCharactersStopTheCommands_data() {
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("ASCII letters in a Shift-JIS name")
+        << Edition::Japanese << QStringLiteral("AB茶") << QStringList{"A", "B"};
+    QTest::newRow("a character GBK lacks, Japanese")
+        << Edition::Japanese << QStringLiteral("茶😀") << QStringList{"😀"};
+    QTest::newRow("a character GBK lacks, Chinese")
+        << Edition::Chinese << QStringLiteral("茶😀碗") << QStringList{"😀"};
+}
+
+void CommandsTest::unstorableCharactersStopTheCommands() {
+    QFETCH(Edition, edition);
+    QFETCH(QString, name);
+    QFETCH(QStringList, named);
+    ShownEditor editor(edition, SampleTreasures(edition));
+    const TreasureTable before = editor.table();
+    editor.clickRow(0);
+    editor.typeName(name);
+
+    for (const char *command : {"Command4", "Command5"}) {
+        editor.messages.shown.clear();
+        editor.click(command);
+        QCOMPARE(editor.messages.shown.size(), 1);
+        QCOMPARE(editor.messages.shown[0].icon, Icon::Warning);
+        for (const QString &character : named)
+            QVERIFY2(editor.messages.shown[0].text.contains(QStringLiteral("「") + character +
+                                                            QStringLiteral("」")),
+                     qPrintable(editor.messages.shown[0].text));
+        QVERIFY(editor.table().records == before.records);
+        QCOMPARE(editor.table().TreasureCount, before.TreasureCount);
+    }
+
+    // Once the text is changed, the command stores it.
+    editor.typeName(QStringLiteral("茶"));
+    editor.messages.shown.clear();
+    editor.click("Command5");
+    QCOMPARE(editor.messages.shown.size(), 0);
+    QCOMPARE(editor.cell(0, 2), QStringLiteral("茶"));
+}
+
+void CommandsTest::byteCountsShowTheFieldSize_data() {
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<QByteArray>("stored"); // the name field after an add
+    QTest::newRow("Shift-JIS, fits")
+        << Edition::Japanese << QStringLiteral("初花肩衝") << QStringLiteral("8/15") << false
+        << QByteArray("\x8f\x89\x89\xd4\x8c\xa8\x8f\xd5");
+    QTest::newRow("Shift-JIS, one byte over: the last character goes")
+        << Edition::Japanese << QStringLiteral("一二三四五六七八") << QStringLiteral("16/15")
+        << true << QByteArray("\x88\xea\x93\xf1\x8e\x4f\x8e\x6c\x8c\xdc\x98\x5a\x8e\xb5");
+    QTest::newRow("Big5, fits") << Edition::Chinese << QStringLiteral("九十九髮茄子")
+                                << QStringLiteral("12/15") << false
+                                << QByteArray("\xa4\x45\xa4\x51\xa4\x45\xbe\x76\xad\x58\xa4\x6c");
+    QTest::newRow("Big5, ASCII counts")
+        << Edition::Chinese << QStringLiteral("ABCDEFGHIJKLMNOP") << QStringLiteral("16/15") << true
+        << QByteArray("ABCDEFGHIJKLMNO");
+}
+
+void CommandsTest::byteCountsShowTheFieldSize() {
+    QFETCH(Edition, edition);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QFETCH(bool, over);
+    QFETCH(QByteArray, stored);
+    ShownEditor editor(edition, {});
+    editor.typeName(name);
+    QCOMPARE(editor.editors().nameBytes->text(), shown);
+    QCOMPARE(editor.editors().nameBytes->autoFillBackground(), over); // highlighted
+
+    editor.click("Command4");
+    QCOMPARE(QByteArray::fromStdString(RecordName(editor.table(), 0)),
+             stored + QByteArray(15 - stored.size(), '\0'));
+}
+
+void CommandsTest::failedSaveKeepsEverything() {
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
+    editor.clickRow(0);
+    editor.editors().Cmd_LV->button(4)->setChecked(true);
+    editor.click("Command5");
+    const std::vector<std::uint8_t> onDisk = editor.prefix.fileBytes();
+    const fs::path file = editor.prefix.editDataFile();
+    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+
+    editor.click("Command6");
+
+    QCOMPARE(editor.messages.shown.size(), 1);
+    QCOMPARE(editor.messages.shown[0].icon, Icon::Critical);
+    const QString text = editor.messages.shown[0].text;
+    QVERIFY2(text.contains(QStringLiteral("KDATA000.12T")) &&
+                 text.contains(QStringLiteral("read-only")),
+             qPrintable(text));
+    QVERIFY(editor.prefix.fileBytes() == onDisk);
+    QVERIFY(editor.window->session().unsaved);
+    QCOMPARE(editor.table().records[0].Grade(), 6);
+
+    // The user makes the file writable and tries again.
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    editor.click("Command6");
+    QCOMPARE(editor.messages.shown.last().text, Saved);
+    QCOMPARE(editor.prefix.load().records[0].Grade(), 6);
+    QVERIFY(!editor.window->session().unsaved);
+}
+
+void CommandsTest::closeAsksOnlyWithUnsavedChanges_data() {
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<UserMessages::SaveChoice>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("gradeOnDisk");
+    using Choice = UserMessages::SaveChoice;
+    QTest::newRow("nothing changed") << false << Choice::Cancel << false << true << 10;
+    QTest::newRow("changed, cancel") << true << Choice::Cancel << true << false << 10;
+    QTest::newRow("changed, discard") << true << Choice::Discard << true << true << 10;
+    QTest::newRow("changed, save") << true << Choice::Save << true << true << 6;
+}
+
+void CommandsTest::closeAsksOnlyWithUnsavedChanges() {
+    QFETCH(bool, change);
+    QFETCH(UserMessages::SaveChoice, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    QFETCH(int, gradeOnDisk);
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
+    editor.messages.answer = answer;
+    editor.clickRow(0);
+    if (change)
+        editor.editors().Cmd_LV->button(4)->setChecked(true);
+    editor.click("Command5"); // stores what the editors show: a change only if one was made
+
+    QCOMPARE(editor.window->close(), closed);
+
+    QCOMPARE(editor.messages.questions, asked ? 1 : 0);
+    QCOMPARE(editor.window->isVisible(), !closed);
+    QCOMPARE(editor.prefix.load().records[0].Grade(), gradeOnDisk);
+}
+
 QTEST_MAIN(CommandsTest)
 #include "commands_test.moc"

@@ -1,5 +1,4 @@
-#include "recording_messages.h"
-#include "test_prefix.h"
+#include "shown_editor.h"
 #include "ui/editor_session.h"
 #include "ui/main_window.h"
 #include "ui/option_group.h"
@@ -31,41 +30,6 @@ namespace fs = std::filesystem;
 
 Q_DECLARE_METATYPE(treasure::Edition)
 
-namespace {
-
-// A started, shown window over a prefix, as the user sees it.
-struct Editor {
-    explicit Editor(Edition edition, const std::vector<FixtureTreasure> &treasures,
-                    int pictures = 40)
-        : prefix(edition) {
-        prefix.writeRegistry();
-        prefix.writeArchive(FixturePictures(pictures));
-        prefix.writeTreasures(treasures);
-        window = StartEditor(prefix, messages);
-        if (window) {
-            window->show();
-            if (!QTest::qWaitForWindowExposed(window.get()))
-                qWarning("the window was not exposed");
-        }
-    }
-
-    void clickRow(int row) {
-        QTableView *list = window->list();
-        const QRect cell = list->visualRect(window->listModel().index(row, 2));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-
-    QString cell(int row, int column) const {
-        return window->listModel().index(row, column).data().toString();
-    }
-
-    TestPrefix prefix;
-    RecordingMessages messages;
-    std::unique_ptr<MainWindow> window;
-};
-
-} // namespace
-
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -86,7 +50,7 @@ private slots:
 };
 
 void MainWindowTest::windowHasItsDesign() {
-    Editor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
     MainWindow &window = *editor.window;
     QCOMPARE(window.objectName(), QStringLiteral("Form1"));
     QCOMPARE(window.windowTitle(), QStringLiteral("ZelvatraFOR 日文 中文版 12.15   By Morrindel!"));
@@ -119,7 +83,7 @@ void MainWindowTest::windowHasItsDesign() {
 }
 
 void MainWindowTest::optionGroupsAreTheValueTables() {
-    Editor editor(Edition::Chinese, {});
+    ShownEditor editor(Edition::Chinese, {});
     TreasureEditors &editors = editor.window->editors();
     const auto ids = [](const OptionGroup *group) {
         QList<int> result;
@@ -157,7 +121,7 @@ void MainWindowTest::listShowsListedRecords_data() {
 void MainWindowTest::listShowsListedRecords() {
     QFETCH(Edition, edition);
     QFETCH(QString, letters);
-    Editor editor(edition, SampleTreasures(edition));
+    ShownEditor editor(edition, SampleTreasures(edition));
     TreasureListModel &model = editor.window->listModel();
 
     // Records 0, 1, 2 and 5: the scattered one has a row of its own.
@@ -182,7 +146,7 @@ void MainWindowTest::listShowsListedRecords() {
 }
 
 void MainWindowTest::emptyTableListsNothing() {
-    Editor editor(Edition::Japanese, {});
+    ShownEditor editor(Edition::Japanese, {});
     QCOMPARE(editor.window->listModel().rowCount(), 0);
     QVERIFY(editor.window->list()->isVisible());
     editor.window->selectRow(0); // a click on nothing
@@ -197,7 +161,7 @@ void MainWindowTest::rowClickFillsEveryEditor_data() {
 
 void MainWindowTest::rowClickFillsEveryEditor() {
     QFETCH(Edition, edition);
-    Editor editor(edition, SampleTreasures(edition));
+    ShownEditor editor(edition, SampleTreasures(edition));
     MainWindow &window = *editor.window;
     TreasureEditors &editors = window.editors();
 
@@ -228,7 +192,7 @@ void MainWindowTest::rowClickFillsEveryEditor() {
 }
 
 void MainWindowTest::valuesWithoutOptionLeaveGroupsEmpty() {
-    Editor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
     MainWindow &window = *editor.window;
     TreasureEditors &editors = window.editors();
     editor.clickRow(0);
@@ -261,7 +225,7 @@ void MainWindowTest::valuesWithoutOptionLeaveGroupsEmpty() {
 }
 
 void MainWindowTest::chooserClickAndDoubleClick() {
-    Editor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
+    ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
     MainWindow &window = *editor.window;
     PictureChooser &chooser = *window.chooser();
     QTest::mouseClick(window.findChild<QWidget *>("Command1"), Qt::LeftButton);
@@ -290,7 +254,7 @@ void MainWindowTest::chooserClickAndDoubleClick() {
 }
 
 void MainWindowTest::chooserHides() {
-    Editor editor(Edition::Japanese, {});
+    ShownEditor editor(Edition::Japanese, {});
     PictureChooser &chooser = *editor.window->chooser();
     auto *open = editor.window->findChild<QWidget *>("Command1");
     QTest::mouseClick(open, Qt::LeftButton);
@@ -303,7 +267,7 @@ void MainWindowTest::chooserHides() {
 }
 
 void MainWindowTest::thumbnailWithoutPictureCannotBeChosen() {
-    Editor editor(Edition::Japanese, {}, 20);
+    ShownEditor editor(Edition::Japanese, {}, 20);
     MainWindow &window = *editor.window;
     PictureChooser &chooser = *window.chooser();
     window.chooser()->open();
