@@ -134,9 +134,10 @@ public:
         readNumbers();
         readTexts();
         readHex();
-        if (m_problems.size() != problemsBefore || !m_differs)
+        const bool readable = m_problems.size() == problemsBefore;
+        if (readable && !m_differs)
             return std::nullopt;
-        if (m_change.adds && !m_editorDiffers) {
+        if (readable && m_change.adds && !m_editorDiffers) {
             // Only bytes the editor does not own change: no treasure is added.
             m_change.adds = false;
             m_change.edit = TreasureEdit{};
@@ -144,7 +145,8 @@ public:
             return std::move(m_change);
         }
         // A new record takes every value of its row, as the add command takes every
-        // editor; a used one takes only what changed.
+        // editor; a used one takes only what changed. The checks run even after a
+        // problem above, so that one run names every problem of the row.
         checkNumbers();
         checkTexts();
         if (m_problems.size() != problemsBefore)

@@ -87,6 +87,12 @@ TEST_P(ImportChecks, EveryProblemIsNamedAndNothingIsWritten) {
                             ",五等級,");
          },
          {"field \"grade_name\": \"五等級\" stands for 6 but \"grade\" gives 3"}},
+        {"every problem of one row",
+         "in.csv",
+         [](const std::string &c) {
+             return Replace(Replace(c, ",一等級,", ",超等級,"), "村正", "村正村正村正村正");
+         },
+         {"field \"grade_name\": \"超等級\" is not a caption", "field \"name\": is 16 bytes"}},
         {"a row short of fields",
          "in.csv",
          [&](const std::string &c) { return c + "7,1\r\n"; },
