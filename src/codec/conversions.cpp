@@ -43,8 +43,8 @@ private:
 };
 
 // An entry is written lead byte first; an entry below 0x100 is one byte (0 too).
-// Only called for a pair just read, so there is room for two bytes: the second one
-// is written either way and kept only for a two-byte entry, which spares a branch.
+// Only called for a pair just read, so there is room for two bytes: the second byte
+// is written either way and kept only for a two-byte entry.
 inline void put_entry(char *&cursor, std::uint16_t e) {
     const bool twoBytes = e >= 0x100;
     cursor[0] = static_cast<char>(twoBytes ? e >> 8 : e);
