@@ -171,5 +171,20 @@ TEST_F(DemoPrefixTest, WritingAgainGivesTheSameBytes) {
     fs::remove_all(again);
 }
 
+TEST_F(DemoPrefixTest, AnotherWinePrefixIsRefusedAndLeftAlone) {
+    const fs::path foreign = s_prefix.string() + "-foreign";
+    fs::remove_all(foreign);
+    fs::create_directories(foreign);
+    const std::string reg = "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\User\n";
+    std::ofstream(foreign / "user.reg", std::ios::binary) << reg;
+
+    const Status status = WriteDemoPrefix(foreign);
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->message.find("not a demo prefix"), std::string::npos) << status->message;
+    EXPECT_EQ(fileBytes(foreign / "user.reg"), std::vector<char>(reg.begin(), reg.end()));
+    EXPECT_FALSE(fs::exists(foreign / "drive_c"));
+    fs::remove_all(foreign);
+}
+
 } // namespace
 } // namespace treasure::demo

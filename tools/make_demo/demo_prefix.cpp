@@ -20,6 +20,25 @@ const fs::path JapaneseInstallBelowDriveC = fs::path("KOEI") / "Nobunaga12PK";
 const fs::path ChineseInstallBelowDriveC =
     fs::path("Program Files (x86)") / "KOEI" / "Nobunaga12PK Tc";
 
+// Marks a prefix as ours. A prefix without it may be someone's real Wine prefix,
+// whose registry a demo must never overwrite.
+constexpr std::string_view DemoNote = "A demo prefix written by treasure-make-demo";
+
+Status checkNotForeign(const fs::path &prefix) {
+    const fs::path reg = prefix / "user.reg";
+    std::error_code ec;
+    if (!fs::exists(reg, ec))
+        return std::nullopt;
+    std::ifstream in(reg, std::ios::binary);
+    std::string head(512, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    if (head.find(DemoNote) != std::string::npos)
+        return std::nullopt;
+    return Error{prefix.string() + " holds a Wine prefix that is not a demo prefix; "
+                                   "choose a new folder"};
+}
+
 Status writeFile(const fs::path &path, const void *data, std::size_t size) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
@@ -63,12 +82,16 @@ fs::path DemoArchiveFile(const fs::path &prefix, Edition edition) {
 }
 
 Status WriteDemoPrefix(const fs::path &prefix) {
-    const std::string userReg = WriteUserReg({
-        {"Software\\KOEI\\Nobunaga12PK\\Install", "InstallInfo", JapaneseInstallFolder},
-        {"Software\\KOEI\\Nobunaga12PK Tc\\Install", "InstallInfo", ChineseInstallFolder},
-        {"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Personal",
-         DemoDocumentsFolder},
-    });
+    if (auto err = checkNotForeign(prefix))
+        return err;
+    const std::string userReg = WriteUserReg(
+        {
+            {"Software\\KOEI\\Nobunaga12PK\\Install", "InstallInfo", JapaneseInstallFolder},
+            {"Software\\KOEI\\Nobunaga12PK Tc\\Install", "InstallInfo", ChineseInstallFolder},
+            {"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Personal",
+             DemoDocumentsFolder},
+        },
+        DemoNote);
     if (auto err = writeFile(prefix / "user.reg", userReg.data(), userReg.size()))
         return err;
     if (auto err = writeDriveLink(prefix))

@@ -19,8 +19,8 @@ inline constexpr std::string_view ChineseInstallFolder =
 // Writes a Wine prefix in which both editions of the game look installed: user.reg
 // with the install keys and the documents folder, dosdevices/c: pointing at
 // drive_c, each edition's edit-data file with a dozen treasures, and each install
-// folder's picture archive. Files already there are replaced; the result is the same
-// bytes on every run.
+// folder's picture archive. A demo prefix already there is written over, with the
+// same bytes on every run; any other Wine prefix is refused, never touched.
 Status WriteDemoPrefix(const std::filesystem::path &prefix);
 
 // The same paths on this machine, below `prefix`.

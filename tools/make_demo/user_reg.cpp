@@ -25,11 +25,10 @@ std::string escaped(std::string_view text) {
 
 } // namespace
 
-std::string WriteUserReg(const std::vector<RegistryText> &values) {
+std::string WriteUserReg(const std::vector<RegistryText> &values, std::string_view note) {
     std::string out = "WINE REGISTRY Version 2\n"
-                      ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n"
-                      "\n"
-                      "#arch=win64\n";
+                      ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n";
+    out += ";; " + std::string(note) + "\n\n#arch=win64\n";
     char time[64];
     std::snprintf(time, sizeof time, "] %lld\n#time=%llx\n", static_cast<long long>(UnixTime),
                   static_cast<unsigned long long>(FileTime));

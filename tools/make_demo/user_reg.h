@@ -16,7 +16,8 @@ struct RegistryText {
 
 // The text of a Wine user.reg holding `values`, in the format Wine itself saves:
 // the version line, the root comment, the architecture, then one section per key
-// with its modification time. The time is fixed, so the file never changes.
-std::string WriteUserReg(const std::vector<RegistryText> &values);
+// with its modification time. The time is fixed, so the file never changes. `note`
+// becomes a comment line under the header, where Wine keeps its own.
+std::string WriteUserReg(const std::vector<RegistryText> &values, std::string_view note);
 
 } // namespace treasure::demo
