@@ -2,7 +2,16 @@
 
 namespace treasure::cli {
 
-Result<std::vector<CsvRecord>> ParseCsv(std::string_view text) {
+namespace {
+
+Error TooManyRecords(std::size_t line, std::size_t maxRecords) {
+    return Error{"line " + std::to_string(line) + ": more than " + std::to_string(maxRecords) +
+                 " records"};
+}
+
+} // namespace
+
+Result<std::vector<CsvRecord>> ParseCsv(std::string_view text, std::size_t maxRecords) {
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (text.substr(0, bom.size()) == bom)
         text.remove_prefix(bom.size());
@@ -57,6 +66,8 @@ Result<std::vector<CsvRecord>> ParseCsv(std::string_view text) {
                 ++i;
             ++line;
             endRecord();
+            if (records.size() > maxRecords)
+                return TooManyRecords(records.back().line, maxRecords);
         } else if (c == '"') {
             if (!field.empty() || wasQuoted)
                 return Error{"line " + std::to_string(line) +
@@ -74,6 +85,8 @@ Result<std::vector<CsvRecord>> ParseCsv(std::string_view text) {
     if (quoted)
         return Error{"line " + std::to_string(record.line) + ": a quoted field is never closed"};
     endRecord();
+    if (records.size() > maxRecords)
+        return TooManyRecords(records.back().line, maxRecords);
     return records;
 }
 

@@ -3,6 +3,7 @@
 #include "common/result.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,9 @@ struct CsvRecord {
 // RFC 4180: fields separated by commas, records by CRLF or LF; a field in double
 // quotes may hold commas, line breaks and doubled quotes. A UTF-8 byte-order mark at
 // the start is skipped (spreadsheets write one) and blank lines are ignored. An
-// error names the line of a quote left open or of a stray quote inside a field.
-Result<std::vector<CsvRecord>> ParseCsv(std::string_view text);
+// error names the line of a quote left open or of a stray quote inside a field, or
+// says that the text holds more than `maxRecords` records.
+Result<std::vector<CsvRecord>> ParseCsv(std::string_view text, std::size_t maxRecords = SIZE_MAX);
 
 // A field as RFC 4180 writes it: quoted when it holds a comma, a quote, a line
 // break or leading or trailing blanks, with its quotes doubled.

@@ -18,22 +18,28 @@ using Json = nlohmann::json;
 // while parsing, before it can take memory.
 constexpr int MaxJsonDepth = 2;
 
+std::string TooManyRowsText() {
+    return "more than " + std::to_string(MaxImportRows) + " rows; a treasure table holds " +
+           std::to_string(MaxImportRows);
+}
+
 struct TooDeep : std::runtime_error {
     TooDeep() : std::runtime_error("values nest deeper than an array of objects of plain values") {}
+};
+
+struct TooManyRows : std::runtime_error {
+    TooManyRows() : std::runtime_error(TooManyRowsText()) {}
 };
 
 std::string Quote(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-void CheckRowCount(ImportSource &source, std::size_t rows) {
-    if (rows > MaxImportRows)
-        source.problems.push_back(source.name + ": " + std::to_string(rows) +
-                                  " rows; a treasure table holds " + std::to_string(MaxImportRows));
-}
-
 void ParseCsvInto(ImportSource &source, std::string_view content) {
-    auto parsed = ParseCsv(content);
+    // The header and at most MaxImportRows rows (a table holds no more); stopping
+    // early keeps a file of millions of short lines from taking memory far beyond its
+    // size.
+    auto parsed = ParseCsv(content, MaxImportRows + 1);
     if (!parsed) {
         source.problems.push_back(source.name + ", " + parsed.error().message);
         return;
@@ -43,10 +49,6 @@ void ParseCsvInto(ImportSource &source, std::string_view content) {
         source.problems.push_back(source.name + ": no header row");
         return;
     }
-    CheckRowCount(source, records.size() - 1);
-    if (!source.problems.empty())
-        return;
-
     // The header names the columns; their order is free.
     const CsvRecord &header = records.front();
     std::vector<std::optional<Column>> columns;
@@ -107,12 +109,23 @@ std::optional<std::string> JsonCell(const Json &value, std::string &problem) {
 void ParseJsonInto(ImportSource &source, std::string_view content) {
     Json document;
     try {
-        const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t, Json &) {
+        // Limits are checked while parsing: a file within the size limit could still
+        // hold millions of tiny values, each taking far more memory than its bytes.
+        std::size_t rows = 0;
+        const Json::parser_callback_t limit = [&rows](int depth, Json::parse_event_t event,
+                                                      Json &) {
             if (depth > MaxJsonDepth)
                 throw TooDeep();
+            const bool startsRow = depth == 1 && event != Json::parse_event_t::object_end &&
+                                   event != Json::parse_event_t::array_end;
+            if (startsRow && ++rows > MaxImportRows)
+                throw TooManyRows();
             return true;
         };
-        document = Json::parse(content.begin(), content.end(), limitDepth);
+        document = Json::parse(content.begin(), content.end(), limit);
+    } catch (const TooManyRows &e) {
+        source.problems.push_back(source.name + ": " + e.what());
+        return;
     } catch (const std::exception &e) {
         // nlohmann's messages name the line and column of the fault.
         source.problems.push_back(source.name + ": not valid JSON: " + e.what());
@@ -122,10 +135,6 @@ void ParseJsonInto(ImportSource &source, std::string_view content) {
         source.problems.push_back(source.name + ": expected an array of objects, one a treasure");
         return;
     }
-    CheckRowCount(source, document.size());
-    if (!source.problems.empty())
-        return;
-
     std::size_t r = 0;
     for (const Json &object : document) {
         ImportRow row;

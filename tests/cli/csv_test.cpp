@@ -47,14 +47,15 @@ TEST(Csv, RecordsKnowTheLineTheyStartOn) {
     EXPECT_EQ((*parsed)[2].line, 4u);
 }
 
-TEST(Csv, RefusesBrokenQuotingNamingTheLine) {
+TEST(Csv, RefusesBrokenQuotingAndTooManyRecordsNamingTheLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"a\n\"open\nstill open", "line 2: a quoted field is never closed"},
         {"a\nb\"c\n", "line 2: a quote inside a field"},
         {"\"a\"b\n", "line 1: text after the closing quote"},
+        {"1\n\n2\n3\n4", "line 4: more than 2 records"}, // stops before reading on
     };
     for (const auto &[text, message] : cases) {
-        const auto parsed = ParseCsv(text);
+        const auto parsed = ParseCsv(text, 2);
         ASSERT_FALSE(parsed.ok()) << text;
         EXPECT_NE(parsed.error().message.find(message), std::string::npos)
             << parsed.error().message;

@@ -120,7 +120,16 @@ TEST_P(ImportChecks, EveryProblemIsNamedAndNothingIsWritten) {
              (void)c;
              return many;
          },
-         {"101 rows; a treasure table holds 100"}},
+         {"in.csv, line 102: more than 101 records"}},
+        {"JSON with more rows than a table holds",
+         "in.json",
+         [](const std::string &) {
+             std::string many = "[";
+             for (int i = 0; i < 101; ++i)
+                 many += "{},";
+             return many + "{}]";
+         },
+         {"in.json: more than 100 rows; a treasure table holds 100"}},
         {"JSON that is not",
          "in.json",
          [](const std::string &) { return std::string("[{\"index\": 0,]"); },
