@@ -52,9 +52,9 @@ bool LoadTables(Session &session, const fs::path &programFolder, std::ostream &e
     if (report.complete())
         return true;
     // Converting with a missing or short table would store zero bytes for names.
-    err << "treasure-cli: the code tables beside the program are not usable:\n"
-        << report.describeProblems();
-    if (!report.describeProblems().empty() && report.describeProblems().back() != '\n')
+    const std::string problems = report.describeProblems();
+    err << "treasure-cli: the code tables beside the program are not usable:\n" << problems;
+    if (!problems.empty() && problems.back() != '\n')
         err << '\n';
     return false;
 }
