@@ -7,8 +7,10 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,7 @@ public:
         }
         const auto bytes = WritePictureArchive(pictures);
         m_path = std::filesystem::temp_directory_path() /
-                 ("bench-pictures-" + std::to_string(bytes.size()) + ".N12");
+                 ("bench-pictures-" + std::to_string(std::random_device{}()) + ".N12");
         std::ofstream out(m_path, std::ios::binary);
         out.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
 
@@ -142,9 +144,29 @@ void BM_RawRead40(benchmark::State &state) {
     std::fclose(file);
 }
 
+// Plain reads again, but each picture into memory of its own, as any reader that hands
+// pictures out must: shows how much of the gap is the allocation, how much the pixels'
+// conversion.
+void BM_RawReadFresh40(benchmark::State &state) {
+    std::vector<unsigned char> index(std::size_t(ArchivePictures) * 20);
+    std::FILE *file = RawOpen(index);
+    unsigned char header[PictureHeaderSize];
+    for (auto _ : state)
+        for (std::int32_t offset : Archive().offsets()) {
+            std::vector<std::uint32_t> pixels(std::size_t(Side) * Side);
+            std::fseek(file, offset, SEEK_SET);
+            if (std::fread(header, 1, sizeof header, file) != sizeof header ||
+                std::fread(pixels.data(), 4, pixels.size(), file) != pixels.size())
+                std::abort();
+            benchmark::DoNotOptimize(pixels.data());
+        }
+    std::fclose(file);
+}
+
 BENCHMARK(BM_RawOpenAndRead40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenAndDecode40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawRead40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawReadFresh40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Decode40)->Unit(benchmark::kMicrosecond);
 
 } // namespace
