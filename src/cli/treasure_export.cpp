@@ -51,7 +51,10 @@ ExportedRow ExportRecord(CodeTables &tables, Edition edition, const TreasureTabl
     };
     set(Column::Index, std::to_string(index));
     set(Column::Enabled, std::to_string(record.Enabled()));
-    set(Column::Name, DisplayText(tables, edition, record.Name()));
+    // A zero first byte marks the record unused, whatever follows it; the Shift-JIS
+    // conversion would skip the zero and show the old bytes behind it.
+    set(Column::Name, record.Name().front() == '\0' ? std::string()
+                                                    : DisplayText(tables, edition, record.Name()));
     set(Column::Biography, DisplayText(tables, edition, record.Biography()));
     set(Column::Category, std::to_string(record.Category()));
     set(Column::Grade, std::to_string(record.Grade()));

@@ -107,7 +107,7 @@ std::string SampleEditData(CodeTables &tables, Edition edition) {
     records[OddRecord].setEnabled(2);
     // Free, but not empty: a zero first byte, then bytes an earlier treasure left.
     records[2] = Treasure(tables, edition, "名刀", "名刀", '\0', 0x40);
-    records[2].bytes()[TreasureRecord::NameOffset] = 0;
+    records[2].setName(std::string(1, '\0') + Stored(tables, edition, "名刀"));
     for (const TreasureRecord &record : records)
         bytes.append(reinterpret_cast<const char *>(record.bytes().data()), TreasureRecord::Size);
     bytes += std::string("tail\0\xFF", 6);

@@ -85,6 +85,10 @@ TEST_P(ExportImport, ExportShowsTextsValuesAndCaptionsOfUsedRecords) {
     EXPECT_EQ(json[2]["tactic"], 31);
     EXPECT_EQ(json[2]["tactic_name"], ""); // no option: the number stands alone
 
+    // A free record's name is empty in both editions, whatever lies behind its zero.
+    ASSERT_EQ(runOnFile("export", {"--all"}), 0) << err;
+    EXPECT_EQ(nlohmann::json::parse(out)[2]["name"], "");
+
     ASSERT_EQ(runOnFile("list"), 0) << err;
     EXPECT_EQ(out, "0\t启用\t村正\t刀劍\t一等級\t日本\t無\t3\n"
                    "1\t启用\t茶碗\t茶碗\t六等級\t明国\t槍衾\t38\n"
