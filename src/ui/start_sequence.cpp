@@ -22,16 +22,22 @@ QString FromStd(const std::string &text) {
 // means the game is not where the editor looks: the save could never succeed, and
 // the user should learn that now rather than after editing.
 Status LoadTable(EditorSession &state) {
+    const auto unreadable = [](const std::string &path, const std::string &reason) {
+        std::string message = "\"";
+        message += path;
+        message += "\" cannot be read: ";
+        message += reason;
+        return Error{std::move(message)};
+    };
     const std::filesystem::path &file = state.paths.editDataFile;
     if (file.empty())
-        return Error{"\"" + state.paths.EditDataPath +
-                     "\" cannot be read: the documents folder is not known"};
+        return unreadable(state.paths.EditDataPath, "the documents folder is not known");
     std::error_code ec;
     const auto folder = std::filesystem::status(file.parent_path(), ec);
     if (folder.type() != std::filesystem::file_type::directory) {
         const bool missing = folder.type() == std::filesystem::file_type::not_found;
-        return Error{"\"" + PathText(file) + "\" cannot be read: its folder " +
-                     (missing || !ec ? std::string("does not exist") : ec.message())};
+        return unreadable(PathText(file), missing || !ec ? "its folder does not exist"
+                                                         : "its folder: " + ec.message());
     }
     return state.file->LoadTreasureTable(*state.tables, state.edition, state.table);
 }

@@ -1,0 +1,150 @@
+// The editor's window built and shown on the demo game (tables, game location, the
+// archive with 40 pictures drawn, the table loaded and listed) against an empty
+// QMainWindow of the same size built and shown the same way. The goal is at most
+// 1.2 times the empty window. The parts are measured on their own as well, so that a
+// missed goal shows what dominates.
+#include "app/location/wine_location.h"
+#include "demo_prefix.h"
+#include "ui/editor_session.h"
+#include "ui/main_window.h"
+#include "ui/start_sequence.h"
+#include "ui/user_messages.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using namespace treasure;
+namespace fs = std::filesystem;
+
+// A failure in a benchmark is a broken setup, not a figure.
+class AbortingMessages final : public ui::UserMessages {
+public:
+    void show(Icon, const QString &text) override {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+        std::abort();
+    }
+    SaveChoice askToSaveChanges(const QString &) override { return SaveChoice::Discard; }
+};
+
+// The demo game in a temporary Wine prefix, written once for every benchmark.
+struct Demo {
+    Demo() {
+        if (!dir.isValid() || demo::WriteDemoPrefix(root()))
+            std::abort();
+    }
+    fs::path root() const { return fs::path(dir.path().toStdU16String()); }
+    QTemporaryDir dir;
+};
+
+Demo &TheDemo() {
+    static Demo demo;
+    return demo;
+}
+
+fs::path TablesFolder() {
+    return fs::path(QCoreApplication::applicationDirPath().toStdU16String());
+}
+
+void Show(QWidget &window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        std::abort();
+}
+
+void BM_EmptyMainWindow(benchmark::State &state) {
+    for (auto _ : state) {
+        QMainWindow window;
+        window.setFixedSize(ui::MainWindow::ClientWidth, ui::MainWindow::ClientHeight);
+        Show(window);
+    }
+}
+BENCHMARK(BM_EmptyMainWindow)->Unit(benchmark::kMillisecond);
+
+void BM_EditorWindow(benchmark::State &state) {
+    const auto edition = static_cast<Edition>(state.range(0));
+    AbortingMessages messages;
+    WineLocation location(TheDemo().root());
+    for (auto _ : state) {
+        const std::unique_ptr<ui::MainWindow> window =
+            ui::StartSequence(messages, TablesFolder()).run(edition, location);
+        Show(*window);
+    }
+}
+BENCHMARK(BM_EditorWindow)
+    ->Arg(int(Edition::Japanese))
+    ->Arg(int(Edition::Chinese))
+    ->Unit(benchmark::kMillisecond);
+
+// The parts: the start sequence without showing, and the bare window without data.
+void BM_StartSequenceOnly(benchmark::State &state) {
+    AbortingMessages messages;
+    WineLocation location(TheDemo().root());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            ui::StartSequence(messages, TablesFolder()).run(Edition::Japanese, location));
+}
+BENCHMARK(BM_StartSequenceOnly)->Unit(benchmark::kMillisecond);
+
+void BM_BareEditorWindow(benchmark::State &state) {
+    AbortingMessages messages;
+    for (auto _ : state) {
+        ui::MainWindow window(std::make_unique<ui::EditorSession>(Edition::Japanese), messages);
+        Show(window);
+    }
+}
+BENCHMARK(BM_BareEditorWindow)->Unit(benchmark::kMillisecond);
+
+// The floor for any widget window of this size: as many plain radio buttons, with
+// captions, as the editor's window has controls.
+void BM_SameNumberOfPlainControls(benchmark::State &state) {
+    AbortingMessages messages;
+    const int controls = [&] {
+        ui::MainWindow window(std::make_unique<ui::EditorSession>(Edition::Japanese), messages);
+        return int(window.findChildren<QWidget *>().size());
+    }();
+    state.counters["controls"] = controls;
+    for (auto _ : state) {
+        QMainWindow window;
+        window.setFixedSize(ui::MainWindow::ClientWidth, ui::MainWindow::ClientHeight);
+        auto *client = new QWidget(&window);
+        window.setCentralWidget(client);
+        for (int i = 0; i < controls; ++i)
+            (new QRadioButton(QStringLiteral("茶入"), client))
+                ->setGeometry(8 + 64 * (i % 13), 8 + 24 * (i / 13), 65, 25);
+        Show(window);
+    }
+}
+BENCHMARK(BM_SameNumberOfPlainControls)->Unit(benchmark::kMillisecond);
+
+void BM_CodeTables(benchmark::State &state) {
+    for (auto _ : state) {
+        auto tables = std::make_unique<CodeTables>();
+        benchmark::DoNotOptimize(LoadJapaneseTables(*tables, TablesFolder()));
+    }
+}
+BENCHMARK(BM_CodeTables)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    // Offscreen unless the caller chose a platform: the figures must not need a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TheDemo();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
