@@ -2,7 +2,25 @@
 # Builds one GoogleTest program and registers its tests with CTest. Discovery runs
 # before the tests rather than at build time, so a cross build can still link.
 include(GoogleTest)
-find_package(GTest QUIET)
+
+if(CMAKE_CROSSCOMPILING)
+  # The distribution's GoogleTest is built for the build machine; a cross build
+  # compiles it from the sources Debian ships with it (libgtest-dev).
+  set(TREASURE_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for cross builds")
+  if(TREASURE_BUILD_TESTS AND NOT TARGET gtest)
+    set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+    add_subdirectory(${TREASURE_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    foreach(lib gtest gtest_main gmock gmock_main)
+      if(TARGET ${lib} AND NOT TARGET GTest::${lib})
+        add_library(GTest::${lib} ALIAS ${lib})
+      endif()
+    endforeach()
+  endif()
+else()
+  find_package(GTest QUIET)
+endif()
 
 function(treasure_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Cross-compiles the core and its tests for Windows (mingw-w64) and runs them under
+# Wine in a throw-away prefix, with the registry values the Windows location tests
+# read. Needs the native default build first: the cross build takes its generated
+# code tables from there.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine="$(command -v wine64 || command -v wine)"
+wineserver=/usr/lib/wine/wineserver64
+[ -x "$wineserver" ] || wineserver="$(command -v wineserver64 || command -v wineserver)"
+
+started=$(date +%s)
+cmake --preset windows
+cmake --build --preset windows
+built=$(date +%s)
+
+# A prefix of our own, so that nothing of the user's ~/.wine is touched; no window.
+WINEPREFIX="$(mktemp -d)"
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+cleanup() {
+  "$wineserver" -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+"$wine" wineboot -i >/dev/null 2>&1
+"$wineserver" -w
+
+# Wine converts the arguments from the locale's encoding: make it UTF-8.
+export LC_ALL=C.UTF-8
+reg_add() { "$wine" reg add "$@" /f >/dev/null; }
+
+# The same texts as tests/location/windows_location_test.cpp builds.
+long_text='D:\遊戲'
+documents='C:\users\Public\寶物文件'
+for i in $(seq -w 1 20); do long_text+="\\寶物 測試 フォルダー $i"; done
+for i in $(seq -w 1 10); do documents+="\\資料夾 測試 長い名前 $i"; done
+
+key='HKCU\Software\TreasureEditorTest'
+reg_add "$key" /v LongText /t REG_SZ /d "$long_text"
+reg_add "$key" /v Empty /t REG_SZ /d ''
+reg_add "$key" /v Expand /t REG_EXPAND_SZ /d '%USERPROFILE%\Games\'
+reg_add "$key" /v Number /t REG_DWORD /d 42
+reg_add 'HKCU\Software\KOEI\Nobunaga12PK\Install' /v InstallInfo /t REG_SZ /d 'C:\Games\Nobunaga12PK\'
+reg_add 'HKCU\Software\KOEI\Nobunaga12PK Tc\Install' /v InstallInfo /t REG_SZ /d 'D:\遊戲\寶物 測試'
+# A documents folder far longer than 200 bytes in the ANSI code page.
+documents_linux="$WINEPREFIX/drive_c/${documents#C:\\}"
+mkdir -p "${documents_linux//\\//}"
+reg_add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders' \
+  /v Personal /t REG_EXPAND_SZ /d "$documents"
+"$wineserver" -w
+
+# One Wine server for all the test programs, kept until cleanup: letting each program
+# start its own costs seconds per test. Its background services start here, with
+# their output away from ctest's pipes, which they would otherwise hold open.
+"$wineserver" -p
+"$wine" wineboot >/dev/null 2>&1 </dev/null
+TREASURE_WINDOWS_REGISTRY=1 ctest --preset windows
+
+finished=$(date +%s)
+echo "-- windows: build $((built - started))s, prefix and tests $((finished - built))s"

@@ -1,0 +1,96 @@
+#include "app/location/windows_location.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace treasure {
+namespace {
+
+// What scripts/test.d/30-windows.sh puts into the registry of its Wine prefix before it
+// runs these tests; the texts are built by the same loops there.
+constexpr std::string_view TestKey = "Software\\TreasureEditorTest";
+
+std::string TwoDigits(int i) {
+    return (i < 10 ? "0" : "") + std::to_string(i);
+}
+
+// Longer than the 200 bytes the editor once allowed, in any code page.
+std::string LongText() {
+    std::string text = "D:\\遊戲";
+    for (int i = 1; i <= 20; ++i) {
+        text += "\\寶物 測試 フォルダー " + TwoDigits(i);
+    }
+    return text;
+}
+
+std::string LongDocumentsFolder() {
+    std::string text = "C:\\users\\Public\\寶物文件";
+    for (int i = 1; i <= 10; ++i) {
+        text += "\\資料夾 測試 長い名前 " + TwoDigits(i);
+    }
+    return text;
+}
+
+class WindowsRegistry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!m_location.ReadRegistryString(HkeyCurrentUser, TestKey, "LongText").empty()) {
+            return;
+        }
+        // The test step says it set the values: then their absence is a failure.
+        const char *prepared = std::getenv("TREASURE_WINDOWS_REGISTRY");
+        if (prepared != nullptr && std::strcmp(prepared, "1") == 0) {
+            FAIL() << "the test step's registry values are missing";
+        }
+        GTEST_SKIP() << "the registry values of scripts/test.d/30-windows.sh are not set";
+    }
+
+    WindowsLocation m_location;
+};
+
+TEST_F(WindowsRegistry, ReadsTextsWholeAndOnlyTexts) {
+    EXPECT_EQ(m_location.ReadRegistryString(HkeyCurrentUser, TestKey, "LongText"), LongText());
+    EXPECT_GT(LongText().size(), 200u);
+    // Names compare without regard to case.
+    EXPECT_EQ(
+        m_location.ReadRegistryString(HkeyCurrentUser, "SOFTWARE\\treasureeditortest", "longtext"),
+        LongText());
+    struct Case {
+        std::string_view key;
+        std::string_view value;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {TestKey, "Expand", "%USERPROFILE%\\Games\\"}, // unexpanded
+        {TestKey, "Empty", ""},
+        {TestKey, "Number", ""}, // a DWORD: no text
+        {TestKey, "Missing", ""},
+        {"Software\\TreasureEditorTest\\Nowhere", "LongText", ""},
+        {"", "LongText", ""},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(m_location.ReadRegistryString(HkeyCurrentUser, c.key, c.value), c.text)
+            << c.key << " / " << c.value;
+    }
+    EXPECT_EQ(m_location.ReadRegistryString(0x12345, TestKey, "LongText"), "");
+}
+
+TEST_F(WindowsRegistry, LocatesBothEditionsThroughTheWindowsApi) {
+    const auto location = CreatePlatformLocation();
+
+    const GamePaths chinese = LocateGame(*location, Edition::Chinese);
+    EXPECT_EQ(chinese.documentsFolder, LongDocumentsFolder());
+    EXPECT_EQ(chinese.EditDataPath,
+              LongDocumentsFolder() + "\\KOEI\\Nobunaga12 Tc\\EDIT\\SETDATA\\KDATA000.12T");
+    EXPECT_EQ(chinese.InstallFolder, "D:\\遊戲\\寶物 測試");
+    EXPECT_EQ(chinese.archivePath, "D:\\遊戲\\寶物 測試\\Grp\\KAhou.N12");
+    // The path holds the characters themselves, not their ANSI code page bytes.
+    EXPECT_EQ(chinese.archiveFile.wstring(), L"D:\\遊戲\\寶物 測試\\Grp\\KAhou.N12");
+
+    const GamePaths japanese = LocateGame(*location, Edition::Japanese);
+    EXPECT_EQ(japanese.archivePath, "C:\\Games\\Nobunaga12PK\\Grp\\KAhou.N12");
+}
+
+} // namespace
+} // namespace treasure
