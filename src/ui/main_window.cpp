@@ -95,6 +95,7 @@ void MainWindow::buildPictureArea(QWidget *client) {
     m_openChooser = new ImageButton(Artwork("button.png"), Artwork("button_pressed.png"), client);
     m_openChooser->setObjectName(QStringLiteral("Command1"));
     m_openChooser->setGeometry(40, 136, 113, 25);
+    m_openChooser->setAccessibleName(QStringLiteral("选择宝物图片")); // it has no caption
     connect(m_openChooser, &QAbstractButton::clicked, this, [this] { m_chooser->open(); });
 }
 

@@ -1,4 +1,5 @@
 #include "shown_editor.h"
+#include "ui/edition_dialog.h"
 #include "ui/editor_session.h"
 #include "ui/main_window.h"
 #include "ui/option_group.h"
@@ -315,6 +316,11 @@ void MainWindowTest::screenshots() {
     QVERIFY(window->grab().save(folder + QLatin1Char('/') + file));
     window->chooser()->open();
     QVERIFY(window->grab().save(folder + QStringLiteral("/chooser-") + file));
+
+    EditionDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.grab().save(folder + QStringLiteral("/edition-dialog.png")));
 #else
     QSKIP("the demo game is not built");
 #endif
