@@ -1,5 +1,7 @@
 #include "codec/code_tables.h"
 
+#include "codec/conversions.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -139,6 +141,8 @@ TableLoadReport LoadJapaneseTables(CodeTables &tables, const std::filesystem::pa
     TableFile jisn(folder, JisnFileName, JisnFileSize);
     jisn.read(tables.GbkToSjisTable);
     report.files.push_back(jisn.finish());
+
+    BuildSjisToGbkUnits(tables);
     return report;
 }
 
@@ -156,6 +160,12 @@ TableLoadReport LoadChineseTables(CodeTables &tables, const std::filesystem::pat
 
     tables.ChineseTablesLoaded =
         counts_as_loaded(report.files[0]) && counts_as_loaded(report.files[1]);
+    // Without the tables the Big5 conversions keep the text and retry this load on
+    // every call, so the unit table is only worth building once they are there.
+    if (tables.ChineseTablesLoaded)
+        BuildBig5ToGbkUnits(tables);
+    else
+        tables.Big5ToGbkUnits.reset();
     return report;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ inline constexpr std::size_t GbknFileSize = 15888;
 inline constexpr std::size_t JisnFileSize = 47880;
 inline constexpr std::size_t GbFileSize = 16356;
 inline constexpr std::size_t Big5FileSize = 29516;
+
+// The conversion into GBK of every two-byte unit (lead << 8 | trail), one entry
+// each, so that the conversions into GBK read a text with one lookup per character
+// instead of finding the block, column and array of every pair. An entry holds the
+// GBK bytes (the first one in bits 0-7, the second in bits 8-15), their count in bits
+// 16-23 (0, 1 or 2) and UnitPairFlag when the unit's two bytes form one character;
+// without it the entry tells what the lead byte alone gives. 256 KB, on the heap.
+using UnitTable = std::array<std::uint32_t, 0x10000>;
+inline constexpr std::uint32_t UnitPairFlag = 1u << 24;
 
 // Lookup tables of the conversions. Each entry is a target-encoding code, lead byte
 // high; an entry below 0x100 is a one-byte character and 0 is emitted as a zero byte.
@@ -37,6 +47,13 @@ struct CodeTables {
     // the load again, from `folder`, while it is false.
     bool ChineseTablesLoaded = false;
     std::filesystem::path folder;
+
+    // Made from the arrays above by the loaders (BuildSjisToGbkUnits and
+    // BuildBig5ToGbkUnits in conversions.h); tables filled in memory have none and
+    // are converted through the arrays directly. Whoever changes the arrays after a
+    // load must build these again. Copies share them.
+    std::shared_ptr<const UnitTable> SjisToGbkUnits;
+    std::shared_ptr<const UnitTable> Big5ToGbkUnits;
 };
 
 enum class TableFileState {

@@ -31,6 +31,11 @@ ByteString GbkToBig5(CodeTables &tables, std::string_view gbk);
 // Big5 -> GBK through Big5ToGbTable; bytes that form no Big5 pair are copied.
 ByteString Big5ToGbk(CodeTables &tables, std::string_view big5);
 
+// Fill SjisToGbkUnits / Big5ToGbkUnits from the arrays (the loaders call them);
+// the conversions then give the same bytes, only faster.
+void BuildSjisToGbkUnits(CodeTables &tables);
+void BuildBig5ToGbkUnits(CodeTables &tables);
+
 // Pair functions of the Big5 conversions.
 int GbPairIndex(std::uint8_t lead, std::uint8_t trail);
 bool IsGbPair(std::uint8_t lead, std::uint8_t trail);
