@@ -27,6 +27,9 @@ struct PictureDamage {
     std::string expected; // follows "archive in memory: picture 1: "
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PictureDamage &c, std::ostream *os) { *os << c.name; }
+
 void SetOffset(std::vector<std::uint8_t> &bytes, std::int32_t offset) {
     test::PutInt32(bytes, test::IndexOffsetAt(1), offset);
 }
@@ -125,6 +128,8 @@ struct ArchiveDamage {
     std::function<void(std::vector<std::uint8_t> &)> damage;
     std::string expected; // follows "archive in memory: "
 };
+
+void PrintTo(const ArchiveDamage &c, std::ostream *os) { *os << c.name; }
 
 class DamagedArchive : public ::testing::TestWithParam<ArchiveDamage> {};
 

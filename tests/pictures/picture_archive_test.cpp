@@ -75,6 +75,9 @@ struct StoredShapeCase {
     std::uint32_t expectedBackground;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const StoredShapeCase &c, std::ostream *os) { *os << c.name; }
+
 class StoredShape : public ::testing::TestWithParam<StoredShapeCase> {};
 
 TEST_P(StoredShape, ShowsTheStoredPixelsInsideDisplaySizeAndBackgroundBeyondRowLength) {
