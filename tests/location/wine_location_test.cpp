@@ -151,7 +151,7 @@ TEST_F(WinePrefix, MapsWindowsPathsOntoTheDrivesLinks) {
         fs::path local;
     };
     const Case cases[] = {
-        {"c:/users/root/./Temp/../Documents", Drive('c') / "users/ROOT/documents"},
+        {"c:/users/Root/./Temp/../Documents", Drive('c') / "users/ROOT/documents"},
         {"C:\\..\\..\\etc\\passwd", Drive('c') / "etc/passwd"}, // never above the drive
         {"E:\\Game\\Grp", Drive('e') / "Game/Grp"},             // a drive with no link
         {"\\\\?\\D:\\遊戲", Drive('d') / Utf8Path("遊戲")},
