@@ -10,13 +10,33 @@ std::vector<int> TreasureTable::usedIndexes() const {
     return indexes;
 }
 
+namespace {
+
+// A name that holds nothing: its first byte is zero, or it is blanks and zeros only.
+bool HasEmptyName(const TreasureRecord &record) {
+    const std::string_view name = record.Name();
+    return name.front() == '\0' ||
+           name.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+}
+
+} // namespace
+
 std::optional<int> TreasureTable::firstFreeIndex() const {
     // Used records may lie anywhere in the file; an add fills the first gap rather
-    // than the slot after the count, which could be a used record.
-    for (int i = 0; i < TreasureSlots; ++i)
-        if (!listed.test(static_cast<std::size_t>(i)))
+    // than the slot after the count, which could be a used record. A record that is
+    // not listed may still hold a name the counting rule cannot see (in the Japanese
+    // edition an ASCII-only name converts to nothing), so an empty record is taken
+    // first and such a record only when no other is left.
+    std::optional<int> firstUnlisted;
+    for (int i = 0; i < TreasureSlots; ++i) {
+        if (listed.test(static_cast<std::size_t>(i)))
+            continue;
+        if (HasEmptyName(records[static_cast<std::size_t>(i)]))
             return i;
-    return std::nullopt;
+        if (!firstUnlisted)
+            firstUnlisted = i;
+    }
+    return firstUnlisted;
 }
 
 bool IsRecordUsed(CodeTables &tables, Edition edition, const TreasureRecord &record) {

@@ -44,7 +44,8 @@ struct TreasureTable {
 
     // Listed record indexes, ascending.
     std::vector<int> usedIndexes() const;
-    // The first record that is not listed, where an add goes; none when all 100 are.
+    // Where an add goes: the first record that is not listed and holds no name, else
+    // the first that is not listed; none when all 100 are listed.
     std::optional<int> firstFreeIndex() const;
 };
 

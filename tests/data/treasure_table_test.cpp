@@ -71,5 +71,24 @@ TEST(TreasureTable, ListedRecordsAndFirstGap) {
     EXPECT_EQ(table.usedIndexes().size(), 100u);
 }
 
+// A Japanese record named in ASCII only is not counted (its name converts to
+// nothing), but an add must not overwrite it while an empty record is left.
+TEST(TreasureTable, AnAddPrefersEmptyRecordsToUncountedNames) {
+    TreasureTable table;
+    for (int i : {0, 1})
+        table.listed.set(static_cast<std::size_t>(i));
+    table.records[2].setName("Excalibur");
+    table.records[3].setName(std::string(15, ' ')); // emptied by a modify
+    EXPECT_EQ(table.firstFreeIndex(), 3);
+
+    table.records[3].setName("Durandal");
+    EXPECT_EQ(table.firstFreeIndex(), 4);
+
+    // With no empty record left, the first uncounted one is all there is.
+    for (int i = 4; i < TreasureSlots; ++i)
+        table.listed.set(static_cast<std::size_t>(i));
+    EXPECT_EQ(table.firstFreeIndex(), 2);
+}
+
 } // namespace
 } // namespace treasure
