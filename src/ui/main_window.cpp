@@ -244,6 +244,7 @@ void MainWindow::modifyTreasure() {
     const TreasureRecord before = record;
     ModifyTreasure(m_session->table, *m_session->tables, m_session->edition, index,
                    m_editors->edit(m_currentPicture, true));
+    m_editors->textsStored();
     if (record != before)
         m_session->unsaved = true;
     RefsMSflx();

@@ -193,6 +193,12 @@ QStringList TreasureEditors::unstorableTexts(bool keepUnchangedTexts) const {
     return lines;
 }
 
+void TreasureEditors::textsStored() {
+    m_loadedName = Text1->text();
+    m_loadedBiography = Text2->toPlainText();
+    m_loaded = true;
+}
+
 QString TreasureEditors::nameText() const {
     return Text1->text();
 }

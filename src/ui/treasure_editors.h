@@ -41,6 +41,10 @@ public:
     // characters; empty when everything can be stored.
     QStringList unstorableTexts(bool keepUnchangedTexts) const;
 
+    // The record now holds the texts the editors show, as a modify leaves it: from here
+    // on they count as unchanged, and any text typed after counts as a change.
+    void textsStored();
+
     QString nameText() const;
     void selectAllAndFocusName();
 

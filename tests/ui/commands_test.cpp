@@ -46,6 +46,7 @@ private slots:
     void modifyPadsWithBlanks();
     void unchangedTextKeepsItsBytes_data();
     void unchangedTextKeepsItsBytes();
+    void textTypedBackAfterAModifyIsStored();
     void modifyAfterAddWritesTheSelectedRecord();
     void unstorableCharactersStopTheCommands_data();
     void unstorableCharactersStopTheCommands();
@@ -243,6 +244,28 @@ void CommandsTest::unchangedTextKeepsItsBytes() {
     QCOMPARE(RecordName(saved, index), expected.isEmpty() ? name : expected.toStdString());
     QCOMPARE(RecordBiography(saved, index), biography); // zero padding and all
     QCOMPARE(saved.records[std::size_t(index)].Grade(), 3);
+}
+
+// A text that the user changes, stores, and then types back as it was loaded is a
+// change too: the record must end up holding what the editors show.
+void CommandsTest::textTypedBackAfterAModifyIsStored() {
+    ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
+    editor.clickRow(0);
+    const QString name = editor.editors().Text1->text();
+    const QString biography = editor.editors().Text2->toPlainText();
+    editor.typeName(QStringLiteral("九十九髮茶子"));
+    editor.typeBiography(QStringLiteral("別的列傳"));
+    editor.click("Command5");
+
+    editor.typeName(name);
+    editor.typeBiography(biography);
+    editor.click("Command5");
+
+    QCOMPARE(editor.cell(0, 2), name);
+    editor.clickRow(1);
+    editor.clickRow(0);
+    QCOMPARE(editor.editors().Text1->text(), name);
+    QCOMPARE(editor.editors().Text2->toPlainText(), biography);
 }
 
 void CommandsTest::modifyAfterAddWritesTheSelectedRecord() {
