@@ -149,10 +149,24 @@ TEST(WineRegistry, SkipsDamagedLinesAndKeepsTheRest) {
         const auto registry = WineRegistry::Parse(RegistryFile(c.lines + "\n\"B\"=\"next\"\n"));
         ASSERT_TRUE(registry.ok()) << c.what;
         EXPECT_EQ(registry->Find("Software\\Test", "A"), nullptr) << c.what;
-        if (std::string_view(c.what) != "hex cut after a continuation") {
-            EXPECT_EQ(TextIn(*registry, "Software\\Test", "B"), "next") << c.what;
-        }
+        EXPECT_EQ(TextIn(*registry, "Software\\Test", "B"), "next") << c.what;
     }
+}
+
+// A binary value cut after its backslash is followed by the file's next line, not by a
+// continuation: that line keeps its meaning, so the next key's values stay in that key
+// and never answer for the key before it.
+TEST(WineRegistry, CutBinaryValueLeavesTheNextKeyItsValues) {
+    const auto registry = WineRegistry::Parse("WINE REGISTRY Version 2\n"
+                                              "[Software\\\\KOEI\\\\Nobunaga12PK\\\\Install] 1\n"
+                                              "\"Blob\"=hex:01,02,\\\n"
+                                              "[Software\\\\KOEI\\\\Nobunaga12PK Tc\\\\Install] 2\n"
+                                              "\"InstallInfo\"=\"D:\\\\Tc\"\n");
+    ASSERT_TRUE(registry.ok());
+    EXPECT_EQ(registry->Find("Software\\KOEI\\Nobunaga12PK\\Install", "InstallInfo"), nullptr);
+    EXPECT_EQ(registry->Find("Software\\KOEI\\Nobunaga12PK\\Install", "Blob"), nullptr);
+    EXPECT_EQ(TextIn(*registry, "Software\\KOEI\\Nobunaga12PK Tc\\Install", "InstallInfo"),
+              "D:\\Tc");
 }
 
 TEST(WineRegistry, GivesValuesOfADamagedKeyLineToNoKey) {

@@ -18,6 +18,8 @@ public:
     explicit LineReader(std::string_view text) : m_rest(text) {}
 
     bool next(std::string_view &line) {
+        m_restBefore = m_rest;
+        m_doneBefore = m_done;
         if (m_done) {
             return false;
         }
@@ -35,9 +37,17 @@ public:
         return true;
     }
 
+    // Makes the line that next() gave last come again.
+    void unread() {
+        m_rest = m_restBefore;
+        m_done = m_doneBefore;
+    }
+
 private:
     std::string_view m_rest;
     bool m_done = false;
+    std::string_view m_restBefore;
+    bool m_doneBefore = false;
 };
 
 bool IsSpace(char c) {
@@ -207,6 +217,15 @@ bool ParseHexBytes(std::string_view text, LineReader &lines, std::vector<std::ui
             return true;
         }
         if (text != "\\" || !lines.next(text)) {
+            return false;
+        }
+        // Wine indents a continuation and begins it with a byte. Any other line follows
+        // a cut value: it is left to be read as what it is, so that the next value or
+        // key is not lost with the cut one, nor its values given to the key before it.
+        std::string_view start = text;
+        SkipSpaces(start);
+        if (start.empty() || HexDigit(start.front()) < 0) {
+            lines.unread();
             return false;
         }
     }
