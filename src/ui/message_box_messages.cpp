@@ -19,16 +19,20 @@ QMessageBox::Icon BoxIcon(UserMessages::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The boxes have no title. The platforms show the program's name in place of an
+// empty one, so the title is a single blank.
+const QString NoTitle = QStringLiteral(" ");
+
 } // namespace
 
 void MessageBoxMessages::show(Icon icon, const QString &text) {
-    QMessageBox box(BoxIcon(icon), QString(), text, QMessageBox::Ok, m_parent);
+    QMessageBox box(BoxIcon(icon), NoTitle, text, QMessageBox::Ok, m_parent);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
 
 UserMessages::SaveChoice MessageBoxMessages::askToSaveChanges(const QString &text) {
-    QMessageBox box(QMessageBox::Warning, QString(), text,
+    QMessageBox box(QMessageBox::Warning, NoTitle, text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
     // The buttons speak the window's language, whatever Qt translations are installed.
     box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));

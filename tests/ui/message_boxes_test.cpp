@@ -1,0 +1,91 @@
+#include "ui/message_box_messages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace treasure::ui;
+
+Q_DECLARE_METATYPE(treasure::ui::UserMessages::Icon)
+
+namespace {
+
+struct SeenBox {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Opens a box through `open`, notes what it shows and closes it with `answer`, as
+// the user would.
+SeenBox Watch(const std::function<void()> &open,
+              QMessageBox::StandardButton answer = QMessageBox::Ok) {
+    SeenBox seen;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = {box->icon(), box->windowTitle(), box->text(), box->standardButtons()};
+        box->button(answer)->click();
+    });
+    open();
+    return seen;
+}
+
+// The platforms put the program's name in a title bar whose title is empty, so a
+// box meant to have no title needs a blank one.
+bool LooksUntitled(const QString &title) {
+    return !title.isEmpty() && title.trimmed().isEmpty();
+}
+
+} // namespace
+
+class MessageBoxesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messagesHaveTheirIconAndOnlyOk_data();
+    void messagesHaveTheirIconAndOnlyOk();
+    void saveQuestionHasNoTitle();
+};
+
+void MessageBoxesTest::messagesHaveTheirIconAndOnlyOk_data() {
+    QTest::addColumn<UserMessages::Icon>("icon");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("stop") << UserMessages::Icon::Critical << int(QMessageBox::Critical);
+    QTest::newRow("exclamation") << UserMessages::Icon::Warning << int(QMessageBox::Warning);
+    QTest::newRow("information") << UserMessages::Icon::Information
+                                 << int(QMessageBox::Information);
+}
+
+void MessageBoxesTest::messagesHaveTheirIconAndOnlyOk() {
+    QFETCH(UserMessages::Icon, icon);
+    QFETCH(int, shown);
+    MessageBoxMessages messages;
+
+    const SeenBox seen = Watch([&] { messages.show(icon, QStringLiteral("保存完成!!")); });
+
+    QCOMPARE(int(seen.icon), shown);
+    QCOMPARE(seen.text, QStringLiteral("保存完成!!"));
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY2(LooksUntitled(seen.title), qPrintable(seen.title));
+}
+
+void MessageBoxesTest::saveQuestionHasNoTitle() {
+    MessageBoxMessages messages;
+    UserMessages::SaveChoice choice = UserMessages::SaveChoice::Save;
+
+    const SeenBox seen =
+        Watch([&] { choice = messages.askToSaveChanges(QStringLiteral("要保存吗?")); },
+              QMessageBox::Discard);
+
+    QCOMPARE(choice, UserMessages::SaveChoice::Discard);
+    QVERIFY2(LooksUntitled(seen.title), qPrintable(seen.title));
+}
+
+QTEST_MAIN(MessageBoxesTest)
+#include "message_boxes_test.moc"
