@@ -319,15 +319,30 @@ private:
                 problem(column, "is empty; a treasure needs a name");
                 continue;
             }
-            const std::size_t stored = GbkToStored(m_tables, m_edition, trimmed).size();
-            if (stored > width) {
-                problem(column, "is " + std::to_string(stored) + " bytes in " +
+            const ByteString stored = GbkToStored(m_tables, m_edition, trimmed);
+            if (stored.size() > width) {
+                problem(column, "is " + std::to_string(stored.size()) + " bytes in " +
                                     EncodingName(m_edition) + "; the field holds " +
                                     std::to_string(width));
                 continue;
             }
+            // The Japanese conversion drops control characters without naming them, so
+            // a name of a tab or a line break alone is stored as nothing, and the
+            // treasure would leave the list at the next load.
+            if (isName && !nameCounts(stored)) {
+                problem(column, "holds nothing " + EditionName(m_edition) +
+                                    " can store; a treasure needs a name");
+                continue;
+            }
             (isName ? m_change.edit.name : m_change.edit.biography) = gbk.gbk;
         }
+    }
+
+    // Whether a record with this stored name counts as used when the file is read.
+    bool nameCounts(std::string_view stored) const {
+        TreasureRecord probe;
+        probe.setName(stored);
+        return IsRecordUsed(m_tables, m_edition, probe);
     }
 
     void readHex() {

@@ -177,6 +177,32 @@ TEST_P(ImportChecks, TextsTheEditionCannotStoreAreRefused) {
     EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
 }
 
+TEST_P(ImportChecks, ANameStoredAsNothingIsRefused) {
+    // The Japanese conversion drops one-byte characters, control characters too: a
+    // name of a tab or a line break alone would be stored as blanks, and the treasure
+    // would leave the list at the next load while the import said it was changed.
+    // Big5 keeps such a byte, and the treasure stays listed.
+    ASSERT_EQ(runOnFile("export", {"--format", "csv"}), 0) << err;
+    const std::string csv = out;
+    for (const std::string name : {"\t", "\"\r\n\""}) {
+        SCOPED_TRACE(::testing::PrintToString(name));
+        WriteBytes(folder / "in.csv", Replace(csv, "村正", name));
+        const int code = runOnFile("import", {(folder / "in.csv").string()});
+        if (edition() == Edition::Japanese) {
+            EXPECT_EQ(code, 1);
+            EXPECT_NE(err.find("row 1 (line 2), field \"name\": holds nothing the Japanese "
+                               "edition can store; a treasure needs a name"),
+                      std::string::npos)
+                << err;
+            EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+        } else {
+            ASSERT_EQ(code, 0) << err;
+            ASSERT_EQ(runOnFile("list"), 0) << err;
+            EXPECT_EQ(out.substr(0, 2), "0\t") << out;
+        }
+    }
+}
+
 TEST_P(ImportChecks, AHugeFileIsRefusedBeforeItIsRead) {
     const fs::path in = folder / "huge.csv";
     {
