@@ -10,7 +10,9 @@
 #include "data/edit_data_file.h"
 #include "data/value_tables.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -107,11 +109,16 @@ int RunList(Session &session, std::ostream &out) {
 }
 
 bool WriteFile(const fs::path &path, const void *data, std::size_t size, std::ostream &err) {
+    errno = 0;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(static_cast<const char *>(data), static_cast<std::streamsize>(size));
-    file.close();
+    if (file.is_open()) {
+        file.write(static_cast<const char *>(data), static_cast<std::streamsize>(size));
+        file.close();
+    }
     if (!file) {
-        err << "treasure-cli: \"" << PathText(path) << "\" cannot be written\n";
+        err << "treasure-cli: \"" << PathText(path)
+            << "\" cannot be written: " << (errno != 0 ? std::strerror(errno) : "write failed")
+            << '\n';
         return false;
     }
     return true;
@@ -124,6 +131,13 @@ int RunExport(const CommandLine &line, Session &session, std::ostream &out, std:
     if (!line.output) {
         out << text;
         return ExitDone;
+    }
+    // A slip of the command line must not put the export in place of the treasures.
+    std::error_code ec;
+    if (fs::equivalent(*line.output, session.file->path(), ec)) {
+        err << "treasure-cli: \"" << *line.output
+            << "\" is the edit-data file; the export would overwrite it\n";
+        return ExitBadData;
     }
     return WriteFile(*line.output, text.data(), text.size(), err) ? ExitDone : ExitBadData;
 }

@@ -3,6 +3,8 @@
 #include "codec/conversions.h"
 #include "text/gbk_text.h"
 
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace treasure::cli::testing {
@@ -185,6 +187,24 @@ TEST_P(ExportImport, DryRunListsTheChangesAndWritesNothing) {
     EXPECT_NE(out.find("dry run"), std::string::npos) << out;
     EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
     EXPECT_FALSE(backupExists());
+}
+
+TEST_P(ExportImport, ExportNeverWritesOverTheGameFileAndSaysWhyAWriteFails) {
+    // -o given the game file itself, by its own name or another: refused, untouched.
+    fs::create_directory(folder / "sub");
+    for (const fs::path &out : {dataFile, folder / "sub" / ".." / dataFile.filename()}) {
+        SCOPED_TRACE(out.string());
+        EXPECT_EQ(runOnFile("export", {"-o", out.string()}), 1);
+        EXPECT_NE(err.find("is the edit-data file"), std::string::npos) << err;
+        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+    }
+
+    const fs::path nowhere = folder / "missing" / "out.json";
+    EXPECT_EQ(runOnFile("export", {"-o", nowhere.string()}), 1);
+    EXPECT_NE(
+        err.find(nowhere.filename().string() + "\" cannot be written: " + std::strerror(ENOENT)),
+        std::string::npos)
+        << err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ExportImport,
