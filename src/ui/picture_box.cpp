@@ -2,6 +2,7 @@
 
 #include "pictures/picture_archive.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,6 +12,11 @@ PictureBox::PictureBox(QSize outerSize, QSize largestInner, QWidget *parent)
     : QWidget(parent), m_largestInner(largestInner) {
     resize(outerSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The system colour for window backgrounds, whatever the container shows behind
+    // it (the window's artwork, the chooser's dark grey).
+    QPalette own = palette();
+    own.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
+    setPalette(own);
 }
 
 void PictureBox::setImage(const QImage &image) {

@@ -27,12 +27,10 @@ PictureChooser::PictureChooser(QWidget *parent) : QFrame(parent) {
     setPalette(dark);
     setAutoFillBackground(true);
 
-    const QPalette thumbnailPalette = parent->palette();
     for (int i = 0; i < ThumbnailCount; ++i) {
         auto *box = new PictureBox(ThumbnailSize, LargestThumbnail, this);
         box->setObjectName(QStringLiteral("Picture4"));
         box->setProperty("Index", i);
-        box->setPalette(thumbnailPalette);
         box->move(8 + Pitch * (i % 8), 8 + Pitch * (i / 8));
         connect(box, &PictureBox::clicked, this, [this, i] { choose(i, false); });
         connect(box, &PictureBox::doubleClicked, this, [this, i] { choose(i, true); });

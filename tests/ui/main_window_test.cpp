@@ -9,6 +9,7 @@
 #include "ui/treasure_editors.h"
 #include "ui/treasure_list_model.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -46,6 +47,7 @@ private slots:
     void chooserClickAndDoubleClick();
     void chooserHides();
     void thumbnailWithoutPictureCannotBeChosen();
+    void surfacesWithoutPictureShowTheWindowColour();
     void screenshots_data();
     void screenshots();
 };
@@ -281,6 +283,21 @@ void MainWindowTest::thumbnailWithoutPictureCannotBeChosen() {
     QVERIFY(chooser.isVisible());
     QTest::mouseClick(chooser.thumbnail(19), Qt::LeftButton);
     QCOMPARE(window.CurrentPicture(), 19);
+}
+
+// Where there is no picture to show (an archive that could not be opened), the
+// surfaces show the system colour for window backgrounds, not the window's artwork.
+void MainWindowTest::surfacesWithoutPictureShowTheWindowColour() {
+    ShownEditor editor(Edition::Japanese, {}, 0);
+    MainWindow &window = *editor.window;
+    window.chooser()->open();
+    const QRgb background = QApplication::palette().color(QPalette::Window).rgb();
+    for (QWidget *surface : {static_cast<QWidget *>(window.picture()),
+                             static_cast<QWidget *>(window.chooser()->thumbnail(0)),
+                             static_cast<QWidget *>(window.chooser()->thumbnail(38))}) {
+        const QImage shown = surface->grab().toImage();
+        QCOMPARE(shown.pixel(shown.rect().center()), background);
+    }
 }
 
 void MainWindowTest::screenshots_data() {
