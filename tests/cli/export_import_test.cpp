@@ -189,6 +189,15 @@ TEST_P(ExportImport, DryRunListsTheChangesAndWritesNothing) {
     EXPECT_FALSE(backupExists());
 }
 
+TEST_P(ExportImport, ByteOrderMarkBeforeJsonOfAnyNameIsSkipped) {
+    // Editors on Windows save UTF-8 with a byte-order mark, and the name need not
+    // tell the format; the content then does, after the mark.
+    ASSERT_EQ(runOnFile("export"), 0) << err;
+    ASSERT_EQ(import("edit.txt", "\xEF\xBB\xBF" + out), 0) << err;
+    EXPECT_NE(out.find("no changes"), std::string::npos) << out;
+    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+}
+
 TEST_P(ExportImport, ExportNeverWritesOverTheGameFileAndSaysWhyAWriteFails) {
     // -o given the game file itself, by its own name or another: refused, untouched.
     fs::create_directory(folder / "sub");
