@@ -4,6 +4,8 @@
 #include "text/gbk_text.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -254,18 +256,24 @@ ImportSource ReadImportFile(const std::filesystem::path &path) {
                                   std::to_string(MaxImportBytes));
         return source;
     }
+    const auto unreadable = [&name] {
+        ImportSource source;
+        source.name = name;
+        source.problems.push_back(name + ": cannot be read" +
+                                  (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+        return source;
+    };
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
+    if (!in.is_open())
+        return unreadable();
     std::string content(static_cast<std::size_t>(size), '\0');
     in.read(content.data(), static_cast<std::streamsize>(content.size()));
     // A file that grew since its size was taken is cut to what was measured; one
     // that shrank gives what it holds.
     content.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad() || (!in && !in.eof())) {
-        ImportSource source;
-        source.name = name;
-        source.problems.push_back(name + ": cannot be read");
-        return source;
-    }
+    if (in.bad() || (!in && !in.eof()))
+        return unreadable();
     return ParseImport(name, content, DetectImportFormat(path, content));
 }
 

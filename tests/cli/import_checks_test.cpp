@@ -2,7 +2,15 @@
 #include "cli/import_source.h"
 #include "cli_fixture.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace treasure::cli::testing {
 namespace {
@@ -224,6 +232,30 @@ TEST_P(ImportChecks, MissingFilesAreBadDataNotCrashes) {
         << err;
     EXPECT_FALSE(fs::exists(folder / "none.12T"));
 }
+
+#ifndef _WIN32
+TEST(ImportFile, OneThatCannotBeOpenedIsNamedWithTheReason) {
+    const fs::path folder = TestFolder("treasure-cli-");
+    const fs::path in = folder / "in.csv";
+    WriteBytes(in, "index\n");
+    // With no file descriptor left, the open fails after the size was read, as for a
+    // file the user may not read (which an administrator running the tests could).
+    const int lowestFree = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit none = old;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    const ImportSource source = ReadImportFile(in);
+    setrlimit(RLIMIT_NOFILE, &old);
+    fs::remove_all(folder);
+
+    ASSERT_EQ(source.problems.size(), 1u);
+    EXPECT_EQ(source.problems.front(), in.string() + ": cannot be read: " + std::strerror(EMFILE));
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Editions, ImportChecks,
                          ::testing::Values(Edition::Japanese, Edition::Chinese), EditionName);
