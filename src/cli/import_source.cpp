@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 
 namespace treasure::cli {
@@ -114,14 +115,27 @@ void ParseJsonInto(ImportSource &source, std::string_view content) {
         // Limits are checked while parsing: a file within the size limit could still
         // hold millions of tiny values, each taking far more memory than its bytes.
         std::size_t rows = 0;
-        const Json::parser_callback_t limit = [&rows](int depth, Json::parse_event_t event,
-                                                      Json &) {
+        // The parsed object keeps one value of a key given twice; which one the user
+        // meant cannot be known, so the row is refused.
+        std::set<std::string> keys;
+        const Json::parser_callback_t limit = [&](int depth, Json::parse_event_t event,
+                                                  Json &parsed) {
             if (depth > MaxJsonDepth)
                 throw TooDeep();
             const bool startsRow = depth == 1 && event != Json::parse_event_t::object_end &&
                                    event != Json::parse_event_t::array_end;
-            if (startsRow && ++rows > MaxImportRows)
-                throw TooManyRows();
+            if (startsRow) {
+                if (++rows > MaxImportRows)
+                    throw TooManyRows();
+                keys.clear();
+            }
+            if (depth == 2 && event == Json::parse_event_t::key && parsed.is_string() &&
+                !keys.insert(parsed.get<std::string>()).second) {
+                ImportRow row;
+                row.row = rows;
+                source.problems.push_back(RowPlace(source, row) + ": field " +
+                                          Quote(parsed.get<std::string>()) + " appears twice");
+            }
             return true;
         };
         document = Json::parse(content.begin(), content.end(), limit);

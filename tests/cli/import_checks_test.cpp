@@ -146,6 +146,14 @@ TEST_P(ImportChecks, EveryProblemIsNamedAndNothingIsWritten) {
          "in.json",
          [](const std::string &) { return std::string(100000, '[') + std::string(100000, ']'); },
          {"in.json: not valid JSON", "nest deeper"}},
+        {"JSON with a field given twice",
+         "in.json",
+         [](const std::string &) {
+             return std::string(R"([{"index": 0, "enabled": 1, "name": "村正", "biography": "",
+                 "category": 8, "grade": 10, "origin": 0, "tactic": 34, "picture": 3,
+                 "grade": 3}])");
+         },
+         {"in.json, row 1: field \"grade\" appears twice"}},
         {"JSON rows missing a field and of the wrong kind",
          "in.json",
          [](const std::string &) {
