@@ -115,6 +115,21 @@ Status AtomicFileWriter::create(std::optional<fs::perms> permissions) {
     return std::nullopt;
 }
 
+void AtomicFileWriter::takeOwnerOf(const fs::path &source) {
+#ifndef _WIN32
+    struct stat st {};
+    if (m_fd < 0 || ::stat(source.c_str(), &st) != 0)
+        return;
+    if (st.st_uid == ::geteuid() && st.st_gid == ::getegid())
+        return;
+    if (::fchown(m_fd, st.st_uid, st.st_gid) != 0) {
+        // Not allowed: an ordinary user's save keeps the user's own file anyway.
+    }
+#else
+    (void)source;
+#endif
+}
+
 Status AtomicFileWriter::write(std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
         errno = 0;

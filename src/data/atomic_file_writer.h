@@ -29,6 +29,10 @@ public:
     // Creates the temporary file; a stale one from an interrupted run is replaced.
     // `permissions` (POSIX only) are given to it so the new file keeps the old one's.
     Status create(std::optional<std::filesystem::perms> permissions);
+    // POSIX only: gives the temporary file the owner and group of `source`, so that a
+    // save by an administrator leaves the file to its user. Where the system refuses
+    // (only an administrator may give a file away), the file stays the saver's.
+    void takeOwnerOf(const std::filesystem::path &source);
     Status write(std::span<const std::uint8_t> bytes);
     // Flushes the temporary file to the disk and closes it.
     Status finish();

@@ -179,6 +179,8 @@ Status EditDataFile::writeBackup(const fs::path &target, bool targetExists) {
         permissions = fs::status(target, ec).permissions();
     if (Status err = backup.create(ec ? std::nullopt : permissions))
         return err;
+    if (targetExists)
+        backup.takeOwnerOf(target);
     if (Status err = backup.write(*source))
         return err;
     if (Status err = backup.finish())
@@ -214,6 +216,8 @@ Status EditDataFile::SaveTreasureTable(const TreasureTable &table) {
     const auto fail = [&](const Error &err) { return Error{notSaved + err.message}; };
     if (Status err = writer.create(exists ? std::optional(status.permissions()) : std::nullopt))
         return fail(*err);
+    if (exists)
+        writer.takeOwnerOf(target);
     const HeaderText &header = table.hasHeader ? table.header : DefaultHeaderText;
     if (Status err = writer.write(header))
         return fail(*err);

@@ -9,6 +9,8 @@
 #ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace treasure {
@@ -322,6 +324,27 @@ TEST_F(FailedSaveTest, FullDiskLeavesTheOldFile) {
 
     ExpectFailureLeavesOldFile(result, "cannot write");
     ExpectRetrySaves();
+}
+
+TEST_F(EditDataFileTest, SaveKeepsTheOwnerOfTheFile) {
+    // An administrator's save (sudo, or a Wine prefix edited by root) must leave the
+    // file to its user, or the game running as that user can no longer write it.
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only an administrator can give a file to another user";
+    WriteFile(file, FileImage(OwnHeader, ScatteredRecords()));
+    constexpr uid_t user = 4321;
+    constexpr gid_t group = 4322;
+    ASSERT_EQ(::chown(file.c_str(), user, group), 0);
+    EditDataFile data(file);
+    TreasureTable table;
+    ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
+    ASSERT_FALSE(data.SaveTreasureTable(table));
+    for (const fs::path &saved : {file, data.backupPath()}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(saved.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, user) << saved;
+        EXPECT_EQ(st.st_gid, group) << saved;
+    }
 }
 
 TEST_F(EditDataFileTest, SaveKeepsThePermissionBits) {
