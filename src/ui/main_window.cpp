@@ -210,10 +210,24 @@ void MainWindow::makeRowCurrent(int recordIndex) {
         m_list->setCurrentIndex(m_model->index(row, 1));
 }
 
+// Whether a typed name would be stored as something the load counts as a name. The
+// Japanese edition drops one-byte characters, so a name of tabs or ASCII alone would be
+// stored as nothing and the new treasure would be gone at the next load.
+bool MainWindow::nameWouldBeStored(const TreasureEdit &edit) const {
+    TreasureRecord probe;
+    probe.setName(EncodeField(*m_session->tables, m_session->edition, edit.name.value_or(""),
+                              TreasureRecord::NameSize, '\0'));
+    return IsRecordUsed(*m_session->tables, m_session->edition, probe);
+}
+
+void MainWindow::refuseEmptyName() {
+    m_messages.show(UserMessages::Icon::Critical, QStringLiteral("请输入名字!"));
+    m_editors->selectAllAndFocusName();
+}
+
 void MainWindow::addTreasure() {
     if (TrimBlanks(m_editors->nameText()).isEmpty()) {
-        m_messages.show(UserMessages::Icon::Critical, QStringLiteral("请输入名字!"));
-        m_editors->selectAllAndFocusName();
+        refuseEmptyName();
         return;
     }
     if (!m_session->table.firstFreeIndex()) {
@@ -223,9 +237,13 @@ void MainWindow::addTreasure() {
     }
     if (refuseUnstorable(false))
         return;
+    const TreasureEdit edit = m_editors->edit(m_currentPicture, false);
+    if (!nameWouldBeStored(edit)) {
+        refuseEmptyName();
+        return;
+    }
     const std::optional<int> added =
-        AddTreasure(m_session->table, *m_session->tables, m_session->edition,
-                    m_editors->edit(m_currentPicture, false));
+        AddTreasure(m_session->table, *m_session->tables, m_session->edition, edit);
     if (!added)
         return;
     m_session->unsaved = true;

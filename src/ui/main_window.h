@@ -6,6 +6,10 @@
 class QPushButton;
 class QTableView;
 
+namespace treasure {
+struct TreasureEdit;
+}
+
 namespace treasure::ui {
 
 struct EditorSession;
@@ -66,6 +70,8 @@ private:
     void buildCommands(QWidget *client);
     void applyTabOrder();
     bool refuseUnstorable(bool keepUnchangedTexts);
+    bool nameWouldBeStored(const TreasureEdit &edit) const;
+    void refuseEmptyName();
     void makeRowCurrent(int recordIndex);
 
     std::unique_ptr<EditorSession> m_session;

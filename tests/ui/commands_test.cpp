@@ -134,6 +134,8 @@ void CommandsTest::addRefusesAnEmptyName_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("empty") << QString();
     QTest::newRow("blanks only") << QStringLiteral("   ");
+    // The Japanese edition stores no one-byte character: this name would be nothing.
+    QTest::newRow("tab only") << QStringLiteral("\t");
 }
 
 void CommandsTest::addRefusesAnEmptyName() {
