@@ -2,8 +2,8 @@
 // decode 40 of 96 x 96 pixels (one large picture and 39 thumbnails). Measured against
 // plain reads of the same byte ranges, which is the least any decoder has to do; the
 // decoder should stay within 1.5 times of them.
-#include "pictures/archive_writer.h"
 #include "pictures/picture_archive.h"
+#include "support/archive_writer.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 namespace treasure {
 
@@ -15,18 +14,6 @@ inline std::int32_t ReadInt32LE(const std::uint8_t *bytes) {
 
 inline std::uint32_t ReadUint32LE(const std::uint8_t *bytes) {
     return static_cast<std::uint32_t>(ReadInt32LE(bytes));
-}
-
-inline void AppendInt32LE(std::vector<std::uint8_t> &out, std::int32_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<std::uint8_t>(bits >> shift));
-}
-
-inline void AppendInt16LE(std::vector<std::uint8_t> &out, std::int16_t value) {
-    const auto bits = static_cast<std::uint16_t>(value);
-    out.push_back(static_cast<std::uint8_t>(bits));
-    out.push_back(static_cast<std::uint8_t>(bits >> 8));
 }
 
 } // namespace treasure

@@ -1,5 +1,6 @@
 #include "cli_fixture.h"
-#include "pictures/archive_writer.h"
+#include "support/archive_writer.h"
+#include "support/wine_prefix_builder.h"
 
 #include <cstdlib>
 #include <optional>
@@ -29,40 +30,22 @@ class Locate : public CliTest {
 protected:
     void SetUp() override {
         CliTest::SetUp();
-        prefix = folder / "prefix";
-        fs::create_directories(prefix / "dosdevices");
-        fs::create_directories(prefix / "drive_c");
-        fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:");
-        const bool japanese = edition() == Edition::Japanese;
-        const std::string key = japanese ? "Nobunaga12PK" : "Nobunaga12PK Tc";
-        WriteBytes(prefix / "user.reg",
-                   "WINE REGISTRY Version 2\n"
-                   ";; All keys relative to \\\\User\\\\S-1-5-21-0-0-0-1000\n\n"
-                   "[Software\\\\KOEI\\\\" +
-                       key +
-                       "\\\\Install] 1700000000\n"
-                       "\"InstallInfo\"=\"C:\\\\Games\\\\N12\\\\\"\n\n"
-                       "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer\\\\Shell "
-                       "Folders] 1700000000\n"
-                       "\"Personal\"=\"C:\\\\users\\\\me\\\\Documents\"\n");
-        const fs::path setData = prefix / "drive_c/users/me/Documents/KOEI" /
-                                 (japanese ? "Nobunaga12" : "Nobunaga12 Tc") / "EDIT/SETDATA";
-        fs::create_directories(setData);
-        fs::copy_file(dataFile, setData / "KDATA000.12T");
-        fs::create_directories(prefix / "drive_c/Games/N12/Grp");
-        const auto archive = WritePictureArchive({MakeArchivePicture(1, 1, {0x123456})});
-        WriteBytes(prefix / "drive_c/Games/N12/Grp/KAhou.N12",
-                   std::string(archive.begin(), archive.end()));
+        builder.emplace(folder / "prefix", "C:\\users\\me\\Documents");
+        builder->writeRegistry({{edition(), InstallFolder}});
+        builder->writeEditData(edition(), original);
+        builder->writeArchive(InstallFolder,
+                              WritePictureArchive({MakeArchivePicture(1, 1, {0x123456})}));
     }
 
-    fs::path prefix;
+    static constexpr const char *InstallFolder = "C:\\Games\\N12\\";
+    std::optional<WinePrefixBuilder> builder;
 };
 
 TEST_P(Locate, FindsTheFilesAsTheEditorDoes) {
     ASSERT_EQ(runOnFile("list"), 0) << err;
     const std::string listed = out;
 
-    const ScopedWinePrefix scoped(prefix);
+    const ScopedWinePrefix scoped(builder->root());
     ASSERT_EQ(run({"list", "--edition", editionWord(), "--locate"}), 0) << err;
     EXPECT_EQ(out, listed);
     ASSERT_EQ(run({"pictures", "--edition", editionWord(), "--locate", (folder / "png").string()}),
@@ -71,7 +54,7 @@ TEST_P(Locate, FindsTheFilesAsTheEditorDoes) {
     EXPECT_TRUE(fs::exists(folder / "png" / "0000.png"));
 
     // No game in the registry: said, and nothing is done.
-    WriteBytes(prefix / "user.reg", "WINE REGISTRY Version 2\n");
+    builder->writeRegistry({});
     EXPECT_EQ(run({"pictures", "--edition", editionWord(), "--locate", (folder / "none").string()}),
               1);
     EXPECT_NE(err.find("install folder is not in the registry"), std::string::npos) << err;

@@ -1,5 +1,5 @@
 #include "cli_fixture.h"
-#include "pictures/archive_writer.h"
+#include "support/archive_writer.h"
 
 #include <cstring>
 #include <png.h>

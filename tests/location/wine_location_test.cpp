@@ -1,4 +1,5 @@
 #include "app/location/wine_location.h"
+#include "support/wine_prefix_builder.h"
 #include "wine_registry_fixture.h"
 
 #include <cstdlib>
@@ -15,12 +16,6 @@ using namespace std::string_literals;
 
 fs::path Utf8Path(std::string_view text) {
     return fs::path(std::u8string(text.begin(), text.end()));
-}
-
-void WriteFile(const fs::path &file, const std::string &content) {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    out << content;
 }
 
 std::string ReadFile(const fs::path &file) {
@@ -53,48 +48,43 @@ protected:
     void SetUp() override {
         m_root = fs::temp_directory_path() /
                  ("treasure-prefix-" + std::to_string(std::random_device{}()));
-        m_prefix = m_root / "prefix";
+        m_prefix.emplace(m_root / "prefix");
         const fs::path driveD = m_root / "d-drive";
-        fs::create_directories(m_prefix / "drive_c");
-        fs::create_directories(m_prefix / "dosdevices");
         fs::create_directories(driveD);
-        fs::create_directory_symlink("../drive_c", m_prefix / "dosdevices" / "c:");
-        fs::create_directory_symlink(driveD, m_prefix / "dosdevices" / "d:");
+        m_prefix->linkDrive('d', driveD);
 
-        m_editData = m_prefix / "drive_c/users/ROOT/documents/Koei/nobunaga12/edit/setdata/"
-                                "kdata000.12t";
-        m_japaneseArchive = m_prefix / "drive_c/GAMES/nobunaga12pk/grp/KAHOU.N12";
-        m_chineseArchive = driveD / Utf8Path("遊戲/寶物 測試/GRP/kahou.n12");
+        m_editData = m_prefix->localPath("C:\\users\\ROOT\\documents\\Koei\\nobunaga12\\edit\\"
+                                         "setdata\\kdata000.12t");
+        m_japaneseArchive = m_prefix->localPath("C:\\GAMES\\nobunaga12pk\\grp\\KAHOU.N12");
+        m_chineseArchive = m_prefix->localPath("D:\\遊戲\\寶物 測試\\GRP\\kahou.n12");
         for (const fs::path &file : {m_editData, m_japaneseArchive, m_chineseArchive}) {
-            WriteFile(file, "x");
+            WriteFileBytes(file, std::string_view("x"));
         }
     }
     void TearDown() override { fs::remove_all(m_root); }
 
-    // Copies the registry file a real Wine wrote into the prefix; false when absent.
-    bool CopyFixture() {
-        std::error_code ec;
-        fs::copy_file(testing::WineFixture(), m_prefix / "user.reg", ec);
-        return !ec;
+    // Puts the registry file a real Wine wrote into the prefix.
+    void CopyFixture() {
+        ASSERT_TRUE(fs::exists(testing::WineFixture())) << testing::FixtureMissing;
+        m_prefix->writeRegistryBytes(ReadFile(testing::WineFixture()));
     }
 
     fs::path Drive(char letter) const {
-        return m_prefix / "dosdevices" / (std::string(1, letter) + ":");
+        return m_prefix->root() / "dosdevices" / (std::string(1, letter) + ":");
     }
+    fs::path UserReg() const { return m_prefix->registryFile(); }
 
     fs::path m_root;
-    fs::path m_prefix;
+    std::optional<WinePrefixBuilder> m_prefix;
     fs::path m_editData;
     fs::path m_japaneseArchive;
     fs::path m_chineseArchive;
 };
 
 TEST_F(WinePrefix, ReadsTheRegistryOfTheFileARealWineWrote) {
-    if (!CopyFixture()) {
-        GTEST_SKIP() << testing::FixtureMissing;
-    }
-    const std::string before = ReadFile(m_prefix / "user.reg");
-    WineLocation location(m_prefix);
+    ASSERT_NO_FATAL_FAILURE(CopyFixture());
+    const std::string before = ReadFile(UserReg());
+    WineLocation location(m_prefix->root());
 
     EXPECT_EQ(location.GetDocumentsFolder(), "C:\\users\\root\\Documents");
 
@@ -112,14 +102,12 @@ TEST_F(WinePrefix, ReadsTheRegistryOfTheFileARealWineWrote) {
     EXPECT_EQ(location.ReadRegistryString(HkeyCurrentUser, "", "InstallInfo"), "");
     // Only HKEY_CURRENT_USER lives in user.reg.
     EXPECT_EQ(location.ReadRegistryString(0x80000002, "Software\\Fixture\\Values", "Quoted"), "");
-    EXPECT_EQ(ReadFile(m_prefix / "user.reg"), before); // read, never written
+    EXPECT_EQ(ReadFile(UserReg()), before); // read, never written
 }
 
 TEST_F(WinePrefix, LocatesBothEditionsFilesWhateverTheirCase) {
-    if (!CopyFixture()) {
-        GTEST_SKIP() << testing::FixtureMissing;
-    }
-    WineLocation location(m_prefix);
+    ASSERT_NO_FATAL_FAILURE(CopyFixture());
+    WineLocation location(m_prefix->root());
 
     const GamePaths japanese = LocateGame(location, Edition::Japanese);
     EXPECT_EQ(japanese.EditDataPath,
@@ -143,9 +131,9 @@ TEST_F(WinePrefix, LocatesBothEditionsFilesWhateverTheirCase) {
 }
 
 TEST_F(WinePrefix, MapsWindowsPathsOntoTheDrivesLinks) {
-    fs::create_directories(m_prefix / "drive_c/Twins/grp");
-    fs::create_directories(m_prefix / "drive_c/Twins/GRP");
-    WineLocation location(m_prefix);
+    fs::create_directories(m_prefix->root() / "drive_c/Twins/grp");
+    fs::create_directories(m_prefix->root() / "drive_c/Twins/GRP");
+    WineLocation location(m_prefix->root());
     struct Case {
         std::string_view windows;
         fs::path local;
@@ -182,6 +170,7 @@ TEST_F(WinePrefix, ReadsEmptyTextFromADamagedRegistryFile) {
         std::string_view documents;
     };
     const Case cases[] = {
+        {"no file", "", "", ""},
         {"sound",
          RegistryFile("\"InstallInfo\"=\"D:\\\\Game\"", key) + documents +
              "\"Personal\"=\"C:\\\\users\\\\me\\\\Documents\\\\\"",
@@ -194,11 +183,11 @@ TEST_F(WinePrefix, ReadsEmptyTextFromADamagedRegistryFile) {
         {"binary junk", "WINE REGISTRY Version 2\n\0\xff[\"\\\x01\n@=hex:\\"s, "", ""},
     };
     for (const Case &c : cases) {
-        fs::remove(m_prefix / "user.reg");
+        fs::remove(UserReg());
         if (std::string_view(c.what) != "no file") {
-            WriteFile(m_prefix / "user.reg", c.content);
+            m_prefix->writeRegistryBytes(c.content);
         }
-        WineLocation location(m_prefix);
+        WineLocation location(m_prefix->root());
         EXPECT_EQ(location.ReadRegistryString(
                       HkeyCurrentUser, "Software\\KOEI\\Nobunaga12PK\\Install", "InstallInfo"),
                   c.install)
@@ -207,19 +196,18 @@ TEST_F(WinePrefix, ReadsEmptyTextFromADamagedRegistryFile) {
     }
 
     // Larger than anyone's registry: not read at all.
-    WriteFile(m_prefix / "user.reg", RegistryFile("\"InstallInfo\"=\"D:\\\\Game\"", key));
-    fs::resize_file(m_prefix / "user.reg", 65 * 1024 * 1024);
-    EXPECT_EQ(WineLocation(m_prefix).ReadRegistryString(
-                  HkeyCurrentUser, "Software\\KOEI\\Nobunaga12PK\\Install", "InstallInfo"),
+    m_prefix->writeRegistryBytes(RegistryFile("\"InstallInfo\"=\"D:\\\\Game\"", key));
+    fs::resize_file(UserReg(), 65 * 1024 * 1024);
+    EXPECT_EQ(WineLocation(m_prefix->root())
+                  .ReadRegistryString(HkeyCurrentUser, "Software\\KOEI\\Nobunaga12PK\\Install",
+                                      "InstallInfo"),
               "");
 }
 
 TEST_F(WinePrefix, PlatformLocationTakesWineprefixElseTheHomeFolder) {
-    if (!CopyFixture()) {
-        GTEST_SKIP() << testing::FixtureMissing;
-    }
+    ASSERT_NO_FATAL_FAILURE(CopyFixture());
     {
-        ScopedEnv prefix("WINEPREFIX", m_prefix.c_str());
+        ScopedEnv prefix("WINEPREFIX", m_prefix->root().c_str());
         const GamePaths paths = LocateGame(*CreatePlatformLocation(), Edition::Chinese);
         EXPECT_TRUE(fs::equivalent(paths.archiveFile, m_chineseArchive));
     }

@@ -7,15 +7,15 @@
 
 namespace treasure::testing {
 
-// The user.reg a real Wine wrote; tests that need it skip when it is not checked out
-// beside the repository.
+// The user.reg a real Wine wrote, kept in fixtures/wine/ with a README of how it was
+// made. A test that needs it fails without it: skipping would pass a checkout that
+// lost it.
 inline std::filesystem::path WineFixture() {
     return std::filesystem::path(std::u8string(u8"" TREASURE_WINE_FIXTURE));
 }
 
-inline constexpr char FixtureMissing[] =
-    "the Wine registry fixture (shared/fixtures/wine/user.reg beside the repository) is "
-    "not there";
+inline constexpr char FixtureMissing[] = "the Wine registry fixture "
+                                         "(tests/location/fixtures/wine/user.reg) is not there";
 
 // The texts the fixture holds, as its README lists them (the DWORD aside: no text).
 struct FixtureText {

@@ -27,9 +27,7 @@ std::optional<std::string> ParseOne(const std::string &line) {
 }
 
 TEST(WineRegistry, ReadsEveryValueOfTheFileARealWineWrote) {
-    if (!std::filesystem::exists(testing::WineFixture())) {
-        GTEST_SKIP() << testing::FixtureMissing;
-    }
+    ASSERT_TRUE(std::filesystem::exists(testing::WineFixture())) << testing::FixtureMissing;
     const auto registry = WineRegistry::Load(testing::WineFixture());
     ASSERT_TRUE(registry.ok()) << registry.error().message;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/archive_writer.h"
+#include "support/archive_writer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -18,30 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char *DocumentsWindows = "C:\\users\\tester\\Documents";
-
-// Registry text escapes every backslash.
-std::string RegistryEscaped(const std::string &text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out;
-}
-
-std::string Key(std::string_view key, const std::string &values) {
-    return "[" + RegistryEscaped(std::string(key)) + "] 1797251982\n#time=1dd8bc831362a5e\n" +
-           values + "\n";
-}
-
-void WriteFile(const fs::path &path, const void *data, std::size_t size) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(static_cast<const char *>(data), std::streamsize(size));
-    if (!out)
-        throw std::runtime_error("cannot write test file " + path.string());
+fs::path TemporaryFolder(const QTemporaryDir &dir) {
+    if (!dir.isValid())
+        throw std::runtime_error("no temporary folder");
+    return fs::path(dir.path().toStdU16String());
 }
 
 } // namespace
@@ -146,27 +126,17 @@ std::vector<FixtureTreasure> NumberedTreasures(Edition, int count) {
     return treasures;
 }
 
-TestPrefix::TestPrefix(Edition edition) : m_edition(edition) {
-    if (!m_dir.isValid())
-        throw std::runtime_error("no temporary folder");
-    fs::create_directories(root() / "drive_c");
-    fs::create_directories(root() / "dosdevices");
-    fs::create_directory_symlink("../drive_c", root() / "dosdevices" / "c:");
-}
+TestPrefix::TestPrefix(Edition edition) : m_edition(edition), m_builder(TemporaryFolder(m_dir)) {}
 
 fs::path TestPrefix::root() const {
-    return fs::path(m_dir.path().toStdU16String());
+    return m_builder.root();
 }
 
 void TestPrefix::writeRegistry(const std::string &installFolder) {
-    std::string text = "WINE REGISTRY Version 2\n;; All keys relative to \\\\User\\\\S-1-5-21-0\n\n"
-                       "#arch=win64\n\n";
-    if (!installFolder.empty())
-        text += Key(PathsFor(m_edition).registryKey,
-                    "\"InstallInfo\"=\"" + RegistryEscaped(installFolder) + "\"");
-    text += Key("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
-                "\"Personal\"=\"" + RegistryEscaped(DocumentsWindows) + "\"");
-    WriteFile(root() / "user.reg", text.data(), text.size());
+    if (installFolder.empty())
+        m_builder.writeRegistry({});
+    else
+        m_builder.writeRegistry({{m_edition, installFolder}});
 }
 
 void TestPrefix::writeTreasures(const std::vector<FixtureTreasure> &treasures) {
@@ -191,7 +161,7 @@ void TestPrefix::writeTreasures(const std::vector<FixtureTreasure> &treasures) {
     std::vector<std::uint8_t> bytes(DefaultHeaderText.begin(), DefaultHeaderText.end());
     for (const TreasureRecord &record : table.records)
         bytes.insert(bytes.end(), record.bytes().begin(), record.bytes().end());
-    WriteFile(editDataFile(), bytes.data(), bytes.size());
+    m_builder.writeEditData(m_edition, bytes);
 }
 
 void TestPrefix::writeArchive(const std::vector<ArchivePicture> &pictures) {
@@ -199,7 +169,7 @@ void TestPrefix::writeArchive(const std::vector<ArchivePicture> &pictures) {
 }
 
 void TestPrefix::writeArchiveBytes(const std::vector<std::uint8_t> &bytes) {
-    WriteFile(archiveFile(), bytes.data(), bytes.size());
+    m_builder.writeArchive(InstallFolder, bytes);
 }
 
 void TestPrefix::writeGame(const std::vector<FixtureTreasure> &treasures) {
@@ -209,16 +179,15 @@ void TestPrefix::writeGame(const std::vector<FixtureTreasure> &treasures) {
 }
 
 fs::path TestPrefix::documentsFolder() const {
-    return root() / "drive_c" / "users" / "tester" / "Documents";
+    return m_builder.localPath(m_builder.documentsFolder());
 }
 
 fs::path TestPrefix::editDataFile() const {
-    const fs::path game = m_edition == Edition::Japanese ? "Nobunaga12" : "Nobunaga12 Tc";
-    return documentsFolder() / "KOEI" / game / "EDIT" / "SETDATA" / "KDATA000.12T";
+    return m_builder.editDataFile(m_edition);
 }
 
 fs::path TestPrefix::archiveFile() const {
-    return root() / "drive_c" / "Game" / "Grp" / "KAhou.N12";
+    return m_builder.archiveFile(InstallFolder);
 }
 
 TreasureTable TestPrefix::load() const {

@@ -4,7 +4,8 @@
 #include "codec/code_tables.h"
 #include "common/edition.h"
 #include "data/treasure_table.h"
-#include "pictures/archive_writer.h"
+#include "support/archive_writer.h"
+#include "support/wine_prefix_builder.h"
 
 #include <QColor>
 #include <QString>
@@ -68,13 +69,16 @@ std::vector<FixtureTreasure> NumberedTreasures(Edition edition, int count);
 // picture archive. Each part is written only when a test asks for it.
 class TestPrefix {
 public:
+    static constexpr std::string_view InstallFolder = "C:\\Game\\";
+
     explicit TestPrefix(Edition edition);
 
     Edition edition() const { return m_edition; }
     std::filesystem::path root() const;
 
-    // user.reg; an empty install folder leaves the install key out.
-    void writeRegistry(const std::string &installFolder = "C:\\Game\\");
+    // user.reg; an empty install folder leaves the install key out. The archive is
+    // written below the default install folder either way.
+    void writeRegistry(const std::string &installFolder = std::string(InstallFolder));
     // The edit-data file with the given treasures; every other record is unused. The
     // folders below the documents folder are created.
     void writeTreasures(const std::vector<FixtureTreasure> &treasures);
@@ -98,6 +102,7 @@ public:
 private:
     Edition m_edition;
     QTemporaryDir m_dir;
+    WinePrefixBuilder m_builder;
 };
 
 // The folder of the code tables: beside the test program, as beside the editor.

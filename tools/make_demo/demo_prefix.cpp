@@ -2,9 +2,9 @@
 
 #include "demo_pictures.h"
 #include "demo_treasures.h"
-#include "user_reg.h"
+#include "support/wine_prefix_builder.h"
 
-#include <cstring>
+#include <exception>
 #include <fstream>
 #include <system_error>
 
@@ -13,12 +13,6 @@ namespace treasure::demo {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Below drive_c, where dosdevices/c: leads.
-const fs::path DocumentsBelowDriveC = fs::path("users") / "demo" / "Documents";
-const fs::path JapaneseInstallBelowDriveC = fs::path("KOEI") / "Nobunaga12PK";
-const fs::path ChineseInstallBelowDriveC =
-    fs::path("Program Files (x86)") / "KOEI" / "Nobunaga12PK Tc";
 
 // Marks a prefix as ours. A prefix without it may be someone's real Wine prefix,
 // whose registry a demo must never overwrite.
@@ -39,31 +33,23 @@ Status checkNotForeign(const fs::path &prefix) {
                                    "choose a new folder"};
 }
 
-Status writeFile(const fs::path &path, const void *data, std::size_t size) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (ec)
-        return Error{"cannot create " + path.parent_path().string() + ": " + ec.message()};
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(static_cast<const char *>(data), static_cast<std::streamsize>(size));
-    out.close();
-    if (!out)
-        return Error{"cannot write " + path.string() + ": " + std::strerror(errno)};
-    return std::nullopt;
+std::string installFolder(Edition edition) {
+    return std::string(edition == Edition::Japanese ? JapaneseInstallFolder : ChineseInstallFolder);
 }
 
-Status writeDriveLink(const fs::path &prefix) {
-    const fs::path link = prefix / "dosdevices" / "c:";
-    std::error_code ec;
-    fs::create_directories(link.parent_path(), ec);
-    if (!ec) {
-        fs::remove(link, ec); // a link left by an earlier run, or by Wine
-        ec.clear();
-        // Relative, as Wine makes it, so the prefix can be moved.
-        fs::create_directory_symlink("../drive_c", link, ec);
+Status writePrefix(const fs::path &prefix) {
+    const WinePrefixBuilder builder(prefix, std::string(DemoDocumentsFolder));
+    builder.writeRegistry({{Edition::Japanese, installFolder(Edition::Japanese)},
+                           {Edition::Chinese, installFolder(Edition::Chinese)}},
+                          {}, DemoNote);
+    const std::vector<std::uint8_t> archive = WritePictureArchive(DrawDemoPictures());
+    for (Edition edition : {Edition::Japanese, Edition::Chinese}) {
+        auto editData = BuildDemoEditData(edition);
+        if (!editData)
+            return editData.error();
+        builder.writeEditData(edition, *editData);
+        builder.writeArchive(installFolder(edition), archive);
     }
-    if (ec)
-        return Error{"cannot link " + link.string() + " to ../drive_c: " + ec.message()};
     return std::nullopt;
 }
 
@@ -71,44 +57,25 @@ Status writeDriveLink(const fs::path &prefix) {
 
 fs::path DemoEditDataFile(const fs::path &prefix, Edition edition) {
     const char *game = edition == Edition::Japanese ? "Nobunaga12" : "Nobunaga12 Tc";
-    return prefix / "drive_c" / DocumentsBelowDriveC / "KOEI" / game / "EDIT" / "SETDATA" /
-           "KDATA000.12T";
+    return prefix / "drive_c" / "users" / "demo" / "Documents" / "KOEI" / game / "EDIT" /
+           "SETDATA" / "KDATA000.12T";
 }
 
 fs::path DemoArchiveFile(const fs::path &prefix, Edition edition) {
-    const fs::path &install =
-        edition == Edition::Japanese ? JapaneseInstallBelowDriveC : ChineseInstallBelowDriveC;
+    const fs::path install = edition == Edition::Japanese
+                                 ? fs::path("KOEI") / "Nobunaga12PK"
+                                 : fs::path("Program Files (x86)") / "KOEI" / "Nobunaga12PK Tc";
     return prefix / "drive_c" / install / "Grp" / "KAhou.N12";
 }
 
 Status WriteDemoPrefix(const fs::path &prefix) {
     if (auto err = checkNotForeign(prefix))
         return err;
-    const std::string userReg = WriteUserReg(
-        {
-            {"Software\\KOEI\\Nobunaga12PK\\Install", "InstallInfo", JapaneseInstallFolder},
-            {"Software\\KOEI\\Nobunaga12PK Tc\\Install", "InstallInfo", ChineseInstallFolder},
-            {"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Personal",
-             DemoDocumentsFolder},
-        },
-        DemoNote);
-    if (auto err = writeFile(prefix / "user.reg", userReg.data(), userReg.size()))
-        return err;
-    if (auto err = writeDriveLink(prefix))
-        return err;
-
-    const std::vector<std::uint8_t> archive = WritePictureArchive(DrawDemoPictures());
-    for (Edition edition : {Edition::Japanese, Edition::Chinese}) {
-        auto editData = BuildDemoEditData(edition);
-        if (!editData)
-            return editData.error();
-        if (auto err =
-                writeFile(DemoEditDataFile(prefix, edition), editData->data(), editData->size()))
-            return err;
-        if (auto err = writeFile(DemoArchiveFile(prefix, edition), archive.data(), archive.size()))
-            return err;
+    try {
+        return writePrefix(prefix);
+    } catch (const std::exception &e) {
+        return Error{e.what()};
     }
-    return std::nullopt;
 }
 
 } // namespace treasure::demo

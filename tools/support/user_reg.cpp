@@ -1,9 +1,10 @@
-#include "user_reg.h"
+#include "support/user_reg.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 
-namespace treasure::demo {
+namespace treasure {
 
 namespace {
 
@@ -16,6 +17,8 @@ constexpr std::uint64_t FileTime =
 std::string escaped(std::string_view text) {
     std::string out;
     for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            throw std::invalid_argument("user.reg writer: not ASCII: " + std::string(text));
         if (c == '\\' || c == '"')
             out.push_back('\\');
         out.push_back(c);
@@ -25,22 +28,24 @@ std::string escaped(std::string_view text) {
 
 } // namespace
 
-std::string WriteUserReg(const std::vector<RegistryText> &values, std::string_view note) {
+std::string WriteUserReg(const std::vector<UserRegValue> &values, std::string_view note) {
     std::string out = "WINE REGISTRY Version 2\n"
                       ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n";
-    out += ";; " + std::string(note) + "\n\n#arch=win64\n";
+    if (!note.empty())
+        out += ";; " + std::string(note) + "\n";
+    out += "\n#arch=win64\n";
     char time[64];
     std::snprintf(time, sizeof time, "] %lld\n#time=%llx\n", static_cast<long long>(UnixTime),
                   static_cast<unsigned long long>(FileTime));
-    std::string_view currentKey;
-    for (const RegistryText &value : values) {
-        if (value.key != currentKey) {
+    const std::string *currentKey = nullptr;
+    for (const UserRegValue &value : values) {
+        if (currentKey == nullptr || value.key != *currentKey) {
             out += "\n[" + escaped(value.key) + time;
-            currentKey = value.key;
+            currentKey = &value.key;
         }
         out += "\"" + escaped(value.name) + "\"=\"" + escaped(value.text) + "\"\n";
     }
     return out;
 }
 
-} // namespace treasure::demo
+} // namespace treasure

@@ -1,12 +1,23 @@
-#include "pictures/archive_writer.h"
-
-#include "pictures/little_endian.h"
+#include "support/archive_writer.h"
 
 #include <utility>
 
 namespace treasure {
 
 namespace {
+
+// The archive's integers are little-endian whatever the host.
+void AppendInt32LE(std::vector<std::uint8_t> &out, std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<std::uint8_t>(bits >> shift));
+}
+
+void AppendInt16LE(std::vector<std::uint8_t> &out, std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    out.push_back(static_cast<std::uint8_t>(bits));
+    out.push_back(static_cast<std::uint8_t>(bits >> 8));
+}
 
 // Fixed filler for the parts of the layout the editor reads but never interprets.
 constexpr std::uint8_t HeaderText[4] = {'T', 'E', 'S', 'T'};
