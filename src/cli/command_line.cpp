@@ -1,156 +1,245 @@
 #include "cli/command_line.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string_view>
 
 namespace treasure::cli {
 
 namespace {
 
+constexpr std::string_view ProgramName = "treasure-cli";
+
+// What the help shows of each command: the usage lines, the line in the overview,
+// and the paragraph that explains it.
 struct CommandInfo {
     Command command;
     std::string_view name;
-    std::string_view options; // the options it accepts besides --edition, --locate, --help
+    std::string_view usage;
+    std::string_view summary;
+    std::string_view description;
 };
 
 constexpr CommandInfo Commands[] = {
-    {Command::List, "list", ""},
-    {Command::Export, "export", "--format --all -o --output"},
-    {Command::Import, "import", "--dry-run"},
-    {Command::Pictures, "pictures", ""},
+    {Command::List, "list", "treasure-cli list --edition ja|zh (FILE | --locate)",
+     "one line per treasure in use",
+     "One line per treasure in use: index, enabled, name, category, grade,\n"
+     "origin, tactic, picture, separated by tabs.\n"},
+    {Command::Export, "export",
+     "treasure-cli export --edition ja|zh (FILE | --locate) [--format csv|json]\n"
+     "                          [--all] [-o OUT]",
+     "the treasures as CSV or JSON",
+     "Writes the treasures in use (all 100 records with --all) to OUT or to the\n"
+     "standard output: JSON (the default, an array of objects) or CSV (RFC 4180,\n"
+     "with a header row). Columns: index, enabled, name, biography, category,\n"
+     "grade, origin, tactic, picture (the stored numbers), category_name,\n"
+     "grade_name, origin_name, tactic_name (their captions), and opaque_text,\n"
+     "opaque_value1, opaque_value2, reading (bytes the editor keeps, in hex).\n"},
+    {Command::Import, "import",
+     "treasure-cli import --edition ja|zh (FILE | --locate) IN [--dry-run]",
+     "apply an edited export to the file",
+     "Applies a CSV or JSON file in the form export writes. Every row is checked\n"
+     "first; with any problem nothing is written and each problem is listed with\n"
+     "its row and field. A row whose index holds a treasure changes it as the\n"
+     "editor's modify does; a row for an unused index adds a treasure there.\n"
+     "Values equal to the file's stay as they are, texts byte for byte. Numbers\n"
+     "may be given as captions (\"五等級\"). Left-out caption and hex columns\n"
+     "change nothing. The file is replaced atomically; the first save keeps the\n"
+     "old file as FILE.bak.\n"},
+    {Command::Pictures, "pictures",
+     "treasure-cli pictures ARCHIVE OUTDIR\n"
+     "       treasure-cli pictures --edition ja|zh --locate OUTDIR",
+     "write every picture of the archive as a PNG",
+     "Writes every picture of the archive (Grp\\KAhou.N12) into OUTDIR as\n"
+     "0000.png, 0001.png, ... A damaged picture is reported and skipped.\n"},
 };
 
-bool Accepts(Command command, std::string_view option) {
-    for (const CommandInfo &info : Commands) {
-        if (info.command != command)
-            continue;
-        std::string_view rest = info.options;
-        while (!rest.empty()) {
-            const std::size_t space = rest.find(' ');
-            if (rest.substr(0, space) == option)
-                return true;
-            rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
-        }
+constexpr std::string_view OverviewUsage = "treasure-cli COMMAND [OPTIONS]";
+constexpr std::string_view OverviewDescription =
+    "Edits the treasure table of KDATA000.12T from the command line. Texts are\n"
+    "UTF-8; the code tables GBKN.dat, JISN.dat, GB.DAT and BIG5.DAT must lie\n"
+    "beside the program.\n";
+constexpr std::string_view OverviewFooter = "treasure-cli COMMAND --help describes one command.\n"
+                                            "Exit codes: 0 done, 1 bad data (nothing written), "
+                                            "2 usage.\n";
+constexpr std::string_view CommandFooter =
+    "Exit codes: 0 done, 1 bad data (nothing written), 2 usage.\n";
+
+const CommandInfo *FindCommand(std::string_view name) {
+    const auto info = std::find_if(std::begin(Commands), std::end(Commands),
+                                   [&](const CommandInfo &c) { return c.name == name; });
+    return info == std::end(Commands) ? nullptr : info;
+}
+
+// CLI11 lays out the options; the usage lines and the explanations are ours, in the
+// order a reader wants them: how to call it first, then what it does.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_usage(const CLI::App *app, std::string) const override {
+        const CommandInfo *info = FindCommand(app->get_name());
+        return "Usage: " + std::string(info ? info->usage : OverviewUsage) + "\n";
     }
-    return false;
-}
+    std::string make_description(const CLI::App *app) const override {
+        const CommandInfo *info = FindCommand(app->get_name());
+        return std::string(info ? info->description : OverviewDescription);
+    }
+    std::string make_subcommand(const CLI::App *sub) const override {
+        const CommandInfo *info = FindCommand(sub->get_name());
+        std::string line = "  " + sub->get_name();
+        line.resize(std::max<std::size_t>(line.size() + 1, 13), ' ');
+        return line + std::string(info ? info->summary : "") + "\n";
+    }
+    std::string make_help(const CLI::App *app, std::string name,
+                          CLI::AppFormatMode mode) const override {
+        if (mode == CLI::AppFormatMode::Sub)
+            return make_expanded(app);
+        return make_usage(app, name) + make_description(app) + make_positionals(app) +
+               make_groups(app, mode) + make_subcommands(app, mode) + "\n" + make_footer(app);
+    }
+};
 
-bool IsOption(std::string_view word) {
-    return word.size() > 1 && word.front() == '-';
-}
-
-Error Usage(const std::string &message) {
-    return Error{message + "\n(treasure-cli --help lists the commands)"};
-}
-
-} // namespace
-
-Result<CommandLine> ParseCommandLine(const std::vector<std::string> &words) {
+// The words CLI11 binds to; ParseCommandLine turns them into a CommandLine.
+struct BoundWords {
+    std::vector<std::string> edition; // ja|zh, then the file unless --locate is given
+    std::array<std::string, 2> positionals;
+    std::vector<std::string> strays; // words no command takes, reported with their name
     CommandLine line;
-    if (words.empty())
-        return Usage("no command given");
+};
 
-    std::size_t start = 0;
-    const std::string &first = words.front();
-    if (first == "--help" || first == "-h" || first == "help") {
-        line.help = true;
-        start = 1;
-    }
-    if (start < words.size()) {
-        const auto info =
-            std::find_if(std::begin(Commands), std::end(Commands),
-                         [&](const CommandInfo &c) { return c.name == words[start]; });
-        if (info == std::end(Commands))
-            return Usage("unknown command \"" + words[start] + "\"");
-        line.command = info->command;
-        ++start;
-    }
-    if (line.help)
-        return line;
-    const Command command = *line.command;
+// Every command with its options; the words land in `words`.
+struct Parser {
+    CLI::App app{std::string(OverviewDescription), std::string(ProgramName)};
+    std::vector<std::pair<Command, CLI::App *>> commands;
 
-    // --locate changes what the word after the edition means, wherever it stands.
-    line.locate = std::find(words.begin() + static_cast<std::ptrdiff_t>(start), words.end(),
-                            "--locate") != words.end();
-
-    for (std::size_t i = start; i < words.size(); ++i) {
-        std::string word = words[i];
-        std::optional<std::string> inlineValue;
-        if (word.rfind("--", 0) == 0) {
-            if (const std::size_t equals = word.find('='); equals != std::string::npos) {
-                inlineValue = word.substr(equals + 1);
-                word.resize(equals);
-            }
+    explicit Parser(BoundWords &words) {
+        app.formatter(std::make_shared<HelpFormatter>());
+        app.footer(std::string(OverviewFooter));
+        for (const CommandInfo &info : Commands) {
+            CLI::App *sub = app.add_subcommand(std::string(info.name), std::string(info.summary));
+            sub->footer(std::string(CommandFooter));
+            addGameOptions(*sub, info.command, words);
+            addOwnOptions(*sub, info.command, words);
+            commands.emplace_back(info.command, sub);
         }
-        const auto value = [&](std::string_view option) -> Result<std::string> {
-            if (inlineValue)
-                return *inlineValue;
-            if (i + 1 >= words.size())
-                return Usage(std::string(option) + " needs a value");
-            return words[++i];
-        };
+    }
 
-        if (word == "--") {
-            line.arguments.insert(line.arguments.end(),
-                                  words.begin() + static_cast<std::ptrdiff_t>(i + 1), words.end());
+    static void addGameOptions(CLI::App &sub, Command command, BoundWords &words) {
+        const std::string what = command == Command::Pictures ? "the archive Grp\\KAhou.N12"
+                                                              : "the edit-data file KDATA000.12T";
+        // At most two words: the file after the edition is part of the option, so the
+        // pair may stand anywhere on the line. --locate takes the file's place.
+        sub.add_option("--edition", words.edition,
+                       "the game's edition, ja (Japanese) or zh (Chinese),\nthen " + what +
+                           " unless --locate is given")
+            ->expected(1, 2)
+            // A vector option would otherwise take every word up to the next option.
+            ->allow_extra_args(false)
+            ->type_name("ja|zh [FILE]");
+        sub.add_flag("--locate", words.line.locate,
+                     "find the file as the editor does (documents folder\n"
+                     "and registry; a Wine prefix from WINEPREFIX or ~/.wine)");
+    }
+
+    static void addOwnOptions(CLI::App &sub, Command command, BoundWords &words) {
+        CommandLine &line = words.line;
+        switch (command) {
+        case Command::List:
+            break;
+        case Command::Export:
+            sub.add_option("--format", line.format, "output format (default json)")
+                ->check(CLI::IsMember({"csv", "json"}).description(""))
+                ->type_name("csv|json");
+            sub.add_flag("--all", line.all, "every record, used or not");
+            sub.add_option("-o,--output", line.output,
+                           "write to OUT instead of the standard output")
+                ->type_name("OUT");
+            break;
+        case Command::Import:
+            sub.add_option("IN", words.positionals[0], "the CSV or JSON file to import")
+                ->type_name("");
+            sub.add_flag("--dry-run", line.dryRun, "check and list the changes, write nothing");
+            break;
+        case Command::Pictures:
+            sub.add_option("ARCHIVE", words.positionals[0],
+                           "the picture archive Grp\\KAhou.N12, unless --locate is given")
+                ->type_name("");
+            sub.add_option("OUTDIR", words.positionals[1], "the folder for the PNG files")
+                ->type_name("");
             break;
         }
-        if (word == "--help" || word == "-h") {
-            line.help = true;
-        } else if (word == "--locate") {
-            // already noted
-        } else if (word == "--edition") {
-            auto edition = value("--edition");
-            if (!edition)
-                return edition.error();
-            if (*edition == "ja")
-                line.edition = Edition::Japanese;
-            else if (*edition == "zh")
-                line.edition = Edition::Chinese;
-            else
-                return Usage("--edition takes ja (the Japanese edition) or zh (the Chinese "
-                             "edition), not \"" +
-                             *edition + "\"");
-            if (!line.locate && i + 1 < words.size() && !IsOption(words[i + 1])) {
-                if (line.file)
-                    return Usage("--edition is given twice");
-                line.file = words[++i];
-            }
-        } else if (IsOption(word) && !Accepts(command, word)) {
-            return Usage("unknown option \"" + words[i] + "\" for this command");
-        } else if (word == "--format") {
-            auto format = value("--format");
-            if (!format)
-                return format.error();
-            if (*format != "csv" && *format != "json")
-                return Usage("--format takes csv or json, not \"" + *format + "\"");
-            line.format = *format;
-        } else if (word == "-o" || word == "--output") {
-            auto output = value(word);
-            if (!output)
-                return output.error();
-            line.output = *output;
-        } else if (word == "--all") {
-            line.all = true;
-        } else if (word == "--dry-run") {
-            line.dryRun = true;
-        } else {
-            line.arguments.push_back(word);
-        }
+        // Caught here rather than by CLI11, so that a missing --edition is named before
+        // a word that would have been its file.
+        sub.add_option("strays", words.strays)->group("");
     }
-    if (line.help)
-        return line;
 
-    // Each command's game file, and what else it needs.
+    std::optional<Command> chosen() const {
+        for (const auto &[command, sub] : commands)
+            if (sub->parsed())
+                return command;
+        return std::nullopt;
+    }
+};
+
+std::string_view NameOf(Command command) {
+    for (const CommandInfo &info : Commands)
+        if (info.command == command)
+            return info.name;
+    return {};
+}
+
+// A usage error names the command, so that its --help is one step away.
+Error Usage(std::optional<Command> command, const std::string &message) {
+    if (!command)
+        return Error{message + "\n(treasure-cli --help lists the commands)"};
+    const std::string name(NameOf(*command));
+    return Error{name + ": " + message + "\n(treasure-cli " + name +
+                 " --help describes the command)"};
+}
+
+// The words of --edition: the edition, then the game's file, or with --locate a word
+// of the command's own, which goes before the other positionals.
+Status ReadEdition(const BoundWords &words, Command command, CommandLine &line,
+                   std::vector<std::string> &arguments) {
+    if (words.edition.empty())
+        return std::nullopt;
+    const std::string &edition = words.edition.front();
+    if (edition == "ja")
+        line.edition = Edition::Japanese;
+    else if (edition == "zh")
+        line.edition = Edition::Chinese;
+    else
+        return Usage(command, "--edition takes ja (the Japanese edition) or zh (the Chinese "
+                              "edition), not \"" +
+                                  edition + "\"");
+    if (words.edition.size() == 2 && line.locate)
+        arguments.insert(arguments.begin(), words.edition[1]);
+    else if (words.edition.size() == 2)
+        line.file = words.edition[1];
+    return std::nullopt;
+}
+
+// What CLI11 cannot know: which words make the game's file, and what each command
+// needs besides.
+Result<CommandLine> Complete(BoundWords &words, Command command) {
+    CommandLine &line = words.line;
+    line.command = command;
+    std::vector<std::string> arguments;
+    for (const std::string &word : words.positionals)
+        if (!word.empty())
+            arguments.push_back(word);
+    arguments.insert(arguments.end(), words.strays.begin(), words.strays.end());
+    if (Status status = ReadEdition(words, command, line, arguments))
+        return *status;
+
     const bool picturesByArchive = command == Command::Pictures && !line.edition;
     if (!picturesByArchive) {
         if (!line.edition)
-            return Usage("give --edition ja|zh FILE or --edition ja|zh --locate");
-        if (line.locate && line.file)
-            return Usage("give either a FILE or --locate, not both");
+            return Usage(command, "give --edition ja|zh FILE or --edition ja|zh --locate");
         if (!line.locate && !line.file)
-            return Usage("give the file after --edition, or --locate to find it as the editor "
-                         "does");
+            return Usage(command, "give the file after --edition, or --locate to find it as "
+                                  "the editor does");
     }
 
     std::size_t wanted = 0;
@@ -164,86 +253,66 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string> &words) {
         names = "IN (the CSV or JSON file to import)";
         break;
     case Command::Pictures:
-        if (picturesByArchive) {
-            wanted = 2;
-            names = "ARCHIVE and OUTDIR";
-        } else {
-            wanted = 1;
-            names = "OUTDIR";
-        }
+        wanted = picturesByArchive ? 2 : 1;
+        names = picturesByArchive ? "ARCHIVE and OUTDIR" : "OUTDIR";
         break;
     }
-    if (line.arguments.size() != wanted)
-        return Usage(wanted == 0 ? "unexpected argument \"" + line.arguments.front() + "\""
-                                 : std::string("expected ") + names);
+    if (arguments.size() != wanted)
+        return Usage(command, arguments.size() > wanted
+                                  ? "unexpected argument \"" + arguments[wanted] + "\""
+                                  : std::string("expected ") + names);
     if (picturesByArchive) {
         if (line.locate)
-            return Usage("--locate needs --edition ja|zh");
-        line.file = line.arguments.front();
-        line.arguments.erase(line.arguments.begin());
+            return Usage(command, "--locate needs --edition ja|zh");
+        line.file = arguments.front();
+        arguments.erase(arguments.begin());
     }
+    line.arguments = std::move(arguments);
     return line;
 }
 
+} // namespace
+
+Result<CommandLine> ParseCommandLine(const std::vector<std::string> &words) {
+    if (words.empty())
+        return Usage(std::nullopt, "no command given");
+    std::vector<std::string> given = words;
+    // "help COMMAND" asks the same as "COMMAND --help".
+    if (given.front() == "help") {
+        given.erase(given.begin());
+        given.emplace_back("--help");
+    }
+    if (!given.front().empty() && given.front().front() != '-' && !FindCommand(given.front()))
+        return Usage(std::nullopt, "unknown command \"" + given.front() + "\"");
+
+    BoundWords bound;
+    Parser parser(bound);
+    // CLI11 takes the words last first.
+    std::vector<std::string> reversed(given.rbegin(), given.rend());
+    try {
+        parser.app.parse(reversed);
+    } catch (const CLI::CallForHelp &) {
+        CommandLine line;
+        line.help = true;
+        line.command = parser.chosen();
+        return line;
+    } catch (const CLI::ParseError &e) {
+        return Usage(parser.chosen(), e.what());
+    }
+    const std::optional<Command> command = parser.chosen();
+    if (!command)
+        return Usage(std::nullopt, "no command given");
+    return Complete(bound, *command);
+}
+
 std::string HelpText(std::optional<Command> command) {
-    const std::string game =
-        "  --edition ja|zh FILE    the game's edition and its edit-data file KDATA000.12T\n"
-        "  --edition ja|zh --locate\n"
-        "                          find the file as the editor does (documents folder\n"
-        "                          and registry; a Wine prefix from WINEPREFIX or ~/.wine)\n";
-    const std::string codes = "Exit codes: 0 done, 1 bad data (nothing written), 2 usage.\n";
-    if (!command) {
-        return "Usage: treasure-cli COMMAND [OPTIONS]\n"
-               "Edits the treasure table of KDATA000.12T from the command line. Texts are\n"
-               "UTF-8; the code tables GBKN.dat, JISN.dat, GB.DAT and BIG5.DAT must lie\n"
-               "beside the program.\n\n"
-               "Commands:\n"
-               "  list       one line per treasure in use\n"
-               "  export     the treasures as CSV or JSON\n"
-               "  import     apply an edited export to the file\n"
-               "  pictures   write every picture of the archive as a PNG\n\n"
-               "treasure-cli COMMAND --help describes one command.\n" +
-               codes;
-    }
-    switch (*command) {
-    case Command::List:
-        return "Usage: treasure-cli list --edition ja|zh (FILE | --locate)\n"
-               "One line per treasure in use: index, enabled, name, category, grade,\n"
-               "origin, tactic, picture, separated by tabs.\n\n" +
-               game + codes;
-    case Command::Export:
-        return "Usage: treasure-cli export --edition ja|zh (FILE | --locate) [--format csv|json]\n"
-               "                          [--all] [-o OUT]\n"
-               "Writes the treasures in use (all 100 records with --all) to OUT or to the\n"
-               "standard output: JSON (the default, an array of objects) or CSV (RFC 4180,\n"
-               "with a header row). Columns: index, enabled, name, biography, category,\n"
-               "grade, origin, tactic, picture (the stored numbers), category_name,\n"
-               "grade_name, origin_name, tactic_name (their captions), and opaque_text,\n"
-               "opaque_value1, opaque_value2, reading (bytes the editor keeps, in hex).\n\n" +
-               game +
-               "  --format csv|json       output format (default json)\n"
-               "  --all                   every record, used or not\n"
-               "  -o, --output OUT        write to OUT instead of the standard output\n\n" +
-               codes;
-    case Command::Import:
-        return "Usage: treasure-cli import --edition ja|zh (FILE | --locate) IN [--dry-run]\n"
-               "Applies a CSV or JSON file in the form export writes. Every row is checked\n"
-               "first; with any problem nothing is written and each problem is listed with\n"
-               "its row and field. A row whose index holds a treasure changes it as the\n"
-               "editor's modify does; a row for an unused index adds a treasure there.\n"
-               "Values equal to the file's stay as they are, texts byte for byte. Numbers\n"
-               "may be given as captions (\"五等級\"). Left-out caption and hex columns\n"
-               "change nothing. The file is replaced atomically; the first save keeps the\n"
-               "old file as FILE.bak.\n\n" +
-               game + "  --dry-run               check and list the changes, write nothing\n\n" +
-               codes;
-    case Command::Pictures:
-        return "Usage: treasure-cli pictures ARCHIVE OUTDIR\n"
-               "       treasure-cli pictures --edition ja|zh --locate OUTDIR\n"
-               "Writes every picture of the archive (Grp\\KAhou.N12) into OUTDIR as\n"
-               "0000.png, 0001.png, ... A damaged picture is reported and skipped.\n\n" +
-               codes;
-    }
+    BoundWords bound;
+    Parser parser(bound);
+    if (!command)
+        return parser.app.help();
+    for (const auto &[each, sub] : parser.commands)
+        if (each == *command)
+            return sub->help(std::string(ProgramName));
     return {};
 }
 

@@ -1,11 +1,11 @@
 #include "cli/import_plan.h"
 
+#include "cli/cell_parsing.h"
 #include "cli/treasure_export.h"
 #include "codec/conversions.h"
 #include "data/value_tables.h"
 #include "text/gbk_text.h"
 
-#include <charconv>
 #include <map>
 
 namespace treasure::cli {
@@ -46,51 +46,6 @@ constexpr HexField HexFields[] = {
     {Column::OpaqueValue2, TreasureRecord::OpaqueValue2Offset, 4},
     {Column::Reading, TreasureRecord::ReadingOffset, TreasureRecord::ReadingSize},
 };
-
-constexpr std::string_view EnabledOn = "启用";
-constexpr std::string_view EnabledOff = "未启用";
-
-std::string_view TrimSpace(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::optional<std::int32_t> ParseNumber(std::string_view text) {
-    text = TrimSpace(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    std::int32_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<std::string> ParseHex(std::string_view text, std::size_t size) {
-    text = TrimSpace(text);
-    if (text.size() != size * 2)
-        return std::nullopt;
-    const auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
-    std::string bytes;
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        const int high = digit(text[i]);
-        const int low = digit(text[i + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        bytes.push_back(static_cast<char>(high << 4 | low));
-    }
-    return bytes;
-}
 
 std::string Quote(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -192,10 +147,8 @@ private:
     // disagree, the one that differs from the record is the user's edit: a
     // spreadsheet user changes one of them and leaves the other.
     std::optional<std::int32_t> groupValue(const GroupField &field) {
-        const auto caption = [&](std::string_view text) -> std::optional<std::int32_t> {
-            if (const auto option = OptionForCaption(field.group, text))
-                return option->value;
-            return std::nullopt;
+        const auto caption = [&](std::string_view text) {
+            return ParseGroupCaption(field.group, text);
         };
         const std::optional<std::int32_t> number =
             readNumber(field.number, caption, "a number or a caption of its group");
@@ -243,14 +196,8 @@ private:
             if (const auto value = groupValue(field))
                 m_change.edit.*field.edit = take(field.number, *value, (m_record.*field.stored)());
 
-        const auto enabledCaption = [](std::string_view text) -> std::optional<std::int32_t> {
-            if (text == EnabledOn)
-                return 1;
-            if (text == EnabledOff)
-                return 0;
-            return std::nullopt;
-        };
-        if (const auto value = readNumber(Column::Enabled, enabledCaption, "0, 1, 启用 or 未启用"))
+        if (const auto value =
+                readNumber(Column::Enabled, ParseEnabledCaption, "0, 1, 启用 or 未启用"))
             m_change.edit.enabled = take(Column::Enabled, *value, m_record.Enabled());
 
         const auto noCaption = [](std::string_view) { return std::optional<std::int32_t>(); };

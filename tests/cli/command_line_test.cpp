@@ -54,25 +54,36 @@ TEST(CommandLine, HelpNeedsNothingElse) {
     }
 }
 
-TEST(CommandLine, RefusesWhatItCannotRun) {
+TEST(CommandLine, RefusesWhatItCannotRunAndNamesTheCommand) {
     const std::vector<std::pair<Words, std::string>> cases = {
         {{}, "no command"},
         {{"lst"}, "unknown command"},
+        {{"--edition", "ja"}, "not expected"},
         {{"list", "K.12T"}, "--edition"},
+        {{"list", "--edition"}, "--edition"},
         {{"list", "--edition", "ko", "K.12T"}, "ja (the Japanese edition) or zh"},
         {{"list", "--edition", "ja"}, "give the file after --edition"},
-        {{"list", "--edition", "ja", "K.12T", "--locate"}, "unexpected argument"},
-        {{"list", "--edition", "ja", "K.12T", "--all"}, "unknown option \"--all\""},
-        {{"export", "--edition", "ja", "K.12T", "--format", "xml"}, "csv or json"},
-        {{"export", "--edition", "ja", "K.12T", "-o"}, "-o needs a value"},
+        {{"list", "--edition=ko", "K.12T"}, "not \"ko\""},
+        {{"list", "--edition", "ja", "K.12T", "--locate"}, "unexpected argument \"K.12T\""},
+        {{"list", "--edition", "ja", "K.12T", "--all"}, "not expected: --all"},
+        {{"export", "--edition", "ja", "K.12T", "--format", "xml"}, "{csv,json}"},
+        {{"export", "--edition", "ja", "K.12T", "-o"}, "--output"},
         {{"import", "--edition", "ja", "K.12T"}, "expected IN"},
+        {{"import", "--edition", "ja", "K.12T", "in.csv", "more.csv"}, "unexpected argument"},
         {{"pictures", "KAhou.N12"}, "expected ARCHIVE and OUTDIR"},
+        {{"pictures", "--edition", "ja", "--locate", "out", "x"}, "unexpected argument \"x\""},
         {{"pictures", "--locate", "out", "x"}, "--locate needs --edition"},
     };
     for (const auto &[words, message] : cases) {
         const auto line = ParseCommandLine(words);
         ASSERT_FALSE(line.ok()) << ::testing::PrintToString(words);
         EXPECT_NE(line.error().message.find(message), std::string::npos) << line.error().message;
+        // A usage error after a command names it and points at its help.
+        if (!words.empty() && words.front() != "lst" && words.front().front() != '-') {
+            EXPECT_EQ(line.error().message.rfind(words.front() + ": ", 0), 0u)
+                << line.error().message;
+            EXPECT_NE(line.error().message.find(words.front() + " --help"), std::string::npos);
+        }
     }
 }
 

@@ -3,17 +3,33 @@
 
 #include "demo_prefix.h"
 
-#include <cstdio>
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <string>
 
 int main(int argc, char **argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PREFIX\n", argv[0]);
+    CLI::App app{"Writes a Wine prefix in which both editions of the game look installed,\n"
+                 "with a dozen demo treasures each and pictures of our own drawing. A demo\n"
+                 "prefix already there is written anew; any other folder that holds a Wine\n"
+                 "prefix is refused, never touched.\n",
+                 "treasure-make-demo"};
+    app.footer("Exit codes: 0 written, 1 not written (see the message), 2 usage.\n");
+    std::string prefix;
+    app.add_option("PREFIX", prefix, "the folder of the demo prefix")->required()->type_name("");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp &) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError &e) {
+        std::cerr << "treasure-make-demo: " << e.what()
+                  << "\n(treasure-make-demo --help describes it)\n";
         return 2;
     }
-    if (auto err = treasure::demo::WriteDemoPrefix(argv[1])) {
-        std::fprintf(stderr, "treasure-make-demo: %s\n", err->message.c_str());
+    if (auto err = treasure::demo::WriteDemoPrefix(prefix)) {
+        std::cerr << "treasure-make-demo: " << err->message << '\n';
         return 1;
     }
-    std::printf("demo prefix written to %s\n", argv[1]);
+    std::cout << "demo prefix written to " << prefix << '\n';
     return 0;
 }
