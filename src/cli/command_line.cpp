@@ -195,8 +195,8 @@ std::string HelpText(std::optional<Command> command) {
     if (!command) {
         return "Usage: treasure-cli COMMAND [OPTIONS]\n"
                "Edits the treasure table of KDATA000.12T from the command line. Texts are\n"
-               "UTF-8; the code tables GBKN.dat, JISN.dat, GB.DAT and BIG5.DAT must lie\n"
-               "beside the program.\n\n"
+               "UTF-8. The code tables GBKN.dat, JISN.dat, GB.DAT and BIG5.DAT are read from\n"
+               "the program's folder, else from share/treasure-editor/ of its installation.\n\n"
                "Commands:\n"
                "  list       one line per treasure in use\n"
                "  export     the treasures as CSV or JSON\n"
