@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the tests, the fuzzers and the
-# Windows cross-build need. Safe to run again: packages already present are skipped.
+# Installs every Debian package that the build, the tests, the fuzzers, the
+# Windows cross-build and the Debian package (cpack: dpkg-shlibdeps, file) need.
+# Safe to run again: packages already present are skipped.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   clang libclang-rt-dev clang-format
   fonts-noto-cjk xvfb xauth
   g++-mingw-w64-x86-64 wine64
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -75,7 +75,7 @@ void BM_EditorWindow(benchmark::State &state) {
     WineLocation location(TheDemo().root());
     for (auto _ : state) {
         const std::unique_ptr<ui::MainWindow> window =
-            ui::StartSequence(messages, TablesFolder()).run(edition, location);
+            ui::StartSequence(messages, {TablesFolder()}).run(edition, location);
         Show(*window);
     }
 }
@@ -90,7 +90,7 @@ void BM_StartSequenceOnly(benchmark::State &state) {
     WineLocation location(TheDemo().root());
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            ui::StartSequence(messages, TablesFolder()).run(Edition::Japanese, location));
+            ui::StartSequence(messages, {TablesFolder()}).run(Edition::Japanese, location));
 }
 BENCHMARK(BM_StartSequenceOnly)->Unit(benchmark::kMillisecond);
 

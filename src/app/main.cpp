@@ -1,4 +1,5 @@
 #include "app/location/game_location.h"
+#include "codec/code_table_folders.h"
 #include "ui/edition_dialog.h"
 #include "ui/main_window.h"
 #include "ui/message_box_messages.h"
@@ -17,8 +18,9 @@ int main(int argc, char *argv[]) {
 
     treasure::ui::MessageBoxMessages messages;
     const std::unique_ptr<treasure::GameLocation> location = treasure::CreatePlatformLocation();
-    treasure::ui::StartSequence start(
-        messages, std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()));
+    const std::filesystem::path programFolder(
+        QCoreApplication::applicationDirPath().toStdU16String());
+    treasure::ui::StartSequence start(messages, treasure::CodeTableFolders(programFolder));
     const std::unique_ptr<treasure::ui::MainWindow> window = start.run(edition, *location);
     if (!window)
         return 1;

@@ -59,8 +59,8 @@ constexpr CommandInfo Commands[] = {
 constexpr std::string_view OverviewUsage = "treasure-cli COMMAND [OPTIONS]";
 constexpr std::string_view OverviewDescription =
     "Edits the treasure table of KDATA000.12T from the command line. Texts are\n"
-    "UTF-8; the code tables GBKN.dat, JISN.dat, GB.DAT and BIG5.DAT must lie\n"
-    "beside the program.\n";
+    "UTF-8. The code tables GBKN.dat, JISN.dat, GB.DAT and BIG5.DAT are read from\n"
+    "the program's folder, else from share/treasure-editor/ of its installation.\n";
 constexpr std::string_view OverviewFooter = "treasure-cli COMMAND --help describes one command.\n"
                                             "Exit codes: 0 done, 1 bad data (nothing written), "
                                             "2 usage.\n";

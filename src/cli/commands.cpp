@@ -5,6 +5,7 @@
 #include "cli/import_plan.h"
 #include "cli/png_writer.h"
 #include "cli/treasure_export.h"
+#include "codec/code_table_folders.h"
 #include "codec/code_tables.h"
 #include "data/atomic_file_writer.h"
 #include "data/edit_data_file.h"
@@ -47,15 +48,13 @@ fs::path LocatedFile(const CommandLine &line, bool archive, std::ostream &err) {
     return paths.editDataFile;
 }
 
-bool LoadTables(Session &session, const fs::path &programFolder, std::ostream &err) {
-    const TableLoadReport report = session.edition == Edition::Japanese
-                                       ? LoadJapaneseTables(*session.tables, programFolder)
-                                       : LoadChineseTables(*session.tables, programFolder);
+bool LoadTables(Session &session, const std::vector<fs::path> &tableFolders, std::ostream &err) {
+    const TableLoadReport report = LoadCodeTables(*session.tables, session.edition, tableFolders);
     if (report.complete())
         return true;
     // Converting with a missing or short table would store zero bytes for names.
     const std::string problems = report.describeProblems();
-    err << "treasure-cli: the code tables beside the program are not usable:\n" << problems;
+    err << "treasure-cli: the code tables are not usable:\n" << problems;
     if (!problems.empty() && problems.back() != '\n')
         err << '\n';
     return false;
@@ -63,13 +62,13 @@ bool LoadTables(Session &session, const fs::path &programFolder, std::ostream &e
 
 // Tables and treasure table of the file the command line names; false after
 // reporting why not.
-bool OpenSession(const CommandLine &line, const fs::path &programFolder, Session &session,
-                 std::ostream &err) {
+bool OpenSession(const CommandLine &line, const std::vector<fs::path> &tableFolders,
+                 Session &session, std::ostream &err) {
     session.edition = *line.edition;
     const fs::path path = line.locate ? LocatedFile(line, false, err) : fs::path(*line.file);
     if (path.empty())
         return false;
-    if (!LoadTables(session, programFolder, err))
+    if (!LoadTables(session, tableFolders, err))
         return false;
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
@@ -235,7 +234,7 @@ int RunPictures(const CommandLine &line, std::ostream &out, std::ostream &err) {
 } // namespace
 
 int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostream &err,
-           const fs::path &programFolder) {
+           const std::vector<fs::path> &tableFolders) {
     const Result<CommandLine> parsed = ParseCommandLine(words);
     if (!parsed) {
         err << "treasure-cli: " << parsed.error().message << '\n';
@@ -250,7 +249,7 @@ int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostrea
         return RunPictures(line, out, err);
 
     Session session;
-    if (!OpenSession(line, programFolder, session, err))
+    if (!OpenSession(line, tableFolders, session, err))
         return ExitBadData;
     switch (*line.command) {
     case Command::List:

@@ -5,7 +5,8 @@
 
 namespace treasure::cli {
 
-// The folder that holds the running program, where the code-table files lie:
+// The folder that holds the running program, where the search for the code tables
+// starts (CodeTableFolders):
 // /proc/self/exe where the system has it, else the folder named by argv[0].
 std::filesystem::path ProgramFolder(std::string_view argv0);
 

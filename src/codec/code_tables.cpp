@@ -105,7 +105,9 @@ bool TableLoadReport::complete() const {
 std::string TableLoadReport::describeProblems() const {
     std::string text;
     for (const TableFileStatus &f : files) {
-        const std::string where = "\"" + f.fileName + "\" (" + f.path.string() + ")";
+        // Found nowhere: the folders are listed once below instead of a path per file.
+        const std::string where =
+            "\"" + f.fileName + "\"" + (searched.empty() ? " (" + f.path.string() + ")" : "");
         switch (f.state) {
         case TableFileState::Whole:
             continue;
@@ -120,6 +122,12 @@ std::string TableLoadReport::describeProblems() const {
             text += where + " cannot be read: " + f.reason;
             break;
         }
+        text += '\n';
+    }
+    if (!text.empty() && !searched.empty()) {
+        text += "looked in:";
+        for (const std::filesystem::path &folder : searched)
+            text += " \"" + folder.string() + "\"" + (&folder == &searched.back() ? "" : ",");
         text += '\n';
     }
     return text;

@@ -75,10 +75,14 @@ struct TableFileStatus {
 // What a loader found, file by file.
 struct TableLoadReport {
     std::vector<TableFileStatus> files;
+    // Every folder looked at, when none of them held any of the edition's files;
+    // otherwise empty, and each file is named with its path.
+    std::vector<std::filesystem::path> searched;
 
     // Every file of the edition is there and whole.
     bool complete() const;
-    // One line per file that is not whole, naming it; empty when complete().
+    // One line per file that is not whole, naming it, and the folders looked at when
+    // the files were found nowhere; empty when complete().
     std::string describeProblems() const;
 };
 

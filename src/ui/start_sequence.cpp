@@ -1,6 +1,7 @@
 #include "ui/start_sequence.h"
 
 #include "app/location/game_location.h"
+#include "codec/code_table_folders.h"
 #include "pictures/archive_source.h"
 #include "ui/editor_session.h"
 #include "ui/main_window.h"
@@ -44,16 +45,15 @@ Status LoadTable(EditorSession &state) {
 
 } // namespace
 
-StartSequence::StartSequence(UserMessages &messages, std::filesystem::path tablesFolder)
-    : m_messages(messages), m_tablesFolder(std::move(tablesFolder)) {}
+StartSequence::StartSequence(UserMessages &messages,
+                             std::vector<std::filesystem::path> tableFolders)
+    : m_messages(messages), m_tableFolders(std::move(tableFolders)) {}
 
 std::unique_ptr<MainWindow> StartSequence::run(Edition edition, GameLocation &location) {
     auto session = std::make_unique<EditorSession>(edition);
 
     // Editing with a missing or short table would turn names into garbage.
-    const TableLoadReport tables = edition == Edition::Japanese
-                                       ? LoadJapaneseTables(*session->tables, m_tablesFolder)
-                                       : LoadChineseTables(*session->tables, m_tablesFolder);
+    const TableLoadReport tables = LoadCodeTables(*session->tables, edition, m_tableFolders);
     if (!tables.complete()) {
         m_messages.show(UserMessages::Icon::Critical,
                         QStringLiteral("码表文件缺失或不完整,无法继续:\n") +

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace treasure {
 class GameLocation;
@@ -20,14 +21,16 @@ class UserMessages;
 // gives no window, and the program ends.
 class StartSequence {
 public:
-    StartSequence(UserMessages &messages, std::filesystem::path tablesFolder);
+    // `tableFolders`: where the code tables may lie, in the order they are looked at
+    // (CodeTableFolders).
+    StartSequence(UserMessages &messages, std::vector<std::filesystem::path> tableFolders);
 
     // The window, filled and not yet shown; nothing when the program must end.
     std::unique_ptr<MainWindow> run(Edition edition, GameLocation &location);
 
 private:
     UserMessages &m_messages;
-    std::filesystem::path m_tablesFolder;
+    std::vector<std::filesystem::path> m_tableFolders;
 };
 
 } // namespace treasure::ui

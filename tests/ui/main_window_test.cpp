@@ -319,7 +319,7 @@ void MainWindowTest::screenshots() {
     QVERIFY2(!written, written ? written->message.c_str() : "");
     RecordingMessages messages;
     WineLocation location(root);
-    const auto window = StartSequence(messages, TablesFolder()).run(edition, location);
+    const auto window = StartSequence(messages, {TablesFolder()}).run(edition, location);
     QVERIFY(window);
     QCOMPARE(messages.shown.size(), 0);
     window->show();

@@ -33,7 +33,7 @@ fs::path TablesFolder() {
 std::unique_ptr<ui::MainWindow> StartEditor(const TestPrefix &prefix, ui::UserMessages &messages,
                                             const fs::path &tables) {
     WineLocation location = prefix.location();
-    return ui::StartSequence(messages, tables).run(prefix.edition(), location);
+    return ui::StartSequence(messages, {tables}).run(prefix.edition(), location);
 }
 
 CodeTables &TablesFor(Edition edition) {

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# deb_package_test.sh CPACK BUILD_DIR
+#
+# Makes the Debian package from BUILD_DIR into a folder of the test's own and checks
+# that it holds what an installation needs and depends on the libraries the
+# programs link, as dpkg-shlibdeps found them.
+set -euo pipefail
+
+cpack_program=$1 build_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$cpack_program" --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb=$(find "$work" -maxdepth 1 -name 'treasure-editor_*.deb')
+[ -n "$deb" ] || fail "no treasure-editor_*.deb in $(ls "$work")"
+
+dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents.txt"
+id=org.treasureeditor.TreasureEditor
+for path in ./usr/bin/treasure-editor ./usr/bin/treasure-cli \
+  ./usr/share/treasure-editor/{GBKN.dat,JISN.dat,GB.DAT,BIG5.DAT} \
+  ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+  ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
+  grep -qxF "$path" "$work/contents.txt" || fail "$path is not in the package"
+done
+# Nothing of the build's own: no tests, benchmarks or tools.
+if grep -vE '^\./usr/(bin/treasure-(editor|cli)|share/(treasure-editor|applications|metainfo|icons)(/|$))|/$' \
+  "$work/contents.txt"; then
+  fail "the package holds more than the programs and their files"
+fi
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libc6 libstdc++6 libicu libpng16-16 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+  [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
+echo "package $(basename "$deb"): Depends: $depends"
