@@ -102,12 +102,4 @@ std::string_view EnabledCaption(std::int32_t enabled) {
     return enabled == 1 ? EnabledOn : EnabledOff;
 }
 
-std::optional<std::int32_t> EnabledForCaption(std::string_view caption) {
-    if (caption == EnabledOn)
-        return 1;
-    if (caption == EnabledOff)
-        return 0;
-    return std::nullopt;
-}
-
 } // namespace treasure

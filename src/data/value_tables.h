@@ -38,7 +38,4 @@ std::optional<ValueOption> OptionForCaption(ValueGroup group, std::string_view c
 // Captions of the Enabled field: 1 is "启用", every other value "未启用".
 std::string_view EnabledCaption(std::int32_t enabled);
 
-// The value a caption of the Enabled field stands for: 1 for "启用", 0 for "未启用".
-std::optional<std::int32_t> EnabledForCaption(std::string_view caption);
-
 } // namespace treasure

@@ -320,9 +320,6 @@ TEST(CaptionOrNumber, ShowsTheNumberWhereNoOptionStands) {
     EXPECT_EQ(CaptionOrNumber(ValueGroup::Grade, 10), "一等級");
     EXPECT_EQ(CaptionOrNumber(ValueGroup::Category, 40), "40");
     EXPECT_EQ(CaptionOrNumber(ValueGroup::Tactic, -3), "-3");
-    EXPECT_EQ(EnabledForCaption("启用"), 1);
-    EXPECT_EQ(EnabledForCaption("未启用"), 0);
-    EXPECT_EQ(EnabledForCaption("1"), std::nullopt);
 }
 
 } // namespace
