@@ -33,6 +33,10 @@ public:
         std::abort();
     }
     SaveChoice askToSaveChanges(const QString &) override { return SaveChoice::Discard; }
+    bool confirm(const QString &text) override {
+        std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
+        std::abort();
+    }
 };
 
 // The demo game in a temporary Wine prefix, written once for every benchmark.

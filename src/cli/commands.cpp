@@ -87,12 +87,6 @@ bool OpenSession(const CommandLine &line, const std::vector<fs::path> &tableFold
     return true;
 }
 
-std::string CaptionOrNumber(ValueGroup group, std::int32_t value) {
-    if (const auto caption = Caption(group, value))
-        return std::string(*caption);
-    return "(" + std::to_string(value) + ")";
-}
-
 int RunList(Session &session, std::ostream &out) {
     for (const int index : session.table.usedIndexes()) {
         const TreasureRecord &record = session.table.records[static_cast<std::size_t>(index)];
@@ -141,9 +135,23 @@ int RunExport(const CommandLine &line, Session &session, std::ostream &out, std:
     return WriteFile(*line.output, text.data(), text.size(), err) ? ExitDone : ExitBadData;
 }
 
+// The picture count of the game's archive where the command found the game; nothing
+// for a file named on the command line, or an archive that cannot be read.
+std::optional<std::int32_t> ArchivePictures(const CommandLine &line) {
+    if (!line.locate)
+        return std::nullopt;
+    const std::unique_ptr<GameLocation> location = CreatePlatformLocation();
+    const fs::path path = LocateGame(*location, *line.edition).archiveFile;
+    PictureArchive archive;
+    if (path.empty() || archive.LoadSS(path))
+        return std::nullopt;
+    return archive.PictureCount();
+}
+
 int RunImport(const CommandLine &line, Session &session, std::ostream &out, std::ostream &err) {
     const ImportSource source = ReadImportFile(line.arguments.front());
-    const ImportPlan plan = PlanImport(*session.tables, session.edition, session.table, source);
+    const ImportPlan plan =
+        PlanImport(*session.tables, session.edition, session.table, source, ArchivePictures(line));
     const std::string target = PathText(session.file->path());
     if (!plan.ok()) {
         for (const std::string &problem : plan.problems)

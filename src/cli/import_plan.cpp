@@ -3,6 +3,7 @@
 #include "cli/cell_parsing.h"
 #include "cli/treasure_export.h"
 #include "codec/conversions.h"
+#include "data/edit_rules.h"
 #include "data/value_tables.h"
 #include "text/gbk_text.h"
 
@@ -47,6 +48,28 @@ constexpr HexField HexFields[] = {
     {Column::Reading, TreasureRecord::ReadingOffset, TreasureRecord::ReadingSize},
 };
 
+Column ColumnOf(EditField field) {
+    switch (field) {
+    case EditField::Name:
+        return Column::Name;
+    case EditField::Biography:
+        return Column::Biography;
+    case EditField::Category:
+        return Column::Category;
+    case EditField::Grade:
+        return Column::Grade;
+    case EditField::Origin:
+        return Column::Origin;
+    case EditField::Tactic:
+        return Column::Tactic;
+    case EditField::Enabled:
+        return Column::Enabled;
+    case EditField::Picture:
+        return Column::Picture;
+    }
+    return Column::Index;
+}
+
 std::string Quote(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
@@ -72,10 +95,10 @@ std::string JoinCharacters(const std::vector<std::string> &characters) {
 // Checks one row against its record and collects what it changes.
 class RowCheck {
 public:
-    RowCheck(CodeTables &tables, Edition edition, const TreasureTable &table,
-             const ImportSource &source, const ImportRow &row, int index,
-             std::vector<std::string> &problems)
-        : m_tables(tables), m_edition(edition), m_row(row),
+    RowCheck(CodeTables &tables, Edition edition, std::optional<std::int32_t> archivePictures,
+             const TreasureTable &table, const ImportSource &source, const ImportRow &row,
+             int index, std::vector<std::string> &problems)
+        : m_tables(tables), m_edition(edition), m_archivePictures(archivePictures), m_row(row),
           m_record(table.records[static_cast<std::size_t>(index)]),
           m_exported(ExportRecord(tables, edition, table, index)), m_place(RowPlace(source, row)),
           m_problems(problems) {
@@ -102,20 +125,14 @@ public:
         // A new record takes every value of its row, as the add command takes every
         // editor; a used one takes only what changed. The checks run even after a
         // problem above, so that one run names every problem of the row.
-        checkNumbers();
-        checkTexts();
+        encodeTexts();
+        checkEdit();
         if (m_problems.size() != problemsBefore)
             return std::nullopt;
         return std::move(m_change);
     }
 
 private:
-    struct NumberValue {
-        Column column;
-        std::int32_t value = 0;
-        bool changed = false;
-    };
-
     void problem(Column column, const std::string &message) {
         m_problems.push_back(m_place + ", field " + Quote(InfoOf(column).name) + ": " + message);
     }
@@ -186,7 +203,6 @@ private:
     // changed, or always for a new record.
     std::optional<std::int32_t> take(Column column, std::int32_t value, std::int32_t stored) {
         const bool changed = value != stored;
-        m_numbers.push_back({column, value, changed});
         note(column, changed);
         return changed || m_change.adds ? std::optional(value) : std::nullopt;
     }
@@ -196,35 +212,15 @@ private:
             if (const auto value = groupValue(field))
                 m_change.edit.*field.edit = take(field.number, *value, (m_record.*field.stored)());
 
-        if (const auto value =
-                readNumber(Column::Enabled, ParseEnabledCaption, "0, 1, 启用 or 未启用"))
+        if (const auto value = readNumber(Column::Enabled, ParseEnabledCaption,
+                                          "0, 1, " + std::string(EnabledCaption(1)) + " or " +
+                                              std::string(EnabledCaption(0))))
             m_change.edit.enabled = take(Column::Enabled, *value, m_record.Enabled());
 
         const auto noCaption = [](std::string_view) { return std::optional<std::int32_t>(); };
         if (const auto value = readNumber(Column::Picture, noCaption, "a number")) {
             take(Column::Picture, *value, m_record.Picture());
             m_change.edit.picture = *value; // the editors always store the picture
-        }
-    }
-
-    void checkNumbers() {
-        for (const NumberValue &number : m_numbers) {
-            if (!number.changed && !m_change.adds)
-                continue;
-            const std::string value = std::to_string(number.value);
-            if (number.column == Column::Enabled) {
-                if (number.value != 0 && number.value != 1)
-                    problem(number.column, value + " is out of range: 0 (未启用) or 1 (启用)");
-            } else if (number.column == Column::Picture) {
-                if (number.value < 0 || number.value >= PictureChoices)
-                    problem(number.column,
-                            value + " is out of range: 0 to " + std::to_string(PictureChoices - 1));
-            } else {
-                for (const GroupField &field : GroupFields)
-                    if (field.number == number.column && !OptionForValue(field.group, number.value))
-                        problem(number.column,
-                                value + " is out of range: " + std::string(field.accepted));
-            }
         }
     }
 
@@ -239,57 +235,66 @@ private:
         }
     }
 
-    void checkTexts() {
+    // The texts of the row as GBK into the edit; a character GBK lacks is this side's
+    // problem, everything else the edit rules decide.
+    void encodeTexts() {
         for (const Column column : m_texts) {
-            const bool isName = column == Column::Name;
-            const std::size_t width =
-                isName ? TreasureRecord::NameSize : TreasureRecord::BiographySize;
             const text::GbkEncoding gbk = text::Utf8ToGbk(cell(column));
             if (!gbk.unencodable.empty()) {
                 problem(column, "GBK cannot hold " + JoinCharacters(gbk.unencodable));
                 continue;
             }
-            if (gbk.gbk.find('\0') != std::string::npos) {
-                problem(column, "holds a zero character, which would end the text");
-                continue;
-            }
-            std::vector<std::string> unstorable;
-            for (const ByteString &c : UnstorableCharacters(m_tables, m_edition, gbk.gbk))
-                unstorable.push_back(text::GbkToUtf8(c));
-            if (!unstorable.empty()) {
-                problem(column,
-                        EditionName(m_edition) + " cannot store " + JoinCharacters(unstorable));
-                continue;
-            }
-            const std::string_view trimmed = TrimBlanks(gbk.gbk);
-            if (isName && trimmed.empty()) {
-                problem(column, "is empty; a treasure needs a name");
-                continue;
-            }
-            const ByteString stored = GbkToStored(m_tables, m_edition, trimmed);
-            if (stored.size() > width) {
-                problem(column, "is " + std::to_string(stored.size()) + " bytes in " +
-                                    EncodingName(m_edition) + "; the field holds " +
-                                    std::to_string(width));
-                continue;
-            }
-            // The Japanese conversion drops control characters without naming them, so
-            // a name of a tab or a line break alone is stored as nothing, and the
-            // treasure would leave the list at the next load.
-            if (isName && !nameCounts(stored)) {
-                problem(column, "holds nothing " + EditionName(m_edition) +
-                                    " can store; a treasure needs a name");
-                continue;
-            }
-            (isName ? m_change.edit.name : m_change.edit.biography) = gbk.gbk;
+            (column == Column::Name ? m_change.edit.name : m_change.edit.biography) = gbk.gbk;
         }
     }
 
-    // Whether a record with this stored name counts as used when the file is read.
-    bool nameCounts(std::string_view stored) const {
-        TreasureRecord probe;
-        probe.setName(stored);
-        return IsRecordUsed(m_tables, m_edition, probe);
+    // The edit rules over the row, each problem named by its column. A new record
+    // takes every value of its row and has every one checked; a used one only what
+    // changed, so a value the file already held stays even where no option stands.
+    void checkEdit() {
+        const EditOutcome outcome =
+            CheckEdit({m_tables, m_edition, m_archivePictures},
+                      m_change.adds ? EditKind::Add : EditKind::Modify, &m_record, m_change.edit);
+        for (const EditProblem &found : outcome.problems)
+            problem(ColumnOf(found.field), Describe(found));
+    }
+
+    std::string Describe(const EditProblem &found) const {
+        const std::string value = std::to_string(found.value);
+        switch (found.kind) {
+        case EditProblemKind::ZeroCharacter:
+            return "holds a zero character, which would end the text";
+        case EditProblemKind::UnstorableCharacters: {
+            std::vector<std::string> characters;
+            for (const ByteString &c : found.characters)
+                characters.push_back(text::GbkToUtf8(c));
+            return EditionName(m_edition) + " cannot store " + JoinCharacters(characters);
+        }
+        case EditProblemKind::EmptyName:
+            return "is empty; a treasure needs a name";
+        case EditProblemKind::TextCut:
+            return "is " + std::to_string(found.length) + " bytes in " + EncodingName(m_edition) +
+                   "; the field holds " + std::to_string(found.width);
+        case EditProblemKind::NameStoredAsNothing:
+            return "holds nothing " + EditionName(m_edition) +
+                   " can store; a treasure needs a name";
+        case EditProblemKind::ValueOutOfRange:
+            if (found.field == EditField::Enabled)
+                return value + " is out of range: 0 (" + std::string(EnabledCaption(0)) +
+                       ") or 1 (" + std::string(EnabledCaption(1)) + ")";
+            for (const GroupField &field : GroupFields)
+                if (field.number == ColumnOf(found.field))
+                    return value + " is out of range: " + std::string(field.accepted);
+            break;
+        case EditProblemKind::PictureNotChoosable:
+            return value + " is out of range: 0 to " + std::to_string(PictureChoices - 1);
+        case EditProblemKind::PictureNotInArchive:
+            return value + " is not in the picture archive, which holds " +
+                   std::to_string(*m_archivePictures) + " pictures";
+        case EditProblemKind::TableFull:
+            break;
+        }
+        return "cannot be stored";
     }
 
     void readHex() {
@@ -315,6 +320,7 @@ private:
 
     CodeTables &m_tables;
     Edition m_edition;
+    std::optional<std::int32_t> m_archivePictures;
     const ImportRow &m_row;
     const TreasureRecord &m_record;
     ExportedRow m_exported;
@@ -324,7 +330,6 @@ private:
     RecordChange m_change;
     bool m_differs = false;       // the row changes something
     bool m_editorDiffers = false; // ... in a field the editor sets
-    std::vector<NumberValue> m_numbers;
     std::vector<Column> m_texts;
 };
 
@@ -336,7 +341,7 @@ bool EditsFields(const TreasureEdit &edit, const TreasureRecord &record) {
 } // namespace
 
 ImportPlan PlanImport(CodeTables &tables, Edition edition, const TreasureTable &table,
-                      const ImportSource &source) {
+                      const ImportSource &source, std::optional<std::int32_t> archivePictures) {
     ImportPlan plan;
     plan.problems = source.problems;
     std::map<int, std::size_t> rowOfIndex;
@@ -362,7 +367,7 @@ ImportPlan PlanImport(CodeTables &tables, Edition edition, const TreasureTable &
                                     std::to_string(it->second));
             continue;
         }
-        RowCheck check(tables, edition, table, source, row, *index, plan.problems);
+        RowCheck check(tables, edition, archivePictures, table, source, row, *index, plan.problems);
         if (auto change = check.run())
             plan.changes.push_back(std::move(*change));
     }

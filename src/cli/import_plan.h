@@ -12,9 +12,6 @@
 
 namespace treasure::cli {
 
-// The picture numbers the editor's chooser offers; a changed picture must be one.
-inline constexpr std::int32_t PictureChoices = 39;
-
 // Bytes of the fields the editor does not interpret, given in hex by an import.
 struct OpaqueChange {
     std::size_t offset = 0;
@@ -36,11 +33,13 @@ struct ImportPlan {
     bool ok() const { return problems.empty(); }
 };
 
-// Checks every row against the table before anything is changed. A value equal to
-// what the record holds is kept as it is, even where the editor could not set it,
-// so that an exported table imports back without a change.
+// Checks every row against the table, through the editor's edit rules, before anything
+// is changed. A value equal to what the record holds is kept as it is, even where the
+// editor could not set it, so that an exported table imports back without a change.
+// `archivePictures` is the picture count of the game's archive, when it is known.
 ImportPlan PlanImport(CodeTables &tables, Edition edition, const TreasureTable &table,
-                      const ImportSource &source);
+                      const ImportSource &source,
+                      std::optional<std::int32_t> archivePictures = std::nullopt);
 
 // Stores a checked plan into the table: a used record as the editor's modify
 // stores it, an unused one as its add does, into the row's index.

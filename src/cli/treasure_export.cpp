@@ -2,6 +2,7 @@
 
 #include "cli/csv.h"
 #include "codec/conversions.h"
+#include "data/shown_text.h"
 #include "data/value_tables.h"
 #include "text/gbk_text.h"
 
@@ -20,12 +21,7 @@ std::string CaptionText(ValueGroup group, std::int32_t value) {
 } // namespace
 
 std::string DisplayText(CodeTables &tables, Edition edition, std::string_view stored) {
-    ByteString gbk = StoredToGbk(tables, edition, stored);
-    if (const auto zero = gbk.find('\0'); zero != ByteString::npos)
-        gbk.resize(zero);
-    while (!gbk.empty() && gbk.back() == ' ')
-        gbk.pop_back();
-    return text::GbkToUtf8(gbk);
+    return text::GbkToUtf8(ShownText(tables, edition, stored));
 }
 
 std::string HexBytes(std::string_view bytes) {

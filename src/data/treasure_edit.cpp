@@ -4,9 +4,6 @@ namespace treasure {
 
 namespace {
 
-constexpr char ZeroPad = '\0';
-constexpr char BlankPad = ' ';
-
 // Stores the editors' values that are common to add and modify. A text given as
 // nothing keeps the record's bytes, so a name the user did not touch survives
 // byte for byte even where the conversions would not give it back.
@@ -30,12 +27,25 @@ void Store(TreasureRecord &record, CodeTables &tables, Edition edition, const Tr
         record.setEnabled(*edit.enabled);
 }
 
-void List(TreasureTable &table, int index) {
-    table.listed.set(static_cast<std::size_t>(index));
-    table.TreasureCount = static_cast<std::int16_t>(table.listed.count());
+} // namespace
+
+TreasureRecord StoredRecord(CodeTables &tables, Edition edition, EditKind kind,
+                            const TreasureRecord &record, const TreasureEdit &edit) {
+    TreasureRecord stored = record;
+    Store(stored, tables, edition, edit, kind == EditKind::Add ? '\0' : ' ');
+    return stored;
 }
 
-} // namespace
+bool StoreRecord(TreasureTable &table, int index, const TreasureRecord &record) {
+    if (index < 0 || index >= TreasureSlots)
+        return false;
+    table.records[static_cast<std::size_t>(index)] = record;
+    // A record emptied by a modify stays in the list until the next load, so the
+    // count the user sees never drops under the rows shown.
+    table.listed.set(static_cast<std::size_t>(index));
+    table.TreasureCount = static_cast<std::int16_t>(table.listed.count());
+    return true;
+}
 
 ByteString EncodeField(CodeTables &tables, Edition edition, std::string_view gbk, std::size_t width,
                        char pad) {
@@ -58,19 +68,16 @@ bool AddTreasureAt(TreasureTable &table, CodeTables &tables, Edition edition, in
                    const TreasureEdit &edit) {
     if (index < 0 || index >= TreasureSlots || table.listed.test(static_cast<std::size_t>(index)))
         return false;
-    Store(table.records[static_cast<std::size_t>(index)], tables, edition, edit, ZeroPad);
-    List(table, index);
-    return true;
+    const TreasureRecord &record = table.records[static_cast<std::size_t>(index)];
+    return StoreRecord(table, index, StoredRecord(tables, edition, EditKind::Add, record, edit));
 }
 
 void ModifyTreasure(TreasureTable &table, CodeTables &tables, Edition edition, int index,
                     const TreasureEdit &edit) {
     if (index < 0 || index >= TreasureSlots)
         return;
-    Store(table.records[static_cast<std::size_t>(index)], tables, edition, edit, BlankPad);
-    // A record emptied by a modify stays in the list until the next load, so the
-    // count the user sees never drops under the rows shown.
-    List(table, index);
+    const TreasureRecord &record = table.records[static_cast<std::size_t>(index)];
+    StoreRecord(table, index, StoredRecord(tables, edition, EditKind::Modify, record, edit));
 }
 
 } // namespace treasure

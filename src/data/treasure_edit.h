@@ -30,6 +30,18 @@ struct TreasureEdit {
 ByteString EncodeField(CodeTables &tables, Edition edition, std::string_view gbk, std::size_t width,
                        char pad);
 
+// An add fills a record that held no treasure and pads its texts with zero bytes, as
+// the game's own tools do; a modify pads with blanks.
+enum class EditKind { Add, Modify };
+
+// `record` with `edit` stored into it as `kind` stores it; nothing is listed.
+TreasureRecord StoredRecord(CodeTables &tables, Edition edition, EditKind kind,
+                            const TreasureRecord &record, const TreasureEdit &edit);
+
+// Puts a record made by StoredRecord (or the edit rules) into the table at `index` and
+// lists it; TreasureCount follows. False when `index` is out of range.
+bool StoreRecord(TreasureTable &table, int index, const TreasureRecord &record);
+
 // Stores `edit` into the first free record with zero padding, lists it and raises
 // TreasureCount. Returns the record's index, or nothing when the table is full.
 // The caller refuses an empty name before calling.

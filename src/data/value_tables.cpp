@@ -51,6 +51,9 @@ constexpr std::array<ValueOption, 31> TacticOptions{{
     {28, 28, "治療"}, {29, 29, "火牛計"}, {34, 34, "無"},
 }};
 
+constexpr std::string_view EnabledOn = "启用";
+constexpr std::string_view EnabledOff = "未启用";
+
 } // namespace
 
 std::span<const ValueOption> Options(ValueGroup group) {
@@ -80,6 +83,12 @@ std::optional<std::string_view> Caption(ValueGroup group, std::int32_t value) {
     return std::nullopt;
 }
 
+std::string CaptionOrNumber(ValueGroup group, std::int32_t value) {
+    if (const auto caption = Caption(group, value))
+        return std::string(*caption);
+    return std::to_string(value);
+}
+
 std::optional<ValueOption> OptionForCaption(ValueGroup group, std::string_view caption) {
     for (const ValueOption &option : Options(group))
         if (option.caption == caption)
@@ -90,7 +99,7 @@ std::optional<ValueOption> OptionForCaption(ValueGroup group, std::string_view c
 std::string_view EnabledCaption(std::int32_t enabled) {
     // The editor writes only 0 and 1, but the game's file may hold anything: every
     // value other than 1 reads as not enabled.
-    return enabled == 1 ? "启用" : "未启用";
+    return enabled == 1 ? EnabledOn : EnabledOff;
 }
 
 } // namespace treasure

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace treasure {
@@ -26,6 +27,10 @@ std::optional<ValueOption> OptionForValue(ValueGroup group, std::int32_t value);
 
 // The caption for a stored value, if the group has an option for it.
 std::optional<std::string_view> Caption(ValueGroup group, std::int32_t value);
+
+// The caption for a stored value, or the value as a number where the group has no
+// option for it, so that every list shows what the record holds.
+std::string CaptionOrNumber(ValueGroup group, std::int32_t value);
 
 // The option whose caption is exactly `caption`, if any.
 std::optional<ValueOption> OptionForCaption(ValueGroup group, std::string_view caption);

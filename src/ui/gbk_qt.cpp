@@ -1,6 +1,7 @@
 #include "ui/gbk_qt.h"
 
 #include "codec/conversions.h"
+#include "data/shown_text.h"
 #include "text/gbk_text.h"
 
 namespace treasure::ui {
@@ -13,12 +14,7 @@ QString GbkToQString(std::string_view gbk) {
 }
 
 QString StoredToQString(CodeTables &tables, Edition edition, std::string_view stored) {
-    QString text = GbkToQString(StoredToGbk(tables, edition, stored));
-    // The blanks that pad a modified field come through the Big5 conversion; like the
-    // zero bytes of an added one, they are padding and not part of the text.
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
+    return GbkToQString(ShownText(tables, edition, stored));
 }
 
 QStringAsGbk QStringToGbk(const QString &text) {
@@ -27,17 +23,6 @@ QStringAsGbk QStringToGbk(const QString &text) {
     QStringAsGbk result{std::move(encoded.gbk), {}};
     for (const std::string &character : encoded.unencodable)
         result.unencodable.append(QString::fromStdString(character));
-    return result;
-}
-
-QStringList UnstorableInField(CodeTables &tables, Edition edition, const QString &text) {
-    QStringAsGbk converted = QStringToGbk(text);
-    QStringList result = converted.unencodable;
-    for (const ByteString &character : UnstorableCharacters(tables, edition, converted.gbk)) {
-        const QString shown = GbkToQString(character);
-        if (!result.contains(shown))
-            result.append(shown);
-    }
     return result;
 }
 

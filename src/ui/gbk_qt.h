@@ -25,10 +25,6 @@ struct QStringAsGbk {
 };
 QStringAsGbk QStringToGbk(const QString &text);
 
-// Every character of `text` that the edition's field cannot hold: those GBK lacks and
-// those the edition's encoding lacks, once each, in order of appearance.
-QStringList UnstorableInField(CodeTables &tables, Edition edition, const QString &text);
-
 // Bytes the text takes in the edition's field once its blanks are trimmed.
 std::size_t StoredLength(CodeTables &tables, Edition edition, const QString &text);
 

@@ -1,6 +1,6 @@
 #include "ui/main_window.h"
 
-#include "data/treasure_edit.h"
+#include "data/edit_rules.h"
 #include "ui/editor_session.h"
 #include "ui/gbk_qt.h"
 #include "ui/image_button.h"
@@ -194,8 +194,38 @@ void MainWindow::choosePicture(int number) {
         m_currentPicture = number;
 }
 
-bool MainWindow::refuseUnstorable(bool keepUnchangedTexts) {
-    const QStringList lines = m_editors->unstorableTexts(keepUnchangedTexts);
+EditOutcome MainWindow::checkEdit(EditKind kind, const TreasureRecord *record,
+                                  const TreasureEdit &edit) const {
+    // Without a readable archive no picture can be chosen, so none is refused for it.
+    const PictureArchive &archive = m_session->archive;
+    const std::optional<std::int32_t> pictures =
+        archive.isOpen() ? std::optional(archive.PictureCount()) : std::nullopt;
+    return CheckEdit({*m_session->tables, m_session->edition, pictures}, kind, record, edit);
+}
+
+bool MainWindow::refuseUnstorable(const EditOutcome &outcome, const TreasureEdit &edit) {
+    QStringList lines;
+    const auto check = [&](EditField field, const QString &caption) {
+        // GBK itself lacks some typed characters; the rules see only what GBK holds.
+        QStringList characters = m_editors->unencodable(field);
+        for (const EditProblem &problem : outcome.problems) {
+            if (problem.field != field)
+                continue;
+            if (problem.kind == EditProblemKind::ZeroCharacter)
+                characters.append(QStringLiteral("U+0000"));
+            if (problem.kind == EditProblemKind::UnstorableCharacters)
+                for (const ByteString &character : problem.characters)
+                    if (const QString shown = GbkToQString(character); !characters.contains(shown))
+                        characters.append(shown);
+        }
+        if (!characters.isEmpty())
+            lines.append(caption + QStringLiteral("「") + characters.join(QStringLiteral("」「")) +
+                         QStringLiteral("」"));
+    };
+    if (edit.name)
+        check(EditField::Name, QStringLiteral("名："));
+    if (edit.biography)
+        check(EditField::Biography, QStringLiteral("列传："));
     if (lines.isEmpty())
         return false;
     m_messages.show(UserMessages::Icon::Warning,
@@ -210,61 +240,82 @@ void MainWindow::makeRowCurrent(int recordIndex) {
         m_list->setCurrentIndex(m_model->index(row, 1));
 }
 
-// Whether a typed name would be stored as something the load counts as a name. The
-// Japanese edition drops one-byte characters, so a name of tabs or ASCII alone would be
-// stored as nothing and the new treasure would be gone at the next load.
-bool MainWindow::nameWouldBeStored(const TreasureEdit &edit) const {
-    TreasureRecord probe;
-    probe.setName(EncodeField(*m_session->tables, m_session->edition, edit.name.value_or(""),
-                              TreasureRecord::NameSize, '\0'));
-    return IsRecordUsed(*m_session->tables, m_session->edition, probe);
-}
-
 void MainWindow::refuseEmptyName() {
     m_messages.show(UserMessages::Icon::Critical, QStringLiteral("请输入名字!"));
     m_editors->selectAllAndFocusName();
 }
 
-void MainWindow::addTreasure() {
-    if (TrimBlanks(m_editors->nameText()).isEmpty()) {
+bool MainWindow::settleProblems(const EditOutcome &outcome, const TreasureEdit &edit) {
+    // A name of characters GBK lacks is not empty to the user: those are named below.
+    if (outcome.find(EditProblemKind::EmptyName) &&
+        m_editors->unencodable(EditField::Name).isEmpty()) {
         refuseEmptyName();
-        return;
+        return false;
     }
-    if (!m_session->table.firstFreeIndex()) {
+    if (outcome.find(EditProblemKind::TableFull)) {
         m_messages.show(UserMessages::Icon::Information,
                         QStringLiteral("宝物库已满,大哥大姐慢请吧!!!!"));
-        return;
+        return false;
     }
-    if (refuseUnstorable(false))
-        return;
-    const TreasureEdit edit = m_editors->edit(m_currentPicture, false);
-    if (!nameWouldBeStored(edit)) {
+    if (refuseUnstorable(outcome, edit))
+        return false;
+    // A name the edition stores as nothing would make the treasure vanish at the next
+    // load: to the game it is no name at all.
+    if (outcome.find(EditProblemKind::NameStoredAsNothing)) {
         refuseEmptyName();
-        return;
+        return false;
     }
-    const std::optional<int> added =
-        AddTreasure(m_session->table, *m_session->tables, m_session->edition, edit);
-    if (!added)
+    for (const EditProblem &problem : outcome.problems) {
+        if (problem.kind == EditProblemKind::PictureNotChoosable ||
+            problem.kind == EditProblemKind::PictureNotInArchive ||
+            problem.kind == EditProblemKind::ValueOutOfRange) {
+            m_messages.show(
+                UserMessages::Icon::Warning,
+                problem.field == EditField::Picture
+                    ? QStringLiteral("第%1号图片无法选用,请重新选择图片!").arg(problem.value)
+                    : QStringLiteral("数值%1超出范围,请重新选择!").arg(problem.value));
+            return false;
+        }
+    }
+    for (const EditProblem &problem : outcome.problems) {
+        if (problem.kind != EditProblemKind::TextCut)
+            continue;
+        const QString caption =
+            problem.field == EditField::Name ? QStringLiteral("名：") : QStringLiteral("列传：");
+        if (!m_messages.confirm(caption + QStringLiteral("超出部分保存时会被截掉,将保存为:\n「") +
+                                GbkToQString(problem.storedAsGbk) +
+                                QStringLiteral("」\n要保存吗?")))
+            return false;
+    }
+    return true;
+}
+
+void MainWindow::addTreasure() {
+    const std::optional<int> index = m_session->table.firstFreeIndex();
+    const TreasureRecord *record = index ? &m_session->table.records[std::size_t(*index)] : nullptr;
+    const TreasureEdit edit = m_editors->edit(m_currentPicture, false);
+    const EditOutcome outcome = checkEdit(EditKind::Add, record, edit);
+    if (!settleProblems(outcome, edit) || !StoreRecord(m_session->table, *index, outcome.record))
         return;
     m_session->unsaved = true;
     m_messages.show(UserMessages::Icon::Information, QStringLiteral("新宝物到位!!"));
     RefsMSflx();
-    makeRowCurrent(*added);
+    makeRowCurrent(*index);
 }
 
 void MainWindow::modifyTreasure() {
     const int index = m_selectedIndex;
     if (index < 0)
         return;
-    if (refuseUnstorable(true))
+    const TreasureRecord &record = m_session->table.records[std::size_t(index)];
+    const TreasureEdit edit = m_editors->edit(m_currentPicture, true);
+    const EditOutcome outcome = checkEdit(EditKind::Modify, &record, edit);
+    if (!settleProblems(outcome, edit))
         return;
-    TreasureRecord &record = m_session->table.records[std::size_t(index)];
-    const TreasureRecord before = record;
-    ModifyTreasure(m_session->table, *m_session->tables, m_session->edition, index,
-                   m_editors->edit(m_currentPicture, true));
-    m_editors->textsStored();
-    if (record != before)
+    if (outcome.record != record)
         m_session->unsaved = true;
+    StoreRecord(m_session->table, index, outcome.record);
+    m_editors->textsStored();
     RefsMSflx();
     makeRowCurrent(index);
 }

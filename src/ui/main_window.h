@@ -7,8 +7,11 @@ class QPushButton;
 class QTableView;
 
 namespace treasure {
+struct EditOutcome;
 struct TreasureEdit;
-}
+class TreasureRecord;
+enum class EditKind;
+} // namespace treasure
 
 namespace treasure::ui {
 
@@ -69,8 +72,11 @@ private:
     void buildList(QWidget *client);
     void buildCommands(QWidget *client);
     void applyTabOrder();
-    bool refuseUnstorable(bool keepUnchangedTexts);
-    bool nameWouldBeStored(const TreasureEdit &edit) const;
+    EditOutcome checkEdit(EditKind kind, const TreasureRecord *record,
+                          const TreasureEdit &edit) const;
+    // Shows the edit's problems: false after refusing, or when the user declines a cut.
+    bool settleProblems(const EditOutcome &outcome, const TreasureEdit &edit);
+    bool refuseUnstorable(const EditOutcome &outcome, const TreasureEdit &edit);
     void refuseEmptyName();
     void makeRowCurrent(int recordIndex);
 

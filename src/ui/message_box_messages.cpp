@@ -50,4 +50,15 @@ UserMessages::SaveChoice MessageBoxMessages::askToSaveChanges(const QString &tex
     }
 }
 
+bool MessageBoxMessages::confirm(const QString &text) {
+    QMessageBox box(QMessageBox::Question, NoTitle, text, QMessageBox::Yes | QMessageBox::No,
+                    m_parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("否"));
+    // Nothing is stored unless the user says so.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace treasure::ui

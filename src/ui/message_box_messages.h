@@ -15,6 +15,7 @@ public:
 
     void show(Icon icon, const QString &text) override;
     SaveChoice askToSaveChanges(const QString &text) override;
+    bool confirm(const QString &text) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/edit_rules.h"
+
 #include <QFrame>
 #include <array>
 
@@ -19,7 +21,7 @@ class PictureBox;
 class PictureChooser : public QFrame {
     Q_OBJECT
 public:
-    static constexpr int ThumbnailCount = 39;
+    static constexpr int ThumbnailCount = PictureChoices;
 
     explicit PictureChooser(QWidget *parent);
 

@@ -1,5 +1,6 @@
 #include "ui/treasure_editors.h"
 
+#include "data/value_tables.h"
 #include "ui/caption_frame.h"
 #include "ui/editor_session.h"
 #include "ui/gbk_qt.h"
@@ -107,7 +108,10 @@ TreasureEditors::TreasureEditors(EditorSession &session, QWidget *window)
 
     COM_IO = new QComboBox(window);
     COM_IO->setObjectName(QStringLiteral("COM_IO"));
-    COM_IO->addItems({QStringLiteral("未启用"), QStringLiteral("启用")});
+    for (const std::int32_t value : {0, 1}) {
+        const std::string_view caption = EnabledCaption(value);
+        COM_IO->addItem(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    }
     COM_IO->setCurrentIndex(-1);
     COM_IO->setGeometry(64, 504, 65, 20);
 
@@ -177,20 +181,9 @@ TreasureEdit TreasureEditors::edit(int picture, bool keepUnchangedTexts) const {
     return edit;
 }
 
-QStringList TreasureEditors::unstorableTexts(bool keepUnchangedTexts) const {
-    QStringList lines;
-    const auto check = [&](const QString &caption, const QString &text) {
-        const QStringList characters =
-            UnstorableInField(*m_session.tables, m_session.edition, text);
-        if (!characters.isEmpty())
-            lines.append(caption + QStringLiteral("「") + characters.join(QStringLiteral("」「")) +
-                         QStringLiteral("」"));
-    };
-    if (!keepUnchangedTexts || nameChanged())
-        check(QStringLiteral("名："), Text1->text());
-    if (!keepUnchangedTexts || biographyChanged())
-        check(QStringLiteral("列传："), Text2->toPlainText());
-    return lines;
+QStringList TreasureEditors::unencodable(EditField field) const {
+    const QString text = field == EditField::Name ? Text1->text() : Text2->toPlainText();
+    return QStringToGbk(text).unencodable;
 }
 
 void TreasureEditors::textsStored() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/edit_rules.h"
 #include "data/treasure_edit.h"
 #include "data/treasure_record.h"
 
@@ -37,9 +38,8 @@ public:
     // reads as it did when it was loaded is left out, so its stored bytes survive.
     TreasureEdit edit(int picture, bool keepUnchangedTexts) const;
 
-    // One line per text that the edition's field cannot hold as typed, naming the
-    // characters; empty when everything can be stored.
-    QStringList unstorableTexts(bool keepUnchangedTexts) const;
+    // The characters of the name or the biography, as typed, that GBK lacks, once each.
+    QStringList unencodable(EditField field) const;
 
     // The record now holds the texts the editors show, as a modify leaves it: from here
     // on they count as unchanged, and any text typed after counts as a change.

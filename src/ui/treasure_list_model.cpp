@@ -14,12 +14,8 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// A value its group has no option for shows its number rather than nothing, so that
-// the user can see what the record holds.
-QString CaptionOrNumber(ValueGroup group, std::int32_t value) {
-    if (const auto caption = Caption(group, value))
-        return FromUtf8(*caption);
-    return QString::number(value);
+QString CaptionOrNumberText(ValueGroup group, std::int32_t value) {
+    return QString::fromStdString(CaptionOrNumber(group, value));
 }
 
 } // namespace
@@ -56,10 +52,10 @@ void TreasureListModel::reload() {
         auto &cells = m_cells[row];
         cells[1] = FromUtf8(EnabledCaption(record.Enabled()));
         cells[2] = StoredToQString(*m_session.tables, m_session.edition, record.Name());
-        cells[3] = CaptionOrNumber(ValueGroup::Category, record.Category());
-        cells[4] = CaptionOrNumber(ValueGroup::Grade, record.Grade());
-        cells[5] = CaptionOrNumber(ValueGroup::Origin, record.Origin());
-        cells[6] = CaptionOrNumber(ValueGroup::Tactic, record.Tactic());
+        cells[3] = CaptionOrNumberText(ValueGroup::Category, record.Category());
+        cells[4] = CaptionOrNumberText(ValueGroup::Grade, record.Grade());
+        cells[5] = CaptionOrNumberText(ValueGroup::Origin, record.Origin());
+        cells[6] = CaptionOrNumberText(ValueGroup::Tactic, record.Tactic());
     }
     endResetModel();
 }

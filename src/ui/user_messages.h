@@ -18,6 +18,10 @@ public:
 
     // Asked when the window closes with changes that are not saved yet.
     virtual SaveChoice askToSaveChanges(const QString &text) = 0;
+
+    // A yes-or-no question before something the user may not expect, such as a text
+    // cut to fit its field; true for yes.
+    virtual bool confirm(const QString &text) = 0;
 };
 
 } // namespace treasure::ui

@@ -94,7 +94,7 @@ TEST_P(ExportImport, ExportShowsTextsValuesAndCaptionsOfUsedRecords) {
     ASSERT_EQ(runOnFile("list"), 0) << err;
     EXPECT_EQ(out, "0\t启用\t村正\t刀劍\t一等級\t日本\t無\t3\n"
                    "1\t启用\t茶碗\t茶碗\t六等級\t明国\t槍衾\t38\n"
-                   "4\t未启用\t刀\t刀劍\t一等級\t日本\t(31)\t3\n");
+                   "4\t未启用\t刀\t刀劍\t一等級\t日本\t31\t3\n");
 }
 
 TEST_P(ExportImport, EditedGradeAndNameReachTheFileAsTheEditorsModifyWritesThem) {

@@ -359,7 +359,20 @@ void CommandsTest::byteCountsShowTheFieldSize() {
     QCOMPARE(editor.editors().nameBytes->text(), shown);
     QCOMPARE(editor.editors().nameBytes->autoFillBackground(), over); // highlighted
 
+    // A name that will be cut is stored only once the user has seen what remains of it.
+    editor.messages.confirmAnswer = false;
     editor.click("Command4");
+    QCOMPARE(editor.messages.confirmations.size(), over ? 1 : 0);
+    if (over) {
+        QCOMPARE(editor.messages.confirmations[0],
+                 QStringLiteral("名：超出部分保存时会被截掉,将保存为:\n「") +
+                     name.chopped(name.size() - (edition == Edition::Japanese ? 7 : 15)) +
+                     QStringLiteral("」\n要保存吗?"));
+        QCOMPARE(editor.table().TreasureCount, 0);
+        QCOMPARE(editor.messages.shown.size(), 0);
+        editor.messages.confirmAnswer = true;
+        editor.click("Command4");
+    }
     QCOMPARE(QByteArray::fromStdString(RecordName(editor.table(), 0)),
              stored + QByteArray(15 - stored.size(), '\0'));
 }

@@ -51,6 +51,7 @@ private slots:
     void messagesHaveTheirIconAndOnlyOk_data();
     void messagesHaveTheirIconAndOnlyOk();
     void saveQuestionHasNoTitle();
+    void confirmationAnswersYesOnlyForYes();
 };
 
 void MessageBoxesTest::messagesHaveTheirIconAndOnlyOk_data() {
@@ -85,6 +86,18 @@ void MessageBoxesTest::saveQuestionHasNoTitle() {
 
     QCOMPARE(choice, UserMessages::SaveChoice::Discard);
     QVERIFY2(LooksUntitled(seen.title), qPrintable(seen.title));
+}
+
+void MessageBoxesTest::confirmationAnswersYesOnlyForYes() {
+    MessageBoxMessages messages;
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::No}) {
+        bool confirmed = answer != QMessageBox::Yes;
+        const SeenBox seen =
+            Watch([&] { confirmed = messages.confirm(QStringLiteral("要保存吗?")); }, answer);
+        QCOMPARE(confirmed, answer == QMessageBox::Yes);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+        QVERIFY2(LooksUntitled(seen.title), qPrintable(seen.title));
+    }
 }
 
 QTEST_MAIN(MessageBoxesTest)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace treasure::uitest {
 
@@ -21,9 +22,16 @@ public:
         return answer;
     }
 
+    bool confirm(const QString &text) override {
+        confirmations.append(text);
+        return confirmAnswer;
+    }
+
     QList<Shown> shown;
     int questions = 0;
     SaveChoice answer = SaveChoice::Cancel;
+    QStringList confirmations; // the yes-or-no questions asked, in order
+    bool confirmAnswer = false;
 };
 
 } // namespace treasure::uitest

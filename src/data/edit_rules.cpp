@@ -1,0 +1,136 @@
+#include "data/edit_rules.h"
+
+#include "data/treasure_table.h"
+#include "data/value_tables.h"
+
+namespace treasure {
+
+namespace {
+
+EditProblem Problem(EditProblemKind kind, EditField field, std::int32_t value = 0) {
+    EditProblem problem;
+    problem.kind = kind;
+    problem.field = field;
+    problem.value = value;
+    return problem;
+}
+
+class Checker {
+public:
+    Checker(const EditContext &context, EditKind kind, const TreasureRecord &record,
+            std::vector<EditProblem> &problems)
+        : m_context(context), m_kind(kind), m_record(record), m_problems(problems) {}
+
+    void text(EditField field, const std::optional<ByteString> &gbk, std::size_t width) {
+        if (!gbk)
+            return;
+        if (gbk->find('\0') != ByteString::npos) {
+            add(Problem(EditProblemKind::ZeroCharacter, field));
+            return;
+        }
+        std::vector<ByteString> unstorable =
+            UnstorableCharacters(m_context.tables, m_context.edition, *gbk);
+        if (!unstorable.empty()) {
+            EditProblem problem = Problem(EditProblemKind::UnstorableCharacters, field);
+            problem.characters = std::move(unstorable);
+            add(std::move(problem));
+            return;
+        }
+        const bool isName = field == EditField::Name;
+        const std::string_view trimmed = TrimBlanks(*gbk);
+        if (isName && trimmed.empty()) {
+            add(Problem(EditProblemKind::EmptyName, field));
+            return;
+        }
+        const ByteString whole = GbkToStored(m_context.tables, m_context.edition, trimmed);
+        if (whole.size() > width) {
+            EditProblem problem = Problem(EditProblemKind::TextCut, field);
+            // The same cut the store makes: on a character boundary.
+            problem.stored = FitToWidth(whole, width, StoredEncoding(m_context.edition));
+            problem.storedAsGbk = StoredToGbk(m_context.tables, m_context.edition, problem.stored);
+            problem.length = whole.size();
+            problem.width = width;
+            add(std::move(problem));
+            return;
+        }
+        // The load counts a record by its name; a name the edition stores as nothing
+        // (a tab alone, ASCII in the Japanese edition) makes the treasure vanish.
+        if (isName) {
+            TreasureRecord probe;
+            probe.setName(whole);
+            if (!IsRecordUsed(m_context.tables, m_context.edition, probe))
+                add(Problem(EditProblemKind::NameStoredAsNothing, field));
+        }
+    }
+
+    void value(EditField field, const std::optional<std::int32_t> &given, std::int32_t held,
+               bool inRange) {
+        if (given && checks(*given, held) && !inRange)
+            add(Problem(EditProblemKind::ValueOutOfRange, field, *given));
+    }
+
+    void picture(std::int32_t given) {
+        if (!checks(given, m_record.Picture()))
+            return;
+        if (given < 0 || given >= PictureChoices)
+            add(Problem(EditProblemKind::PictureNotChoosable, EditField::Picture, given));
+        else if (m_context.archivePictures && given >= *m_context.archivePictures)
+            add(Problem(EditProblemKind::PictureNotInArchive, EditField::Picture, given));
+    }
+
+private:
+    bool checks(std::int32_t given, std::int32_t held) const {
+        return m_kind == EditKind::Add || given != held;
+    }
+
+    void add(EditProblem problem) { m_problems.push_back(std::move(problem)); }
+
+    const EditContext &m_context;
+    EditKind m_kind;
+    const TreasureRecord &m_record;
+    std::vector<EditProblem> &m_problems;
+};
+
+bool InGroup(ValueGroup group, const std::optional<std::int32_t> &value) {
+    return !value || OptionForValue(group, *value).has_value();
+}
+
+} // namespace
+
+const EditProblem *EditOutcome::find(EditProblemKind kind) const {
+    for (const EditProblem &problem : problems)
+        if (problem.kind == kind)
+            return &problem;
+    return nullptr;
+}
+
+EditOutcome CheckEdit(const EditContext &context, EditKind kind, const TreasureRecord *record,
+                      const TreasureEdit &edit) {
+    EditOutcome outcome;
+    // A full table still has its texts and values checked against an empty record, so
+    // that the user hears of every problem at once.
+    const TreasureRecord empty;
+    const TreasureRecord &target = record ? *record : empty;
+    if (!record)
+        outcome.problems.push_back(Problem(EditProblemKind::TableFull, EditField::Name));
+
+    Checker check(context, kind, target, outcome.problems);
+    check.text(EditField::Name, edit.name, TreasureRecord::NameSize);
+    check.text(EditField::Biography, edit.biography, TreasureRecord::BiographySize);
+    check.value(EditField::Category, edit.category, target.Category(),
+                InGroup(ValueGroup::Category, edit.category));
+    check.value(EditField::Grade, edit.grade, target.Grade(),
+                InGroup(ValueGroup::Grade, edit.grade));
+    check.value(EditField::Origin, edit.origin, target.Origin(),
+                InGroup(ValueGroup::Origin, edit.origin));
+    check.value(EditField::Tactic, edit.tactic, target.Tactic(),
+                InGroup(ValueGroup::Tactic, edit.tactic));
+    check.value(EditField::Enabled, edit.enabled, target.Enabled(),
+                !edit.enabled || *edit.enabled == 0 || *edit.enabled == 1);
+    check.picture(edit.picture);
+
+    outcome.record = StoredRecord(context.tables, context.edition, kind, target, edit);
+    return outcome;
+}
+
+} // namespace treasure

@@ -1,0 +1,326 @@
+#include "data/edit_rules.h"
+#include "data/shown_text.h"
+#include "data/value_tables.h"
+#include "data_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace treasure {
+namespace {
+
+using namespace treasure::testing;
+
+const std::string SjisNi = "\x82\xC9";
+
+// A used record holding values no option stands for, so that a modify that leaves
+// them alone can be seen to keep them.
+TreasureRecord OddRecord() {
+    TreasureRecord record = RecordNamed(SjisNi, 7);
+    record.setCategory(40);
+    record.setGrade(6);
+    record.setOrigin(1);
+    record.setTactic(31);
+    record.setEnabled(2);
+    record.setPicture(50);
+    return record;
+}
+
+struct Expected {
+    EditProblemKind kind;
+    EditField field;
+    std::int32_t value = 0;
+};
+
+TEST(EditRules, ReportEachProblemWithItsField) {
+    struct Case {
+        const char *what;
+        Edition edition;
+        EditKind kind;
+        TreasureEdit edit;
+        std::vector<Expected> expected;
+        std::optional<std::int32_t> archivePictures = std::nullopt;
+    };
+    const auto named = [](std::string name) {
+        TreasureEdit edit;
+        edit.name = std::move(name);
+        edit.picture = 50;
+        return edit;
+    };
+    const auto with = [](auto field, std::int32_t value, std::int32_t picture = 50) {
+        TreasureEdit edit;
+        edit.*field = value;
+        edit.picture = picture;
+        return edit;
+    };
+    using E = EditProblemKind;
+    using F = EditField;
+    const Case cases[] = {
+        {"blanks alone, add",
+         Edition::Japanese,
+         EditKind::Add,
+         named("   "),
+         {{E::EmptyName, F::Name}, {E::PictureNotChoosable, F::Picture, 50}}},
+        {"emptied name, modify",
+         Edition::Chinese,
+         EditKind::Modify,
+         named(""),
+         {{E::EmptyName, F::Name}}},
+        {"a lone tab, Japanese",
+         Edition::Japanese,
+         EditKind::Modify,
+         named("\t"),
+         {{E::NameStoredAsNothing, F::Name}}},
+        {"a lone tab, Chinese: Big5 keeps it", Edition::Chinese, EditKind::Modify, named("\t"), {}},
+        {"ASCII, Japanese",
+         Edition::Japanese,
+         EditKind::Modify,
+         named("Sword"),
+         {{E::UnstorableCharacters, F::Name}}},
+        {"ASCII, Chinese", Edition::Chinese, EditKind::Modify, named("Sword"), {}},
+        {"a character Shift-JIS lacks",
+         Edition::Japanese,
+         EditKind::Modify,
+         named(std::string(KanaNi) + std::string(GbBao)),
+         {{E::UnstorableCharacters, F::Name}}},
+        {"a character Big5 lacks",
+         Edition::Chinese,
+         EditKind::Modify,
+         named("\x81\x40"),
+         {{E::UnstorableCharacters, F::Name}}},
+        {"a zero character",
+         Edition::Chinese,
+         EditKind::Modify,
+         named(std::string(GbBao) + std::string(1, '\0')),
+         {{E::ZeroCharacter, F::Name}}},
+        {"eight kana",
+         Edition::Japanese,
+         EditKind::Modify,
+         named(Repeat(KanaNi, 8)),
+         {{E::TextCut, F::Name}}},
+        {"a plain grade change",
+         Edition::Japanese,
+         EditKind::Modify,
+         with(&TreasureEdit::grade, 10),
+         {}},
+        {"grade past its options",
+         Edition::Japanese,
+         EditKind::Modify,
+         with(&TreasureEdit::grade, 11),
+         {{E::ValueOutOfRange, F::Grade, 11}}},
+        {"tactic without option",
+         Edition::Japanese,
+         EditKind::Modify,
+         with(&TreasureEdit::tactic, 30),
+         {{E::ValueOutOfRange, F::Tactic, 30}}},
+        {"category held, modify",
+         Edition::Japanese,
+         EditKind::Modify,
+         with(&TreasureEdit::category, 40),
+         {}},
+        {"category held, add",
+         Edition::Japanese,
+         EditKind::Add,
+         with(&TreasureEdit::category, 40, 3),
+         {{E::ValueOutOfRange, F::Category, 40}}},
+        {"origin 3",
+         Edition::Chinese,
+         EditKind::Modify,
+         with(&TreasureEdit::origin, 3),
+         {{E::ValueOutOfRange, F::Origin, 3}}},
+        {"enabled held", Edition::Japanese, EditKind::Modify, with(&TreasureEdit::enabled, 2), {}},
+        {"enabled 3",
+         Edition::Japanese,
+         EditKind::Modify,
+         with(&TreasureEdit::enabled, 3),
+         {{E::ValueOutOfRange, F::Enabled, 3}}},
+        {"picture held past the choices",
+         Edition::Japanese,
+         EditKind::Modify,
+         with(&TreasureEdit::grade, 10, 50),
+         {},
+         20},
+        {"last choosable picture",
+         Edition::Japanese,
+         EditKind::Modify,
+         with(&TreasureEdit::grade, 10, 38),
+         {}},
+        {"picture past the choices",
+         Edition::Japanese,
+         EditKind::Modify,
+         with(&TreasureEdit::grade, 10, 39),
+         {{E::PictureNotChoosable, F::Picture, 39}}},
+        {"negative picture",
+         Edition::Japanese,
+         EditKind::Modify,
+         with(&TreasureEdit::grade, 10, -1),
+         {{E::PictureNotChoosable, F::Picture, -1}}},
+        {"picture past the archive",
+         Edition::Japanese,
+         EditKind::Modify,
+         with(&TreasureEdit::grade, 10, 20),
+         {{E::PictureNotInArchive, F::Picture, 20}},
+         20},
+        {"last picture of the archive",
+         Edition::Japanese,
+         EditKind::Modify,
+         with(&TreasureEdit::grade, 10, 19),
+         {},
+         20},
+        {"archive unknown",
+         Edition::Japanese,
+         EditKind::Modify,
+         with(&TreasureEdit::grade, 10, 20),
+         {}},
+    };
+    CodeTables japanese = JapaneseTables();
+    CodeTables chinese = ChineseTables();
+    const TreasureRecord record = OddRecord();
+    for (const Case &c : cases) {
+        CodeTables &tables = c.edition == Edition::Japanese ? japanese : chinese;
+        const EditOutcome outcome =
+            CheckEdit({tables, c.edition, c.archivePictures}, c.kind, &record, c.edit);
+        EXPECT_EQ(outcome.problems.size(), c.expected.size()) << c.what;
+        for (std::size_t i = 0; i < std::min(c.expected.size(), outcome.problems.size()); ++i) {
+            const EditProblem &found = outcome.problems[i];
+            EXPECT_EQ(found.kind, c.expected[i].kind) << c.what;
+            EXPECT_EQ(found.field, c.expected[i].field) << c.what;
+            EXPECT_EQ(found.value, c.expected[i].value) << c.what;
+        }
+        EXPECT_EQ(outcome.ok(), c.expected.empty()) << c.what;
+    }
+}
+
+TEST(EditRules, NamesEachUnstorableCharacterOnce) {
+    CodeTables japanese = JapaneseTables();
+    const TreasureRecord record = OddRecord();
+    TreasureEdit edit;
+    edit.name = "A" + std::string(GbBao) + "A" + std::string(KanaNi) + std::string(GbBao) + "\t";
+    edit.biography = std::string(GbWu);
+    edit.picture = 50;
+    const EditOutcome outcome =
+        CheckEdit({japanese, Edition::Japanese, std::nullopt}, EditKind::Modify, &record, edit);
+    ASSERT_EQ(outcome.problems.size(), 2u);
+    // The tab is dropped without a word, as the conversion always has.
+    EXPECT_EQ(outcome.problems[0].characters, (std::vector<ByteString>{"A", std::string(GbBao)}));
+    EXPECT_EQ(outcome.problems[1].field, EditField::Biography);
+    EXPECT_EQ(outcome.problems[1].characters, (std::vector<ByteString>{std::string(GbWu)}));
+}
+
+TEST(EditRules, ACutSaysWhatIsStored) {
+    struct Case {
+        const char *what;
+        Edition edition;
+        EditKind kind;
+        bool name;
+        std::string gbk;
+        std::string stored; // without padding
+        std::string shown;  // GBK
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"eight kana into the name", Edition::Japanese, EditKind::Add, true, Repeat(KanaNi, 8),
+         Repeat(SjisNi, 7), Repeat(KanaNi, 7), 16},
+        {"a Big5 pair across the end", Edition::Chinese, EditKind::Modify, true,
+         "AB" + Repeat(GbBao, 7), "AB" + Repeat(Big5Bao, 6), "AB" + Repeat(GbBao, 6), 16},
+        {"77 kana into the biography", Edition::Japanese, EditKind::Modify, false,
+         Repeat(KanaJi, 77), Repeat("\x82\xB6", 76), Repeat(KanaJi, 76), 154},
+    };
+    CodeTables japanese = JapaneseTables();
+    CodeTables chinese = ChineseTables();
+    const TreasureRecord record = OddRecord();
+    for (const Case &c : cases) {
+        CodeTables &tables = c.edition == Edition::Japanese ? japanese : chinese;
+        TreasureEdit edit;
+        (c.name ? edit.name : edit.biography) = c.gbk;
+        edit.picture = 3;
+        const EditOutcome outcome = CheckEdit({tables, c.edition, 40}, c.kind, &record, edit);
+        const EditProblem *cut = outcome.find(EditProblemKind::TextCut);
+        ASSERT_NE(cut, nullptr) << c.what;
+        EXPECT_EQ(outcome.problems.size(), 1u) << c.what;
+        EXPECT_EQ(cut->field, c.name ? EditField::Name : EditField::Biography) << c.what;
+        EXPECT_EQ(cut->stored, c.stored) << c.what;
+        EXPECT_EQ(cut->storedAsGbk, c.shown) << c.what;
+        EXPECT_EQ(cut->length, c.length) << c.what;
+        EXPECT_EQ(cut->width, c.name ? TreasureRecord::NameSize : TreasureRecord::BiographySize);
+        // What the problem says is what the record would hold, padding aside.
+        const std::string_view field = c.name ? outcome.record.Name() : outcome.record.Biography();
+        EXPECT_EQ(field.substr(0, c.stored.size()), c.stored) << c.what;
+        EXPECT_EQ(field.find_first_not_of(c.kind == EditKind::Add ? '\0' : ' ', c.stored.size()),
+                  std::string_view::npos)
+            << c.what;
+    }
+}
+
+TEST(EditRules, TheRecordIsStoredAsTheEditSays) {
+    CodeTables japanese = JapaneseTables();
+    // A stored name the conversions could not give back: "AB" is lost through Shift-JIS.
+    TreasureRecord record = OddRecord();
+    record.setName("AB" + SjisNi + std::string(11, '\0'));
+    TreasureEdit edit;
+    edit.biography = std::string(KanaNi);
+    edit.grade = 10;
+    edit.picture = 50;
+
+    const EditOutcome modified =
+        CheckEdit({japanese, Edition::Japanese, std::nullopt}, EditKind::Modify, &record, edit);
+    EXPECT_TRUE(modified.ok());
+    EXPECT_EQ(modified.record.Name(), record.Name()); // untouched: kept byte for byte
+    EXPECT_EQ(modified.record.Biography(), Padded(SjisNi, 153, ' '));
+    EXPECT_EQ(modified.record.Grade(), 10);
+    EXPECT_EQ(modified.record.Category(), 40);
+    EXPECT_EQ(modified.record.Reading(), record.Reading());
+
+    edit.name = std::string(KanaJi);
+    edit.picture = 3;
+    const EditOutcome added =
+        CheckEdit({japanese, Edition::Japanese, std::nullopt}, EditKind::Add, &record, edit);
+    EXPECT_TRUE(added.ok());
+    EXPECT_EQ(added.record.Name(), Padded("\x82\xB6", 15, '\0'));
+    EXPECT_EQ(added.record.Biography(), Padded(SjisNi, 153, '\0'));
+    EXPECT_EQ(added.record.Picture(), 3);
+}
+
+TEST(EditRules, AFullTableIsOneMoreProblem) {
+    CodeTables japanese = JapaneseTables();
+    TreasureEdit edit;
+    edit.name = "";
+    const EditOutcome outcome =
+        CheckEdit({japanese, Edition::Japanese, std::nullopt}, EditKind::Add, nullptr, edit);
+    ASSERT_EQ(outcome.problems.size(), 2u);
+    EXPECT_EQ(outcome.problems[0].kind, EditProblemKind::TableFull);
+    EXPECT_EQ(outcome.problems[1].kind, EditProblemKind::EmptyName);
+}
+
+TEST(ShownText, DropsThePaddingOfAddAndModify) {
+    struct Case {
+        const char *what;
+        Edition edition;
+        std::string stored;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"zero padding", Edition::Japanese, Padded(SjisNi, 15, '\0'), std::string(KanaNi)},
+        {"blank padding", Edition::Japanese, Padded(SjisNi, 15, ' '), std::string(KanaNi)},
+        {"Big5 with blanks inside", Edition::Chinese,
+         Padded(" " + std::string(Big5Bao) + " " + std::string(Big5Wu), 15, ' '),
+         " " + std::string(GbBao) + " " + std::string(GbWu)},
+        {"bytes behind a zero", Edition::Chinese, "AB" + std::string(1, '\0') + "CD", "AB"},
+        {"nothing", Edition::Chinese, std::string(15, ' '), ""},
+    };
+    CodeTables japanese = JapaneseTables();
+    CodeTables chinese = ChineseTables();
+    for (const Case &c : cases)
+        EXPECT_EQ(
+            ShownText(c.edition == Edition::Japanese ? japanese : chinese, c.edition, c.stored),
+            c.shown)
+            << c.what;
+}
+
+TEST(CaptionOrNumber, ShowsTheNumberWhereNoOptionStands) {
+    EXPECT_EQ(CaptionOrNumber(ValueGroup::Grade, 10), "一等級");
+    EXPECT_EQ(CaptionOrNumber(ValueGroup::Category, 40), "40");
+    EXPECT_EQ(CaptionOrNumber(ValueGroup::Tactic, -3), "-3");
+}
+
+} // namespace
+} // namespace treasure
