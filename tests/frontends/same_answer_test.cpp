@@ -130,7 +130,7 @@ CliResult RunImport(const TestPrefix &prefix, const std::string &csv) {
     result.exit =
         cli::RunCli({"import", "--edition", prefix.edition() == Edition::Japanese ? "ja" : "zh",
                      "--locate", file.string()},
-                    out, err, TablesFolder());
+                    out, err, {TablesFolder()});
     result.err = err.str();
     kept ? setenv("WINEPREFIX", kept->c_str(), 1) : unsetenv("WINEPREFIX");
     return result;
