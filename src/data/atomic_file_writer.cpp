@@ -1,7 +1,10 @@
 #include "data/atomic_file_writer.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -67,10 +70,36 @@ long WriteSome(int fd, const std::uint8_t *data, std::size_t size) {
 }
 #endif
 
+constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr std::string_view RandomLetters = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t RandomLength = 8;
+constexpr int CreateAttempts = 100;
+
+std::string RandomPart() {
+    // Seeded once per process from the system; the process id and the time are
+    // mixed in in case the system's source repeats across processes.
+    thread_local std::mt19937_64 generator = [] {
+        std::random_device device;
+        std::seed_seq seed{
+            device(), device(),
+            static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()),
+#ifdef _WIN32
+            static_cast<unsigned>(GetCurrentProcessId())};
+#else
+            static_cast<unsigned>(::getpid())};
+#endif
+        return std::mt19937_64(seed);
+    }();
+    std::uniform_int_distribution<std::size_t> pick(0, RandomLetters.size() - 1);
+    std::string part(RandomLength, '0');
+    for (char &c : part)
+        c = RandomLetters[pick(generator)];
+    return part;
+}
+
 } // namespace
 
-AtomicFileWriter::AtomicFileWriter(fs::path target)
-    : m_target(std::move(target)), m_temp(TemporaryPathFor(m_target)) {}
+AtomicFileWriter::AtomicFileWriter(fs::path target) : m_target(std::move(target)) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
     closeQuietly();
@@ -78,10 +107,38 @@ AtomicFileWriter::~AtomicFileWriter() {
         RemoveFile(m_temp);
 }
 
-fs::path AtomicFileWriter::TemporaryPathFor(const fs::path &target) {
-    fs::path temp = target;
-    temp += ".tmp";
-    return temp;
+bool AtomicFileWriter::IsTemporaryNameFor(const fs::path &target, const fs::path &name) {
+    const std::u8string base = target.filename().u8string();
+    const std::u8string text = name.filename().u8string();
+    const std::u8string suffix(TemporarySuffix.begin(), TemporarySuffix.end());
+    if (text.size() < base.size() + suffix.size() || text.compare(0, base.size(), base) != 0 ||
+        text.compare(text.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::u8string middle =
+        text.substr(base.size(), text.size() - base.size() - suffix.size());
+    if (middle.empty())
+        return true; // "<target>.tmp"
+    if (middle.size() != RandomLength + 1 || middle.front() != u8'.')
+        return false;
+    return std::all_of(middle.begin() + 1, middle.end(), [](char8_t c) {
+        return RandomLetters.find(static_cast<char>(c)) != std::string_view::npos;
+    });
+}
+
+void AtomicFileWriter::RemoveStaleTemporaries(const fs::path &target) {
+    fs::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!IsTemporaryNameFor(target, it->path()))
+            continue;
+        std::error_code typeError;
+        const fs::file_type type = it->symlink_status(typeError).type();
+        // Removing a link removes the link only, never what it points to.
+        if (!typeError && (type == fs::file_type::regular || type == fs::file_type::symlink))
+            RemoveFile(it->path());
+    }
 }
 
 void AtomicFileWriter::closeQuietly() {
@@ -91,20 +148,20 @@ void AtomicFileWriter::closeQuietly() {
 }
 
 Status AtomicFileWriter::create(std::optional<fs::perms> permissions) {
-    std::error_code ec;
-    const fs::file_status stale = fs::symlink_status(m_temp, ec);
-    if (stale.type() == fs::file_type::directory)
-        return Failure("cannot create the temporary file", m_temp,
-                       "a folder of that name is in the way");
-    // A file left by an interrupted save is ours to replace. It is removed rather
-    // than truncated so that a link placed there cannot redirect the write.
-    if (fs::exists(stale) || stale.type() == fs::file_type::symlink)
-        RemoveFile(m_temp);
-
-    errno = 0;
-    m_fd = OpenNew(m_temp);
+    // Created exclusively: a name another writer holds, or a link planted there, is
+    // never opened; with a fresh random part the next try almost surely succeeds.
+    fs::path candidate;
+    for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
+        candidate = m_target;
+        candidate += "." + RandomPart() + std::string(TemporarySuffix);
+        errno = 0;
+        m_fd = OpenNew(candidate);
+        if (m_fd >= 0 || errno != EEXIST)
+            break;
+    }
     if (m_fd < 0)
-        return Failure("cannot create the temporary file", m_temp, ErrnoText(errno));
+        return Failure("cannot create the temporary file", candidate, ErrnoText(errno));
+    m_temp = candidate;
     m_created = true;
 #ifndef _WIN32
     if (permissions && ::fchmod(m_fd, static_cast<mode_t>(*permissions & fs::perms::mask)) != 0)

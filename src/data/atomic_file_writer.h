@@ -13,7 +13,9 @@ namespace treasure {
 // Writes a file so that it is only ever wholly old or wholly new: the new bytes go
 // to a temporary file in the same folder, are flushed to the disk, and only then
 // take the old file's place by a rename. Whatever fails, the target is untouched,
-// and a temporary file that was not put in place is removed.
+// and a temporary file that was not put in place is removed. Each writer's
+// temporary file has a name of its own, created exclusively, so that two writers
+// never write into, or rename, each other's file.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(std::filesystem::path target);
@@ -21,13 +23,24 @@ public:
     AtomicFileWriter(const AtomicFileWriter &) = delete;
     AtomicFileWriter &operator=(const AtomicFileWriter &) = delete;
 
-    // "<target>.tmp", beside the target so that the rename never crosses a volume.
-    static std::filesystem::path TemporaryPathFor(const std::filesystem::path &target);
+    // Whether `name` is one of the temporary files a writer for `target` makes:
+    // "<target>.<random>.tmp", or "<target>.tmp" as earlier versions named it.
+    static bool IsTemporaryNameFor(const std::filesystem::path &target,
+                                   const std::filesystem::path &name);
 
+    // Removes the temporary files (and links of their names) that interrupted
+    // writers for `target` left; folders of such names are left alone. Only for a
+    // caller that holds the target's lock: writers make temporary files only under
+    // it, so none of them can still be in use.
+    static void RemoveStaleTemporaries(const std::filesystem::path &target);
+
+    // Empty until create() succeeded.
     const std::filesystem::path &temporaryPath() const { return m_temp; }
 
-    // Creates the temporary file; a stale one from an interrupted run is replaced.
-    // `permissions` (POSIX only) are given to it so the new file keeps the old one's.
+    // Creates the temporary file "<target>.<random>.tmp" beside the target, so that
+    // the rename never crosses a volume; a name that is taken (by a file or a folder)
+    // is never opened, another is tried. `permissions` (POSIX only) are given to it
+    // so the new file keeps the old one's.
     Status create(std::optional<std::filesystem::perms> permissions);
     // POSIX only: gives the temporary file the owner and group of `source`, so that a
     // save by an administrator leaves the file to its user. Where the system refuses

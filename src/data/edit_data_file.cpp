@@ -1,6 +1,7 @@
 #include "data/edit_data_file.h"
 
 #include "data/atomic_file_writer.h"
+#include "data/file_lock.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace treasure {
@@ -69,6 +72,66 @@ bool IsReadOnly(const fs::path &path, const fs::file_status &status) {
 #endif
 }
 
+// The system's own answer to whether the user may write the file. Permission bits
+// alone do not tell (they may belong to another user), yet a rename in a folder the
+// user owns would replace the file all the same. Empty when writing is allowed.
+std::string WhyNotWritable(const fs::path &path) {
+#ifdef _WIN32
+    // A trial open for writing, shared so that the game reading it is not disturbed.
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::system_category().message(static_cast<int>(GetLastError()));
+    CloseHandle(handle);
+    return {};
+#else
+    errno = 0;
+    if (::access(path.c_str(), W_OK) == 0)
+        return {};
+    return Reason(errno);
+#endif
+}
+
+// Up to `limit` bytes from the start of the file.
+Status ReadPrefix(const fs::path &path, std::size_t limit, std::vector<std::uint8_t> &bytes) {
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open())
+        return Error{Quoted(path) + " cannot be opened: " + Reason(errno)};
+    bytes.assign(limit, 0);
+    in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(limit));
+    if (in.bad())
+        return Error{Quoted(path) + " cannot be read: " + Reason(errno)};
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return std::nullopt;
+}
+
+Result<DiskState> CompareWithDisk(const fs::path &path, bool knownExists,
+                                  const std::vector<std::uint8_t> &knownTable) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found)
+        return knownExists ? DiskState::Missing : DiskState::AsKnown;
+    if (ec)
+        return Error{Quoted(path) + " cannot be read: " + ec.message()};
+    if (!knownExists)
+        return DiskState::Changed;
+    std::vector<std::uint8_t> now;
+    if (Status err = ReadPrefix(path, TableBytes, now))
+        return *err;
+    return now == knownTable ? DiskState::AsKnown : DiskState::Changed;
+}
+
+// Backups are regular files (or links a user made); a folder or anything else of
+// such a name is not ours to move.
+bool IsBackupInTheWay(const fs::path &path) {
+    std::error_code ec;
+    const fs::file_type type = fs::symlink_status(path, ec).type();
+    return type != fs::file_type::not_found && type != fs::file_type::regular &&
+           type != fs::file_type::symlink;
+}
+
 // A link to the file stays a link: the new file is written beside what it points to.
 fs::path ResolveLink(const fs::path &path) {
     std::error_code ec;
@@ -88,8 +151,17 @@ fs::path EditDataFile::backupPath() const {
     return backup;
 }
 
-fs::path EditDataFile::temporaryPath() const {
-    return AtomicFileWriter::TemporaryPathFor(ResolveLink(m_path));
+fs::path EditDataFile::backupPath(int generation) const {
+    fs::path backup = backupPath();
+    if (generation > 0)
+        backup += "." + std::to_string(generation);
+    return backup;
+}
+
+Result<DiskState> EditDataFile::diskState() const {
+    if (!m_loadAttempted || m_loadFailed)
+        return DiskState::AsKnown;
+    return CompareWithDisk(ResolveLink(m_path), m_knownExists, m_knownTable);
 }
 
 Status EditDataFile::LoadTreasureTable(CodeTables &tables, Edition edition, TreasureTable &table) {
@@ -100,6 +172,9 @@ Status EditDataFile::LoadTreasureTable(CodeTables &tables, Edition edition, Trea
     m_loadFailed = true;
     m_existedAtLoad = false;
     m_loadedBytes.clear();
+    m_knownExists = false;
+    m_knownTable.clear();
+    m_suspicion = {};
 
     std::error_code ec;
     const fs::file_status status = fs::status(m_path, ec);
@@ -138,17 +213,22 @@ Status EditDataFile::LoadTreasureTable(CodeTables &tables, Edition edition, Trea
     }
 
     // Every used record is listed wherever it lies, so none is hidden from the list
-    // or taken for free by an add. Only free records get the reading filler: a used
-    // record's reading is the game's text for that treasure and stays.
+    // or taken for free by an add. Only records with an empty name field get the
+    // reading filler: a used record's reading is the game's text for that treasure,
+    // and a record the edition cannot read may be a treasure of the other edition.
     const ByteString filler = ReadingFillerBytes(tables);
     for (std::size_t i = 0; i < TreasureSlots; ++i) {
         TreasureRecord &record = table.records[i];
         if (IsRecordUsed(tables, edition, record))
             table.listed.set(i);
-        else
+        else if (HasNoNameBytes(record))
             record.setReading(filler);
     }
     table.TreasureCount = static_cast<std::int16_t>(table.listed.count());
+    m_suspicion = InspectEditData(bytes, table);
+    m_knownExists = m_existedAtLoad;
+    m_knownTable.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(
+                                                           std::min(bytes.size(), TableBytes)));
     m_loadFailed = false;
     return std::nullopt;
 }
@@ -172,9 +252,28 @@ Status EditDataFile::writeBackup(const fs::path &target, bool targetExists) {
     if (source == nullptr)
         return std::nullopt;
 
+    // Older backups move one generation on and the oldest is dropped: a backup is
+    // never overwritten, so the file as an earlier run found it survives this run.
+    // Only the generations up to the first free one move.
+    int free = 0;
+    std::error_code ec;
+    while (free <= OlderBackups &&
+           fs::symlink_status(backupPath(free), ec).type() != fs::file_type::not_found)
+        ++free;
+    if (free > OlderBackups) {
+        free = OlderBackups;
+        if (!fs::remove(backupPath(free), ec) || ec)
+            return Error{Quoted(backupPath(free)) + " cannot be removed: " + ec.message()};
+    }
+    for (int generation = free; generation > 0; --generation) {
+        fs::rename(backupPath(generation - 1), backupPath(generation), ec);
+        if (ec)
+            return Error{Quoted(backupPath(generation - 1)) +
+                         " cannot be renamed: " + ec.message()};
+    }
+
     AtomicFileWriter backup(backupPath());
     std::optional<fs::perms> permissions;
-    std::error_code ec;
     if (targetExists)
         permissions = fs::status(target, ec).permissions();
     if (Status err = backup.create(ec ? std::nullopt : permissions))
@@ -188,12 +287,16 @@ Status EditDataFile::writeBackup(const fs::path &target, bool targetExists) {
     return backup.replace();
 }
 
-Status EditDataFile::SaveTreasureTable(const TreasureTable &table) {
+Status EditDataFile::SaveTreasureTable(const TreasureTable &table, IfChangedOnDisk ifChanged) {
     const std::string notSaved = Quoted(m_path) + " was not saved: ";
+    const auto fail = [&](const Error &err) { return Error{notSaved + err.message}; };
     if (m_loadFailed)
         return Error{notSaved + "it could not be read at start, and saving would replace the "
                                 "treasures it holds"};
 
+    // Every check that can refuse the save comes before the backup is touched, and
+    // the new file is complete on the disk before it, so that a refused save leaves
+    // the backups as they were.
     const fs::path target = ResolveLink(m_path);
     std::error_code ec;
     const fs::file_status status = fs::status(target, ec);
@@ -204,16 +307,33 @@ Status EditDataFile::SaveTreasureTable(const TreasureTable &table) {
         return Error{notSaved + "it is not a regular file"};
     if (exists && IsReadOnly(target, status))
         return Error{notSaved + "the file is read-only"};
+    if (exists)
+        if (const std::string why = WhyNotWritable(target); !why.empty())
+            return Error{notSaved + "the file may not be written: " + why};
 
-    // The backup comes first: if it cannot be written, the file is not touched.
-    if (!m_backupMade) {
-        if (Status err = writeBackup(target, exists))
-            return Error{notSaved + "the backup copy could not be written: " + err->message};
-        m_backupMade = true;
+    // Held from the check below to the rename: another save of the same file waits,
+    // then finds the file changed instead of replacing it unseen.
+    Result<FileLock> lock = FileLock::Acquire(target, m_lockPatience);
+    if (!lock)
+        return fail(lock.error());
+    AtomicFileWriter::RemoveStaleTemporaries(target);
+    AtomicFileWriter::RemoveStaleTemporaries(backupPath());
+
+    if (ifChanged == IfChangedOnDisk::Refuse) {
+        const Result<DiskState> state = diskState();
+        if (!state)
+            return fail(state.error());
+        if (*state == DiskState::Changed)
+            return Error{notSaved + "it was changed on the disk after it was read; another "
+                                    "program's change would be lost"};
     }
+    if (!m_backupMade)
+        for (int generation = 0; generation <= OlderBackups; ++generation)
+            if (IsBackupInTheWay(backupPath(generation)))
+                return Error{notSaved + "the backup copy could not be written: " +
+                             Quoted(backupPath(generation)) + " is not a file"};
 
     AtomicFileWriter writer(target);
-    const auto fail = [&](const Error &err) { return Error{notSaved + err.message}; };
     if (Status err = writer.create(exists ? std::optional(status.permissions()) : std::nullopt))
         return fail(*err);
     if (exists)
@@ -237,14 +357,26 @@ Status EditDataFile::SaveTreasureTable(const TreasureTable &table) {
             }))
             return fail(*err);
     }
-
     if (Status err = writer.finish())
         return fail(*err);
+
+    if (!m_backupMade) {
+        if (Status err = writeBackup(target, exists))
+            return Error{notSaved + "the backup copy could not be written: " + err->message};
+        m_backupMade = true;
+    }
+
     if (m_beforeReplace)
-        if (Status err = m_beforeReplace())
+        if (Status err = m_beforeReplace(writer.temporaryPath()))
             return fail(*err);
     if (Status err = writer.replace())
         return fail(*err);
+
+    // From now on the file as saved is what a later save expects to find.
+    m_knownExists = true;
+    m_knownTable.assign(header.begin(), header.end());
+    for (const TreasureRecord &record : table.records)
+        m_knownTable.insert(m_knownTable.end(), record.bytes().begin(), record.bytes().end());
     return std::nullopt;
 }
 

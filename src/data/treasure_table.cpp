@@ -39,6 +39,10 @@ std::optional<int> TreasureTable::firstFreeIndex() const {
     return firstUnlisted;
 }
 
+bool HasNoNameBytes(const TreasureRecord &record) {
+    return record.Name().find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+}
+
 bool IsRecordUsed(CodeTables &tables, Edition edition, const TreasureRecord &record) {
     const std::string_view name = record.Name();
     if (name.front() == '\0')

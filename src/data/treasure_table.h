@@ -26,6 +26,10 @@ inline constexpr HeaderText DefaultHeaderText = {'N',  'O',  'B',  'U', '1', '2'
                                                  'D',  'I',  'T',  '_', 'V', '4', 0x14,
                                                  0x14, 0x14, 0x04, 0,   0,   0};
 
+// The other header text that goes with this file: "NOBU12EDITK_V1", 14 14.
+inline constexpr std::array<std::uint8_t, 16> ShortHeaderText = {
+    'N', 'O', 'B', 'U', '1', '2', 'E', 'D', 'I', 'T', 'K', '_', 'V', '1', 0x14, 0x14};
+
 // The kana written into the reading of records that hold no treasure, as GBK.
 inline constexpr std::string_view ReadingFiller = "\xA4\xCB\xA4\xB8\xA4\xE5\xA4\xA6\xA4\xB8\xA4\xE5"
                                                   "\xA4\xA6\xA4\xAD\xA4\xE7\xA4\xAF\xA4\xDB\xA4\xC6"
@@ -52,6 +56,10 @@ struct TreasureTable {
 // The load's counting rule: the name converted to GBK (empty when its first byte is
 // 0), without leading and trailing blanks, is not empty.
 bool IsRecordUsed(CodeTables &tables, Edition edition, const TreasureRecord &record);
+
+// The name field holds nothing at all: every byte is zero or a blank. Only such a
+// record may be given the reading filler; any other byte may be part of a name.
+bool HasNoNameBytes(const TreasureRecord &record);
 
 // The 33 reading bytes the load gives an unused record: the filler through
 // GbkToSjis, padded with zero bytes (33 zero bytes when the Japanese tables are not

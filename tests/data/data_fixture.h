@@ -15,6 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace treasure::testing {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -122,6 +127,23 @@ inline void WriteFile(const std::filesystem::path &path, const Bytes &bytes) {
     out.write(reinterpret_cast<const char *>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
 }
+
+#ifndef _WIN32
+// Runs `action` with files limited to 4096 bytes, so that writes fail as on a full
+// disk, and gives back what it returned.
+template <typename Action> auto OnAFullDisk(Action &&action) {
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    auto result = action();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    return result;
+}
+#endif
 
 // A folder of its own for each test, removed afterwards.
 class TempFolderTest : public ::testing::Test {

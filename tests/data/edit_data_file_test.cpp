@@ -7,8 +7,6 @@
 #include <optional>
 
 #ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -32,14 +30,16 @@ constexpr HeaderText OwnHeader = {'N', 'O', 'B', 'U', '1',  '2',  'E',  'D',  'I
                                   'K', '_', 'V', '1', 0x14, 0x14, 0xAA, 0xBB, 0xCC, 0xDD};
 
 // Records 0, 1, 2 and 5 hold treasures; the others are free but full of bytes, so a
-// save that loses or moves anything shows.
+// save that loses or moves anything shows. Their name fields are empty (zeros or
+// blanks) or hold bytes behind a zero.
 std::array<TreasureRecord, TreasureSlots> ScatteredRecords() {
+    constexpr std::string_view freeNames[] = {std::string_view(""), std::string_view("\0ghost", 6),
+                                              std::string_view("               ")};
     std::array<TreasureRecord, TreasureSlots> records;
     for (int i = 0; i < TreasureSlots; ++i) {
         const bool used = i <= 2 || i == 5;
-        records[static_cast<std::size_t>(i)] =
-            RecordNamed(used ? std::string_view(KanaName) : std::string_view("\0ghost", 6),
-                        static_cast<std::uint8_t>(i));
+        records[static_cast<std::size_t>(i)] = RecordNamed(
+            used ? std::string_view(KanaName) : freeNames[i % 3], static_cast<std::uint8_t>(i));
     }
     return records;
 }
@@ -49,11 +49,11 @@ const Bytes Tail = {'t', 'a', 'i', 'l', 0, 1, 2, 3, 0xFF};
 class EditDataFileTest : public TempFolderTest {
 protected:
     // The file as a load and a save without edits must give it back: the readings of
-    // free records become the filler, nothing else changes.
+    // records with an empty name field become the filler, nothing else changes.
     Bytes ExpectedAfterSave(std::array<TreasureRecord, TreasureSlots> records,
                             std::string_view filler, const Bytes &tail = Tail) {
         for (std::size_t i = 0; i < records.size(); ++i)
-            if (records[i].Name().front() == '\0')
+            if (HasNoNameBytes(records[i]))
                 records[i].setReading(filler);
         return FileImage(OwnHeader, records, tail);
     }
@@ -77,11 +77,11 @@ TEST_F(EditDataFileTest, UnchangedTableSavesTheSameBytesWithScatteredRecordsList
     // A used record keeps the game's reading; a free one gets the filler.
     EXPECT_EQ(table.records[5].Reading(), records[5].Reading());
     EXPECT_EQ(table.records[3].Reading(), JapaneseFiller);
+    EXPECT_FALSE(data.suspicion().suspicious());
 
     ASSERT_FALSE(data.SaveTreasureTable(table));
     EXPECT_EQ(ReadFile(file), ExpectedAfterSave(records, JapaneseFiller));
     EXPECT_EQ(ReadFile(data.backupPath()), original);
-    EXPECT_FALSE(fs::exists(data.temporaryPath()));
 }
 
 TEST_F(EditDataFileTest, ChineseEditionFillsFreeReadingsWithZeros) {
@@ -230,7 +230,15 @@ protected:
         EXPECT_NE(result->message.find(Utf8(file)), std::string::npos) << result->message;
         EXPECT_NE(result->message.find(reason), std::string::npos) << result->message;
         EXPECT_EQ(ReadFile(file), before);
-        EXPECT_TRUE(fs::is_directory(data->temporaryPath()) || !fs::exists(data->temporaryPath()));
+        EXPECT_TRUE(NoTemporaryFiles());
+    }
+
+    bool NoTemporaryFiles() const {
+        std::error_code ec;
+        for (const auto &entry : fs::directory_iterator(folder, ec))
+            if (entry.path().extension() == ".tmp")
+                return false;
+        return true;
     }
 
     void ExpectRetrySaves() {
@@ -238,7 +246,7 @@ protected:
         TreasureTable reloaded;
         ASSERT_FALSE(EditDataFile(file).LoadTreasureTable(japanese, Edition::Japanese, reloaded));
         EXPECT_EQ(reloaded.usedIndexes(), (std::vector<int>{0, 1, 2, 3, 5}));
-        EXPECT_FALSE(fs::exists(data->temporaryPath()));
+        EXPECT_TRUE(NoTemporaryFiles());
     }
 
     static std::string Utf8(const fs::path &p) {
@@ -261,20 +269,12 @@ TEST_F(FailedSaveTest, ReadOnlyFileIsRefused) {
     ExpectRetrySaves();
 }
 
-TEST_F(FailedSaveTest, TemporaryFileCannotBeCreated) {
-    fs::create_directory(data->temporaryPath());
-    ExpectFailureLeavesOldFile(data->SaveTreasureTable(table), Utf8(data->temporaryPath()));
-
-    fs::remove(data->temporaryPath());
-    ExpectRetrySaves();
-}
-
 TEST_F(FailedSaveTest, InterruptionBeforeTheRenameLeavesTheOldFile) {
     // The new file is complete on the disk at this point; only the rename puts it in
     // place, so an interruption here is the last moment the old file must survive.
     bool sawCompleteTemporary = false;
-    data->setBeforeReplace([&]() -> Status {
-        sawCompleteTemporary = ReadFile(data->temporaryPath()).size() == before.size();
+    data->setBeforeReplace([&](const fs::path &temporary) -> Status {
+        sawCompleteTemporary = ReadFile(temporary).size() == before.size();
         return Error{"power cut"};
     });
     ExpectFailureLeavesOldFile(data->SaveTreasureTable(table), "power cut");
@@ -287,7 +287,6 @@ TEST_F(FailedSaveTest, InterruptionBeforeTheRenameLeavesTheOldFile) {
 TEST_F(FailedSaveTest, BackupThatCannotBeWrittenStopsTheSave) {
     fs::create_directory(data->backupPath());
     ExpectFailureLeavesOldFile(data->SaveTreasureTable(table), "backup");
-    EXPECT_FALSE(fs::exists(fs::path(data->backupPath()) += ".tmp"));
 
     fs::remove(data->backupPath());
     ExpectRetrySaves();
@@ -311,16 +310,7 @@ TEST_F(FailedSaveTest, FullDiskLeavesTheOldFile) {
     ASSERT_FALSE(data->SaveTreasureTable(table)); // the backup exists from here on
     before = ReadFile(file);
 
-    // A file size limit makes writes fail as on a full disk.
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const Status result = data->SaveTreasureTable(table);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    const Status result = OnAFullDisk([&] { return data->SaveTreasureTable(table); });
 
     ExpectFailureLeavesOldFile(result, "cannot write");
     ExpectRetrySaves();

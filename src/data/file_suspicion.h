@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/treasure_table.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace treasure {
+
+// Signs that a file is not an edit-data file of the chosen edition: another file
+// given by mistake (the picture archive, anything else), or the other edition's
+// file. Saving such a file would rewrite bytes the game reads as something else,
+// so the front ends warn and ask before they write it.
+struct FileSuspicion {
+    // The file is not empty and begins with neither header text of the edit-data file.
+    bool unknownHeader = false;
+    // Records whose name field holds a name that the edition cannot read: the load did
+    // not list them, so their names are in another encoding than the edition's.
+    std::vector<int> unreadableNames;
+
+    bool suspicious() const { return unknownHeader || !unreadableNames.empty(); }
+};
+
+// Whether `bytes` begin with one of the two header texts of the edit-data file.
+bool HasKnownHeader(std::span<const std::uint8_t> bytes);
+
+// Inspects a file's bytes and the table the load made of them.
+FileSuspicion InspectEditData(std::span<const std::uint8_t> bytes, const TreasureTable &table);
+
+} // namespace treasure

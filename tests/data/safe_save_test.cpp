@@ -1,0 +1,353 @@
+// Saves among other saves and other programs: racing processes, a file changed
+// behind the editor's back, backup generations, leftovers of interrupted saves, and
+// files the system would not let the user write.
+#include "data/atomic_file_writer.h"
+#include "data/edit_data_file.h"
+#include "data/file_lock.h"
+#include "data_fixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+#ifndef _WIN32
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+extern char **environ;
+#endif
+
+namespace treasure {
+namespace {
+
+using namespace treasure::testing;
+namespace fs = std::filesystem;
+
+const std::string KanaName = "\x82\xC9\x82\xB6"; // に じ in Shift-JIS
+
+// Used records 0 to 9; the free ones keep bytes behind their zero, so no save gives
+// them the reading filler and a saved file differs from this one only where edited.
+Bytes SampleFile() {
+    std::array<TreasureRecord, TreasureSlots> records;
+    for (int i = 0; i < TreasureSlots; ++i)
+        records[static_cast<std::size_t>(i)] =
+            RecordNamed(i < 10 ? std::string_view(KanaName) : std::string_view("\0old", 4),
+                        static_cast<std::uint8_t>(i));
+    return FileImage(DefaultHeaderText, records, Bytes{'t', 'a', 'i', 'l'});
+}
+
+// The sample with record `index`'s picture set, as the save writes it.
+Bytes WithPicture(Bytes bytes, int index, std::int32_t picture) {
+    const std::size_t at = RecordsOffset + static_cast<std::size_t>(index) * TreasureRecord::Size +
+                           TreasureRecord::PictureOffset;
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(picture >> (8 * i));
+    return bytes;
+}
+
+class SafeSaveTest : public TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        original = SampleFile();
+        WriteFile(file, original);
+    }
+
+    // One run of the editor on the file.
+    struct Run {
+        std::unique_ptr<EditDataFile> data;
+        TreasureTable table;
+    };
+    Run Open() {
+        Run run{std::make_unique<EditDataFile>(file), {}};
+        const Status loaded = run.data->LoadTreasureTable(japanese, Edition::Japanese, run.table);
+        EXPECT_FALSE(loaded) << loaded->message;
+        return run;
+    }
+
+    // Temporary files of our naming left in the folder.
+    std::vector<fs::path> Leftovers() const {
+        std::vector<fs::path> found;
+        for (const auto &entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".tmp" && !entry.is_directory())
+                found.push_back(entry.path());
+        return found;
+    }
+
+    fs::path Backup(int generation) const {
+        fs::path backup = file;
+        backup += generation == 0 ? ".bak" : ".bak." + std::to_string(generation);
+        return backup;
+    }
+
+    CodeTables japanese = JapaneseTables();
+    Bytes original;
+};
+
+#ifndef _WIN32
+pid_t StartRacer(const fs::path &file, int index, int picture, int delayMs) {
+    std::vector<std::string> words = {SAVE_RACER_PROGRAM, file.string(), std::to_string(index),
+                                      std::to_string(picture), std::to_string(delayMs)};
+    std::vector<char *> argv;
+    for (std::string &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    EXPECT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+    return pid;
+}
+
+int ExitCode(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(SafeSaveTest, RacingSavesNeverLoseAnEditTheyReportedSaved) {
+    // Two processes load the file and save an edit of their own record at the same
+    // time. Whatever the order, the file stays whole, and every save that reports
+    // success has its edit in the file: a save that loaded before the other's rename
+    // must be refused, not replace it. The pause between the complete new file and
+    // the rename stands for a slow disk.
+    struct Race {
+        int pauseMs;
+        int rounds;
+    };
+    for (const Race race : {Race{300, 3}, Race{0, 30}}) {
+        for (int round = 0; round < race.rounds; ++round) {
+            SCOPED_TRACE("pause " + std::to_string(race.pauseMs) + " ms, round " +
+                         std::to_string(round));
+            WriteFile(file, original);
+            const int pictures[2] = {1000 + round, 2000 + round};
+            const pid_t first = StartRacer(file, 1, pictures[0], race.pauseMs);
+            const pid_t second = StartRacer(file, 2, pictures[1], race.pauseMs);
+            const int codes[2] = {ExitCode(first), ExitCode(second)};
+
+            Bytes expected = original;
+            for (int racer = 0; racer < 2; ++racer) {
+                ASSERT_TRUE(codes[racer] == 0 || codes[racer] == 1) << codes[racer];
+                if (codes[racer] == 0)
+                    expected = WithPicture(expected, racer + 1, pictures[racer]);
+            }
+            EXPECT_TRUE(codes[0] == 0 || codes[1] == 0);
+            EXPECT_EQ(ReadFile(file), expected);
+            EXPECT_TRUE(Leftovers().empty());
+        }
+    }
+}
+#endif
+
+TEST_F(SafeSaveTest, FileChangedSinceTheLoadIsNotOverwrittenUnlessAsked) {
+    struct Change {
+        const char *name;
+        std::function<void()> make;
+        bool refused;
+    };
+    const Change changes[] = {
+        {"another run saved",
+         [&] {
+             Run other = Open();
+             other.table.records[3].setPicture(77);
+             ASSERT_FALSE(other.data->SaveTreasureTable(other.table));
+         },
+         true},
+        {"one byte of a name",
+         [&] {
+             Bytes bytes = original;
+             bytes[RecordsOffset + TreasureRecord::NameOffset] ^= 1;
+             WriteFile(file, bytes);
+         },
+         true},
+        {"cut short", [&] { WriteFile(file, Bytes(original.begin(), original.begin() + 5000)); },
+         true},
+        // Nothing of another program's would be lost: the save puts the file back.
+        {"removed", [&] { fs::remove(file); }, false},
+        // The game's own bytes after the table: the save copies them as they are.
+        {"tail only",
+         [&] {
+             Bytes bytes(original.begin(), original.begin() + TableBytes);
+             bytes.insert(bytes.end(), 100, 0x42);
+             WriteFile(file, bytes);
+         },
+         false},
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.name);
+        WriteFile(file, original);
+        for (int generation = 0; generation <= 1; ++generation)
+            fs::remove(Backup(generation));
+
+        Run run = Open();
+        run.table.records[4].setPicture(44);
+        change.make();
+        const Bytes changed = fs::exists(file) ? ReadFile(file) : Bytes{};
+        const Bytes backupBefore = fs::exists(Backup(0)) ? ReadFile(Backup(0)) : Bytes{};
+        ASSERT_EQ(*run.data->diskState(), change.refused     ? DiskState::Changed
+                                          : fs::exists(file) ? DiskState::AsKnown
+                                                             : DiskState::Missing);
+
+        const Status saved = run.data->SaveTreasureTable(run.table);
+        if (!change.refused) {
+            EXPECT_FALSE(saved) << saved->message;
+            continue;
+        }
+        ASSERT_TRUE(saved);
+        EXPECT_NE(saved->message.find("changed on the disk"), std::string::npos) << saved->message;
+        EXPECT_EQ(fs::exists(file) ? ReadFile(file) : Bytes{}, changed);
+        // Nothing of the refused save is left: no backup moved or written, no file.
+        EXPECT_EQ(fs::exists(Backup(0)) ? ReadFile(Backup(0)) : Bytes{}, backupBefore);
+        EXPECT_FALSE(fs::exists(Backup(1)));
+        EXPECT_TRUE(Leftovers().empty());
+
+        // The user's choice to overwrite; then the saved file is the known one.
+        const Status overwritten =
+            run.data->SaveTreasureTable(run.table, IfChangedOnDisk::Overwrite);
+        ASSERT_FALSE(overwritten) << overwritten->message;
+        EXPECT_EQ(ReadFile(file).at(RecordsOffset + 4 * TreasureRecord::Size +
+                                    TreasureRecord::PictureOffset),
+                  44);
+        EXPECT_EQ(*run.data->diskState(), DiskState::AsKnown);
+        EXPECT_FALSE(run.data->SaveTreasureTable(run.table));
+    }
+}
+
+TEST_F(SafeSaveTest, BackupsMoveOnAGenerationPerRunAndTheOldestIsDropped) {
+    std::vector<Bytes> foundByRun; // the file as each run found it
+    for (int run = 0; run < 12; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        foundByRun.push_back(ReadFile(file));
+        Run editor = Open();
+        editor.table.records[0].setPicture(run);
+        ASSERT_FALSE(editor.data->SaveTreasureTable(editor.table));
+        // A second save of the same run keeps the backups as they are.
+        editor.table.records[1].setPicture(run);
+        ASSERT_FALSE(editor.data->SaveTreasureTable(editor.table));
+
+        for (int generation = 0; generation <= EditDataFile::OlderBackups; ++generation) {
+            ASSERT_EQ(editor.data->backupPath(generation), Backup(generation));
+            if (generation > run) {
+                EXPECT_FALSE(fs::exists(Backup(generation))) << generation;
+                continue;
+            }
+            EXPECT_EQ(ReadFile(Backup(generation)),
+                      foundByRun[static_cast<std::size_t>(run - generation)])
+                << generation;
+        }
+        EXPECT_FALSE(fs::exists(Backup(EditDataFile::OlderBackups + 1)));
+    }
+}
+
+TEST_F(SafeSaveTest, LeftoversOfInterruptedSavesNeitherBlockTheSaveNorSurviveIt) {
+    const auto named = [&](const std::string &suffix) {
+        fs::path path = file;
+        path += suffix;
+        return path;
+    };
+    // Folders of our names are not ours to remove, and must not stand in the way.
+    fs::create_directory(named(".tmp"));
+    fs::create_directory(named(".abcdefgh.tmp"));
+    // Files that interrupted saves left, this version's and an earlier one's.
+    for (const char *stale : {".0123abcd.tmp", ".bak.zz00zz00.tmp", ".bak.tmp"})
+        WriteFile(named(stale), Bytes(10, 'x'));
+    const fs::path victim = folder / "victim";
+    WriteFile(victim, Bytes{'v'});
+    fs::create_symlink(victim, named(".9999aaaa.tmp"));
+    // Not of our naming: someone else's.
+    WriteFile(named(".notes.tmp"), Bytes{'n'});
+
+    Run run = Open();
+    run.table.records[0].setPicture(5);
+    const Status saved = run.data->SaveTreasureTable(run.table);
+    ASSERT_FALSE(saved) << saved->message;
+    EXPECT_EQ(ReadFile(file), WithPicture(original, 0, 5));
+    EXPECT_EQ(ReadFile(Backup(0)), original);
+
+    EXPECT_TRUE(fs::is_directory(named(".tmp")));
+    EXPECT_TRUE(fs::is_directory(named(".abcdefgh.tmp")));
+    for (const char *stale : {".0123abcd.tmp", ".bak.zz00zz00.tmp", ".bak.tmp", ".9999aaaa.tmp"})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(named(stale)))) << stale;
+    EXPECT_EQ(ReadFile(victim), Bytes{'v'});
+    EXPECT_EQ(ReadFile(named(".notes.tmp")), Bytes{'n'});
+}
+
+TEST_F(SafeSaveTest, SaveWaitsForAnotherSaversLockAndLeavesItsFilesAlone) {
+    Run run = Open();
+    run.table.records[0].setPicture(9);
+    fs::path inUse = file;
+    inUse += ".0123abcd.tmp";
+    WriteFile(inUse, Bytes(3, 'x'));
+    {
+        Result<FileLock> other = FileLock::Acquire(file, std::chrono::milliseconds(0));
+        ASSERT_TRUE(other) << other.error().message;
+        run.data->setLockPatience(std::chrono::milliseconds(100));
+        const Status saved = run.data->SaveTreasureTable(run.table);
+        ASSERT_TRUE(saved);
+        EXPECT_NE(saved->message.find("another program is saving"), std::string::npos)
+            << saved->message;
+        EXPECT_EQ(ReadFile(file), original);
+        EXPECT_EQ(ReadFile(inUse), Bytes(3, 'x'));
+        EXPECT_FALSE(fs::exists(Backup(0)));
+    }
+    ASSERT_FALSE(run.data->SaveTreasureTable(run.table));
+    EXPECT_EQ(ReadFile(file), WithPicture(original, 0, 9));
+    EXPECT_TRUE(fs::exists(FileLock::LockPathFor(file))); // kept for the next save
+}
+
+#ifndef _WIN32
+TEST_F(SafeSaveTest, NoBackupIsWrittenBeforeTheNewFileIsComplete) {
+    Run run = Open();
+    // The write fails after the backup of the 25 000-byte file would have been
+    // written, if it came first.
+    const Status saved = OnAFullDisk([&] { return run.data->SaveTreasureTable(run.table); });
+
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(ReadFile(file), original);
+    EXPECT_FALSE(fs::exists(Backup(0)));
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(SafeSaveTest, FileTheUserMayNotWriteIsRefusedInAFolderTheUserOwns) {
+    // The owner may not write the file, though others may: the permission bits
+    // alone look writable, and the folder would let a rename replace the file. The
+    // check runs as an ordinary user, in a process of its own.
+    constexpr uid_t ordinaryUser = 65534;
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown(folder.c_str(), ordinaryUser, ordinaryUser), 0);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(ordinaryUser) != 0 || setuid(ordinaryUser) != 0))
+            _exit(10);
+        const fs::path own = folder / "own" / "KDATA000.12T";
+        std::error_code ec;
+        fs::create_directory(own.parent_path(), ec);
+        WriteFile(own, original);
+        fs::permissions(own,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write |
+                            fs::perms::others_read | fs::perms::others_write,
+                        ec);
+        CodeTables tables = JapaneseTables();
+        EditDataFile data(own);
+        TreasureTable table;
+        if (data.LoadTreasureTable(tables, Edition::Japanese, table))
+            _exit(11);
+        const Status saved = data.SaveTreasureTable(table);
+        if (!saved)
+            _exit(12); // replaced
+        if (saved->message.find("may not be written") == std::string::npos)
+            _exit(13);
+        if (ReadFile(own) != original || fs::exists(fs::path(own) += ".bak"))
+            _exit(14);
+        _exit(0);
+    }
+    EXPECT_EQ(ExitCode(child), 0) << "10 cannot become an ordinary user, 11 load failed, 12 "
+                                     "saved over the file, 13 other message, 14 file touched";
+}
+#endif
+
+} // namespace
+} // namespace treasure
