@@ -38,7 +38,7 @@ constexpr CommandInfo Commands[] = {
      "grade_name, origin_name, tactic_name (their captions), and opaque_text,\n"
      "opaque_value1, opaque_value2, reading (bytes the editor keeps, in hex).\n"},
     {Command::Import, "import",
-     "treasure-cli import --edition ja|zh (FILE | --locate) IN [--dry-run]",
+     "treasure-cli import --edition ja|zh (FILE | --locate) IN [--dry-run] [--force]",
      "apply an edited export to the file",
      "Applies a CSV or JSON file in the form export writes. Every row is checked\n"
      "first; with any problem nothing is written and each problem is listed with\n"
@@ -47,7 +47,10 @@ constexpr CommandInfo Commands[] = {
      "Values equal to the file's stay as they are, texts byte for byte. Numbers\n"
      "may be given as captions (\"五等級\"). Left-out caption and hex columns\n"
      "change nothing. The file is replaced atomically; the first save keeps the\n"
-     "old file as FILE.bak.\n"},
+     "old file as FILE.bak, older backups move on to FILE.bak.1 ... FILE.bak.9.\n"
+     "A file changed by another program since it was read is not written. A file\n"
+     "that does not look like an edit-data file of the edition (another header,\n"
+     "names the edition cannot read) is not written without --force.\n"},
     {Command::Pictures, "pictures",
      "treasure-cli pictures ARCHIVE OUTDIR\n"
      "       treasure-cli pictures --edition ja|zh --locate OUTDIR",
@@ -160,6 +163,9 @@ struct Parser {
             sub.add_option("IN", words.positionals[0], "the CSV or JSON file to import")
                 ->type_name("");
             sub.add_flag("--dry-run", line.dryRun, "check and list the changes, write nothing");
+            sub.add_flag("--force", line.force,
+                         "import into a file that does not look like the edition's edit-data "
+                         "file");
             break;
         case Command::Pictures:
             sub.add_option("ARCHIVE", words.positionals[0],

@@ -28,6 +28,7 @@ struct CommandLine {
     bool all = false;
     std::optional<std::string> output;
     bool dryRun = false;
+    bool force = false;                 // import into a file that does not look like the edition's
     std::vector<std::string> arguments; // the command's own: IN, ARCHIVE, OUTDIR
 };
 

@@ -87,7 +87,36 @@ bool OpenSession(const CommandLine &line, const std::vector<fs::path> &tableFold
     return true;
 }
 
-int RunList(Session &session, std::ostream &out) {
+// What makes the file look like something else than the edition's edit-data file,
+// in one line; empty when nothing does.
+std::string Suspicions(const Session &session) {
+    const FileSuspicion &found = session.file->suspicion();
+    std::string text;
+    if (found.unknownHeader)
+        text = "it does not begin with the header of an edit-data file";
+    if (!found.unreadableNames.empty()) {
+        if (!text.empty())
+            text += ", and ";
+        text +=
+            std::to_string(found.unreadableNames.size()) +
+            (found.unreadableNames.size() == 1 ? " record holds a name" : " records hold names") +
+            " the " + (session.edition == Edition::Japanese ? "Japanese" : "Chinese") +
+            " edition cannot read (index";
+        for (const int index : found.unreadableNames)
+            text += " " + std::to_string(index);
+        text += "); is it the other edition's file?";
+    }
+    return text;
+}
+
+void WarnIfSuspicious(const Session &session, std::ostream &err) {
+    if (const std::string why = Suspicions(session); !why.empty())
+        err << "treasure-cli: warning: \"" << PathText(session.file->path())
+            << "\" may not be an edit-data file of this edition: " << why << '\n';
+}
+
+int RunList(Session &session, std::ostream &out, std::ostream &err) {
+    WarnIfSuspicious(session, err);
     for (const int index : session.table.usedIndexes()) {
         const TreasureRecord &record = session.table.records[static_cast<std::size_t>(index)];
         out << index << '\t' << EnabledCaption(record.Enabled()) << '\t'
@@ -118,6 +147,7 @@ bool WriteFile(const fs::path &path, const void *data, std::size_t size, std::os
 }
 
 int RunExport(const CommandLine &line, Session &session, std::ostream &out, std::ostream &err) {
+    WarnIfSuspicious(session, err);
     const ExportFormat format = line.format == "csv" ? ExportFormat::Csv : ExportFormat::Json;
     const std::string text =
         ExportTable(*session.tables, session.edition, session.table, format, line.all);
@@ -148,7 +178,19 @@ std::optional<std::int32_t> ArchivePictures(const CommandLine &line) {
     return archive.PictureCount();
 }
 
-int RunImport(const CommandLine &line, Session &session, std::ostream &out, std::ostream &err) {
+int RunImport(const CommandLine &line, Session &session, std::ostream &out, std::ostream &err,
+              const std::function<void()> &betweenReadAndWrite) {
+    // Writing a file that is not what it was taken for would damage it (the picture
+    // archive, or the other edition's treasures given the reading filler).
+    if (const std::string why = Suspicions(session); !why.empty()) {
+        if (!line.force) {
+            err << "treasure-cli: \"" << PathText(session.file->path())
+                << "\" may not be an edit-data file of this edition: " << why
+                << "\ntreasure-cli: nothing was written; --force imports into it all the same\n";
+            return ExitBadData;
+        }
+        WarnIfSuspicious(session, err);
+    }
     const ImportSource source = ReadImportFile(line.arguments.front());
     const ImportPlan plan =
         PlanImport(*session.tables, session.edition, session.table, source, ArchivePictures(line));
@@ -179,6 +221,8 @@ int RunImport(const CommandLine &line, Session &session, std::ostream &out, std:
         return ExitDone;
     }
     ApplyImport(session.table, *session.tables, session.edition, plan);
+    if (betweenReadAndWrite)
+        betweenReadAndWrite();
     if (Status status = session.file->SaveTreasureTable(session.table)) {
         err << "treasure-cli: " << status->message << '\n';
         return ExitBadData;
@@ -242,7 +286,8 @@ int RunPictures(const CommandLine &line, std::ostream &out, std::ostream &err) {
 } // namespace
 
 int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostream &err,
-           const std::vector<fs::path> &tableFolders) {
+           const std::vector<fs::path> &tableFolders,
+           const std::function<void()> &betweenReadAndWrite) {
     const Result<CommandLine> parsed = ParseCommandLine(words);
     if (!parsed) {
         err << "treasure-cli: " << parsed.error().message << '\n';
@@ -261,11 +306,11 @@ int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostrea
         return ExitBadData;
     switch (*line.command) {
     case Command::List:
-        return RunList(session, out);
+        return RunList(session, out, err);
     case Command::Export:
         return RunExport(line, session, out, err);
     case Command::Import:
-        return RunImport(line, session, out, err);
+        return RunImport(line, session, out, err, betweenReadAndWrite);
     case Command::Pictures:
         break;
     }

@@ -134,7 +134,7 @@ fs::path TestFolder(std::string_view prefix) {
 int CliRunner::run(const std::vector<std::string> &words) {
     std::ostringstream outStream;
     std::ostringstream errStream;
-    const int code = RunCli(words, outStream, errStream, {TablesFolder()});
+    const int code = RunCli(words, outStream, errStream, {TablesFolder()}, betweenReadAndWrite);
     out = outStream.str();
     err = errStream.str();
     return code;

@@ -46,6 +46,8 @@ struct CliRunner {
     int run(const std::vector<std::string> &words);
     std::string out;
     std::string err;
+    // Runs between an import's read of the edit-data file and its write.
+    std::function<void()> betweenReadAndWrite;
 };
 
 // A temporary folder with the sample file in it, and the command runner.

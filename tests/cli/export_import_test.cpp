@@ -1,6 +1,8 @@
 #include "cli/csv.h"
 #include "cli_fixture.h"
 #include "codec/conversions.h"
+#include "data/treasure_table.h"
+#include "support/archive_writer.h"
 #include "text/gbk_text.h"
 
 #include <cerrno>
@@ -216,8 +218,122 @@ TEST_P(ExportImport, ExportNeverWritesOverTheGameFileAndSaysWhyAWriteFails) {
         << err;
 }
 
+TEST_P(ExportImport, ImportRefusesAFileChangedBetweenItsReadAndItsWrite) {
+    const std::string csv = EditCsv(exportCsv(), 0, "picture", "7");
+    // Another program changes a record the import does not name while it runs.
+    std::string changed = original;
+    const std::size_t otherByte = HeaderSize + 50 * TreasureRecord::Size;
+    changed[otherByte] = static_cast<char>(changed[otherByte] ^ 0x5A);
+    betweenReadAndWrite = [&] { WriteBytes(dataFile, changed); };
+    EXPECT_EQ(import("in.csv", csv), 1);
+    EXPECT_NE(err.find("changed on the disk"), std::string::npos) << err;
+    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), changed));
+    EXPECT_FALSE(backupExists());
+
+    // Read afresh, the same import goes through and keeps the other change.
+    betweenReadAndWrite = nullptr;
+    ASSERT_EQ(import("in.csv", csv), 0) << err;
+    EXPECT_EQ(ReadBytes(dataFile)[otherByte], changed[otherByte]);
+    EXPECT_TRUE(SameBytes(ReadBytes(folder / "KDATA000.12T.bak"), changed));
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, ExportImport,
                          ::testing::Values(Edition::Japanese, Edition::Chinese), EditionName);
+
+// Files that are not what the command line takes them for: warned on when read,
+// never written without --force.
+class SuspiciousFile : public ::testing::Test, protected CliRunner {
+protected:
+    void SetUp() override { folder = TestFolder("treasure-cli-"); }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    fs::path folder;
+};
+
+std::string ArchiveBytes() {
+    std::vector<ArchivePicture> pictures;
+    for (std::uint32_t colour : {0x102030u, 0x405060u, 0x708090u})
+        pictures.push_back(MakeArchivePicture(100, 100, std::vector<std::uint32_t>(10000, colour)));
+    const std::vector<std::uint8_t> bytes = WritePictureArchive(pictures);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST_F(SuspiciousFile, IsWarnedOnByListAndExportAndNotImportedWithoutForce) {
+    CodeTables chinese = LoadedTables(Edition::Chinese);
+    struct Case {
+        const char *name;
+        std::string bytes;
+        const char *edition;
+        const char *why;
+    };
+    const Case cases[] = {
+        {"Chinese file, Japanese edition", SampleEditData(chinese, Edition::Chinese), "ja",
+         "the Japanese edition cannot read"},
+        {"picture archive", ArchiveBytes(), "zh", "header"},
+        {"text", "index,name\r\n0,x\r\n", "ja", "header"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = folder / "KDATA000.12T";
+        WriteBytes(file, c.bytes);
+        for (const char *command : {"list", "export"}) {
+            EXPECT_EQ(run({command, "--edition", c.edition, file.string()}), 0) << err;
+            EXPECT_NE(err.find("warning"), std::string::npos) << err;
+            EXPECT_NE(err.find(c.why), std::string::npos) << err;
+        }
+        ASSERT_EQ(run({"export", "--edition", c.edition, file.string(), "--format", "csv", "--all",
+                       "-o", (folder / "all.csv").string()}),
+                  0);
+        const std::string csv = EditCsv(ReadBytes(folder / "all.csv"), 99, "name", "刀");
+        WriteBytes(folder / "in.csv", csv);
+        for (const char *dryRun : {"", "--dry-run"}) {
+            std::vector<std::string> words = {"import", "--edition", c.edition, file.string(),
+                                              (folder / "in.csv").string()};
+            if (*dryRun)
+                words.push_back(dryRun);
+            EXPECT_EQ(run(words), 1);
+            EXPECT_NE(err.find("--force"), std::string::npos) << err;
+            EXPECT_EQ(ReadBytes(file), c.bytes);
+            EXPECT_FALSE(fs::exists(folder / "KDATA000.12T.bak"));
+        }
+        fs::remove(folder / "KDATA000.12T.lock");
+    }
+}
+
+TEST_F(SuspiciousFile, ForcedImportGivesTheReadingFillerOnlyToEmptyNameFields) {
+    // The other edition's treasures keep every byte; only the added record, which
+    // was empty, gets the filler.
+    CodeTables chinese = LoadedTables(Edition::Chinese);
+    const std::string bytes = SampleEditData(chinese, Edition::Chinese);
+    const fs::path file = folder / "KDATA000.12T";
+    WriteBytes(file, bytes);
+    ASSERT_EQ(run({"export", "--edition", "ja", file.string(), "--format", "csv", "--all", "-o",
+                   (folder / "all.csv").string()}),
+              0);
+    WriteBytes(folder / "in.csv",
+               EditCsv(EditCsv(ReadBytes(folder / "all.csv"), 99, "name", "刀"), 99, "grade", "1"));
+    ASSERT_EQ(
+        run({"import", "--edition", "ja", file.string(), (folder / "in.csv").string(), "--force"}),
+        0)
+        << err;
+    const std::string saved = ReadBytes(file);
+    ASSERT_EQ(saved.size(), bytes.size());
+    const auto record = [](const std::string &file, int index) {
+        return file.substr(HeaderSize + static_cast<std::size_t>(index) * TreasureRecord::Size,
+                           TreasureRecord::Size);
+    };
+    for (int index = 0; index < 99; ++index) {
+        const std::string before = record(bytes, index);
+        const bool emptyName = before.substr(TreasureRecord::NameOffset, TreasureRecord::NameSize)
+                                   .find_first_not_of(std::string(" \0", 2)) == std::string::npos;
+        if (!emptyName) {
+            EXPECT_EQ(record(saved, index), before) << index;
+        }
+    }
+    EXPECT_NE(record(saved, 99), record(bytes, 99));
+}
 
 } // namespace
 } // namespace treasure::cli::testing
