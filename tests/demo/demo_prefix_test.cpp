@@ -186,5 +186,39 @@ TEST_F(DemoPrefixTest, AnotherWinePrefixIsRefusedAndLeftAlone) {
     fs::remove_all(foreign);
 }
 
+TEST_F(DemoPrefixTest, AFileItDidNotWriteIsNeverOverwritten) {
+    // Files a user put in the folder, or treasures saved into the demo since: the
+    // whole run is refused before anything is written.
+    struct Case {
+        const char *name;
+        bool demoFirst;
+        fs::path file;
+    };
+    const Case cases[] = {
+        {"edit-data file in a new folder", false, DemoEditDataFile("", Edition::Japanese)},
+        {"archive in a new folder", false, DemoArchiveFile("", Edition::Chinese)},
+        {"treasures saved into the demo", true, DemoEditDataFile("", Edition::Chinese)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path prefix = s_prefix.string() + "-own";
+        fs::remove_all(prefix);
+        if (c.demoFirst) {
+            ASSERT_FALSE(WriteDemoPrefix(prefix));
+        }
+        const fs::path own = prefix / c.file.relative_path();
+        fs::create_directories(own.parent_path());
+        const std::string bytes = "the user's own bytes";
+        std::ofstream(own, std::ios::binary) << bytes;
+
+        const Status status = WriteDemoPrefix(prefix);
+        ASSERT_TRUE(status);
+        EXPECT_NE(status->message.find(own.string()), std::string::npos) << status->message;
+        EXPECT_EQ(fileBytes(own), std::vector<char>(bytes.begin(), bytes.end()));
+        EXPECT_EQ(fs::exists(prefix / "user.reg"), c.demoFirst);
+        fs::remove_all(prefix);
+    }
+}
+
 } // namespace
 } // namespace treasure::demo

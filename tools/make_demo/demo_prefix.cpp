@@ -6,7 +6,10 @@
 
 #include <exception>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <system_error>
+#include <vector>
 
 namespace treasure::demo {
 
@@ -37,7 +40,7 @@ std::string installFolder(Edition edition) {
     return std::string(edition == Edition::Japanese ? JapaneseInstallFolder : ChineseInstallFolder);
 }
 
-Status writePrefix(const fs::path &prefix) {
+Status buildPrefix(const fs::path &prefix) {
     const WinePrefixBuilder builder(prefix, std::string(DemoDocumentsFolder));
     builder.writeRegistry({{Edition::Japanese, installFolder(Edition::Japanese)},
                            {Edition::Chinese, installFolder(Edition::Chinese)}},
@@ -49,6 +52,61 @@ Status writePrefix(const fs::path &prefix) {
             return editData.error();
         builder.writeEditData(edition, *editData);
         builder.writeArchive(installFolder(edition), archive);
+    }
+    return std::nullopt;
+}
+
+std::string fileBytes(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Removes the staging folder however the run ends.
+struct StagingFolder {
+    StagingFolder() {
+        std::random_device random;
+        path = fs::temp_directory_path() /
+               ("treasure-make-demo-" + std::to_string(random()) + std::to_string(random()));
+    }
+    ~StagingFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+// The demo is built in a staging folder first. A file of it that is in the prefix
+// already is left as it is when it holds the same bytes (an earlier run wrote it);
+// any other is someone's (treasures the user saved into the demo, a game file copied
+// there) and stops the run before anything is written. Only missing files are
+// copied in, never over anything.
+Status writePrefix(const fs::path &prefix) {
+    const StagingFolder staging;
+    if (auto err = buildPrefix(staging.path))
+        return err;
+    std::vector<fs::path> files; // relative to the prefix
+    for (const auto &entry : fs::recursive_directory_iterator(staging.path))
+        if (entry.symlink_status().type() == fs::file_type::regular)
+            files.push_back(fs::relative(entry.path(), staging.path));
+
+    for (const fs::path &file : files) {
+        const fs::path target = prefix / file;
+        std::error_code ec;
+        const fs::file_type type = fs::symlink_status(target, ec).type();
+        if (type == fs::file_type::not_found)
+            continue;
+        if (type != fs::file_type::regular || fileBytes(target) != fileBytes(staging.path / file))
+            return Error{target.string() + " is there already and was not written by "
+                                           "treasure-make-demo; it is left alone, choose a new "
+                                           "folder"};
+    }
+    const WinePrefixBuilder builder(prefix, std::string(DemoDocumentsFolder)); // drive_c, c:
+    for (const fs::path &file : files) {
+        const fs::path target = prefix / file;
+        if (fs::exists(fs::symlink_status(target)))
+            continue; // the same bytes, from an earlier run
+        fs::create_directories(target.parent_path());
+        fs::copy_file(staging.path / file, target); // fails rather than overwrite
     }
     return std::nullopt;
 }

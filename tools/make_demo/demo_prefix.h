@@ -19,8 +19,9 @@ inline constexpr std::string_view ChineseInstallFolder =
 // Writes a Wine prefix in which both editions of the game look installed: user.reg
 // with the install keys and the documents folder, dosdevices/c: pointing at
 // drive_c, each edition's edit-data file with a dozen treasures, and each install
-// folder's picture archive. A demo prefix already there is written over, with the
-// same bytes on every run; any other Wine prefix is refused, never touched.
+// folder's picture archive. Every run writes the same bytes, so a demo prefix
+// already there is completed; a file there that holds anything else (another Wine
+// prefix, treasures the user saved into the demo) is refused, nothing is touched.
 Status WriteDemoPrefix(const std::filesystem::path &prefix);
 
 // The same paths on this machine, below `prefix`.
