@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace treasure::ui {
 
-// `Form2`: asks which edition of the game the file belongs to. Closing it without a
+// Asks which edition of the game the file belongs to. Closing it without a
 // choice leaves the edition undecided, and the program ends.
 class EditionDialog : public QDialog {
     Q_OBJECT
@@ -24,8 +24,8 @@ private:
     void choose(Edition edition);
 
     Edition m_chosen = Edition::Undecided;
-    QPushButton *m_japanese = nullptr; // `Command1`
-    QPushButton *m_chinese = nullptr;  // `Command2`
+    QPushButton *m_japaneseButton = nullptr;
+    QPushButton *m_chineseButton = nullptr;
 };
 
 } // namespace treasure::ui

@@ -4,7 +4,6 @@
 #include "ui/editor_session.h"
 #include "ui/gbk_qt.h"
 #include "ui/image_button.h"
-#include "ui/option_group.h"
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
 #include "ui/treasure_editors.h"
@@ -13,16 +12,14 @@
 #include "ui/user_messages.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
+#include <array>
+#include <utility>
 
 namespace treasure::ui {
 
@@ -42,29 +39,19 @@ MainWindow::MainWindow(std::unique_ptr<EditorSession> session, UserMessages &mes
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
       m_session(std::move(session)), m_messages(messages) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(Title);
     setWindowIcon(QIcon(Artwork("icon.png")));
     setFont(UiFont());
-
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("Form1Client"));
-    QPalette background = client->palette();
-    const QPixmap picture = Artwork("background.png");
-    // The design's picture is drawn unscaled from the top-left corner.
-    background.setBrush(QPalette::Window,
-                        picture.isNull() ? QBrush(QColor(52, 58, 58)) : QBrush(picture));
-    client->setPalette(background);
-    client->setAutoFillBackground(true);
-    setCentralWidget(client);
-    setFixedSize(ClientWidth, ClientHeight);
+    buildClientArea();
+    QWidget *client = centralWidget();
 
     buildPictureArea(client);
     m_editors = new TreasureEditors(*m_session, client);
     buildList(client);
     buildCommands(client);
-    m_chooser = new PictureChooser(client);
-    connect(m_chooser, &PictureChooser::pictureChosen, this,
+    m_pictureChooser = new PictureChooser(client);
+    connect(m_pictureChooser, &PictureChooser::pictureChosen, this,
             [this](int number, bool) { choosePicture(number); });
     applyTabOrder();
 
@@ -77,54 +64,82 @@ MainWindow::MainWindow(std::unique_ptr<EditorSession> session, UserMessages &mes
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::buildClientArea() {
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientArea"));
+    QPalette background = client->palette();
+    const QPixmap picture = Artwork("background.png");
+    // The design's picture is drawn unscaled from the top-left corner.
+    background.setBrush(QPalette::Window,
+                        picture.isNull() ? QBrush(QColor(52, 58, 58)) : QBrush(picture));
+    client->setPalette(background);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    setFixedSize(ClientWidth, ClientHeight);
+}
+
 void MainWindow::buildPictureArea(QWidget *client) {
     auto *frame = new QLabel(client);
-    frame->setObjectName(QStringLiteral("Picture10"));
+    frame->setObjectName(QStringLiteral("pictureFrame"));
     frame->setGeometry(48, 24, 105, 106);
     frame->setFrameShape(QFrame::Box);
     frame->setLineWidth(1);
     frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     frame->setPixmap(Artwork("frame.png"));
-    m_frame = frame;
 
     // The picture takes its display size inside the frame, as far as the frame goes.
-    m_picture = new PictureBox(QSize(97, 97), QSize(99, 99), frame);
-    m_picture->setObjectName(QStringLiteral("Picture2"));
-    m_picture->move(3, 4);
+    m_pictureView = new PictureBox(QSize(97, 97), QSize(99, 99), frame);
+    m_pictureView->setObjectName(QStringLiteral("pictureView"));
+    m_pictureView->move(3, 4);
 
-    m_openChooser = new ImageButton(Artwork("button.png"), Artwork("button_pressed.png"), client);
-    m_openChooser->setObjectName(QStringLiteral("Command1"));
-    m_openChooser->setGeometry(40, 136, 113, 25);
-    m_openChooser->setAccessibleName(QStringLiteral("选择宝物图片")); // it has no caption
-    connect(m_openChooser, &QAbstractButton::clicked, this, [this] { m_chooser->open(); });
+    m_choosePictureButton =
+        new ImageButton(Artwork("button.png"), Artwork("button_pressed.png"), client);
+    m_choosePictureButton->setObjectName(QStringLiteral("choosePictureButton"));
+    m_choosePictureButton->setGeometry(40, 136, 113, 25);
+    m_choosePictureButton->setAccessibleName(QStringLiteral("选择宝物图片")); // it has no caption
+    connect(m_choosePictureButton, &QAbstractButton::clicked, this,
+            [this] { m_pictureChooser->open(); });
 }
 
 void MainWindow::buildList(QWidget *client) {
     m_model = new TreasureListModel(*m_session, this);
-    m_list = new QTableView(client);
-    m_list->setObjectName(QStringLiteral("MSFLX"));
-    m_list->setGeometry(480, 24, 393, 169);
-    m_list->setFont(SongFont(9));
-    m_list->setModel(m_model);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setWordWrap(false);
-    m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_list->verticalHeader()->setDefaultSectionSize(18);
-    QHeaderView *header = m_list->horizontalHeader();
+    m_treasureList = new QTableView(client);
+    m_treasureList->setObjectName(QStringLiteral("treasureList"));
+    m_treasureList->setGeometry(480, 24, 393, 169);
+    m_treasureList->setFont(SongFont(9));
+    m_treasureList->setModel(m_model);
+    m_treasureList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_treasureList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_treasureList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_treasureList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_treasureList->setWordWrap(false);
+    m_treasureList->verticalHeader()->hide();
+    m_treasureList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_treasureList->verticalHeader()->setDefaultSectionSize(18);
+    QHeaderView *header = m_treasureList->horizontalHeader();
     header->setFixedHeight(18);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setHighlightSections(false);
+    // The number column is narrower than the style's least section width.
+    header->setMinimumSectionSize(0);
+    // The widths fit the widest text of each column and its caption, and together leave
+    // room for the vertical scroll bar, so the list never scrolls sideways; the name
+    // column gave up a little of its former width to the number column. The last
+    // column takes any width left over.
     header->setStretchLastSection(true);
-    // Column 0 holds nothing and is not seen; the widths fit the captions they show.
-    m_list->setColumnHidden(0, true);
-    const int widths[] = {0, 52, 104, 52, 52, 40, 52};
-    for (int column = 1; column < 7; ++column)
-        m_list->setColumnWidth(column, widths[column]);
-    connect(m_list, &QTableView::clicked, this,
+    const std::array<std::pair<TreasureListModel::Column, int>, TreasureListModel::ColumnCount>
+        widths{{
+            {TreasureListModel::Number, 28},
+            {TreasureListModel::Enabled, 52},
+            {TreasureListModel::Name, 96},
+            {TreasureListModel::Category, 52},
+            {TreasureListModel::Grade, 52},
+            {TreasureListModel::Origin, 40},
+            {TreasureListModel::Tactic, 52},
+        }};
+    for (const auto &[column, width] : widths)
+        m_treasureList->setColumnWidth(column, width);
+    connect(m_treasureList, &QTableView::clicked, this,
             [this](const QModelIndex &index) { selectRow(index.row()); });
 }
 
@@ -135,45 +150,36 @@ void MainWindow::buildCommands(QWidget *client) {
         button->setGeometry(720, y, 153, 25);
         return button;
     };
-    m_add = command("Command4", QStringLiteral("No.1 增加新宝物"), 200);
-    m_modify = command("Command5", QStringLiteral("No.1-1保存修改"), 224);
-    m_save = command("Command6", QStringLiteral("No.E 保存数据"), 248);
+    m_addButton = command("addButton", QStringLiteral("No.1 增加新宝物"), 200);
+    m_modifyButton = command("modifyButton", QStringLiteral("No.1-1保存修改"), 224);
+    m_saveButton = command("saveButton", QStringLiteral("No.E 保存数据"), 248);
     // Until a row has been clicked there is no record whose editors these are.
-    m_modify->setEnabled(false);
-    connect(m_add, &QPushButton::clicked, this, &MainWindow::addTreasure);
-    connect(m_modify, &QPushButton::clicked, this, &MainWindow::modifyTreasure);
-    connect(m_save, &QPushButton::clicked, this, [this] { saveTable(); });
+    m_modifyButton->setEnabled(false);
+    connect(m_addButton, &QPushButton::clicked, this, &MainWindow::addTreasure);
+    connect(m_modifyButton, &QPushButton::clicked, this, &MainWindow::modifyTreasure);
+    connect(m_saveButton, &QPushButton::clicked, this, [this] { saveTable(); });
 }
 
 void MainWindow::applyTabOrder() {
-    QList<QWidget *> order{m_openChooser, m_editors->Text1};
-    for (QAbstractButton *button : m_editors->Cmd_LV->buttons())
-        order.append(button);
-    for (int i = 35; i >= 0; --i)
-        order.append(m_editors->Cmd_Zol->button(i));
-    for (QAbstractButton *button : m_editors->CMD_CD->buttons())
-        order.append(button);
-    order.append(m_editors->Option1->button(34));
-    for (QAbstractButton *button : m_editors->Option1->buttons())
-        if (button != m_editors->Option1->button(34))
-            order.append(button);
-    order << m_editors->Text2 << m_list << m_chooser->hideButton() << m_add << m_modify << m_save
-          << m_editors->COM_IO;
+    const TreasureEditors::TabStops editors = m_editors->tabStops();
+    QList<QWidget *> order{m_choosePictureButton};
+    order << editors.beforeList << m_treasureList << m_pictureChooser->hideButton() << m_addButton
+          << m_modifyButton << m_saveButton << editors.last;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void MainWindow::drawStartPictures() {
-    DrawTreasurePicture(m_session->archive, 0, *m_picture);
-    m_chooser->drawThumbnails(m_session->archive);
+    DrawTreasurePicture(m_session->archive, 0, *m_pictureView);
+    m_pictureChooser->drawThumbnails(m_session->archive);
 }
 
-void MainWindow::RefsMSflx() {
+void MainWindow::refreshList() {
     m_model->reload();
 }
 
 void MainWindow::resetEnabledSelector() {
-    m_editors->COM_IO->setCurrentIndex(0);
+    m_editors->resetEnabledSelector();
 }
 
 void MainWindow::selectRow(int row) {
@@ -184,13 +190,13 @@ void MainWindow::selectRow(int row) {
     m_editors->load(record);
     m_currentPicture = record.Picture();
     // A number the archive does not hold leaves the picture as it was.
-    DrawTreasurePicture(m_session->archive, m_currentPicture, *m_picture);
+    DrawTreasurePicture(m_session->archive, m_currentPicture, *m_pictureView);
     m_selectedIndex = index;
-    m_modify->setEnabled(true);
+    m_modifyButton->setEnabled(true);
 }
 
 void MainWindow::choosePicture(int number) {
-    if (DrawTreasurePicture(m_session->archive, number, *m_picture))
+    if (DrawTreasurePicture(m_session->archive, number, *m_pictureView))
         m_currentPicture = number;
 }
 
@@ -237,7 +243,7 @@ bool MainWindow::refuseUnstorable(const EditOutcome &outcome, const TreasureEdit
 void MainWindow::makeRowCurrent(int recordIndex) {
     const int row = m_model->rowOfRecord(recordIndex);
     if (row >= 0)
-        m_list->setCurrentIndex(m_model->index(row, 1));
+        m_treasureList->setCurrentIndex(m_model->index(row, TreasureListModel::Number));
 }
 
 void MainWindow::refuseEmptyName() {
@@ -299,7 +305,7 @@ void MainWindow::addTreasure() {
         return;
     m_session->unsaved = true;
     m_messages.show(UserMessages::Icon::Information, QStringLiteral("新宝物到位!!"));
-    RefsMSflx();
+    m_model->refreshRecord(*index);
     makeRowCurrent(*index);
 }
 
@@ -316,7 +322,7 @@ void MainWindow::modifyTreasure() {
         m_session->unsaved = true;
     StoreRecord(m_session->table, index, outcome.record);
     m_editors->textsStored();
-    RefsMSflx();
+    m_model->refreshRecord(index);
     makeRowCurrent(index);
 }
 

@@ -23,9 +23,10 @@ class TreasureEditors;
 class TreasureListModel;
 class UserMessages;
 
-// `Form1`: the editor's window. The treasure list, the editors of one treasure, the
-// picture with its chooser, and the commands add, modify and save. It works on the
-// session's table in memory; only the save command writes the file.
+// The editor's window: the treasure list, the editors of one treasure, the picture
+// with its chooser, and the commands add, modify and save. It works on the session's
+// table in memory; only the save command writes the file. Its controls are private;
+// they carry object names by role ("treasureList", "nameEdit", "addButton" ...).
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -38,36 +39,31 @@ public:
 
     EditorSession &session() { return *m_session; }
 
-    // Picture 0 into `Picture2` and pictures 0..38 into the thumbnails.
+    // Picture 0 into the picture view and pictures 0..38 into the chooser's thumbnails.
     void drawStartPictures();
-    // Rebuilds the list from the table.
-    void RefsMSflx();
-    // Puts item 0 ("未启用") into `COM_IO`, as start-up leaves it.
+    // Rebuilds the list from the whole table, as after a load.
+    void refreshList();
+    // Shows "未启用" in the enabled selector, as start-up leaves it.
     void resetEnabledSelector();
 
     // Loads the record of list row `row` into the editors, as a click on it does.
     void selectRow(int row);
-    // Shows picture `number` in `Picture2` and makes it the current picture.
+    // Shows picture `number` in the picture view and makes it the current picture.
     void choosePicture(int number);
 
-    void addTreasure();    // `Command4`
-    void modifyTreasure(); // `Command5`
-    // `Command6`. True when the table was saved.
+    void addTreasure();
+    void modifyTreasure();
+    // True when the table was saved.
     bool saveTable();
 
-    int SelectedIndex() const { return m_selectedIndex; }
-    int CurrentPicture() const { return m_currentPicture; }
-
-    TreasureEditors &editors() { return *m_editors; }
-    TreasureListModel &listModel() { return *m_model; }
-    QTableView *list() const { return m_list; }
-    PictureBox *picture() const { return m_picture; }
-    PictureChooser *chooser() const { return m_chooser; }
+    int selectedIndex() const { return m_selectedIndex; }
+    int currentPicture() const { return m_currentPicture; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildClientArea();
     void buildPictureArea(QWidget *client);
     void buildList(QWidget *client);
     void buildCommands(QWidget *client);
@@ -87,14 +83,13 @@ private:
 
     TreasureEditors *m_editors = nullptr;
     TreasureListModel *m_model = nullptr;
-    QTableView *m_list = nullptr;         // `MSFLX`
-    QWidget *m_frame = nullptr;           // `Picture10`
-    PictureBox *m_picture = nullptr;      // `Picture2`
-    ImageButton *m_openChooser = nullptr; // `Command1`
-    PictureChooser *m_chooser = nullptr;  // `Picture3`
-    QPushButton *m_add = nullptr;         // `Command4`
-    QPushButton *m_modify = nullptr;      // `Command5`
-    QPushButton *m_save = nullptr;        // `Command6`
+    QTableView *m_treasureList = nullptr;
+    PictureBox *m_pictureView = nullptr;
+    ImageButton *m_choosePictureButton = nullptr;
+    PictureChooser *m_pictureChooser = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QPushButton *m_modifyButton = nullptr;
+    QPushButton *m_saveButton = nullptr;
 };
 
 } // namespace treasure::ui

@@ -4,16 +4,17 @@
 
 namespace treasure::ui {
 
-OptionGroup::OptionGroup(ValueGroup group, const QString &name, QWidget *container,
+OptionGroup::OptionGroup(ValueGroup group, const QString &role, QWidget *container,
                          const std::function<QRect(int index)> &place)
     : QButtonGroup(container), m_group(group) {
-    setObjectName(name);
+    setObjectName(role + QStringLiteral("Group"));
+    const QString buttonName = role + QStringLiteral("Option");
     QPalette face = container->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     for (const ValueOption &option : Options(group)) {
         auto *button = new QRadioButton(
             QString::fromUtf8(option.caption.data(), qsizetype(option.caption.size())), container);
-        button->setObjectName(name);
+        button->setObjectName(buttonName);
         // Option buttons are opaque in the button face colour, as on the design.
         button->setAutoFillBackground(true);
         button->setPalette(face);

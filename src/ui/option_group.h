@@ -19,8 +19,9 @@ namespace treasure::ui {
 class OptionGroup : public QButtonGroup {
     Q_OBJECT
 public:
+    // `role` names the group ("grade": object name "gradeGroup", buttons "gradeOption");
     // `place` gives each button's geometry in `container` from its Index.
-    OptionGroup(ValueGroup group, const QString &name, QWidget *container,
+    OptionGroup(ValueGroup group, const QString &role, QWidget *container,
                 const std::function<QRect(int index)> &place);
 
     ValueGroup valueGroup() const { return m_group; }

@@ -17,7 +17,7 @@ constexpr QSize LargestThumbnail(Pitch - 4, Pitch - 4);
 } // namespace
 
 PictureChooser::PictureChooser(QWidget *parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("Picture3"));
+    setObjectName(QStringLiteral("pictureChooser"));
     setGeometry(ClosedGeometry);
     setFrameShape(QFrame::Box);
     setLineWidth(1);
@@ -29,8 +29,8 @@ PictureChooser::PictureChooser(QWidget *parent) : QFrame(parent) {
 
     for (int i = 0; i < ThumbnailCount; ++i) {
         auto *box = new PictureBox(ThumbnailSize, LargestThumbnail, this);
-        box->setObjectName(QStringLiteral("Picture4"));
-        box->setProperty("Index", i);
+        box->setObjectName(QStringLiteral("thumbnail"));
+        box->setProperty("index", i);
         box->move(8 + Pitch * (i % 8), 8 + Pitch * (i / 8));
         connect(box, &PictureBox::clicked, this, [this, i] { choose(i, false); });
         connect(box, &PictureBox::doubleClicked, this, [this, i] { choose(i, true); });
@@ -38,11 +38,11 @@ PictureChooser::PictureChooser(QWidget *parent) : QFrame(parent) {
     }
     m_thumbnails[0]->setToolTip(QStringLiteral("双击可确定"));
 
-    m_hide = new QPushButton(QStringLiteral("隐"), this);
-    m_hide->setObjectName(QStringLiteral("Command2"));
-    m_hide->setFont(LishuFont(26.25));
-    m_hide->setGeometry(744, 488, 89, 33);
-    connect(m_hide, &QPushButton::clicked, this, &QWidget::hide);
+    m_hideButton = new QPushButton(QStringLiteral("隐"), this);
+    m_hideButton->setObjectName(QStringLiteral("hideButton"));
+    m_hideButton->setFont(LishuFont(26.25));
+    m_hideButton->setGeometry(744, 488, 89, 33);
+    connect(m_hideButton, &QPushButton::clicked, this, &QWidget::hide);
 
     hide();
 }

@@ -15,9 +15,10 @@ namespace treasure::ui {
 
 class PictureBox;
 
-// `Picture3`: the panel of the 39 thumbnails `Picture4` from which a treasure's picture
-// is chosen. It opens over the window; a click chooses a picture and leaves the panel
-// open, a double-click chooses and closes it, `Command2` closes it without a choice.
+// The panel of the 39 thumbnails from which a treasure's picture is chosen. It opens
+// over the window; a click chooses a picture and leaves the panel open, a double-click
+// chooses and closes it, the hide button closes it without a choice. The thumbnails
+// are named "thumbnail" and carry their picture number in the property "index".
 class PictureChooser : public QFrame {
     Q_OBJECT
 public:
@@ -31,8 +32,8 @@ public:
     // Puts the panel at its place over the window, above everything, and shows it.
     void open();
 
-    PictureBox *thumbnail(int number) const { return m_thumbnails.at(std::size_t(number)); }
-    QPushButton *hideButton() const { return m_hide; }
+    // The panel's place in the window's tab order.
+    QPushButton *hideButton() const { return m_hideButton; }
 
 signals:
     // A thumbnail that shows a picture was clicked (`confirmed` false) or double-
@@ -43,7 +44,7 @@ private:
     void choose(int number, bool confirmed);
 
     std::array<PictureBox *, ThumbnailCount> m_thumbnails{};
-    QPushButton *m_hide = nullptr; // `Command2`
+    QPushButton *m_hideButton = nullptr;
 };
 
 } // namespace treasure::ui

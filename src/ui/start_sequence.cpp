@@ -83,7 +83,7 @@ std::unique_ptr<MainWindow> StartSequence::run(Edition edition, GameLocation &lo
                         QStringLiteral("无法读取编辑数据文件:\n") + FromStd(failed->message));
         return nullptr;
     }
-    window->RefsMSflx();
+    window->refreshList();
     window->resetEnabledSelector();
     return window;
 }

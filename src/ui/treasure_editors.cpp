@@ -65,141 +65,178 @@ QRect TacticPlace(int index) {
 
 TreasureEditors::TreasureEditors(EditorSession &session, QWidget *window)
     : QObject(window), m_session(session) {
-    labels[0] =
-        MakeLabel(QStringLiteral("Label1"), QStringLiteral("名："), {160, 32, 32, 16}, window);
-    Text1 = new QLineEdit(window);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(200, 32, 153, 18);
-    Text1->setFrame(true);
+    // In the design's order: a later control is drawn over an earlier one where they touch.
+    buildNameEditor(window);
+    buildOptionGroups(window);
+    buildBiographyEditor(window);
+    buildEnabledSelector(window);
+    buildByteCounts(window);
+}
 
-    Cmd_LV = new OptionGroup(ValueGroup::Grade, QStringLiteral("Cmd_LV"), window, [](int i) {
+void TreasureEditors::buildNameEditor(QWidget *window) {
+    MakeLabel(QStringLiteral("nameLabel"), QStringLiteral("名："), {160, 32, 32, 16}, window);
+    m_nameEdit = new QLineEdit(window);
+    m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    m_nameEdit->setGeometry(200, 32, 153, 18);
+    m_nameEdit->setFrame(true);
+}
+
+void TreasureEditors::buildOptionGroups(QWidget *window) {
+    MakeLabel(QStringLiteral("gradeLabel"), QStringLiteral("等级"), {24, 440, 33, 17}, window);
+    m_gradeGroup = new OptionGroup(ValueGroup::Grade, QStringLiteral("grade"), window, [](int i) {
         return QRect(64 + 64 * (i % 5), 440 + 24 * (i / 5), 65, 25);
     });
 
-    Frame1 =
-        MakeFrame(QStringLiteral("Frame1"), QStringLiteral("種類"), {64, 168, 321, 265}, window);
-    Cmd_Zol = new OptionGroup(ValueGroup::Category, QStringLiteral("Cmd_Zol"), Frame1, [](int i) {
-        return QRect(40 + 64 * (i % 4), 24 + 24 * (i / 4), 65, 25);
-    });
+    CaptionFrame *categoryFrame = MakeFrame(QStringLiteral("categoryFrame"), QStringLiteral("種類"),
+                                            {64, 168, 321, 265}, window);
+    m_categoryGroup =
+        new OptionGroup(ValueGroup::Category, QStringLiteral("category"), categoryFrame,
+                        [](int i) { return QRect(40 + 64 * (i % 4), 24 + 24 * (i / 4), 65, 25); });
 
-    Frame2 =
-        MakeFrame(QStringLiteral("Frame2"), QStringLiteral("產地"), {424, 184, 289, 89}, window);
-    CMD_CD = new OptionGroup(ValueGroup::Origin, QStringLiteral("CMD_CD"), Frame2,
-                             [](int i) { return QRect(32 + 72 * i, 40, 73, 25); });
+    CaptionFrame *originFrame = MakeFrame(QStringLiteral("originFrame"), QStringLiteral("產地"),
+                                          {424, 184, 289, 89}, window);
+    m_originGroup = new OptionGroup(ValueGroup::Origin, QStringLiteral("origin"), originFrame,
+                                    [](int i) { return QRect(32 + 72 * i, 40, 73, 25); });
 
-    Frame3 =
-        MakeFrame(QStringLiteral("Frame3"), QStringLiteral("戰法"), {424, 280, 465, 209}, window);
-    Option1 = new OptionGroup(ValueGroup::Tactic, QStringLiteral("Option1"), Frame3, TacticPlace);
-
-    labels[1] =
-        MakeLabel(QStringLiteral("Label2"), QStringLiteral("列传："), {160, 56, 48, 16}, window);
-    Text2 = new QPlainTextEdit(window);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(200, 56, 273, 113);
-    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text2->setTabChangesFocus(true);
-
-    labels[2] =
-        MakeLabel(QStringLiteral("Label3"), QStringLiteral("等级"), {24, 440, 33, 17}, window);
-    labels[3] =
-        MakeLabel(QStringLiteral("Label4"), QStringLiteral("启用"), {24, 504, 33, 17}, window);
-
-    COM_IO = new QComboBox(window);
-    COM_IO->setObjectName(QStringLiteral("COM_IO"));
-    for (const std::int32_t value : {0, 1}) {
-        const std::string_view caption = EnabledCaption(value);
-        COM_IO->addItem(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
-    }
-    COM_IO->setCurrentIndex(-1);
-    COM_IO->setGeometry(64, 504, 65, 20);
+    CaptionFrame *tacticFrame = MakeFrame(QStringLiteral("tacticFrame"), QStringLiteral("戰法"),
+                                          {424, 280, 465, 209}, window);
+    m_tacticGroup =
+        new OptionGroup(ValueGroup::Tactic, QStringLiteral("tactic"), tacticFrame, TacticPlace);
 
     // The design's initial selections: 茶入, 日本, 一等級 and 無.
-    Cmd_Zol->button(0)->setChecked(true);
-    CMD_CD->button(0)->setChecked(true);
-    Cmd_LV->button(0)->setChecked(true);
-    Option1->button(34)->setChecked(true);
+    m_categoryGroup->button(0)->setChecked(true);
+    m_originGroup->button(0)->setChecked(true);
+    m_gradeGroup->button(0)->setChecked(true);
+    m_tacticGroup->button(34)->setChecked(true);
+}
 
-    // How many bytes each text takes in the game's field, so that a text that will be
-    // cut is seen before it is stored.
-    nameBytes = new QLabel(window);
-    nameBytes->setObjectName(QStringLiteral("Text1Bytes"));
-    nameBytes->setGeometry(356, 33, 64, 16);
-    biographyBytes = new QLabel(window);
-    biographyBytes->setObjectName(QStringLiteral("Text2Bytes"));
-    biographyBytes->setGeometry(150, 152, 48, 16);
-    biographyBytes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString &text) {
-        showByteCount(nameBytes, text, TreasureRecord::NameSize);
+void TreasureEditors::buildBiographyEditor(QWidget *window) {
+    MakeLabel(QStringLiteral("biographyLabel"), QStringLiteral("列传："), {160, 56, 48, 16},
+              window);
+    m_biographyEdit = new QPlainTextEdit(window);
+    m_biographyEdit->setObjectName(QStringLiteral("biographyEdit"));
+    m_biographyEdit->setGeometry(200, 56, 273, 113);
+    m_biographyEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_biographyEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_biographyEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_biographyEdit->setTabChangesFocus(true);
+}
+
+void TreasureEditors::buildEnabledSelector(QWidget *window) {
+    MakeLabel(QStringLiteral("enabledLabel"), QStringLiteral("启用"), {24, 504, 33, 17}, window);
+    m_enabledSelector = new QComboBox(window);
+    m_enabledSelector->setObjectName(QStringLiteral("enabledSelector"));
+    for (const std::int32_t value : {0, 1}) {
+        const std::string_view caption = EnabledCaption(value);
+        m_enabledSelector->addItem(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    }
+    m_enabledSelector->setCurrentIndex(-1);
+    m_enabledSelector->setGeometry(64, 504, 65, 20);
+}
+
+// How many bytes each text takes in the game's field, so that a text that will be cut
+// is seen before it is stored.
+void TreasureEditors::buildByteCounts(QWidget *window) {
+    m_nameBytes = new QLabel(window);
+    m_nameBytes->setObjectName(QStringLiteral("nameByteCount"));
+    m_nameBytes->setGeometry(356, 33, 64, 16);
+    m_biographyBytes = new QLabel(window);
+    m_biographyBytes->setObjectName(QStringLiteral("biographyByteCount"));
+    m_biographyBytes->setGeometry(150, 152, 48, 16);
+    m_biographyBytes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(m_nameEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        showByteCount(m_nameBytes, text, TreasureRecord::NameSize);
     });
-    connect(Text2, &QPlainTextEdit::textChanged, this, [this] {
-        showByteCount(biographyBytes, Text2->toPlainText(), TreasureRecord::BiographySize);
+    connect(m_biographyEdit, &QPlainTextEdit::textChanged, this, [this] {
+        showByteCount(m_biographyBytes, m_biographyEdit->toPlainText(),
+                      TreasureRecord::BiographySize);
     });
-    showByteCount(nameBytes, {}, TreasureRecord::NameSize);
-    showByteCount(biographyBytes, {}, TreasureRecord::BiographySize);
+    showByteCount(m_nameBytes, {}, TreasureRecord::NameSize);
+    showByteCount(m_biographyBytes, {}, TreasureRecord::BiographySize);
 }
 
 void TreasureEditors::load(const TreasureRecord &record) {
     CodeTables &tables = *m_session.tables;
-    Text1->setText(StoredToQString(tables, m_session.edition, record.Name()));
-    Text2->setPlainText(StoredToQString(tables, m_session.edition, record.Biography()));
+    m_nameEdit->setText(StoredToQString(tables, m_session.edition, record.Name()));
+    m_biographyEdit->setPlainText(StoredToQString(tables, m_session.edition, record.Biography()));
     // Read back rather than kept as set: the editors may normalise line breaks.
-    m_loadedName = Text1->text();
-    m_loadedBiography = Text2->toPlainText();
+    m_loadedName = m_nameEdit->text();
+    m_loadedBiography = m_biographyEdit->toPlainText();
     m_loaded = true;
 
-    Cmd_Zol->selectValue(record.Category());
-    CMD_CD->selectValue(record.Origin());
-    Cmd_LV->selectValue(record.Grade());
-    Option1->selectValue(record.Tactic());
+    m_categoryGroup->selectValue(record.Category());
+    m_originGroup->selectValue(record.Origin());
+    m_gradeGroup->selectValue(record.Grade());
+    m_tacticGroup->selectValue(record.Tactic());
     const std::int32_t enabled = record.Enabled();
-    COM_IO->setCurrentIndex(enabled == 0 || enabled == 1 ? enabled : -1);
+    m_enabledSelector->setCurrentIndex(enabled == 0 || enabled == 1 ? enabled : -1);
 }
 
 bool TreasureEditors::nameChanged() const {
-    return !m_loaded || Text1->text() != m_loadedName;
+    return !m_loaded || m_nameEdit->text() != m_loadedName;
 }
 
 bool TreasureEditors::biographyChanged() const {
-    return !m_loaded || Text2->toPlainText() != m_loadedBiography;
+    return !m_loaded || m_biographyEdit->toPlainText() != m_loadedBiography;
 }
 
 TreasureEdit TreasureEditors::edit(int picture, bool keepUnchangedTexts) const {
     TreasureEdit edit;
     if (!keepUnchangedTexts || nameChanged())
-        edit.name = QStringToGbk(Text1->text()).gbk;
+        edit.name = QStringToGbk(m_nameEdit->text()).gbk;
     if (!keepUnchangedTexts || biographyChanged())
-        edit.biography = QStringToGbk(Text2->toPlainText()).gbk;
-    edit.category = Cmd_Zol->selectedValue();
-    edit.origin = CMD_CD->selectedValue();
-    edit.grade = Cmd_LV->selectedValue();
-    edit.tactic = Option1->selectedValue();
-    if (COM_IO->currentIndex() >= 0)
-        edit.enabled = COM_IO->currentIndex();
+        edit.biography = QStringToGbk(m_biographyEdit->toPlainText()).gbk;
+    edit.category = m_categoryGroup->selectedValue();
+    edit.origin = m_originGroup->selectedValue();
+    edit.grade = m_gradeGroup->selectedValue();
+    edit.tactic = m_tacticGroup->selectedValue();
+    if (m_enabledSelector->currentIndex() >= 0)
+        edit.enabled = m_enabledSelector->currentIndex();
     edit.picture = picture;
     return edit;
 }
 
 QStringList TreasureEditors::unencodable(EditField field) const {
-    const QString text = field == EditField::Name ? Text1->text() : Text2->toPlainText();
+    const QString text =
+        field == EditField::Name ? m_nameEdit->text() : m_biographyEdit->toPlainText();
     return QStringToGbk(text).unencodable;
 }
 
 void TreasureEditors::textsStored() {
-    m_loadedName = Text1->text();
-    m_loadedBiography = Text2->toPlainText();
+    m_loadedName = m_nameEdit->text();
+    m_loadedBiography = m_biographyEdit->toPlainText();
     m_loaded = true;
 }
 
 QString TreasureEditors::nameText() const {
-    return Text1->text();
+    return m_nameEdit->text();
 }
 
 void TreasureEditors::selectAllAndFocusName() {
-    if (!Text1->text().isEmpty())
-        Text1->selectAll();
-    Text1->setFocus(Qt::OtherFocusReason);
+    if (!m_nameEdit->text().isEmpty())
+        m_nameEdit->selectAll();
+    m_nameEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void TreasureEditors::resetEnabledSelector() {
+    m_enabledSelector->setCurrentIndex(0);
+}
+
+TreasureEditors::TabStops TreasureEditors::tabStops() const {
+    QList<QWidget *> order{m_nameEdit};
+    for (QAbstractButton *button : m_gradeGroup->buttons())
+        order.append(button);
+    // The categories are reached from the last to the first, as the design has them.
+    for (int i = 35; i >= 0; --i)
+        order.append(m_categoryGroup->button(i));
+    for (QAbstractButton *button : m_originGroup->buttons())
+        order.append(button);
+    order.append(m_tacticGroup->button(34));
+    for (QAbstractButton *button : m_tacticGroup->buttons())
+        if (button != m_tacticGroup->button(34))
+            order.append(button);
+    order.append(m_biographyEdit);
+    return {order, m_enabledSelector};
 }
 
 void TreasureEditors::showByteCount(QLabel *label, const QString &text, std::size_t width) {

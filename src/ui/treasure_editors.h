@@ -4,10 +4,10 @@
 #include "data/treasure_edit.h"
 #include "data/treasure_record.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <array>
 
 class QComboBox;
 class QLabel;
@@ -18,14 +18,14 @@ class QWidget;
 namespace treasure::ui {
 
 struct EditorSession;
-class CaptionFrame;
 class OptionGroup;
 
-// The editors of one treasure on the main window: name `Text1`, biography `Text2`,
-// the four option groups and the enabled selector `COM_IO`, with their labels and
-// frames. They load a record and turn their values into a TreasureEdit; a value the
-// editors could not show (no option for it, no enabled item) or a text the user has
-// not changed is left out of the edit, so storing it keeps what the record holds.
+// The editors of one treasure on the main window: the name and biography, the four
+// option groups and the enabled selector, with their labels, frames and byte counts.
+// They load a record and turn their values into a TreasureEdit; a value the editors
+// could not show (no option for it, no enabled item) or a text the user has not
+// changed is left out of the edit, so storing it keeps what the record holds. The
+// widgets are the window's children, found by their object names.
 class TreasureEditors : public QObject {
     Q_OBJECT
 public:
@@ -48,26 +48,37 @@ public:
     QString nameText() const;
     void selectAllAndFocusName();
 
-    QLineEdit *Text1 = nullptr;
-    QPlainTextEdit *Text2 = nullptr;
-    OptionGroup *Cmd_LV = nullptr;
-    OptionGroup *Cmd_Zol = nullptr;
-    OptionGroup *CMD_CD = nullptr;
-    OptionGroup *Option1 = nullptr;
-    QComboBox *COM_IO = nullptr;
-    std::array<QLabel *, 4> labels{}; // `Label1`..`Label4`
-    CaptionFrame *Frame1 = nullptr;
-    CaptionFrame *Frame2 = nullptr;
-    CaptionFrame *Frame3 = nullptr;
-    QLabel *nameBytes = nullptr;      // the name's size in the edition's bytes, "n/15"
-    QLabel *biographyBytes = nullptr; // the same for the biography, "n/153"
+    // Shows "未启用", as start-up leaves the selector.
+    void resetEnabledSelector();
+
+    // The editors' places in the window's tab order: `beforeList` from the name through
+    // the option groups to the biography, then the window's own controls, then `last`.
+    struct TabStops {
+        QList<QWidget *> beforeList;
+        QWidget *last = nullptr;
+    };
+    TabStops tabStops() const;
 
 private:
+    void buildNameEditor(QWidget *window);
+    void buildOptionGroups(QWidget *window);
+    void buildBiographyEditor(QWidget *window);
+    void buildEnabledSelector(QWidget *window);
+    void buildByteCounts(QWidget *window);
     bool nameChanged() const;
     bool biographyChanged() const;
     void showByteCount(QLabel *label, const QString &text, std::size_t width);
 
     EditorSession &m_session;
+    QLineEdit *m_nameEdit = nullptr;
+    QPlainTextEdit *m_biographyEdit = nullptr;
+    OptionGroup *m_gradeGroup = nullptr;
+    OptionGroup *m_categoryGroup = nullptr;
+    OptionGroup *m_originGroup = nullptr;
+    OptionGroup *m_tacticGroup = nullptr;
+    QComboBox *m_enabledSelector = nullptr;
+    QLabel *m_nameBytes = nullptr;      // the name's size in the edition's bytes, "n/15"
+    QLabel *m_biographyBytes = nullptr; // the same for the biography, "n/153"
     // The texts as the editors showed them right after the last load.
     QString m_loadedName;
     QString m_loadedBiography;

@@ -18,13 +18,20 @@ QString CaptionOrNumberText(ValueGroup group, std::int32_t value) {
     return QString::fromStdString(CaptionOrNumber(group, value));
 }
 
+// The captions of the editors each column mirrors, so that a column reads as the
+// control that changes it.
+const std::array<QString, TreasureListModel::ColumnCount> HeaderCaptions{
+    QStringLiteral("No."),  QStringLiteral("启用"), QStringLiteral("名"),   QStringLiteral("種類"),
+    QStringLiteral("等级"), QStringLiteral("產地"), QStringLiteral("戰法"),
+};
+
 } // namespace
 
 TreasureListModel::TreasureListModel(EditorSession &session, QObject *parent)
     : QAbstractTableModel(parent), m_session(session) {}
 
 int TreasureListModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_records.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 int TreasureListModel::columnCount(const QModelIndex &parent) const {
@@ -32,43 +39,82 @@ int TreasureListModel::columnCount(const QModelIndex &parent) const {
 }
 
 QVariant TreasureListModel::data(const QModelIndex &index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(m_cells.size()))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    return m_cells[std::size_t(index.row())][std::size_t(index.column())];
+    const Row &row = m_rows[std::size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return row.cells[std::size_t(index.column())];
+    case RecordIndexRole:
+        return row.record;
+    case Qt::TextAlignmentRole:
+        if (index.column() == Number)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    default:
+        return {};
+    }
 }
 
-QVariant TreasureListModel::headerData(int, Qt::Orientation, int role) const {
-    if (role == Qt::DisplayRole)
-        return QString();
-    return {};
+QVariant TreasureListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= ColumnCount)
+        return {};
+    return HeaderCaptions[std::size_t(section)];
+}
+
+TreasureListModel::Row TreasureListModel::buildRow(int index) const {
+    const TreasureRecord &record = m_session.table.records[std::size_t(index)];
+    Row row;
+    row.record = index;
+    auto &cells = row.cells;
+    // The number the command-line tool gives the record too.
+    cells[Number] = QString::number(index);
+    cells[Enabled] = FromUtf8(EnabledCaption(record.Enabled()));
+    cells[Name] = StoredToQString(*m_session.tables, m_session.edition, record.Name());
+    cells[Category] = CaptionOrNumberText(ValueGroup::Category, record.Category());
+    cells[Grade] = CaptionOrNumberText(ValueGroup::Grade, record.Grade());
+    cells[Origin] = CaptionOrNumberText(ValueGroup::Origin, record.Origin());
+    cells[Tactic] = CaptionOrNumberText(ValueGroup::Tactic, record.Tactic());
+    return row;
 }
 
 void TreasureListModel::reload() {
     beginResetModel();
-    m_records = m_session.table.usedIndexes();
-    m_cells.assign(m_records.size(), {});
-    for (std::size_t row = 0; row < m_records.size(); ++row) {
-        const TreasureRecord &record = m_session.table.records[std::size_t(m_records[row])];
-        auto &cells = m_cells[row];
-        cells[1] = FromUtf8(EnabledCaption(record.Enabled()));
-        cells[2] = StoredToQString(*m_session.tables, m_session.edition, record.Name());
-        cells[3] = CaptionOrNumberText(ValueGroup::Category, record.Category());
-        cells[4] = CaptionOrNumberText(ValueGroup::Grade, record.Grade());
-        cells[5] = CaptionOrNumberText(ValueGroup::Origin, record.Origin());
-        cells[6] = CaptionOrNumberText(ValueGroup::Tactic, record.Tactic());
-    }
+    m_rows.clear();
+    for (const int index : m_session.table.usedIndexes())
+        m_rows.push_back(buildRow(index));
     endResetModel();
 }
 
+void TreasureListModel::refreshRecord(int index) {
+    if (index < 0 || index >= int(m_session.table.records.size()) ||
+        !m_session.table.listed.test(std::size_t(index)))
+        return;
+    const auto place =
+        std::lower_bound(m_rows.begin(), m_rows.end(), index,
+                         [](const Row &row, int record) { return row.record < record; });
+    const int row = int(place - m_rows.begin());
+    if (place != m_rows.end() && place->record == index) {
+        *place = buildRow(index);
+        emit dataChanged(this->index(row, 0), this->index(row, ColumnCount - 1));
+        return;
+    }
+    beginInsertRows({}, row, row);
+    m_rows.insert(place, buildRow(index));
+    endInsertRows();
+}
+
 int TreasureListModel::recordIndex(int row) const {
-    if (row < 0 || row >= int(m_records.size()))
+    if (row < 0 || row >= int(m_rows.size()))
         return -1;
-    return m_records[std::size_t(row)];
+    return m_rows[std::size_t(row)].record;
 }
 
 int TreasureListModel::rowOfRecord(int index) const {
-    const auto found = std::find(m_records.begin(), m_records.end(), index);
-    return found == m_records.end() ? -1 : int(found - m_records.begin());
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(),
+                                    [index](const Row &row) { return row.record == index; });
+    return found == m_rows.end() ? -1 : int(found - m_rows.begin());
 }
 
 } // namespace treasure::ui

@@ -9,14 +9,16 @@ namespace treasure::ui {
 
 struct EditorSession;
 
-// The treasure list `MSFLX` over the table: one row per listed record, scattered ones
-// included, so a row maps to its record through `recordIndex`, never by arithmetic.
-// Columns: 0 empty (hidden), 1 enabled, 2 name, 3 category, 4 grade, 5 origin,
-// 6 tactic, 7 empty. The header row has no text.
+// The treasure list over the session's table: one row per listed record, scattered
+// ones included, in record order. A row reaches its record through `recordIndex` or
+// the RecordIndexRole of any of its cells, never by arithmetic. The texts are
+// converted once, when a row is built, not on every paint.
 class TreasureListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int ColumnCount = 8;
+    enum Column { Number, Enabled, Name, Category, Grade, Origin, Tactic, ColumnCount };
+    // The record index (an int) behind every cell of a row.
+    static constexpr int RecordIndexRole = Qt::UserRole + 1;
 
     explicit TreasureListModel(EditorSession &session, QObject *parent = nullptr);
 
@@ -25,16 +27,25 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // Rebuilds every row from the table.
+    // Rebuilds every row from the table, for when the whole table changes (a load).
     void reload();
+    // Brings the row of one record up to date after an add or a modify: a record
+    // already listed changes in place, a newly listed one gets a row of its own.
+    void refreshRecord(int index);
 
     int recordIndex(int row) const;   // -1 outside the list
     int rowOfRecord(int index) const; // -1 when the record is not listed
 
 private:
+    struct Row {
+        int record = -1;
+        std::array<QString, ColumnCount> cells;
+    };
+
+    Row buildRow(int index) const;
+
     EditorSession &m_session;
-    std::vector<int> m_records;
-    std::vector<std::array<QString, ColumnCount>> m_cells; // converted once per reload
+    std::vector<Row> m_rows; // ascending by record
 };
 
 } // namespace treasure::ui

@@ -4,10 +4,7 @@
 #include "shown_editor.h"
 #include "ui/editor_session.h"
 #include "ui/main_window.h"
-#include "ui/option_group.h"
-#include "ui/treasure_editors.h"
 
-#include <QAbstractButton>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -239,9 +236,9 @@ void SameAnswerTest::bothFrontEndsAgree() {
     if (edit.biography)
         editor.typeBiography(*edit.biography);
     if (edit.gradeButton)
-        editor.editors().Cmd_LV->button(*edit.gradeButton)->setChecked(true);
+        editor.checkOption("grade", *edit.gradeButton);
     editor.messages.confirmAnswer = false;
-    editor.click(edit.command == Command::Add ? "Command4" : "Command5");
+    editor.click(edit.command == Command::Add ? "addButton" : "modifyButton");
     QStringList said = editor.messages.confirmations;
     for (const RecordingMessages::Shown &shown : editor.messages.shown)
         said.append(shown.text);
@@ -250,7 +247,7 @@ void SameAnswerTest::bothFrontEndsAgree() {
         QVERIFY2(said[0].startsWith(windowSays), qPrintable(said[0]));
         QVERIFY(!editor.window->session().unsaved);
     } else {
-        editor.click("Command6");
+        editor.click("saveButton");
     }
 
     // The tool: the same edit as a row of an exported table.

@@ -6,7 +6,6 @@
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
 #include "ui/start_sequence.h"
-#include "ui/treasure_editors.h"
 #include "ui/treasure_list_model.h"
 
 #include <QApplication>
@@ -37,10 +36,8 @@ class MainWindowTest : public QObject {
 
 private slots:
     void windowHasItsDesign();
+    void tabOrderFollowsTheDesign();
     void optionGroupsAreTheValueTables();
-    void listShowsListedRecords_data();
-    void listShowsListedRecords();
-    void emptyTableListsNothing();
     void rowClickFillsEveryEditor_data();
     void rowClickFillsEveryEditor();
     void valuesWithoutOptionLeaveGroupsEmpty();
@@ -55,39 +52,77 @@ private slots:
 void MainWindowTest::windowHasItsDesign() {
     ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
     MainWindow &window = *editor.window;
-    QCOMPARE(window.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(window.objectName(), QStringLiteral("mainWindow"));
     QCOMPARE(window.windowTitle(), QStringLiteral("ZelvatraFOR 日文 中文版 12.15   By Morrindel!"));
     QCOMPARE(window.centralWidget()->size(), QSize(894, 577));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
     // Where the design puts the controls the user works with.
-    const QList<std::pair<QString, QRect>> places{
-        {"Text1", {200, 32, 153, 18}},     {"Text2", {200, 56, 273, 113}},
-        {"MSFLX", {480, 24, 393, 169}},    {"Command4", {720, 200, 153, 25}},
-        {"Command5", {720, 224, 153, 25}}, {"Command6", {720, 248, 153, 25}},
-        {"COM_IO", {64, 504, 65, 20}},     {"Frame1", {64, 168, 321, 265}},
-        {"Frame2", {424, 184, 289, 89}},   {"Frame3", {424, 280, 465, 209}},
-        {"Picture10", {48, 24, 105, 106}}, {"Command1", {40, 136, 113, 25}},
-        {"Picture3", {880, 24, 841, 537}},
+    const QList<std::pair<const char *, QRect>> places{
+        {"nameEdit", {200, 32, 153, 18}},        {"biographyEdit", {200, 56, 273, 113}},
+        {"treasureList", {480, 24, 393, 169}},   {"addButton", {720, 200, 153, 25}},
+        {"modifyButton", {720, 224, 153, 25}},   {"saveButton", {720, 248, 153, 25}},
+        {"enabledSelector", {64, 504, 65, 20}},  {"categoryFrame", {64, 168, 321, 265}},
+        {"originFrame", {424, 184, 289, 89}},    {"tacticFrame", {424, 280, 465, 209}},
+        {"pictureFrame", {48, 24, 105, 106}},    {"choosePictureButton", {40, 136, 113, 25}},
+        {"pictureChooser", {880, 24, 841, 537}}, {"nameLabel", {160, 32, 32, 16}},
+        {"biographyLabel", {160, 56, 48, 16}},   {"gradeLabel", {24, 440, 33, 17}},
+        {"enabledLabel", {24, 504, 33, 17}},
     };
     for (const auto &[name, geometry] : places) {
-        auto *widget = window.findChild<QWidget *>(name);
-        QVERIFY2(widget, qPrintable(name));
-        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(Part<QWidget>(window, name).geometry(), geometry);
+        // Everything but the chooser, which waits closed beyond the window's right edge.
+        QVERIFY2(Part<QWidget>(window, name).isVisibleTo(&window) ==
+                     (qstrcmp(name, "pictureChooser") != 0),
+                 name);
     }
-    QCOMPARE(window.findChild<QPushButton *>("Command4")->text(),
-             QStringLiteral("No.1 增加新宝物"));
-    QCOMPARE(window.findChild<QPushButton *>("Command5")->text(), QStringLiteral("No.1-1保存修改"));
-    QCOMPARE(window.findChild<QPushButton *>("Command6")->text(), QStringLiteral("No.E 保存数据"));
-    QVERIFY(!window.chooser()->isVisible());
+    QCOMPARE(Part<QPushButton>(window, "addButton").text(), QStringLiteral("No.1 增加新宝物"));
+    QCOMPARE(Part<QPushButton>(window, "modifyButton").text(), QStringLiteral("No.1-1保存修改"));
+    QCOMPARE(Part<QPushButton>(window, "saveButton").text(), QStringLiteral("No.E 保存数据"));
     // Modifying needs a record: none is loaded before the first row click.
-    QVERIFY(!window.findChild<QPushButton *>("Command5")->isEnabled());
+    QVERIFY(!Part<QPushButton>(window, "modifyButton").isEnabled());
+}
+
+// Tab goes through the controls in the design's order: the picture button, the name,
+// the grades, the categories from last to first, the origins, the tactic 無 then the
+// others, the biography, the list, the chooser's hide button, the three commands and
+// the enabled selector last.
+void MainWindowTest::tabOrderFollowsTheDesign() {
+    ShownEditor editor(Edition::Japanese, {});
+    MainWindow &window = *editor.window;
+    QList<QWidget *> expected{&Part<QWidget>(window, "choosePictureButton"), &NameEdit(window)};
+    for (QAbstractButton *button : Group(window, "grade").buttons())
+        expected.append(button);
+    for (int i = 35; i >= 0; --i)
+        expected.append(Group(window, "category").button(i));
+    expected << Group(window, "origin").button(0) << Group(window, "origin").button(1)
+             << Group(window, "origin").button(2) << Group(window, "tactic").button(34);
+    for (int i = 0; i < 30; ++i)
+        expected.append(Group(window, "tactic").button(i));
+    expected << &BiographyEdit(window) << &TreasureList(window)
+             << &Part<QWidget>(window, "hideButton") << &Part<QWidget>(window, "addButton")
+             << &Part<QWidget>(window, "modifyButton") << &Part<QWidget>(window, "saveButton")
+             << &EnabledSelector(window);
+
+    // Widgets that take no focus from the tab key (labels, frames) lie between the stops.
+    const auto nextStop = [](QWidget *widget) {
+        do
+            widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus));
+        return widget;
+    };
+    QWidget *widget = expected.first();
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        widget = nextStop(widget);
+        QVERIFY2(widget == expected[i],
+                 qPrintable(QStringLiteral("stop %1 is %2").arg(i).arg(widget->objectName())));
+    }
 }
 
 void MainWindowTest::optionGroupsAreTheValueTables() {
     ShownEditor editor(Edition::Chinese, {});
-    TreasureEditors &editors = editor.window->editors();
+    const MainWindow &window = *editor.window;
     const auto ids = [](const OptionGroup *group) {
         QList<int> result;
         for (QAbstractButton *button : group->buttons())
@@ -98,62 +133,20 @@ void MainWindowTest::optionGroupsAreTheValueTables() {
     for (int i = 0; i < 30; ++i)
         tactics.append(i);
     tactics.append(34);
-    QCOMPARE(ids(editors.Option1), tactics);
-    QCOMPARE(ids(editors.Cmd_Zol).size(), 36);
-    QCOMPARE(ids(editors.CMD_CD), (QList<int>{0, 1, 2}));
-    QCOMPARE(editors.Cmd_LV->button(0)->text(), QStringLiteral("一等級"));
-    QCOMPARE(editors.Cmd_LV->button(9)->text(), QStringLiteral("十等級"));
-    QCOMPARE(editors.Option1->button(34)->text(), QStringLiteral("無"));
-    QCOMPARE(editors.Option1->button(29)->text(), QStringLiteral("火牛計"));
-    QCOMPARE(editors.Option1->button(34)->geometry(), QRect(24, 24, 73, 25));
-    QCOMPARE(editors.Option1->button(27)->geometry(), QRect(24 + 144, 176, 73, 25));
-    QCOMPARE(editors.Cmd_LV->button(7)->geometry(), QRect(64 + 128, 464, 65, 25));
-    QCOMPARE(editors.Cmd_Zol->button(35)->geometry(), QRect(40 + 192, 24 + 192, 65, 25));
+    QCOMPARE(ids(&Group(window, "tactic")), tactics);
+    QCOMPARE(ids(&Group(window, "category")).size(), 36);
+    QCOMPARE(ids(&Group(window, "origin")), (QList<int>{0, 1, 2}));
+    QCOMPARE(Group(window, "grade").button(0)->text(), QStringLiteral("一等級"));
+    QCOMPARE(Group(window, "grade").button(9)->text(), QStringLiteral("十等級"));
+    QCOMPARE(Group(window, "tactic").button(34)->text(), QStringLiteral("無"));
+    QCOMPARE(Group(window, "tactic").button(29)->text(), QStringLiteral("火牛計"));
+    QCOMPARE(Group(window, "tactic").button(34)->geometry(), QRect(24, 24, 73, 25));
+    QCOMPARE(Group(window, "tactic").button(27)->geometry(), QRect(24 + 144, 176, 73, 25));
+    QCOMPARE(Group(window, "grade").button(7)->geometry(), QRect(64 + 128, 464, 65, 25));
+    QCOMPARE(Group(window, "category").button(35)->geometry(), QRect(40 + 192, 24 + 192, 65, 25));
     // The stored value of the selected grade is 10 - Index.
-    editors.Cmd_LV->button(4)->setChecked(true);
-    QCOMPARE(editors.Cmd_LV->selectedValue(), 6);
-}
-
-void MainWindowTest::listShowsListedRecords_data() {
-    QTest::addColumn<Edition>("edition");
-    QTest::addColumn<QString>("letters"); // what the list shows of the name with ASCII letters
-    QTest::newRow("Japanese") << Edition::Japanese << QStringLiteral("茶碗");
-    QTest::newRow("Chinese") << Edition::Chinese << QStringLiteral("ABC茶碗");
-}
-
-void MainWindowTest::listShowsListedRecords() {
-    QFETCH(Edition, edition);
-    QFETCH(QString, letters);
-    ShownEditor editor(edition, SampleTreasures(edition));
-    TreasureListModel &model = editor.window->listModel();
-
-    // Records 0, 1, 2 and 5: the scattered one has a row of its own.
-    QCOMPARE(model.rowCount(), 4);
-    QCOMPARE(model.columnCount(), 8);
-    QCOMPARE(model.recordIndex(3), 5);
-    const QStringList first{
-        "", "启用", SampleTreasures(edition)[0].name, "茶入", "一等級", "日本", "無", ""};
-    const QStringList second{"", "未启用", letters, "茶碗", "二等級", "南蛮", "槍衾", ""};
-    // Values no option stands for show their numbers.
-    const QStringList odd{"", "未启用", "謎之品", "40", "11", "7", "31", ""};
-    const QStringList last{"", "未启用", "火牛角", "香木", "十等級", "明国", "火牛計", ""};
-    const QList<QStringList> rows{first, second, odd, last};
-    for (int row = 0; row < rows.size(); ++row)
-        for (int column = 0; column < 8; ++column)
-            QCOMPARE(editor.cell(row, column), rows[row][column]);
-
-    for (int column = 0; column < 8; ++column)
-        QCOMPARE(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), QString());
-    QVERIFY(editor.window->list()->isColumnHidden(0));
-    QVERIFY(!editor.window->list()->verticalHeader()->isVisible());
-}
-
-void MainWindowTest::emptyTableListsNothing() {
-    ShownEditor editor(Edition::Japanese, {});
-    QCOMPARE(editor.window->listModel().rowCount(), 0);
-    QVERIFY(editor.window->list()->isVisible());
-    editor.window->selectRow(0); // a click on nothing
-    QCOMPARE(editor.window->SelectedIndex(), -1);
+    Group(window, "grade").button(4)->setChecked(true);
+    QCOMPARE(Group(window, "grade").selectedValue(), 6);
 }
 
 void MainWindowTest::rowClickFillsEveryEditor_data() {
@@ -166,54 +159,52 @@ void MainWindowTest::rowClickFillsEveryEditor() {
     QFETCH(Edition, edition);
     ShownEditor editor(edition, SampleTreasures(edition));
     MainWindow &window = *editor.window;
-    TreasureEditors &editors = window.editors();
 
     editor.clickRow(3); // record 5
-    QCOMPARE(window.SelectedIndex(), 5);
-    QCOMPARE(window.CurrentPicture(), 38);
-    QCOMPARE(editors.Text1->text(), QStringLiteral("火牛角"));
-    QCOMPARE(editors.Text2->toPlainText(), QStringLiteral("戰場之寶"));
-    QCOMPARE(editors.Cmd_Zol->checkedId(), 35);
-    QCOMPARE(editors.Cmd_LV->checkedId(), 9);
-    QCOMPARE(editors.CMD_CD->checkedId(), 2);
-    QCOMPARE(editors.Option1->checkedId(), 29);
-    QCOMPARE(editors.COM_IO->currentIndex(), 0);
-    QCOMPARE(window.picture()->image().pixel(5, 5), FixtureColour(38));
-    QCOMPARE(window.picture()->image().pixel(5, 0), qRgb(0, 0, 0)); // upright
-    QCOMPARE(window.picture()->size(),
+    QCOMPARE(window.selectedIndex(), 5);
+    QCOMPARE(window.currentPicture(), 38);
+    QCOMPARE(NameEdit(window).text(), QStringLiteral("火牛角"));
+    QCOMPARE(BiographyEdit(window).toPlainText(), QStringLiteral("戰場之寶"));
+    QCOMPARE(Group(window, "category").checkedId(), 35);
+    QCOMPARE(Group(window, "grade").checkedId(), 9);
+    QCOMPARE(Group(window, "origin").checkedId(), 2);
+    QCOMPARE(Group(window, "tactic").checkedId(), 29);
+    QCOMPARE(EnabledSelector(window).currentIndex(), 0);
+    QCOMPARE(PictureView(window).image().pixel(5, 5), FixtureColour(38));
+    QCOMPARE(PictureView(window).image().pixel(5, 0), qRgb(0, 0, 0)); // upright
+    QCOMPARE(PictureView(window).size(),
              QSize(FixturePicture(38).displayWidth + 2, FixturePicture(38).displayHeight + 2));
-    QVERIFY(window.findChild<QPushButton *>("Command5")->isEnabled());
+    QVERIFY(window.findChild<QPushButton *>("modifyButton")->isEnabled());
 
     editor.clickRow(0);
-    QCOMPARE(window.SelectedIndex(), 0);
-    QCOMPARE(editors.Text1->text(), SampleTreasures(edition)[0].name);
-    QCOMPARE(editors.Cmd_Zol->checkedId(), 0);
-    QCOMPARE(editors.Cmd_LV->checkedId(), 0);
-    QCOMPARE(editors.Option1->checkedId(), 34);
-    QCOMPARE(editors.COM_IO->currentText(), QStringLiteral("启用"));
-    QCOMPARE(window.CurrentPicture(), 3);
+    QCOMPARE(window.selectedIndex(), 0);
+    QCOMPARE(NameEdit(window).text(), SampleTreasures(edition)[0].name);
+    QCOMPARE(Group(window, "category").checkedId(), 0);
+    QCOMPARE(Group(window, "grade").checkedId(), 0);
+    QCOMPARE(Group(window, "tactic").checkedId(), 34);
+    QCOMPARE(EnabledSelector(window).currentText(), QStringLiteral("启用"));
+    QCOMPARE(window.currentPicture(), 3);
 }
 
 void MainWindowTest::valuesWithoutOptionLeaveGroupsEmpty() {
     ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
     MainWindow &window = *editor.window;
-    TreasureEditors &editors = window.editors();
     editor.clickRow(0);
-    const QImage shown = window.picture()->image();
+    const QImage shown = PictureView(window).image();
 
     editor.clickRow(2); // category 40, grade 11, origin 7, tactic 31, enabled 5, picture 500
-    QCOMPARE(editors.Cmd_Zol->checkedId(), -1);
-    QCOMPARE(editors.Cmd_LV->checkedId(), -1);
-    QCOMPARE(editors.CMD_CD->checkedId(), -1);
-    QCOMPARE(editors.Option1->checkedId(), -1);
-    QCOMPARE(editors.COM_IO->currentIndex(), -1);
+    QCOMPARE(Group(window, "category").checkedId(), -1);
+    QCOMPARE(Group(window, "grade").checkedId(), -1);
+    QCOMPARE(Group(window, "origin").checkedId(), -1);
+    QCOMPARE(Group(window, "tactic").checkedId(), -1);
+    QCOMPARE(EnabledSelector(window).currentIndex(), -1);
     // The picture number is kept, but there is no such picture to show.
-    QCOMPARE(window.CurrentPicture(), 500);
-    QCOMPARE(window.picture()->image(), shown);
-    QCOMPARE(window.SelectedIndex(), 2);
+    QCOMPARE(window.currentPicture(), 500);
+    QCOMPARE(PictureView(window).image(), shown);
+    QCOMPARE(window.selectedIndex(), 2);
 
     // A group the user sets is stored; the others keep the record's values.
-    editors.CMD_CD->button(1)->setChecked(true);
+    Group(window, "origin").button(1)->setChecked(true);
     window.modifyTreasure();
     const TreasureRecord &record = window.session().table.records[2];
     QCOMPARE(record.Origin(), 1);
@@ -223,66 +214,66 @@ void MainWindowTest::valuesWithoutOptionLeaveGroupsEmpty() {
     QCOMPARE(record.Enabled(), 5);
     QCOMPARE(record.Picture(), 500);
     // A button can be chosen again in a group left empty.
-    editors.Option1->button(3)->setChecked(true);
-    QCOMPARE(editors.Option1->checkedId(), 3);
+    Group(window, "tactic").button(3)->setChecked(true);
+    QCOMPARE(Group(window, "tactic").checkedId(), 3);
 }
 
 void MainWindowTest::chooserClickAndDoubleClick() {
     ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
     MainWindow &window = *editor.window;
-    PictureChooser &chooser = *window.chooser();
-    QTest::mouseClick(window.findChild<QWidget *>("Command1"), Qt::LeftButton);
+    PictureChooser &chooser = Chooser(window);
+    QTest::mouseClick(&Part<QWidget>(window, "choosePictureButton"), Qt::LeftButton);
     QVERIFY(chooser.isVisible());
     QCOMPARE(chooser.pos(), QPoint(48, 40));
     // Above every other control of the window.
     QCOMPARE(chooser.parentWidget()->children().last(), &chooser);
 
-    QCOMPARE(chooser.thumbnail(0)->toolTip(), QStringLiteral("双击可确定"));
+    QCOMPARE(Thumbnail(chooser, 0).toolTip(), QStringLiteral("双击可确定"));
     for (int i = 1; i < PictureChooser::ThumbnailCount; ++i)
-        QVERIFY(chooser.thumbnail(i)->toolTip().isEmpty());
-    QCOMPARE(chooser.thumbnail(9)->pos(), QPoint(8 + 104, 8 + 104));
+        QVERIFY(Thumbnail(chooser, i).toolTip().isEmpty());
+    QCOMPARE(Thumbnail(chooser, 9).pos(), QPoint(8 + 104, 8 + 104));
 
-    QTest::mouseClick(chooser.thumbnail(5), Qt::LeftButton);
-    QCOMPARE(window.CurrentPicture(), 5);
-    QCOMPARE(window.picture()->image().pixel(5, 5), FixtureColour(5));
+    QTest::mouseClick(&Thumbnail(chooser, 5), Qt::LeftButton);
+    QCOMPARE(window.currentPicture(), 5);
+    QCOMPARE(PictureView(window).image().pixel(5, 5), FixtureColour(5));
     QVERIFY(chooser.isVisible());
 
-    QTest::mouseDClick(chooser.thumbnail(7), Qt::LeftButton);
-    QCOMPARE(window.CurrentPicture(), 7);
-    QCOMPARE(window.picture()->image().pixel(5, 5), FixtureColour(7));
+    QTest::mouseDClick(&Thumbnail(chooser, 7), Qt::LeftButton);
+    QCOMPARE(window.currentPicture(), 7);
+    QCOMPARE(PictureView(window).image().pixel(5, 5), FixtureColour(7));
     QVERIFY(!chooser.isVisible());
     // Selecting a treasure replaces the choice with its own picture.
     editor.clickRow(1);
-    QCOMPARE(window.CurrentPicture(), 4);
+    QCOMPARE(window.currentPicture(), 4);
 }
 
 void MainWindowTest::chooserHides() {
     ShownEditor editor(Edition::Japanese, {});
-    PictureChooser &chooser = *editor.window->chooser();
-    auto *open = editor.window->findChild<QWidget *>("Command1");
+    PictureChooser &chooser = Chooser(*editor.window);
+    auto *open = &Part<QWidget>(*editor.window, "choosePictureButton");
     QTest::mouseClick(open, Qt::LeftButton);
     QTest::mouseClick(open, Qt::LeftButton); // already open: nothing changes
     QCOMPARE(chooser.pos(), QPoint(48, 40));
-    QCOMPARE(chooser.hideButton()->text(), QStringLiteral("隐"));
-    QTest::mouseClick(chooser.hideButton(), Qt::LeftButton);
+    QCOMPARE(Part<QPushButton>(chooser, "hideButton").text(), QStringLiteral("隐"));
+    QTest::mouseClick(&Part<QPushButton>(chooser, "hideButton"), Qt::LeftButton);
     QVERIFY(!chooser.isVisible());
-    QCOMPARE(editor.window->CurrentPicture(), 0);
+    QCOMPARE(editor.window->currentPicture(), 0);
 }
 
 void MainWindowTest::thumbnailWithoutPictureCannotBeChosen() {
     ShownEditor editor(Edition::Japanese, {}, 20);
     MainWindow &window = *editor.window;
-    PictureChooser &chooser = *window.chooser();
-    window.chooser()->open();
-    QVERIFY(chooser.thumbnail(19)->hasImage());
-    QVERIFY(!chooser.thumbnail(20)->hasImage());
+    PictureChooser &chooser = Chooser(window);
+    Chooser(window).open();
+    QVERIFY(Thumbnail(chooser, 19).hasImage());
+    QVERIFY(!Thumbnail(chooser, 20).hasImage());
 
-    QTest::mouseClick(chooser.thumbnail(25), Qt::LeftButton);
-    QTest::mouseDClick(chooser.thumbnail(25), Qt::LeftButton);
-    QCOMPARE(window.CurrentPicture(), 0);
+    QTest::mouseClick(&Thumbnail(chooser, 25), Qt::LeftButton);
+    QTest::mouseDClick(&Thumbnail(chooser, 25), Qt::LeftButton);
+    QCOMPARE(window.currentPicture(), 0);
     QVERIFY(chooser.isVisible());
-    QTest::mouseClick(chooser.thumbnail(19), Qt::LeftButton);
-    QCOMPARE(window.CurrentPicture(), 19);
+    QTest::mouseClick(&Thumbnail(chooser, 19), Qt::LeftButton);
+    QCOMPARE(window.currentPicture(), 19);
 }
 
 // Where there is no picture to show (an archive that could not be opened), the
@@ -290,11 +281,11 @@ void MainWindowTest::thumbnailWithoutPictureCannotBeChosen() {
 void MainWindowTest::surfacesWithoutPictureShowTheWindowColour() {
     ShownEditor editor(Edition::Japanese, {}, 0);
     MainWindow &window = *editor.window;
-    window.chooser()->open();
+    Chooser(window).open();
     const QRgb background = QApplication::palette().color(QPalette::Window).rgb();
-    for (QWidget *surface : {static_cast<QWidget *>(window.picture()),
-                             static_cast<QWidget *>(window.chooser()->thumbnail(0)),
-                             static_cast<QWidget *>(window.chooser()->thumbnail(38))}) {
+    for (QWidget *surface : {static_cast<QWidget *>(&PictureView(window)),
+                             static_cast<QWidget *>(&Thumbnail(window, 0)),
+                             static_cast<QWidget *>(&Thumbnail(window, 38))}) {
         const QImage shown = surface->grab().toImage();
         QCOMPARE(shown.pixel(shown.rect().center()), background);
     }
@@ -324,14 +315,14 @@ void MainWindowTest::screenshots() {
     QCOMPARE(messages.shown.size(), 0);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    const QTableView *list = window->list();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(window->listModel().index(1, 2)).center());
+    const QTableView &list = TreasureList(*window);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(list.model()->index(1, TreasureListModel::Name)).center());
 
     const QString folder = QStringLiteral(TREASURE_SCREENSHOT_DIR);
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(window->grab().save(folder + QLatin1Char('/') + file));
-    window->chooser()->open();
+    Chooser(*window).open();
     QVERIFY(window->grab().save(folder + QStringLiteral("/chooser-") + file));
 
     EditionDialog dialog;

@@ -1,9 +1,13 @@
 #include "shown_editor.h"
 
 #include "ui/editor_session.h"
-#include "ui/treasure_editors.h"
+#include "ui/option_group.h"
+#include "ui/picture_box.h"
+#include "ui/picture_chooser.h"
 #include "ui/treasure_list_model.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -17,13 +21,55 @@ namespace treasure::uitest {
 namespace {
 
 // Chinese text arrives from an input method as a committed string.
-void Type(QWidget *editor, const QString &text) {
+void Type(QWidget &editor, const QString &text) {
     QInputMethodEvent input;
     input.setCommitString(text);
-    QCoreApplication::sendEvent(editor, &input);
+    QCoreApplication::sendEvent(&editor, &input);
 }
 
 } // namespace
+
+QLineEdit &NameEdit(const QObject &window) {
+    return Part<QLineEdit>(window, "nameEdit");
+}
+
+QPlainTextEdit &BiographyEdit(const QObject &window) {
+    return Part<QPlainTextEdit>(window, "biographyEdit");
+}
+
+ui::OptionGroup &Group(const QObject &window, const char *role) {
+    return Part<ui::OptionGroup>(window, (QByteArray(role) + "Group").constData());
+}
+
+QComboBox &EnabledSelector(const QObject &window) {
+    return Part<QComboBox>(window, "enabledSelector");
+}
+
+QTableView &TreasureList(const QObject &window) {
+    return Part<QTableView>(window, "treasureList");
+}
+
+ui::TreasureListModel &ListModel(const QObject &window) {
+    auto *model = qobject_cast<ui::TreasureListModel *>(TreasureList(window).model());
+    if (!model)
+        qFatal("the treasure list shows no treasure list model");
+    return *model;
+}
+
+ui::PictureBox &PictureView(const QObject &window) {
+    return Part<ui::PictureBox>(window, "pictureView");
+}
+
+ui::PictureChooser &Chooser(const QObject &window) {
+    return Part<ui::PictureChooser>(window, "pictureChooser");
+}
+
+ui::PictureBox &Thumbnail(const QObject &windowOrChooser, int number) {
+    for (ui::PictureBox *box : windowOrChooser.findChildren<ui::PictureBox *>("thumbnail"))
+        if (box->property("index").toInt() == number)
+            return *box;
+    qFatal("the chooser has no thumbnail %d", number);
+}
 
 ShownEditor::ShownEditor(Edition edition, const std::vector<FixtureTreasure> &treasures,
                          int pictures)
@@ -41,43 +87,44 @@ ShownEditor::ShownEditor(Edition edition, const std::vector<FixtureTreasure> &tr
         qWarning("the window did not become active");
 }
 
-ui::TreasureEditors &ShownEditor::editors() {
-    return window->editors();
-}
-
 const TreasureTable &ShownEditor::table() {
     return window->session().table;
 }
 
 void ShownEditor::clickRow(int row) {
-    QTableView *list = window->list();
-    const QRect cell = list->visualRect(window->listModel().index(row, 2));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QTableView &list = TreasureList(*window);
+    const QRect cell = list.visualRect(list.model()->index(row, ui::TreasureListModel::Name));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 void ShownEditor::click(const char *command) {
-    auto *button = window->findChild<QPushButton *>(QLatin1String(command));
-    if (!button)
-        QFAIL(command);
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(&Part<QPushButton>(*window, command), Qt::LeftButton);
 }
 
 void ShownEditor::typeName(const QString &text) {
-    editors().Text1->clear();
-    Type(editors().Text1, text);
+    NameEdit(*window).clear();
+    Type(NameEdit(*window), text);
 }
 
 void ShownEditor::typeBiography(const QString &text) {
-    editors().Text2->clear();
-    Type(editors().Text2, text);
+    BiographyEdit(*window).clear();
+    Type(BiographyEdit(*window), text);
+}
+
+void ShownEditor::checkOption(const char *role, int index) {
+    QAbstractButton *button = Group(*window, role).button(index);
+    if (!button)
+        qFatal("the %s group has no option %d", role, index);
+    button->setChecked(true);
 }
 
 QString ShownEditor::cell(int row, int column) const {
-    return window->listModel().index(row, column).data().toString();
+    return TreasureList(*window).model()->index(row, column).data().toString();
 }
 
 int ShownEditor::currentRecord() const {
-    return window->listModel().recordIndex(window->list()->currentIndex().row());
+    const QModelIndex current = TreasureList(*window).currentIndex();
+    return current.isValid() ? current.data(ui::TreasureListModel::RecordIndexRole).toInt() : -1;
 }
 
 } // namespace treasure::uitest

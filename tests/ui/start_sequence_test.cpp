@@ -1,4 +1,5 @@
 #include "recording_messages.h"
+#include "shown_editor.h"
 #include "test_prefix.h"
 #include "ui/edition_dialog.h"
 #include "ui/editor_session.h"
@@ -7,7 +8,6 @@
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
 #include "ui/start_sequence.h"
-#include "ui/treasure_editors.h"
 #include "ui/treasure_list_model.h"
 
 #include <QComboBox>
@@ -77,25 +77,25 @@ void StartSequenceTest::startsEachEdition() {
     }
     QCOMPARE(session.archive.PictureCount(), 40);
     QCOMPARE(session.table.TreasureCount, 4);
-    QCOMPARE(window->listModel().rowCount(), 4);
+    QCOMPARE(ListModel(*window).rowCount(), 4);
 
     // Picture 0 in the large box and pictures 0..38 in the thumbnails, each at its size.
     for (int i = 0; i < PictureChooser::ThumbnailCount; ++i) {
-        const QImage &image = window->chooser()->thumbnail(i)->image();
+        const QImage &image = Thumbnail(*window, i).image();
         QCOMPARE(image.size(),
                  QSize(FixturePicture(i).displayWidth, FixturePicture(i).displayHeight));
         QCOMPARE(image.pixel(5, 5), FixtureColour(i));
     }
-    QCOMPARE(window->picture()->image().pixel(5, 5), FixtureColour(0));
-    QCOMPARE(window->CurrentPicture(), 0);
+    QCOMPARE(PictureView(*window).image().pixel(5, 5), FixtureColour(0));
+    QCOMPARE(window->currentPicture(), 0);
 
     // Start-up leaves "未启用" showing and the design's first options selected.
-    QCOMPARE(window->editors().COM_IO->currentIndex(), 0);
-    QCOMPARE(window->editors().COM_IO->currentText(), QStringLiteral("未启用"));
-    QCOMPARE(window->editors().Cmd_Zol->checkedId(), 0);
-    QCOMPARE(window->editors().CMD_CD->checkedId(), 0);
-    QCOMPARE(window->editors().Cmd_LV->checkedId(), 0);
-    QCOMPARE(window->editors().Option1->checkedId(), 34);
+    QCOMPARE(EnabledSelector(*window).currentIndex(), 0);
+    QCOMPARE(EnabledSelector(*window).currentText(), QStringLiteral("未启用"));
+    QCOMPARE(Group(*window, "category").checkedId(), 0);
+    QCOMPARE(Group(*window, "origin").checkedId(), 0);
+    QCOMPARE(Group(*window, "grade").checkedId(), 0);
+    QCOMPARE(Group(*window, "tactic").checkedId(), 34);
     QVERIFY(!window->isVisible());
 }
 
@@ -174,14 +174,14 @@ void StartSequenceTest::failedArchiveLeavesAWorkingEditor() {
     const QString second = messages.shown[0].text.mid(ArchiveMessage.size());
     QVERIFY(!second.isEmpty());
     QVERIFY2(second.contains(reason), qPrintable(second));
-    QVERIFY(!window->picture()->hasImage());
-    QVERIFY(!window->chooser()->thumbnail(0)->hasImage());
+    QVERIFY(!PictureView(*window).hasImage());
+    QVERIFY(!Thumbnail(*window, 0).hasImage());
 
     // Listing, editing and saving still work.
-    QCOMPARE(window->listModel().rowCount(), 4);
+    QCOMPARE(ListModel(*window).rowCount(), 4);
     window->selectRow(0);
-    QCOMPARE(window->SelectedIndex(), 0);
-    window->editors().Cmd_LV->button(4)->setChecked(true);
+    QCOMPARE(window->selectedIndex(), 0);
+    Group(*window, "grade").button(4)->setChecked(true);
     window->modifyTreasure();
     QVERIFY(window->saveTable());
     QCOMPARE(prefix.load().records[0].Grade(), 6);
@@ -217,8 +217,8 @@ void StartSequenceTest::unreadableEditDataEnds() {
 void StartSequenceTest::editionDialogChooses_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<Edition>("edition");
-    QTest::newRow("日文版") << QStringLiteral("Command1") << Edition::Japanese;
-    QTest::newRow("中文版") << QStringLiteral("Command2") << Edition::Chinese;
+    QTest::newRow("日文版") << QStringLiteral("japaneseButton") << Edition::Japanese;
+    QTest::newRow("中文版") << QStringLiteral("chineseButton") << Edition::Chinese;
 }
 
 void StartSequenceTest::editionDialogChooses() {

@@ -1,10 +1,11 @@
+// The add and modify commands: what they store into the table, what they refuse, and
+// what the editors show about a text before it is stored.
 #include "shown_editor.h"
 #include "ui/editor_session.h"
 #include "ui/main_window.h"
 #include "ui/option_group.h"
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
-#include "ui/treasure_editors.h"
 #include "ui/treasure_list_model.h"
 
 #include <QComboBox>
@@ -14,15 +15,12 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <filesystem>
 
 using namespace treasure;
 using namespace treasure::ui;
 using namespace treasure::uitest;
-namespace fs = std::filesystem;
 
 Q_DECLARE_METATYPE(treasure::Edition)
-Q_DECLARE_METATYPE(treasure::ui::UserMessages::SaveChoice)
 
 namespace {
 
@@ -33,7 +31,7 @@ const QString Saved = QStringLiteral("保存完成!!");
 
 } // namespace
 
-class CommandsTest : public QObject {
+class EditCommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -52,12 +50,9 @@ private slots:
     void unstorableCharactersStopTheCommands();
     void byteCountsShowTheFieldSize_data();
     void byteCountsShowTheFieldSize();
-    void failedSaveKeepsEverything();
-    void closeAsksOnlyWithUnsavedChanges_data();
-    void closeAsksOnlyWithUnsavedChanges();
 };
 
-void CommandsTest::addThenSaveGivesExactBytes_data() {
+void EditCommandsTest::addThenSaveGivesExactBytes_data() {
     QTest::addColumn<Edition>("edition");
     QTest::addColumn<int>("gradeButton");
     QTest::addColumn<int>("tacticButton");
@@ -69,41 +64,40 @@ void CommandsTest::addThenSaveGivesExactBytes_data() {
         << Edition::Chinese << 9 << 29 << 1 << QByteArray("\xb7\x73\xc4\x5f\xaa\xab");
 }
 
-void CommandsTest::addThenSaveGivesExactBytes() {
+void EditCommandsTest::addThenSaveGivesExactBytes() {
     QFETCH(Edition, edition);
     QFETCH(int, gradeButton);
     QFETCH(int, tacticButton);
     QFETCH(int, grade);
     QFETCH(QByteArray, name);
     ShownEditor editor(edition, SampleTreasures(edition));
-    TreasureEditors &editors = editor.editors();
     editor.clickRow(3); // record 5, so that the add can be seen to leave the selection alone
     editor.typeName(QStringLiteral(" 新寶物 "));
     editor.typeBiography(QString());
-    editors.Cmd_Zol->button(10)->setChecked(true);
-    editors.CMD_CD->button(1)->setChecked(true);
-    editors.Cmd_LV->button(gradeButton)->setChecked(true);
-    editors.Option1->button(tacticButton)->setChecked(true);
-    editors.COM_IO->setCurrentIndex(1);
-    editor.window->chooser()->open();
-    QTest::mouseClick(editor.window->chooser()->thumbnail(12), Qt::LeftButton);
+    editor.checkOption("category", 10);
+    editor.checkOption("origin", 1);
+    editor.checkOption("grade", gradeButton);
+    editor.checkOption("tactic", tacticButton);
+    EnabledSelector(*editor.window).setCurrentIndex(1);
+    Chooser(*editor.window).open();
+    QTest::mouseClick(&Thumbnail(*editor.window, 12), Qt::LeftButton);
 
-    editor.click("Command4");
+    editor.click("addButton");
 
     QCOMPARE(editor.messages.shown.size(), 1);
     QCOMPARE(editor.messages.shown[0].icon, Icon::Information);
     QCOMPARE(editor.messages.shown[0].text, Added);
     // The first free record, shown in the list and made its current row.
-    QCOMPARE(editor.window->listModel().rowCount(), 5);
+    QCOMPARE(ListModel(*editor.window).rowCount(), 5);
     QCOMPARE(editor.currentRecord(), 3);
     QCOMPARE(editor.cell(3, 2), QStringLiteral("新寶物"));
     // Neither the selection, nor the picture, nor the editors change.
-    QCOMPARE(editor.window->SelectedIndex(), 5);
-    QCOMPARE(editor.window->CurrentPicture(), 12);
-    QCOMPARE(editors.Text1->text(), QStringLiteral(" 新寶物 "));
-    QCOMPARE(editors.Option1->checkedId(), tacticButton);
+    QCOMPARE(editor.window->selectedIndex(), 5);
+    QCOMPARE(editor.window->currentPicture(), 12);
+    QCOMPARE(NameEdit(*editor.window).text(), QStringLiteral(" 新寶物 "));
+    QCOMPARE(Group(*editor.window, "tactic").checkedId(), tacticButton);
 
-    editor.click("Command6");
+    editor.click("saveButton");
     QCOMPARE(editor.messages.shown.size(), 2);
     QCOMPARE(editor.messages.shown[1].icon, Icon::Warning);
     QCOMPARE(editor.messages.shown[1].text, Saved);
@@ -130,7 +124,7 @@ void CommandsTest::addThenSaveGivesExactBytes() {
         QVERIFY(saved.records[std::size_t(i)] == before.records[std::size_t(i)]);
 }
 
-void CommandsTest::addRefusesAnEmptyName_data() {
+void EditCommandsTest::addRefusesAnEmptyName_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("empty") << QString();
     QTest::newRow("blanks only") << QStringLiteral("   ");
@@ -138,37 +132,37 @@ void CommandsTest::addRefusesAnEmptyName_data() {
     QTest::newRow("tab only") << QStringLiteral("\t");
 }
 
-void CommandsTest::addRefusesAnEmptyName() {
+void EditCommandsTest::addRefusesAnEmptyName() {
     QFETCH(QString, name);
     ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
     editor.typeName(name);
-    editor.window->list()->setFocus();
+    TreasureList(*editor.window).setFocus();
 
-    editor.click("Command4");
+    editor.click("addButton");
 
     QCOMPARE(editor.messages.shown.size(), 1);
     QCOMPARE(editor.messages.shown[0].icon, Icon::Critical);
     QCOMPARE(editor.messages.shown[0].text, QStringLiteral("请输入名字!"));
-    QVERIFY(editor.editors().Text1->hasFocus());
-    QCOMPARE(editor.editors().Text1->selectedText(), name);
+    QVERIFY(NameEdit(*editor.window).hasFocus());
+    QCOMPARE(NameEdit(*editor.window).selectedText(), name);
     QCOMPARE(editor.table().TreasureCount, 4);
     QVERIFY(!editor.window->session().unsaved);
 }
 
-void CommandsTest::addFillsRecord99ThenRefuses() {
+void EditCommandsTest::addFillsRecord99ThenRefuses() {
     ShownEditor editor(Edition::Japanese, NumberedTreasures(Edition::Japanese, 99));
     editor.typeName(QStringLiteral("新寶物"));
 
-    editor.click("Command4");
+    editor.click("addButton");
     QCOMPARE(editor.messages.shown.size(), 1);
     QCOMPARE(editor.messages.shown[0].text, Added);
     QCOMPARE(editor.table().TreasureCount, 100);
-    QCOMPARE(editor.window->listModel().rowCount(), 100);
+    QCOMPARE(ListModel(*editor.window).rowCount(), 100);
     QCOMPARE(editor.currentRecord(), 99);
     const TreasureRecord record99 = editor.table().records[99];
 
     editor.typeName(QStringLiteral("又一個"));
-    editor.click("Command4");
+    editor.click("addButton");
     QCOMPARE(editor.messages.shown.size(), 2);
     QCOMPARE(editor.messages.shown[1].icon, Icon::Information);
     QCOMPARE(editor.messages.shown[1].text, QStringLiteral("宝物库已满,大哥大姐慢请吧!!!!"));
@@ -176,18 +170,18 @@ void CommandsTest::addFillsRecord99ThenRefuses() {
 
     // The name is looked at first.
     editor.typeName(QString());
-    editor.click("Command4");
+    editor.click("addButton");
     QCOMPARE(editor.messages.shown.last().text, QStringLiteral("请输入名字!"));
 }
 
-void CommandsTest::modifyPadsWithBlanks_data() {
+void EditCommandsTest::modifyPadsWithBlanks_data() {
     QTest::addColumn<Edition>("edition");
     QTest::addColumn<QByteArray>("name"); // 新寶物 in the edition's encoding
     QTest::newRow("Japanese") << Edition::Japanese << QByteArray("\x90\x56\x9b\x8f\x95\xa8");
     QTest::newRow("Chinese") << Edition::Chinese << QByteArray("\xb7\x73\xc4\x5f\xaa\xab");
 }
 
-void CommandsTest::modifyPadsWithBlanks() {
+void EditCommandsTest::modifyPadsWithBlanks() {
     QFETCH(Edition, edition);
     QFETCH(QByteArray, name);
     ShownEditor editor(edition, SampleTreasures(edition));
@@ -195,15 +189,15 @@ void CommandsTest::modifyPadsWithBlanks() {
     editor.clickRow(0);
     editor.typeName(QStringLiteral("新寶物"));
     editor.typeBiography(QString());
-    editor.editors().Cmd_LV->button(4)->setChecked(true); // 五等級
+    editor.checkOption("grade", 4); // 五等級
 
-    editor.click("Command5");
+    editor.click("modifyButton");
 
     QCOMPARE(editor.messages.shown.size(), 0);
     QCOMPARE(editor.cell(0, 4), QStringLiteral("五等級"));
     QCOMPARE(editor.currentRecord(), 0);
-    QCOMPARE(editor.window->SelectedIndex(), 0);
-    editor.click("Command6");
+    QCOMPARE(editor.window->selectedIndex(), 0);
+    editor.click("saveButton");
     const TreasureTable saved = editor.prefix.load();
     QCOMPARE(QByteArray::fromStdString(RecordName(saved, 0)),
              name + QByteArray(15 - name.size(), ' '));
@@ -212,7 +206,7 @@ void CommandsTest::modifyPadsWithBlanks() {
     QCOMPARE(saved.records[0].OpaqueText(), before.OpaqueText());
 }
 
-void CommandsTest::unchangedTextKeepsItsBytes_data() {
+void EditCommandsTest::unchangedTextKeepsItsBytes_data() {
     QTest::addColumn<Edition>("edition");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("typed");       // what the user types over the name, if anything
@@ -225,22 +219,22 @@ void CommandsTest::unchangedTextKeepsItsBytes_data() {
         << QByteArray("\xa4\x45\xa4\x51\xa4\x45\xbe\x76\xaf\xf9\xa4\x6c   ");
 }
 
-void CommandsTest::unchangedTextKeepsItsBytes() {
+void EditCommandsTest::unchangedTextKeepsItsBytes() {
     QFETCH(Edition, edition);
     QFETCH(int, row);
     QFETCH(QString, typed);
     QFETCH(QByteArray, expected);
     ShownEditor editor(edition, SampleTreasures(edition));
-    const int index = editor.window->listModel().recordIndex(row);
+    const int index = ListModel(*editor.window).recordIndex(row);
     const std::string name = RecordName(editor.table(), index);
     const std::string biography = RecordBiography(editor.table(), index);
     editor.clickRow(row);
     if (!typed.isEmpty())
         editor.typeName(typed);
-    editor.editors().Cmd_LV->button(7)->setChecked(true);
+    editor.checkOption("grade", 7);
 
-    editor.click("Command5");
-    editor.click("Command6");
+    editor.click("modifyButton");
+    editor.click("saveButton");
 
     const TreasureTable saved = editor.prefix.load();
     QCOMPARE(RecordName(saved, index), expected.isEmpty() ? name : expected.toStdString());
@@ -250,43 +244,43 @@ void CommandsTest::unchangedTextKeepsItsBytes() {
 
 // A text that the user changes, stores, and then types back as it was loaded is a
 // change too: the record must end up holding what the editors show.
-void CommandsTest::textTypedBackAfterAModifyIsStored() {
+void EditCommandsTest::textTypedBackAfterAModifyIsStored() {
     ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
     editor.clickRow(0);
-    const QString name = editor.editors().Text1->text();
-    const QString biography = editor.editors().Text2->toPlainText();
+    const QString name = NameEdit(*editor.window).text();
+    const QString biography = BiographyEdit(*editor.window).toPlainText();
     editor.typeName(QStringLiteral("九十九髮茶子"));
     editor.typeBiography(QStringLiteral("別的列傳"));
-    editor.click("Command5");
+    editor.click("modifyButton");
 
     editor.typeName(name);
     editor.typeBiography(biography);
-    editor.click("Command5");
+    editor.click("modifyButton");
 
     QCOMPARE(editor.cell(0, 2), name);
     editor.clickRow(1);
     editor.clickRow(0);
-    QCOMPARE(editor.editors().Text1->text(), name);
-    QCOMPARE(editor.editors().Text2->toPlainText(), biography);
+    QCOMPARE(NameEdit(*editor.window).text(), name);
+    QCOMPARE(BiographyEdit(*editor.window).toPlainText(), biography);
 }
 
-void CommandsTest::modifyAfterAddWritesTheSelectedRecord() {
+void EditCommandsTest::modifyAfterAddWritesTheSelectedRecord() {
     ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
     editor.clickRow(1);
     editor.typeName(QStringLiteral("新寶物"));
-    editor.click("Command4");
+    editor.click("addButton");
     QCOMPARE(editor.currentRecord(), 3);
     const TreasureRecord added = editor.table().records[3];
 
-    editor.editors().Cmd_LV->button(2)->setChecked(true);
-    editor.click("Command5");
+    editor.checkOption("grade", 2);
+    editor.click("modifyButton");
 
     QCOMPARE(editor.table().records[1].Grade(), 8);
     QCOMPARE(editor.cell(1, 2), QStringLiteral("新寶物"));
     QVERIFY(editor.table().records[3] == added);
 }
 
-void CommandsTest::unstorableCharactersStopTheCommands_data() {
+void EditCommandsTest::unstorableCharactersStopTheCommands_data() {
     QTest::addColumn<Edition>("edition");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("named");
@@ -298,7 +292,7 @@ void CommandsTest::unstorableCharactersStopTheCommands_data() {
         << Edition::Chinese << QStringLiteral("茶😀碗") << QStringList{"😀"};
 }
 
-void CommandsTest::unstorableCharactersStopTheCommands() {
+void EditCommandsTest::unstorableCharactersStopTheCommands() {
     QFETCH(Edition, edition);
     QFETCH(QString, name);
     QFETCH(QStringList, named);
@@ -307,7 +301,7 @@ void CommandsTest::unstorableCharactersStopTheCommands() {
     editor.clickRow(0);
     editor.typeName(name);
 
-    for (const char *command : {"Command4", "Command5"}) {
+    for (const char *command : {"addButton", "modifyButton"}) {
         editor.messages.shown.clear();
         editor.click(command);
         QCOMPARE(editor.messages.shown.size(), 1);
@@ -323,12 +317,12 @@ void CommandsTest::unstorableCharactersStopTheCommands() {
     // Once the text is changed, the command stores it.
     editor.typeName(QStringLiteral("茶"));
     editor.messages.shown.clear();
-    editor.click("Command5");
+    editor.click("modifyButton");
     QCOMPARE(editor.messages.shown.size(), 0);
     QCOMPARE(editor.cell(0, 2), QStringLiteral("茶"));
 }
 
-void CommandsTest::byteCountsShowTheFieldSize_data() {
+void EditCommandsTest::byteCountsShowTheFieldSize_data() {
     QTest::addColumn<Edition>("edition");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
@@ -348,7 +342,7 @@ void CommandsTest::byteCountsShowTheFieldSize_data() {
         << QByteArray("ABCDEFGHIJKLMNO");
 }
 
-void CommandsTest::byteCountsShowTheFieldSize() {
+void EditCommandsTest::byteCountsShowTheFieldSize() {
     QFETCH(Edition, edition);
     QFETCH(QString, name);
     QFETCH(QString, shown);
@@ -356,12 +350,13 @@ void CommandsTest::byteCountsShowTheFieldSize() {
     QFETCH(QByteArray, stored);
     ShownEditor editor(edition, {});
     editor.typeName(name);
-    QCOMPARE(editor.editors().nameBytes->text(), shown);
-    QCOMPARE(editor.editors().nameBytes->autoFillBackground(), over); // highlighted
+    QCOMPARE(Part<QLabel>(*editor.window, "nameByteCount").text(), shown);
+    QCOMPARE(Part<QLabel>(*editor.window, "nameByteCount").autoFillBackground(),
+             over); // highlighted
 
     // A name that will be cut is stored only once the user has seen what remains of it.
     editor.messages.confirmAnswer = false;
-    editor.click("Command4");
+    editor.click("addButton");
     QCOMPARE(editor.messages.confirmations.size(), over ? 1 : 0);
     if (over) {
         QCOMPARE(editor.messages.confirmations[0],
@@ -371,74 +366,11 @@ void CommandsTest::byteCountsShowTheFieldSize() {
         QCOMPARE(editor.table().TreasureCount, 0);
         QCOMPARE(editor.messages.shown.size(), 0);
         editor.messages.confirmAnswer = true;
-        editor.click("Command4");
+        editor.click("addButton");
     }
     QCOMPARE(QByteArray::fromStdString(RecordName(editor.table(), 0)),
              stored + QByteArray(15 - stored.size(), '\0'));
 }
 
-void CommandsTest::failedSaveKeepsEverything() {
-    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
-    editor.clickRow(0);
-    editor.editors().Cmd_LV->button(4)->setChecked(true);
-    editor.click("Command5");
-    const std::vector<std::uint8_t> onDisk = editor.prefix.fileBytes();
-    const fs::path file = editor.prefix.editDataFile();
-    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-
-    editor.click("Command6");
-
-    QCOMPARE(editor.messages.shown.size(), 1);
-    QCOMPARE(editor.messages.shown[0].icon, Icon::Critical);
-    const QString text = editor.messages.shown[0].text;
-    QVERIFY2(text.contains(QStringLiteral("KDATA000.12T")) &&
-                 text.contains(QStringLiteral("read-only")),
-             qPrintable(text));
-    QVERIFY(editor.prefix.fileBytes() == onDisk);
-    QVERIFY(editor.window->session().unsaved);
-    QCOMPARE(editor.table().records[0].Grade(), 6);
-
-    // The user makes the file writable and tries again.
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
-    editor.click("Command6");
-    QCOMPARE(editor.messages.shown.last().text, Saved);
-    QCOMPARE(editor.prefix.load().records[0].Grade(), 6);
-    QVERIFY(!editor.window->session().unsaved);
-}
-
-void CommandsTest::closeAsksOnlyWithUnsavedChanges_data() {
-    QTest::addColumn<bool>("change");
-    QTest::addColumn<UserMessages::SaveChoice>("answer");
-    QTest::addColumn<bool>("asked");
-    QTest::addColumn<bool>("closed");
-    QTest::addColumn<int>("gradeOnDisk");
-    using Choice = UserMessages::SaveChoice;
-    QTest::newRow("nothing changed") << false << Choice::Cancel << false << true << 10;
-    QTest::newRow("changed, cancel") << true << Choice::Cancel << true << false << 10;
-    QTest::newRow("changed, discard") << true << Choice::Discard << true << true << 10;
-    QTest::newRow("changed, save") << true << Choice::Save << true << true << 6;
-}
-
-void CommandsTest::closeAsksOnlyWithUnsavedChanges() {
-    QFETCH(bool, change);
-    QFETCH(UserMessages::SaveChoice, answer);
-    QFETCH(bool, asked);
-    QFETCH(bool, closed);
-    QFETCH(int, gradeOnDisk);
-    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
-    editor.messages.answer = answer;
-    editor.clickRow(0);
-    if (change)
-        editor.editors().Cmd_LV->button(4)->setChecked(true);
-    editor.click("Command5"); // stores what the editors show: a change only if one was made
-
-    QCOMPARE(editor.window->close(), closed);
-
-    QCOMPARE(editor.messages.questions, asked ? 1 : 0);
-    QCOMPARE(editor.window->isVisible(), !closed);
-    QCOMPARE(editor.prefix.load().records[0].Grade(), gradeOnDisk);
-}
-
-QTEST_MAIN(CommandsTest)
-#include "commands_test.moc"
+QTEST_MAIN(EditCommandsTest)
+#include "edit_commands_test.moc"

@@ -1,0 +1,188 @@
+#include "shown_editor.h"
+#include "ui/editor_session.h"
+#include "ui/main_window.h"
+#include "ui/treasure_list_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+using namespace treasure;
+using namespace treasure::ui;
+using namespace treasure::uitest;
+
+Q_DECLARE_METATYPE(treasure::Edition)
+
+namespace {
+
+using Model = TreasureListModel;
+
+// Every record used, each with the longest name its edition stores and every caption
+// of every group somewhere, so that each column shows the widest text it can get.
+std::vector<FixtureTreasure> FullTable() {
+    const QString longest = QStringLiteral("一二三四五六七"); // 14 bytes in both editions
+    const int tactics[] = {1, 5, 9, 15, 17, 18, 21, 27, 29, 34};
+    std::vector<FixtureTreasure> treasures;
+    for (int i = 0; i < 100; ++i)
+        treasures.push_back({.index = i,
+                             .name = longest,
+                             .category = i % 36,
+                             .grade = 10 - i % 10,
+                             .origin = i % 3,
+                             .tactic = tactics[i % 10],
+                             .enabled = i % 2});
+    return treasures;
+}
+
+void AddEditionRows() {
+    QTest::addColumn<Edition>("edition");
+    QTest::newRow("Japanese") << Edition::Japanese;
+    QTest::newRow("Chinese") << Edition::Chinese;
+}
+
+} // namespace
+
+class TreasureListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowsShowListedRecords_data();
+    void rowsShowListedRecords();
+    void columnsFitTheList_data() { AddEditionRows(); }
+    void columnsFitTheList();
+    void editsChangeOnlyTheirRow();
+    void emptyTableListsNothing();
+};
+
+void TreasureListTest::rowsShowListedRecords_data() {
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QString>("letters"); // what the list shows of the name with ASCII letters
+    QTest::newRow("Japanese") << Edition::Japanese << QStringLiteral("茶碗");
+    QTest::newRow("Chinese") << Edition::Chinese << QStringLiteral("ABC茶碗");
+}
+
+void TreasureListTest::rowsShowListedRecords() {
+    QFETCH(Edition, edition);
+    QFETCH(QString, letters);
+    ShownEditor editor(edition, SampleTreasures(edition));
+    Model &model = ListModel(*editor.window);
+
+    // Records 0, 1, 2 and 5: the scattered one has a row of its own, numbered as its record.
+    const QList<QStringList> rows{
+        {"0", "启用", SampleTreasures(edition)[0].name, "茶入", "一等級", "日本", "無"},
+        {"1", "未启用", letters, "茶碗", "二等級", "南蛮", "槍衾"},
+        // Values no option stands for show their numbers.
+        {"2", "未启用", "謎之品", "40", "11", "7", "31"},
+        {"5", "未启用", "火牛角", "香木", "十等級", "明国", "火牛計"},
+    };
+    const QList<int> records{0, 1, 2, 5};
+    QCOMPARE(model.rowCount(), rows.size());
+    QCOMPARE(model.columnCount(), int(Model::ColumnCount));
+    for (int row = 0; row < rows.size(); ++row) {
+        QCOMPARE(model.recordIndex(row), records[row]);
+        QCOMPARE(model.rowOfRecord(records[row]), row);
+        for (int column = 0; column < Model::ColumnCount; ++column) {
+            QCOMPARE(editor.cell(row, column), rows[row][column]);
+            QCOMPARE(model.index(row, column).data(Model::RecordIndexRole).toInt(), records[row]);
+        }
+    }
+    QCOMPARE(model.recordIndex(4), -1);
+    QCOMPARE(model.rowOfRecord(3), -1);
+
+    const QStringList captions{"No.", "启用", "名", "種類", "等级", "產地", "戰法"};
+    for (int column = 0; column < Model::ColumnCount; ++column)
+        QCOMPARE(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 captions[column]);
+    QVERIFY(TreasureList(*editor.window).horizontalHeader()->isVisible());
+    QVERIFY(!TreasureList(*editor.window).verticalHeader()->isVisible());
+}
+
+// Every column is as wide as its widest text and its caption, and the columns together
+// leave room for the vertical scroll bar: the list never scrolls sideways.
+void TreasureListTest::columnsFitTheList() {
+    QFETCH(Edition, edition);
+    ShownEditor editor(edition, FullTable());
+    QTableView &list = TreasureList(*editor.window);
+    QHeaderView &header = *list.horizontalHeader();
+    QCOMPARE(list.model()->rowCount(), 100);
+    QVERIFY(list.verticalScrollBar()->isVisible());
+
+    const QAbstractItemView &view = list; // where the content's size hint is public
+    for (int column = 0; column < Model::ColumnCount; ++column) {
+        const QString name = list.model()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(view.sizeHintForColumn(column) <= list.columnWidth(column), qPrintable(name));
+        QVERIFY2(header.sectionSizeHint(column) <= list.columnWidth(column), qPrintable(name));
+    }
+    QVERIFY2(
+        header.length() <= list.viewport()->width(),
+        qPrintable(QStringLiteral("%1 > %2").arg(header.length()).arg(list.viewport()->width())));
+    QCOMPARE(list.horizontalScrollBar()->maximum(), 0);
+    // The columns the list had before the number column keep their widths, but the
+    // name's, which gave the number column its room.
+    QCOMPARE(list.columnWidth(Model::Enabled), 52);
+    QCOMPARE(list.columnWidth(Model::Category), 52);
+    QCOMPARE(list.columnWidth(Model::Grade), 52);
+    QCOMPARE(list.columnWidth(Model::Origin), 40);
+    QVERIFY(list.columnWidth(Model::Tactic) >= 52);
+}
+
+// An edit changes its own row (a modify) or inserts one (an add); only a load rebuilds
+// the whole list, so the user's place in it survives an edit.
+void TreasureListTest::editsChangeOnlyTheirRow() {
+    ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
+    Model &model = ListModel(*editor.window);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy resets(&model, &Model::modelReset);
+    QSignalSpy inserted(&model, &Model::rowsInserted);
+    QSignalSpy removed(&model, &Model::rowsRemoved);
+    QSignalSpy changed(&model, &Model::dataChanged);
+
+    editor.clickRow(3); // record 5
+    editor.checkOption("grade", 4);
+    editor.click("modifyButton");
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0][0].toModelIndex(), model.index(3, 0));
+    QCOMPARE(changed[0][1].toModelIndex(), model.index(3, Model::ColumnCount - 1));
+    QCOMPARE(editor.cell(3, Model::Grade), QStringLiteral("五等級"));
+    QCOMPARE(resets.size() + inserted.size() + removed.size(), 0);
+
+    // The first free record is 3: its row goes between those of records 2 and 5.
+    editor.typeName(QStringLiteral("新寶物"));
+    editor.click("addButton");
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted[0][1].toInt(), 3);
+    QCOMPARE(inserted[0][2].toInt(), 3);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(resets.size() + removed.size(), 0);
+    QCOMPARE(model.rowCount(), 5);
+    QCOMPARE(editor.cell(3, Model::Number), QStringLiteral("3"));
+    QCOMPARE(editor.cell(3, Model::Name), QStringLiteral("新寶物"));
+    QCOMPARE(model.rowOfRecord(5), 4);
+    QCOMPARE(editor.cell(4, Model::Grade), QStringLiteral("五等級"));
+    QCOMPARE(editor.currentRecord(), 3);
+
+    // The row of the record being edited moved down: a modify still reaches it.
+    editor.checkOption("grade", 6);
+    editor.click("modifyButton");
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(changed[1][0].toModelIndex().row(), 4);
+    QCOMPARE(editor.cell(4, Model::Grade), QStringLiteral("七等級"));
+
+    editor.window->refreshList();
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(model.rowCount(), 5);
+}
+
+void TreasureListTest::emptyTableListsNothing() {
+    ShownEditor editor(Edition::Japanese, {});
+    QCOMPARE(ListModel(*editor.window).rowCount(), 0);
+    QVERIFY(TreasureList(*editor.window).isVisible());
+    editor.window->selectRow(0); // a click on nothing
+    QCOMPARE(editor.window->selectedIndex(), -1);
+}
+
+QTEST_MAIN(TreasureListTest)
+#include "treasure_list_test.moc"
