@@ -11,7 +11,7 @@ namespace treasure::demo {
 
 namespace {
 
-// The painter of each category, in Cmd_Zol index order.
+// The painter of each category, in category group index order.
 constexpr std::array<Painter, CategoryCount> Painters = {
     PaintTeaCaddy,   PaintTeaJar,   PaintKettle,        PaintTeaBowl, // 0-3
     PaintFlowerVase, PaintTeaScoop, PaintIncenseBurner, PaintWaterJar,    PaintSword,

@@ -17,7 +17,7 @@ struct DemoTreasure {
     std::string_view reading; // hiragana; stored in the Japanese file only
     std::string_view japaneseBiography;
     std::string_view chineseBiography;
-    std::int32_t category;       // Cmd_Zol index, 0..35
+    std::int32_t category;       // category group index, 0..35
     std::int32_t grade;          // 1..10
     std::int32_t origin;         // 0 Japan, 1 the southern barbarians, 2 Ming China
     std::int32_t tactic;         // 0..29, or 34 for none
