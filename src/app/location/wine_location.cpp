@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view ShellFoldersKey =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr std::string_view ProtonDocumentsFolder = "C:\\users\\steamuser\\Documents";
 
 bool IsSeparator(char c) {
     return c == '\\' || c == '/';
@@ -100,12 +101,32 @@ std::string WineLocation::readUserString(std::string_view keyPath,
     return RegistryText(*value).value_or(std::string());
 }
 
-std::string WineLocation::GetDocumentsFolder() {
-    std::string folder = readUserString(ShellFoldersKey, "Personal");
+std::string WineLocation::DocumentsFolderOf(const std::filesystem::path &prefix,
+                                            const WineRegistry *registry) {
+    std::string folder;
+    if (registry != nullptr) {
+        if (const RegistryValue *value = registry->Find(ShellFoldersKey, "Personal")) {
+            folder = RegistryText(*value).value_or(std::string());
+        }
+    }
     while (!folder.empty() && folder.back() == '\\') {
         folder.pop_back();
     }
+    if (folder.empty() && !prefix.empty()) {
+        std::error_code ec;
+        if (fs::is_directory(prefix / "drive_c" / "users" / "steamuser" / "Documents", ec)) {
+            folder = ProtonDocumentsFolder;
+        }
+    }
     return folder;
+}
+
+std::string WineLocation::GetDocumentsFolder() {
+    if (m_prefix.empty()) {
+        return {};
+    }
+    const auto registry = WineRegistry::Load(m_prefix / "user.reg");
+    return DocumentsFolderOf(m_prefix, registry.ok() ? &*registry : nullptr);
 }
 
 std::string WineLocation::ReadRegistryString(std::uint32_t root, std::string_view keyPath,

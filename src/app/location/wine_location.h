@@ -6,6 +6,8 @@
 
 namespace treasure {
 
+class WineRegistry;
+
 // The Windows side of a Wine or Proton prefix, seen from Linux: HKEY_CURRENT_USER is
 // the prefix's user.reg, the documents folder is what Wine recorded as the user's
 // "Personal" shell folder, and drive letters are the prefix's dosdevices links.
@@ -19,6 +21,14 @@ public:
     static std::filesystem::path DefaultPrefix();
 
     const std::filesystem::path &prefix() const { return m_prefix; }
+
+    // The documents folder of `prefix` as a Windows path without a trailing
+    // backslash: the user's "Personal" shell folder in `registry` (its user.reg, or
+    // nothing when that could not be read). Wine records it only once a program has
+    // asked for it, and a Proton prefix may not have run one yet: then Proton's own
+    // user's folder, C:\users\steamuser\Documents, when it exists. Else empty text.
+    static std::string DocumentsFolderOf(const std::filesystem::path &prefix,
+                                         const WineRegistry *registry);
 
     std::string GetDocumentsFolder() override;
     // Only HKEY_CURRENT_USER is read (the only root the editor asks for); texts only:
