@@ -22,7 +22,7 @@ Result<std::string> ReadBoundedFile(const std::filesystem::path &file, std::uint
     // Grown as the file turns out to be longer: the usual small file costs one small
     // buffer, not one the size of the limit.
     std::string text;
-    std::size_t piece = 64 * 1024;
+    std::size_t piece = 4 * 1024;
     while (in && text.size() <= maxSize) {
         const std::size_t had = text.size();
         text.resize(had + piece);

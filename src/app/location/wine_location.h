@@ -3,6 +3,8 @@
 #include "app/location/game_location.h"
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace treasure {
 
@@ -27,6 +29,12 @@ public:
     // nothing when that could not be read). Wine records it only once a program has
     // asked for it, and a Proton prefix may not have run one yet: then Proton's own
     // user's folder, C:\users\steamuser\Documents, when it exists. Else empty text.
+    // The entry of `folder` whose name equals `name` (UTF-8) apart from case, as
+    // Windows would find it; of several (possible on Linux) the smallest name, so that
+    // the choice does not depend on listing order. Nothing when there is none.
+    static std::optional<std::filesystem::path>
+    FindIgnoringCase(const std::filesystem::path &folder, std::string_view name);
+
     static std::string DocumentsFolderOf(const std::filesystem::path &prefix,
                                          const WineRegistry *registry);
 
