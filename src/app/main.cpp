@@ -1,31 +1,45 @@
-#include "app/location/game_location.h"
 #include "codec/code_table_folders.h"
 #include "ui/edition_dialog.h"
+#include "ui/editor_arguments.h"
+#include "ui/editor_launch.h"
 #include "ui/main_window.h"
 #include "ui/message_box_messages.h"
-#include "ui/start_sequence.h"
+#include "ui/prefix_dialog.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <cstdio>
 #include <filesystem>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    // Where QSettings keeps what the editor remembers, such as the prefix chosen.
+    QCoreApplication::setOrganizationName(QStringLiteral("treasure-editor"));
+    QCoreApplication::setApplicationName(QStringLiteral("treasure-editor"));
 
-    // Closing the dialog without a choice ends the program: there is nothing to edit.
-    const treasure::Edition edition = treasure::ui::EditionDialog::ask();
-    if (edition == treasure::Edition::Undecided)
+    const treasure::ui::EditorArguments arguments =
+        treasure::ui::ParseEditorArguments(QCoreApplication::arguments());
+    if (arguments.help) {
+        std::fputs(arguments.helpText.toLocal8Bit().constData(), stdout);
         return 0;
+    }
+    if (!arguments.error.isEmpty()) {
+        std::fprintf(stderr, "treasure-editor: %s\n%s", arguments.error.toLocal8Bit().constData(),
+                     arguments.helpText.toLocal8Bit().constData());
+        return 2;
+    }
 
     treasure::ui::MessageBoxMessages messages;
-    const std::unique_ptr<treasure::GameLocation> location = treasure::CreatePlatformLocation();
+    QSettings settings;
     const std::filesystem::path programFolder(
         QCoreApplication::applicationDirPath().toStdU16String());
-    treasure::ui::StartSequence start(messages, treasure::CodeTableFolders(programFolder));
-    const std::unique_ptr<treasure::ui::MainWindow> window = start.run(edition, *location);
-    if (!window)
-        return 1;
+    treasure::ui::Launch launch = treasure::ui::LaunchEditor(
+        arguments, messages, settings, treasure::CodeTableFolders(programFolder),
+        {&treasure::ui::EditionDialog::ask, &treasure::ui::PrefixDialog::ask});
+    if (!launch.window)
+        return launch.exitCode;
 
-    messages.setParentWidget(window.get());
-    window->show();
+    messages.setParentWidget(launch.window.get());
+    launch.window->show();
     return app.exec();
 }

@@ -23,13 +23,13 @@ struct CommandInfo {
 };
 
 constexpr CommandInfo Commands[] = {
-    {Command::List, "list", "treasure-cli list --edition ja|zh (FILE | --locate)",
+    {Command::List, "list", "treasure-cli list --edition ja|zh (FILE | --locate [--prefix DIR])",
      "one line per treasure in use",
      "One line per treasure in use: index, enabled, name, category, grade,\n"
      "origin, tactic, picture, separated by tabs.\n"},
     {Command::Export, "export",
-     "treasure-cli export --edition ja|zh (FILE | --locate) [--format csv|json]\n"
-     "                          [--all] [-o OUT]",
+     "treasure-cli export --edition ja|zh (FILE | --locate [--prefix DIR])\n"
+     "                          [--format csv|json] [--all] [-o OUT]",
      "the treasures as CSV or JSON",
      "Writes the treasures in use (all 100 records with --all) to OUT or to the\n"
      "standard output: JSON (the default, an array of objects) or CSV (RFC 4180,\n"
@@ -38,7 +38,8 @@ constexpr CommandInfo Commands[] = {
      "grade_name, origin_name, tactic_name (their captions), and opaque_text,\n"
      "opaque_value1, opaque_value2, reading (bytes the editor keeps, in hex).\n"},
     {Command::Import, "import",
-     "treasure-cli import --edition ja|zh (FILE | --locate) IN [--dry-run] [--force]",
+     "treasure-cli import --edition ja|zh (FILE | --locate [--prefix DIR]) IN\n"
+     "                          [--dry-run] [--force]",
      "apply an edited export to the file",
      "Applies a CSV or JSON file in the form export writes. Every row is checked\n"
      "first; with any problem nothing is written and each problem is listed with\n"
@@ -53,7 +54,7 @@ constexpr CommandInfo Commands[] = {
      "names the edition cannot read) is not written without --force.\n"},
     {Command::Pictures, "pictures",
      "treasure-cli pictures ARCHIVE OUTDIR\n"
-     "       treasure-cli pictures --edition ja|zh --locate OUTDIR",
+     "       treasure-cli pictures --edition ja|zh --locate [--prefix DIR] OUTDIR",
      "write every picture of the archive as a PNG",
      "Writes every picture of the archive (Grp\\KAhou.N12) into OUTDIR as\n"
      "0000.png, 0001.png, ... A damaged picture is reported and skipped.\n"},
@@ -142,7 +143,12 @@ struct Parser {
             ->type_name("ja|zh [FILE]");
         sub.add_flag("--locate", words.line.locate,
                      "find the file as the editor does (documents folder\n"
-                     "and registry; a Wine prefix from WINEPREFIX or ~/.wine)");
+                     "and registry; on Linux in the Wine or Proton prefix\n"
+                     "that holds the edition: WINEPREFIX, ~/.wine, Steam,\n"
+                     "Bottles, Lutris, Heroic, PlayOnLinux, CrossOver)");
+        sub.add_option("--prefix", words.line.prefix,
+                       "with --locate: look in this Wine prefix only")
+            ->type_name("DIR");
     }
 
     static void addOwnOptions(CLI::App &sub, Command command, BoundWords &words) {
@@ -267,6 +273,8 @@ Result<CommandLine> Complete(BoundWords &words, Command command) {
         return Usage(command, arguments.size() > wanted
                                   ? "unexpected argument \"" + arguments[wanted] + "\""
                                   : std::string("expected ") + names);
+    if (line.prefix && !line.locate)
+        return Usage(command, "--prefix needs --locate: it says where to locate the game");
     if (picturesByArchive) {
         if (line.locate)
             return Usage(command, "--locate needs --edition ja|zh");

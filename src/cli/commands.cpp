@@ -1,6 +1,10 @@
 #include "cli/commands.h"
 
 #include "app/location/game_location.h"
+#ifndef _WIN32
+#include "app/location/prefix_discovery.h"
+#include "app/location/wine_location.h"
+#endif
 #include "cli/command_line.h"
 #include "cli/import_plan.h"
 #include "cli/png_writer.h"
@@ -32,8 +36,59 @@ struct Session {
     TreasureTable table;
 };
 
+#ifndef _WIN32
+std::string EditionsText(const std::vector<Edition> &editions) {
+    std::string text;
+    for (const Edition edition : editions)
+        text +=
+            std::string(text.empty() ? "" : ", ") + (edition == Edition::Japanese ? "ja" : "zh");
+    return text;
+}
+
+// The Wine prefix that holds the edition: the one --prefix names, else the only one
+// the search finds. Of several none is taken: an import into a copy the player does
+// not play would be lost work. Empty after saying why.
+fs::path GamePrefix(const CommandLine &line, std::ostream &err) {
+    if (line.prefix)
+        return fs::path(*line.prefix);
+    const PrefixSearch search = FindGamePrefixes(SearchHome::FromEnvironment());
+    const std::vector<FoundPrefix> holding = search.holding(*line.edition);
+    const char *edition = *line.edition == Edition::Japanese ? "Japanese" : "Chinese";
+    if (holding.empty()) {
+        err << "treasure-cli: no Wine prefix holds the " << edition
+            << " edition of the game (its install key or KDATA000.12T); looked in:\n";
+        for (const std::string &place : search.searched)
+            err << "  " << place << '\n';
+        err << "Name the prefix with --prefix DIR, or give the file instead of --locate.\n";
+        return {};
+    }
+    if (holding.size() > 1) {
+        err << "treasure-cli: several Wine prefixes hold the " << edition
+            << " edition of the game:\n";
+        for (const FoundPrefix &found : holding)
+            err << "  " << PathText(found.prefix) << " (" << EditionsText(found.editions) << ")\n";
+        err << "Choose one with --prefix DIR.\n";
+        return {};
+    }
+    return holding.front().prefix;
+}
+#endif
+
+// The game's file as the editor finds it; empty after saying why not.
 fs::path LocatedFile(const CommandLine &line, bool archive, std::ostream &err) {
+#ifdef _WIN32
+    if (line.prefix) {
+        err << "treasure-cli: --prefix names a Wine prefix; on Windows the game is found "
+               "through the registry\n";
+        return {};
+    }
     const std::unique_ptr<GameLocation> location = CreatePlatformLocation();
+#else
+    const fs::path prefix = GamePrefix(line, err);
+    if (prefix.empty())
+        return {};
+    const auto location = std::make_unique<WineLocation>(prefix);
+#endif
     const GamePaths paths = LocateGame(*location, *line.edition);
     const EditionPaths edition = PathsFor(*line.edition);
     if (archive) {

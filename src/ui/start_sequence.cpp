@@ -50,6 +50,10 @@ StartSequence::StartSequence(UserMessages &messages,
     : m_messages(messages), m_tableFolders(std::move(tableFolders)) {}
 
 std::unique_ptr<MainWindow> StartSequence::run(Edition edition, GameLocation &location) {
+    return run(edition, LocateGame(location, edition));
+}
+
+std::unique_ptr<MainWindow> StartSequence::run(Edition edition, GamePaths paths) {
     auto session = std::make_unique<EditorSession>(edition);
 
     // Editing with a missing or short table would turn names into garbage.
@@ -61,7 +65,7 @@ std::unique_ptr<MainWindow> StartSequence::run(Edition edition, GameLocation &lo
         return nullptr;
     }
 
-    session->paths = LocateGame(location, edition);
+    session->paths = std::move(paths);
 
     // Without its pictures the editor still lists, edits and saves.
     Status archive = session->paths.archiveFile.empty()

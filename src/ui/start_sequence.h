@@ -8,7 +8,8 @@
 
 namespace treasure {
 class GameLocation;
-}
+struct GamePaths;
+} // namespace treasure
 
 namespace treasure::ui {
 
@@ -27,6 +28,9 @@ public:
 
     // The window, filled and not yet shown; nothing when the program must end.
     std::unique_ptr<MainWindow> run(Edition edition, GameLocation &location);
+    // The same with the files already known: a file given on the command line, or
+    // its archive, needs no location step.
+    std::unique_ptr<MainWindow> run(Edition edition, GamePaths paths);
 
 private:
     UserMessages &m_messages;

@@ -27,6 +27,12 @@ TEST(CommandLine, LocateTakesThePlaceOfTheFile) {
     EXPECT_FALSE(line->file);
     EXPECT_EQ(line->arguments, Words{"in.json"});
 
+    const auto inPrefix =
+        ParseCommandLine({"list", "--prefix", "/games/pfx", "--edition", "ja", "--locate"});
+    ASSERT_TRUE(inPrefix.ok()) << inPrefix.error().message;
+    EXPECT_EQ(inPrefix->prefix, "/games/pfx");
+    EXPECT_FALSE(inPrefix->file);
+
     // --locate after the edition: the next word is still not the file.
     const auto late = ParseCommandLine({"import", "--locate", "--edition", "zh", "in.json"});
     ASSERT_TRUE(late.ok()) << late.error().message;
@@ -73,6 +79,8 @@ TEST(CommandLine, RefusesWhatItCannotRunAndNamesTheCommand) {
         {{"pictures", "KAhou.N12"}, "expected ARCHIVE and OUTDIR"},
         {{"pictures", "--edition", "ja", "--locate", "out", "x"}, "unexpected argument \"x\""},
         {{"pictures", "--locate", "out", "x"}, "--locate needs --edition"},
+        {{"list", "--edition", "ja", "K.12T", "--prefix", "/p"}, "--prefix needs --locate"},
+        {{"list", "--edition", "ja", "--locate", "--prefix"}, "--prefix"},
     };
     for (const auto &[words, message] : cases) {
         const auto line = ParseCommandLine(words);

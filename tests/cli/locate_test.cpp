@@ -1,43 +1,41 @@
 #include "cli_fixture.h"
 #include "support/archive_writer.h"
+#include "support/fake_home.h"
+#include "support/scoped_environment.h"
 #include "support/wine_prefix_builder.h"
 
-#include <cstdlib>
 #include <optional>
 
 namespace treasure::cli::testing {
 namespace {
 
-// Points WINEPREFIX at a prefix for one test and restores it afterwards.
-class ScopedWinePrefix {
-public:
-    explicit ScopedWinePrefix(const fs::path &prefix) {
-        if (const char *old = std::getenv("WINEPREFIX"))
-            m_old = old;
-        setenv("WINEPREFIX", prefix.c_str(), 1);
-    }
-    ~ScopedWinePrefix() {
-        m_old ? setenv("WINEPREFIX", m_old->c_str(), 1) : unsetenv("WINEPREFIX");
-    }
-
-private:
-    std::optional<std::string> m_old;
-};
-
-// A Wine prefix that holds the game as the editor finds it: the documents folder and
-// the install folder in user.reg, the files below drive_c.
+// A home of the test's own (HOME leads to it, WINEPREFIX is unset) and a Wine prefix
+// beside it that holds the game as the editor finds it: the documents folder and the
+// install folder in user.reg, the files below drive_c.
 class Locate : public CliTest {
 protected:
     void SetUp() override {
         CliTest::SetUp();
+        home.emplace(folder / "home");
+        env.set("HOME", home->root().string()).set("WINEPREFIX", "");
         builder.emplace(folder / "prefix", "C:\\users\\me\\Documents");
         builder->writeRegistry({{edition(), InstallFolder}});
         builder->writeEditData(edition(), original);
-        builder->writeArchive(InstallFolder,
-                              WritePictureArchive({MakeArchivePicture(1, 1, {0x123456})}));
+        builder->writeArchive(InstallFolder, OnePicture());
+    }
+
+    static std::vector<std::uint8_t> OnePicture() {
+        return WritePictureArchive({MakeArchivePicture(1, 1, {0x123456})});
+    }
+    int locate(const std::string &command, std::vector<std::string> rest = {}) {
+        std::vector<std::string> words = {command, "--edition", editionWord(), "--locate"};
+        words.insert(words.end(), rest.begin(), rest.end());
+        return run(words);
     }
 
     static constexpr const char *InstallFolder = "C:\\Games\\N12\\";
+    ScopedEnvironment env;
+    std::optional<FakeHome> home;
     std::optional<WinePrefixBuilder> builder;
 };
 
@@ -45,20 +43,72 @@ TEST_P(Locate, FindsTheFilesAsTheEditorDoes) {
     ASSERT_EQ(runOnFile("list"), 0) << err;
     const std::string listed = out;
 
-    const ScopedWinePrefix scoped(builder->root());
-    ASSERT_EQ(run({"list", "--edition", editionWord(), "--locate"}), 0) << err;
+    env.set("WINEPREFIX", builder->root().string());
+    ASSERT_EQ(locate("list"), 0) << err;
     EXPECT_EQ(out, listed);
-    ASSERT_EQ(run({"pictures", "--edition", editionWord(), "--locate", (folder / "png").string()}),
-              0)
-        << err;
+    ASSERT_EQ(locate("pictures", {(folder / "png").string()}), 0) << err;
     EXPECT_TRUE(fs::exists(folder / "png" / "0000.png"));
 
-    // No game in the registry: said, and nothing is done.
+    // The edit-data file alone still marks the prefix; without an install folder in
+    // the registry there are no pictures: said, and nothing is done.
     builder->writeRegistry({});
-    EXPECT_EQ(run({"pictures", "--edition", editionWord(), "--locate", (folder / "none").string()}),
-              1);
+    EXPECT_EQ(locate("pictures", {(folder / "none").string()}), 1);
     EXPECT_NE(err.find("install folder is not in the registry"), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(folder / "none"));
+}
+
+TEST_P(Locate, FindsEachEditionInASteamDeckHome) {
+    ASSERT_EQ(runOnFile("list"), 0) << err;
+    const std::string listed = out;
+
+    // Both editions on the Deck, each with its own file and pictures; nothing else.
+    for (const SteamGame &game : BuildSteamDeckHome(*home, folder / "card")) {
+        CodeTables own = LoadedTables(game.edition);
+        game.prefix.writeEditData(game.edition, SampleEditData(own, game.edition));
+        game.prefix.writeArchive(game.installFolder, OnePicture());
+    }
+    fs::remove_all(builder->root());
+
+    ASSERT_EQ(locate("list"), 0) << err;
+    EXPECT_EQ(out, listed);
+    ASSERT_EQ(locate("pictures", {(folder / "png").string()}), 0) << err;
+    EXPECT_TRUE(fs::exists(folder / "png" / "0000.png"));
+    ASSERT_EQ(locate("export", {"--format", "csv"}), 0) << err;
+}
+
+TEST_P(Locate, OfSeveralPrefixesTakesNoneButTheOneNamed) {
+    const WinePrefixBuilder bottle = home->prefix(home->path(".local/share/bottles/bottles/Copy"));
+    bottle.writeRegistry({{edition(), InstallFolder}});
+    bottle.writeEditData(edition(), std::string(original.size(), '\0'));
+    env.set("WINEPREFIX", builder->root().string());
+
+    EXPECT_EQ(locate("list"), 1);
+    EXPECT_TRUE(out.empty());
+    for (const fs::path &prefix : {builder->root(), bottle.root()}) {
+        EXPECT_NE(err.find("  " + prefix.string() + " ("), std::string::npos) << err;
+    }
+    EXPECT_NE(err.find("--prefix DIR"), std::string::npos) << err;
+
+    ASSERT_EQ(locate("list", {"--prefix", bottle.root().string()}), 0) << err;
+    EXPECT_TRUE(out.empty()); // the copy has no treasure
+    ASSERT_EQ(locate("list", {"--prefix", builder->root().string()}), 0) << err;
+    EXPECT_FALSE(out.empty());
+
+    // A prefix named is taken as it is, even one without the game.
+    EXPECT_EQ(locate("list", {"--prefix", (folder / "nowhere").string()}), 1);
+    EXPECT_NE(err.find("documents folder cannot be found"), std::string::npos) << err;
+}
+
+TEST_P(Locate, WithoutTheGameNamesEveryPlaceItLooked) {
+    fs::remove_all(builder->root());
+    EXPECT_EQ(locate("list"), 1);
+    for (const std::string place :
+         {"WINEPREFIX (not set)", "/.wine\n", "/.steam/steam/steamapps/compatdata/*/pfx",
+          "/.local/share/bottles/bottles/*", "/.config/lutris/games/*.yml",
+          "/.config/heroic/GamesConfig/*.json", "/.PlayOnLinux/wineprefix/*", "/.cxoffice/*",
+          "--prefix DIR"}) {
+        EXPECT_NE(err.find(place), std::string::npos) << place << " in:\n" << err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Locate, ::testing::Values(Edition::Japanese, Edition::Chinese),

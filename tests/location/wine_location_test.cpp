@@ -1,4 +1,5 @@
 #include "app/location/wine_location.h"
+#include "support/scoped_environment.h"
 #include "support/wine_prefix_builder.h"
 #include "wine_registry_fixture.h"
 
@@ -22,22 +23,6 @@ std::string ReadFile(const fs::path &file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-// Sets an environment variable for one test and puts the old value back afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, const char *value) : m_name(name) {
-        if (const char *old = std::getenv(name)) {
-            m_old = old;
-        }
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
-
-private:
-    const char *m_name;
-    std::optional<std::string> m_old;
-};
 
 // A Wine prefix as Wine lays it out: user.reg at its root, drive_c, and dosdevices
 // links for C: (to drive_c) and D: (to a folder outside the prefix). The game's
@@ -207,18 +192,19 @@ TEST_F(WinePrefix, ReadsEmptyTextFromADamagedRegistryFile) {
 TEST_F(WinePrefix, PlatformLocationTakesWineprefixElseTheHomeFolder) {
     ASSERT_NO_FATAL_FAILURE(CopyFixture());
     {
-        ScopedEnv prefix("WINEPREFIX", m_prefix->root().c_str());
+        ScopedEnvironment env;
+        env.set("WINEPREFIX", m_prefix->root().string());
         const GamePaths paths = LocateGame(*CreatePlatformLocation(), Edition::Chinese);
         EXPECT_TRUE(fs::equivalent(paths.archiveFile, m_chineseArchive));
     }
     {
-        ScopedEnv prefix("WINEPREFIX", "");
-        ScopedEnv home("HOME", (m_root / "home").c_str());
+        ScopedEnvironment env;
+        env.set("WINEPREFIX", "").set("HOME", (m_root / "home").string());
         EXPECT_EQ(WineLocation::DefaultPrefix(), m_root / "home" / ".wine");
     }
     {
-        ScopedEnv prefix("WINEPREFIX", nullptr);
-        ScopedEnv home("HOME", nullptr);
+        ScopedEnvironment env;
+        env.set("WINEPREFIX", "").set("HOME", "");
         EXPECT_TRUE(WineLocation::DefaultPrefix().empty());
     }
     // No prefix at all: nothing is looked up, not even a user.reg in the current folder.

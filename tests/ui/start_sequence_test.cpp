@@ -25,13 +25,6 @@ namespace fs = std::filesystem;
 
 Q_DECLARE_METATYPE(treasure::Edition)
 
-namespace {
-
-const QString ArchiveMessage =
-    QStringLiteral("打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!\n");
-
-} // namespace
-
 class StartSequenceTest : public QObject {
     Q_OBJECT
 

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view ShellFoldersKey =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr std::string_view ProtonDocumentsFolder = "C:\\users\\steamuser\\Documents";
 
 bool IsSeparator(char c) {
     return c == '\\' || c == '/';
@@ -55,22 +56,21 @@ bool Exists(const fs::path &path) {
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
-// The entry of `folder` whose name equals `part` apart from case; of several (possible
-// on Linux) the smallest name, so that the choice does not depend on listing order.
-std::optional<fs::path> FindIgnoringCase(const fs::path &folder, std::string_view part) {
+} // namespace
+
+std::optional<std::filesystem::path> WineLocation::FindIgnoringCase(const fs::path &folder,
+                                                                    std::string_view name) {
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     std::optional<fs::path> found;
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        fs::path name = it->path().filename();
-        if (EqualIgnoringCase(PathToUtf8(name), part) && (!found || name < *found)) {
-            found = std::move(name);
+        fs::path entry = it->path().filename();
+        if (EqualIgnoringCase(PathToUtf8(entry), name) && (!found || entry < *found)) {
+            found = std::move(entry);
         }
     }
     return found;
 }
-
-} // namespace
 
 WineLocation::WineLocation(std::filesystem::path prefix) : m_prefix(std::move(prefix)) {}
 
@@ -100,12 +100,32 @@ std::string WineLocation::readUserString(std::string_view keyPath,
     return RegistryText(*value).value_or(std::string());
 }
 
-std::string WineLocation::GetDocumentsFolder() {
-    std::string folder = readUserString(ShellFoldersKey, "Personal");
+std::string WineLocation::DocumentsFolderOf(const std::filesystem::path &prefix,
+                                            const WineRegistry *registry) {
+    std::string folder;
+    if (registry != nullptr) {
+        if (const RegistryValue *value = registry->Find(ShellFoldersKey, "Personal")) {
+            folder = RegistryText(*value).value_or(std::string());
+        }
+    }
     while (!folder.empty() && folder.back() == '\\') {
         folder.pop_back();
     }
+    if (folder.empty() && !prefix.empty()) {
+        std::error_code ec;
+        if (fs::is_directory(prefix / "drive_c" / "users" / "steamuser" / "Documents", ec)) {
+            folder = ProtonDocumentsFolder;
+        }
+    }
     return folder;
+}
+
+std::string WineLocation::GetDocumentsFolder() {
+    if (m_prefix.empty()) {
+        return {};
+    }
+    const auto registry = WineRegistry::Load(m_prefix / "user.reg");
+    return DocumentsFolderOf(m_prefix, registry.ok() ? &*registry : nullptr);
 }
 
 std::string WineLocation::ReadRegistryString(std::uint32_t root, std::string_view keyPath,
@@ -126,20 +146,49 @@ std::filesystem::path WineLocation::ToLocalPath(std::string_view windowsPath) {
         return {};
     }
     const char drive = static_cast<char>(windowsPath[0] | 0x20); // lower case
-    fs::path local = m_prefix / "dosdevices" / (std::string(1, drive) + ":");
-    // As long as the folder exists each part is looked up in it, the exact name first;
-    // below the first part that does not exist the rest is kept as written.
-    bool resolving = Exists(local);
+    const fs::path root = m_prefix / "dosdevices" / (std::string(1, drive) + ":");
+    std::vector<fs::path> parts;
     for (const std::string_view part : SplitParts(windowsPath.substr(2))) {
-        const fs::path exact = PathFromUtf8(part);
-        if (resolving && !Exists(local / exact)) {
-            if (auto found = FindIgnoringCase(local, part)) {
+        parts.push_back(PathFromUtf8(part));
+    }
+    // Most paths exist as written, so the longest part that does is looked for from
+    // the end: one look for a path that exists, not one per folder on the way.
+    std::size_t exact = parts.size() + 1; // how many leading parts exist as written
+    fs::path local = root;
+    for (std::size_t n = parts.size() + 1; n-- > 0;) {
+        fs::path candidate = root;
+        for (std::size_t i = 0; i < n; ++i) {
+            candidate /= parts[i];
+        }
+        if (Exists(candidate)) {
+            exact = n;
+            local = std::move(candidate);
+            break;
+        }
+    }
+    if (exact > parts.size()) {
+        // Not even the drive: the rest is kept as written.
+        for (const fs::path &part : parts) {
+            local /= part;
+        }
+        return local;
+    }
+    // Below it each part is looked up, the exact name first, then without regard to
+    // case; below the first part that does not exist at all the rest is kept as written.
+    bool resolving = true;
+    for (std::size_t i = exact; i < parts.size(); ++i) {
+        if (resolving && i > exact && Exists(local / parts[i])) {
+            local /= parts[i];
+            continue;
+        }
+        if (resolving) {
+            if (auto found = FindIgnoringCase(local, PathToUtf8(parts[i]))) {
                 local /= *found;
                 continue;
             }
             resolving = false;
         }
-        local /= exact;
+        local /= parts[i];
     }
     return local;
 }

@@ -3,8 +3,12 @@
 #include "app/location/game_location.h"
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace treasure {
+
+class WineRegistry;
 
 // The Windows side of a Wine or Proton prefix, seen from Linux: HKEY_CURRENT_USER is
 // the prefix's user.reg, the documents folder is what Wine recorded as the user's
@@ -19,6 +23,20 @@ public:
     static std::filesystem::path DefaultPrefix();
 
     const std::filesystem::path &prefix() const { return m_prefix; }
+
+    // The documents folder of `prefix` as a Windows path without a trailing
+    // backslash: the user's "Personal" shell folder in `registry` (its user.reg, or
+    // nothing when that could not be read). Wine records it only once a program has
+    // asked for it, and a Proton prefix may not have run one yet: then Proton's own
+    // user's folder, C:\users\steamuser\Documents, when it exists. Else empty text.
+    // The entry of `folder` whose name equals `name` (UTF-8) apart from case, as
+    // Windows would find it; of several (possible on Linux) the smallest name, so that
+    // the choice does not depend on listing order. Nothing when there is none.
+    static std::optional<std::filesystem::path>
+    FindIgnoringCase(const std::filesystem::path &folder, std::string_view name);
+
+    static std::string DocumentsFolderOf(const std::filesystem::path &prefix,
+                                         const WineRegistry *registry);
 
     std::string GetDocumentsFolder() override;
     // Only HKEY_CURRENT_USER is read (the only root the editor asks for); texts only:

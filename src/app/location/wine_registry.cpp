@@ -1,9 +1,8 @@
 #include "app/location/wine_registry.h"
 
+#include "app/location/bounded_file.h"
 #include "app/location/case_fold.h"
 #include "app/location/utf16.h"
-
-#include <fstream>
 
 namespace treasure {
 
@@ -334,29 +333,13 @@ Result<WineRegistry> WineRegistry::Parse(std::string_view text) {
 }
 
 Result<WineRegistry> WineRegistry::Load(const std::filesystem::path &file) {
-    const std::string shown = PathToUtf8(file);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return Error{"cannot open " + shown};
+    const auto text = ReadBoundedFile(file, MaxFileSize);
+    if (!text.ok()) {
+        return text.error();
     }
-    // Read in pieces and stop one byte beyond the limit: a huge file costs no more
-    // than the limit, and a file that grows while it is read is still caught.
-    std::string text;
-    std::string piece(1024 * 1024, '\0');
-    while (in && text.size() <= MaxFileSize) {
-        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        return Error{"cannot read " + shown};
-    }
-    if (text.size() > MaxFileSize) {
-        return Error{shown + " is larger than " + std::to_string(MaxFileSize / (1024 * 1024)) +
-                     " MiB"};
-    }
-    auto registry = Parse(text);
-    if (!registry) {
-        return Error{shown + ": " + registry.error().message};
+    auto registry = Parse(*text);
+    if (!registry.ok()) {
+        return Error{PathToUtf8(file) + ": " + registry.error().message};
     }
     return registry;
 }

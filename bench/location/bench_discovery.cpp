@@ -1,0 +1,143 @@
+// What the search for the game costs at start: a home with three Steam libraries
+// holding 300 Proton prefixes between them (two of which hold the game), searched
+// as the editor searches it, against listing the same folders with the standard
+// library, the least any search has to do. The search should stay within 2 times
+// of the listing and under 50 ms; the ratio is printed after the table.
+#include "app/location/prefix_discovery.h"
+#include "support/fake_home.h"
+#include "support/scoped_environment.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+
+namespace {
+
+using namespace treasure;
+namespace fs = std::filesystem;
+
+constexpr int Libraries = 3;
+constexpr int PrefixesPerLibrary = 100;
+
+// Built once for the whole run, removed at its end.
+class BenchHome {
+public:
+    BenchHome()
+        : m_root(fs::temp_directory_path() /
+                 ("treasure-bench-home-" + std::to_string(std::random_device{}()))),
+          m_home(m_root / "home") {
+        const fs::path steam = m_home.path(".local/share/Steam");
+        m_libraries = {steam, m_root / "ssd/SteamLibrary", m_root / "card"};
+        m_home.link(".steam/steam", steam);
+        m_home.writeSteamLibraries(steam, m_libraries);
+        for (int l = 0; l < Libraries; ++l) {
+            for (int p = 0; p < PrefixesPerLibrary; ++p) {
+                const int appId = 1000000 + l * PrefixesPerLibrary + p;
+                const WinePrefixBuilder prefix =
+                    m_home.protonPrefix(m_libraries[l], std::to_string(appId));
+                // Proton makes its user's documents folder with the prefix.
+                fs::create_directories(prefix.localPath(prefix.documentsFolder()));
+                // One Japanese and one Chinese install among the 300; the others are
+                // other games' prefixes with the documents folder and nothing more.
+                if (l == 1 && p == 50) {
+                    prefix.writeRegistry({{Edition::Japanese, "C:\\Game"}});
+                } else if (l == 2 && p == 10) {
+                    prefix.writeRegistry({});
+                    prefix.writeEditData(Edition::Chinese, std::string_view("x"));
+                } else {
+                    prefix.writeRegistry({});
+                }
+            }
+        }
+        m_env.set("HOME", m_home.root().string()).set("WINEPREFIX", "");
+    }
+    ~BenchHome() {
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+
+    const std::vector<fs::path> &libraries() const { return m_libraries; }
+
+private:
+    fs::path m_root;
+    FakeHome m_home;
+    std::vector<fs::path> m_libraries;
+    ScopedEnvironment m_env;
+};
+
+BenchHome &Home() {
+    static BenchHome home;
+    return home;
+}
+
+void BM_Discovery(benchmark::State &state) {
+    Home();
+    for (auto _ : state) {
+        const PrefixSearch search = FindGamePrefixes(SearchHome::FromEnvironment());
+        if (search.prefixes.size() != 2)
+            state.SkipWithError("the search did not find the two installs");
+        benchmark::DoNotOptimize(search);
+    }
+}
+
+// Each library's compatdata and each game's prefix folder listed, nothing read.
+void BM_ListSameFolders(benchmark::State &state) {
+    const BenchHome &home = Home();
+    for (auto _ : state) {
+        std::size_t entries = 0;
+        for (const fs::path &library : home.libraries()) {
+            for (const auto &game : fs::directory_iterator(library / "steamapps/compatdata")) {
+                for (const auto &entry : fs::directory_iterator(game.path() / "pfx")) {
+                    benchmark::DoNotOptimize(entry);
+                    ++entries;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(entries);
+    }
+}
+
+BENCHMARK(BM_ListSameFolders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Discovery)->Unit(benchmark::kMillisecond);
+
+// After the table: the search's time over the listing's, by wall time (the search
+// is mostly system calls) and by CPU time.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                m_runs[run.run_name.function_name] = {run.GetAdjustedRealTime(),
+                                                      run.GetAdjustedCPUTime()};
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto search = m_runs.find("BM_Discovery");
+        const auto listing = m_runs.find("BM_ListSameFolders");
+        if (search == m_runs.end() || listing == m_runs.end() || listing->second.first <= 0)
+            return;
+        std::printf("ratio search / listing: %.2fx wall time (%.2f ms), %.2fx CPU time; "
+                    "goal at most 2x and under 50 ms\n",
+                    search->second.first / listing->second.first, search->second.first,
+                    search->second.second / listing->second.second);
+    }
+
+private:
+    std::map<std::string, std::pair<double, double>> m_runs; // wall, CPU in ms
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,206 @@
+#include "app/location/prefix_candidates.h"
+
+#include "app/location/bounded_file.h"
+#include "app/location/heroic_games_config.h"
+#include "app/location/lutris_game_config.h"
+#include "app/location/steam_libraries.h"
+#include "app/location/utf16.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string_view>
+
+namespace treasure {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Launchers' settings files are small; anything larger is no settings file.
+constexpr std::uintmax_t MaxSettingsFile = 16u * 1024 * 1024;
+
+fs::path EnvironmentPath(const char *name) {
+    const char *value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? fs::path(value) : fs::path();
+}
+
+// The entries of `folder` in name order; `extension` given, only files ending in it.
+std::vector<fs::path> Entries(const fs::path &folder, std::string_view extension = {}) {
+    std::vector<fs::path> entries;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path &entry = it->path();
+        if (extension.empty() || entry.extension() == extension) {
+            entries.push_back(entry);
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+std::string ReadSettings(const fs::path &file) {
+    auto text = ReadBoundedFile(file, MaxSettingsFile);
+    return text.ok() ? std::move(*text) : std::string();
+}
+
+class CandidateList {
+public:
+    explicit CandidateList(fs::path home) : m_home(std::move(home)) {}
+
+    fs::path home(std::string_view relative) const { return m_home / relative; }
+
+    void note(std::string place) { m_result.searched.push_back(std::move(place)); }
+    void looked(const fs::path &place, std::string_view what = {}) {
+        note(PathToUtf8(place) + std::string(what));
+    }
+
+    void add(fs::path folder) { m_result.folders.push_back(std::move(folder)); }
+
+    // A prefix a launcher's settings name: "~/" is the home folder; a relative path
+    // has nothing it could be relative to and names no prefix.
+    void addConfigured(std::string_view text) {
+        fs::path folder;
+        if (text == "~" || text.substr(0, 2) == "~/") {
+            folder = m_home / PathFromUtf8(text.substr(std::min<std::size_t>(text.size(), 2)));
+        } else {
+            folder = PathFromUtf8(text);
+        }
+        if (folder.is_absolute()) {
+            add(std::move(folder));
+        }
+    }
+
+    // Every entry of `folder`, as bottles of a launcher that keeps one per folder.
+    void addEntries(const fs::path &folder) {
+        looked(folder / "*");
+        for (fs::path &entry : Entries(folder)) {
+            add(std::move(entry));
+        }
+    }
+
+    PrefixCandidates take() { return std::move(m_result); }
+
+private:
+    fs::path m_home;
+    PrefixCandidates m_result;
+};
+
+// A library once, however many roads lead to it: ~/.steam/steam is usually a link to
+// ~/.local/share/Steam, and libraryfolders.vdf lists the library it lies in.
+class SteamLibraries {
+public:
+    void add(const fs::path &library) {
+        std::error_code ec;
+        fs::path identity = fs::canonical(library, ec);
+        if (ec) {
+            identity = library.lexically_normal();
+        }
+        if (m_seen.insert(identity).second) {
+            m_libraries.push_back(library);
+        }
+    }
+    const std::vector<fs::path> &libraries() const { return m_libraries; }
+
+private:
+    std::set<fs::path> m_seen;
+    std::vector<fs::path> m_libraries;
+};
+
+void AddSteam(CandidateList &list) {
+    SteamLibraries steam;
+    for (const std::string_view root : {".steam/steam", ".local/share/Steam",
+                                        ".var/app/com.valvesoftware.Steam/.local/share/Steam",
+                                        ".var/app/com.valvesoftware.Steam/data/Steam"}) {
+        const fs::path folder = list.home(root);
+        steam.add(folder);
+        const std::string vdf = ReadSettings(folder / "steamapps" / "libraryfolders.vdf");
+        for (const fs::path &library : ListedSteamLibraries(vdf)) {
+            if (library.is_absolute()) {
+                steam.add(library);
+            }
+        }
+    }
+    for (const fs::path &library : steam.libraries()) {
+        const fs::path compatdata = library / "steamapps" / "compatdata";
+        list.looked(compatdata / "*" / "pfx");
+        for (const fs::path &game : Entries(compatdata)) {
+            list.add(game / "pfx");
+        }
+    }
+}
+
+void AddLutris(CandidateList &list) {
+    for (const std::string_view folder : {".config/lutris/games", ".local/share/lutris/games",
+                                          ".var/app/net.lutris.Lutris/config/lutris/games",
+                                          ".var/app/net.lutris.Lutris/data/lutris/games"}) {
+        const fs::path games = list.home(folder);
+        list.looked(games / "*.yml", " (game: prefix:)");
+        for (const fs::path &file : Entries(games, ".yml")) {
+            const std::string prefix = LutrisGamePrefix(ReadSettings(file));
+            if (!prefix.empty()) {
+                list.addConfigured(prefix);
+            }
+        }
+    }
+}
+
+void AddHeroic(CandidateList &list) {
+    for (const std::string_view folder :
+         {".config/heroic/GamesConfig",
+          ".var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig"}) {
+        const fs::path configs = list.home(folder);
+        list.looked(configs / "*.json", " (winePrefix)");
+        for (const fs::path &file : Entries(configs, ".json")) {
+            for (const std::string &prefix : HeroicWinePrefixes(ReadSettings(file))) {
+                list.addConfigured(prefix);
+            }
+        }
+    }
+    // Heroic's default folder holds a prefix per game, in newer versions one level
+    // further down, below "default".
+    const fs::path prefixes = list.home("Games/Heroic/Prefixes");
+    list.addEntries(prefixes);
+    for (const fs::path &entry : Entries(prefixes)) {
+        std::error_code ec;
+        if (!fs::exists(entry / "user.reg", ec) && !fs::exists(entry / "drive_c", ec)) {
+            for (fs::path &inner : Entries(entry)) {
+                list.add(std::move(inner));
+            }
+        }
+    }
+}
+
+} // namespace
+
+SearchHome SearchHome::FromEnvironment() {
+    return {EnvironmentPath("HOME"), EnvironmentPath("WINEPREFIX")};
+}
+
+PrefixCandidates ListPrefixCandidates(const SearchHome &home) {
+    CandidateList list(home.home);
+    if (!home.winePrefix.empty()) {
+        list.looked(home.winePrefix, " (WINEPREFIX)");
+        list.add(home.winePrefix);
+    } else {
+        list.note("WINEPREFIX (not set)");
+    }
+    if (home.home.empty()) {
+        // Without a home every other place is unknown.
+        list.note("HOME (not set)");
+        return list.take();
+    }
+    list.looked(list.home(".wine"));
+    list.add(list.home(".wine"));
+    AddSteam(list);
+    list.addEntries(list.home(".local/share/bottles/bottles"));
+    list.addEntries(list.home(".var/app/com.usebottles.bottles/data/bottles/bottles"));
+    AddLutris(list);
+    AddHeroic(list);
+    list.addEntries(list.home(".PlayOnLinux/wineprefix"));
+    list.addEntries(list.home(".cxoffice"));
+    return list.take();
+}
+
+} // namespace treasure

@@ -1,0 +1,38 @@
+#include "app/location/steam_libraries.h"
+
+#include "app/location/utf16.h"
+#include "app/location/vdf_node.h"
+
+#include <algorithm>
+
+namespace treasure {
+
+namespace {
+
+bool IsNumber(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> ListedSteamLibraries(std::string_view vdfText) {
+    const VdfNode file = ParseVdf(vdfText);
+    std::vector<std::filesystem::path> libraries;
+    const VdfNode *folders = file.find("libraryfolders");
+    if (folders == nullptr) {
+        return libraries;
+    }
+    for (const VdfNode &entry : folders->children) {
+        if (!IsNumber(entry.key)) {
+            continue;
+        }
+        const VdfNode *path = entry.block ? entry.find("path") : &entry;
+        if (path != nullptr && !path->block && !path->value.empty()) {
+            libraries.push_back(PathFromUtf8(path->value));
+        }
+    }
+    return libraries;
+}
+
+} // namespace treasure

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace treasure {
+
+// The library folders that Steam's steamapps/libraryfolders.vdf lists, in file order:
+// each numbered entry of "libraryfolders", either a block with a "path" (the format
+// since 2021) or the path itself (the one before). Other entries, such as
+// "contentstatsid", are no libraries. Texts are UTF-8; a damaged file gives what
+// could be read of it.
+std::vector<std::filesystem::path> ListedSteamLibraries(std::string_view vdfText);
+
+} // namespace treasure

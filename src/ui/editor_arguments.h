@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/edition.h"
+
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <optional>
+
+namespace treasure::ui {
+
+// The editor's command line:
+//   treasure-editor [--edition ja|zh] [--prefix DIR] [EDITDATA [ARCHIVE]]
+// An edit-data file given (a copy kept outside the game, say) is opened without
+// looking for the game; its pictures come from ARCHIVE, else from the game found.
+struct EditorArguments {
+    std::optional<Edition> edition; // none: the edition dialog asks
+    std::optional<std::filesystem::path> prefix;
+    std::optional<std::filesystem::path> editData;
+    std::optional<std::filesystem::path> archive;
+
+    bool help = false;
+    QString helpText; // what --help prints
+    QString error;    // a usage error, worded for the user; empty when none
+};
+
+// `arguments` with the program's name first, as QCoreApplication::arguments().
+EditorArguments ParseEditorArguments(const QStringList &arguments);
+
+} // namespace treasure::ui

@@ -1,0 +1,116 @@
+#include "ui/editor_launch.h"
+
+#include "app/location/game_location.h"
+#include "common/path_text.h"
+#include "ui/main_window.h"
+#include "ui/start_sequence.h"
+#include "ui/user_messages.h"
+
+#ifndef _WIN32
+#include "app/location/prefix_discovery.h"
+#include "app/location/wine_location.h"
+#endif
+
+namespace treasure::ui {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QString FromPath(const fs::path &path) {
+    return QString::fromStdString(PathText(path));
+}
+
+// Where the game is on this machine; nothing when it cannot be found, after saying
+// why unless `quiet`, or when the user chose no prefix (then `cancelled` is set).
+std::unique_ptr<GameLocation> FindGame(const EditorArguments &arguments, Edition edition,
+                                       UserMessages &messages, QSettings &settings,
+                                       const AskForPrefix &ask, bool quiet, bool &cancelled) {
+    cancelled = false;
+#ifdef _WIN32
+    (void)edition, (void)settings, (void)ask, (void)quiet;
+    if (arguments.prefix) {
+        messages.show(UserMessages::Icon::Critical,
+                      QStringLiteral("--prefix 只用于 Wine 前缀;在 Windows 上游戏由注册表找到。"));
+        return nullptr;
+    }
+    return CreatePlatformLocation();
+#else
+    if (arguments.prefix)
+        return std::make_unique<WineLocation>(*arguments.prefix);
+    const PrefixSearch search = FindGamePrefixes(SearchHome::FromEnvironment());
+    const std::vector<FoundPrefix> holding = search.holding(edition);
+    if (holding.empty()) {
+        if (!quiet) {
+            QString places;
+            for (const std::string &place : search.searched)
+                places += QStringLiteral("  ") + QString::fromStdString(place) + u'\n';
+            messages.show(UserMessages::Icon::Critical,
+                          QStringLiteral("找不到游戏:没有一个 Wine 前缀装有%1(安装注册表项或 "
+                                         "KDATA000.12T)。查找过:\n%2\n可以用 --prefix DIR 指定前缀,"
+                                         "或者直接打开文件:treasure-editor --edition ja|zh "
+                                         "KDATA000.12T [KAhou.N12]")
+                              .arg(edition == Edition::Japanese ? QStringLiteral("日文版")
+                                                                : QStringLiteral("中文版"),
+                                   places));
+        }
+        return nullptr;
+    }
+    const std::optional<fs::path> prefix = ChoosePrefix(holding, edition, settings, ask);
+    if (!prefix) {
+        cancelled = true;
+        return nullptr;
+    }
+    return std::make_unique<WineLocation>(*prefix);
+#endif
+}
+
+} // namespace
+
+Launch LaunchEditor(const EditorArguments &arguments, UserMessages &messages, QSettings &settings,
+                    const std::vector<fs::path> &tableFolders, const LaunchQuestions &questions) {
+    const Edition edition = arguments.edition ? *arguments.edition : questions.edition();
+    // Closing the dialog without a choice ends the program: there is nothing to edit.
+    if (edition == Edition::Undecided)
+        return {};
+
+    StartSequence start(messages, tableFolders);
+    bool cancelled = false;
+    if (!arguments.editData) {
+        const std::unique_ptr<GameLocation> location =
+            FindGame(arguments, edition, messages, settings, questions.prefix, false, cancelled);
+        // Closing the choice of prefix ends the program as closing the edition dialog does.
+        if (!location)
+            return {nullptr, cancelled ? 0 : 1};
+        std::unique_ptr<MainWindow> window = start.run(edition, *location);
+        const int exitCode = window ? 0 : 1;
+        return {std::move(window), exitCode};
+    }
+
+    // A file named on the command line must be there: saving would otherwise make a
+    // new file of a mistyped name.
+    const fs::path &file = *arguments.editData;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        messages.show(UserMessages::Icon::Critical,
+                      QStringLiteral("无法读取编辑数据文件:\n\"%1\" %2")
+                          .arg(FromPath(file), fs::exists(file, ec) ? QStringLiteral("不是文件")
+                                                                    : QStringLiteral("不存在")));
+        return {nullptr, 1};
+    }
+    GamePaths paths;
+    if (arguments.archive) {
+        paths.archiveFile = *arguments.archive;
+        paths.archivePath = PathText(*arguments.archive);
+    } else if (const std::unique_ptr<GameLocation> location = FindGame(
+                   arguments, edition, messages, settings, questions.prefix, true, cancelled)) {
+        paths = LocateGame(*location, edition);
+    }
+    paths.editDataFile = file;
+    paths.EditDataPath = PathText(file);
+    std::unique_ptr<MainWindow> window = start.run(edition, std::move(paths));
+    const int exitCode = window ? 0 : 1;
+    return {std::move(window), exitCode};
+}
+
+} // namespace treasure::ui

@@ -1,0 +1,331 @@
+#include "app/location/prefix_discovery.h"
+#include "support/fake_home.h"
+#include "support/scoped_environment.h"
+#include "support/user_reg.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/stat.h>
+
+namespace treasure {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Edition Ja = Edition::Japanese;
+constexpr Edition Zh = Edition::Chinese;
+
+// A home folder of its own for each test, with HOME leading to it and WINEPREFIX
+// taken away, as on a machine where the player never set it.
+class PrefixSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_root =
+            fs::temp_directory_path() / ("treasure-home-" + std::to_string(std::random_device{}()));
+        home.emplace(m_root / "home");
+        m_env.set("HOME", home->root().string()).set("WINEPREFIX", "");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(m_root, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (auto it = fs::recursive_directory_iterator(m_root, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_directory(ec) && !it->is_symlink(ec)) {
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+            }
+        }
+        fs::remove_all(m_root, ec);
+    }
+
+    // A prefix in `folder` holding `edition` by its install key.
+    WinePrefixBuilder installed(const fs::path &folder, Edition edition = Ja) const {
+        WinePrefixBuilder prefix = home->prefix(folder);
+        prefix.writeRegistry({{edition, "C:\\Game"}});
+        return prefix;
+    }
+
+    static PrefixSearch Search() { return FindGamePrefixes(SearchHome::FromEnvironment()); }
+
+    static std::vector<fs::path> Folders(const PrefixSearch &search) {
+        std::vector<fs::path> folders;
+        for (const FoundPrefix &found : search.prefixes) {
+            folders.push_back(found.prefix);
+        }
+        return folders;
+    }
+
+    fs::path m_root;
+    std::optional<FakeHome> home;
+
+private:
+    ScopedEnvironment m_env;
+};
+
+TEST_F(PrefixSearchTest, FindsAPrefixInEachPlaceInTheSearchOrder) {
+    const fs::path outside = m_root / "elsewhere";
+    ScopedEnvironment env;
+    env.set("WINEPREFIX", (outside / "wineprefix").string());
+
+    const fs::path card = m_root / "card";
+    home->writeSteamLibraries(home->path(".local/share/Steam"),
+                              {home->path(".local/share/Steam"), card});
+    home->writeLutrisGame("n12", (outside / "lutris").string());
+    home->writeHeroicGame("Fennel", "~/Games/heroic-n12");
+
+    // In the order the search must report them, each place with a prefix of its own.
+    const std::vector<fs::path> expected = {
+        outside / "wineprefix",
+        home->path(".wine"),
+        home->path(".steam/steam/steamapps/compatdata/1306270/pfx"),
+        home->path(".local/share/Steam/steamapps/compatdata/20/pfx"),
+        card / "steamapps/compatdata/30/pfx",
+        home->path(
+            ".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/40/pfx"),
+        home->path(".var/app/com.valvesoftware.Steam/data/Steam/steamapps/compatdata/50/pfx"),
+        home->path(".local/share/bottles/bottles/Nobunaga"),
+        home->path(".var/app/com.usebottles.bottles/data/bottles/bottles/Games"),
+        outside / "lutris",
+        home->path("Games/heroic-n12"),
+        home->path("Games/Heroic/Prefixes/N12"),
+        home->path("Games/Heroic/Prefixes/default/N12 Tc"),
+        home->path(".PlayOnLinux/wineprefix/N12"),
+        home->path(".cxoffice/Nobunaga"),
+    };
+    // Every other one holds the game only by its edit-data file, the Chinese edition.
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (i % 2 == 0) {
+            installed(expected[i]);
+        } else {
+            WinePrefixBuilder prefix = home->prefix(expected[i]);
+            prefix.writeRegistry({});
+            prefix.writeEditData(Zh, std::string_view("x"));
+        }
+    }
+    // Folders of those places that hold no game are passed over.
+    home->prefix(home->path(".local/share/Steam/steamapps/compatdata/21/pfx")).writeRegistry({});
+    fs::create_directories(home->path(".local/share/bottles/bottles/Empty"));
+
+    const PrefixSearch search = Search();
+    EXPECT_EQ(Folders(search), expected);
+    for (std::size_t i = 0; i < search.prefixes.size(); ++i) {
+        EXPECT_EQ(search.prefixes[i].editions, std::vector<Edition>{i % 2 == 0 ? Ja : Zh})
+            << search.prefixes[i].prefix;
+    }
+    EXPECT_EQ(search.holding(Zh).size(), expected.size() / 2);
+}
+
+TEST_F(PrefixSearchTest, APrefixQualifiesByItsInstallKeyOrItsEditDataFile) {
+    struct Case {
+        const char *what;
+        std::function<void(const fs::path &)> build;
+        std::vector<Edition> editions;
+    };
+    const Case cases[] = {
+        {"the Japanese install key", [&](const fs::path &p) { installed(p, Ja); }, {Ja}},
+        {"both install keys",
+         [&](const fs::path &p) {
+             home->prefix(p).writeRegistry({{Zh, "D:\\N12 Tc"}, {Ja, "C:\\N12"}});
+         },
+         {Ja, Zh}},
+        {"the Chinese edit-data file in the recorded documents folder",
+         [&](const fs::path &p) {
+             WinePrefixBuilder prefix = home->prefix(p, "C:\\users\\me\\My Documents");
+             prefix.writeRegistry({});
+             prefix.writeEditData(Zh, std::string_view("x"));
+         },
+         {Zh}},
+        {"the edit-data file in other case than the game names it",
+         [&](const fs::path &p) {
+             WinePrefixBuilder prefix = home->prefix(p, "C:\\users\\ME\\documents");
+             prefix.writeRegistry({});
+             prefix.writeEditData(Ja, std::string_view("x"));
+             fs::rename(prefix.localPath("C:\\users\\ME\\documents\\KOEI"),
+                        prefix.localPath("C:\\users\\ME\\documents\\koei"));
+         },
+         {Ja}},
+        {"Proton's user without a user.reg yet",
+         [&](const fs::path &p) {
+             home->prefix(p, std::string(FakeHome::ProtonDocumentsFolder))
+                 .writeEditData(Ja, std::string_view("x"));
+         },
+         {Ja}},
+        {"Proton's user when user.reg cannot be read",
+         [&](const fs::path &p) {
+             WinePrefixBuilder prefix =
+                 home->prefix(p, std::string(FakeHome::ProtonDocumentsFolder));
+             prefix.writeEditData(Zh, std::string_view("x"));
+             fs::create_directories(prefix.registryFile());
+         },
+         {Zh}},
+        {"an edit-data file outside the recorded documents folder",
+         [&](const fs::path &p) {
+             WinePrefixBuilder prefix = home->prefix(p, "C:\\users\\me\\Documents");
+             prefix.writeRegistry({});
+             home->prefix(p, "C:\\users\\other\\Documents")
+                 .writeEditData(Ja, std::string_view("x"));
+         },
+         {}},
+        {"a folder where the edit-data file should be",
+         [&](const fs::path &p) {
+             WinePrefixBuilder prefix = home->prefix(p);
+             prefix.writeRegistry({});
+             fs::create_directories(prefix.editDataFile(Ja));
+         },
+         {}},
+        {"another game's install key",
+         [&](const fs::path &p) {
+             home->prefix(p).writeRegistry({},
+                                           {{"Software\\KOEI\\Nobunaga11", "InstallInfo", "C:\\"}});
+         },
+         {}},
+        {"a damaged user.reg",
+         [&](const fs::path &p) {
+             home->prefix(p).writeRegistryBytes(std::string_view("\xff\xfe[Software"));
+         },
+         {}},
+        {"an empty folder", [](const fs::path &p) { fs::create_directories(p); }, {}},
+        {"a file", [](const fs::path &p) { WriteFileBytes(p, std::string_view("x")); }, {}},
+        {"nothing there", [](const fs::path &) {}, {}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const fs::path folder = m_root / ("case" + std::to_string(n++));
+        c.build(folder);
+        EXPECT_EQ(EditionsInPrefix(folder), c.editions) << c.what;
+    }
+}
+
+TEST_F(PrefixSearchTest, FindsBothEditionsInASteamDeckHome) {
+    const fs::path card = m_root / "run/media/mmcblk0p1";
+    for (const SteamGame &game : BuildSteamDeckHome(*home, card)) {
+        game.prefix.writeEditData(game.edition, std::string_view("x"));
+    }
+
+    const PrefixSearch search = Search();
+    // ~/.steam/steam, ~/.steam/root and the first library listed are one library.
+    ASSERT_EQ(Folders(search),
+              (std::vector<fs::path>{home->path(".steam/steam/steamapps/compatdata/1306270/pfx"),
+                                     card / "steamapps/compatdata/1306280/pfx"}));
+    EXPECT_EQ(search.prefixes[0].editions, std::vector<Edition>{Ja});
+    EXPECT_EQ(search.prefixes[1].editions, std::vector<Edition>{Zh});
+    EXPECT_EQ(search.holding(Ja).size(), 1u);
+    EXPECT_EQ(search.holding(Zh).size(), 1u);
+    const auto searched = [&](const fs::path &place) {
+        return std::count(search.searched.begin(), search.searched.end(), place.string());
+    };
+    EXPECT_EQ(searched(card / "steamapps/compatdata/*/pfx"), 1);
+    EXPECT_EQ(searched(home->path(".steam/steam/steamapps/compatdata/*/pfx")), 1);
+    EXPECT_EQ(searched(home->path(".local/share/Steam/steamapps/compatdata/*/pfx")), 0);
+}
+
+TEST_F(PrefixSearchTest, AFolderReachedBySeveralRoadsCountsOnceWhereFirstMet) {
+    const fs::path bottle = home->path(".local/share/bottles/bottles/N12");
+    installed(bottle, Zh);
+    home->link(".PlayOnLinux/wineprefix/N12", bottle);
+    home->writeLutrisGame("n12", bottle.string() + "/");
+    installed(home->path(".wine"));
+    ScopedEnvironment env;
+    env.set("WINEPREFIX", home->path("./.wine").string());
+
+    const fs::path steam = home->path(".local/share/Steam");
+    installed(steam / "steamapps/compatdata/7/pfx");
+    home->writeSteamLibraries(steam, {steam, steam / ".", steam});
+
+    const PrefixSearch search = Search();
+    EXPECT_EQ(Folders(search),
+              (std::vector<fs::path>{home->path("./.wine"), steam / "steamapps/compatdata/7/pfx",
+                                     bottle}));
+}
+
+TEST_F(PrefixSearchTest, BrokenInputsArePassedOver) {
+    const fs::path steam = home->path(".local/share/Steam");
+    const fs::path good = steam / "steamapps/compatdata/99/pfx";
+    installed(good);
+
+    // Junk where Steam's list of libraries should be, and a pipe no one writes to.
+    std::mt19937 random(7);
+    std::string junk(4096, '\0');
+    std::generate(junk.begin(), junk.end(), [&] { return static_cast<char>(random()); });
+    WriteFileBytes(steam / "steamapps/libraryfolders.vdf", junk);
+    fs::create_directories(home->path(".var/app/com.valvesoftware.Steam/data/Steam/steamapps"));
+    ASSERT_EQ(mkfifo(home->path(".var/app/com.valvesoftware.Steam/data/Steam/steamapps/"
+                                "libraryfolders.vdf")
+                         .c_str(),
+                     0600),
+              0);
+    fs::create_directories(home->path(".config/lutris/games"));
+    ASSERT_EQ(mkfifo(home->path(".config/lutris/games/pipe.yml").c_str(), 0600), 0);
+    fs::create_directories(home->path(".config/heroic/GamesConfig/folder.json"));
+    WriteFileBytes(home->path(".config/heroic/GamesConfig/junk.json"), junk);
+    home->writeLutrisGame("relative", "Games/n12");
+
+    // Links that lead nowhere, or round in a circle.
+    home->link(".steam/steam", m_root / "gone");
+    home->link(steam / "steamapps/compatdata/1/pfx", m_root / "gone");
+    home->link(".local/share/bottles/bottles/gone", m_root / "gone");
+    home->link(".cxoffice/loop", home->path(".cxoffice/loop"));
+    home->writeHeroicGame("Gone", (m_root / "gone").string());
+    ScopedEnvironment env;
+    env.set("WINEPREFIX", (m_root / "gone").string());
+
+    // compatdata as a file; a bottle no one may enter (for a user other than root).
+    WriteFileBytes(
+        home->path(".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata"),
+        std::string_view("x"));
+    const fs::path locked = home->path(".PlayOnLinux/wineprefix/Locked");
+    installed(locked);
+    fs::permissions(locked, fs::perms::none);
+    const fs::path lockedFolder = home->path(".local/share/bottles/bottles");
+    fs::permissions(lockedFolder, fs::perms::none);
+
+    const PrefixSearch search = Search();
+    std::vector<fs::path> expected{good};
+    if (geteuid() == 0) {
+        // Permissions do not stop root.
+        expected.push_back(locked);
+    }
+    EXPECT_EQ(Folders(search), expected);
+}
+
+TEST_F(PrefixSearchTest, WithNothingFoundTheSearchNamesEveryPlaceItLooked) {
+    const fs::path card = m_root / "card";
+    home->writeSteamLibraries(home->path(".local/share/Steam"), {card});
+
+    PrefixSearch search = Search();
+    EXPECT_TRUE(search.prefixes.empty());
+    const std::string h = home->root().string();
+    const std::vector<std::string> places = {
+        "WINEPREFIX (not set)",
+        h + "/.wine",
+        h + "/.steam/steam/steamapps/compatdata/*/pfx",
+        h + "/.local/share/Steam/steamapps/compatdata/*/pfx",
+        card.string() + "/steamapps/compatdata/*/pfx",
+        h + "/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/*/pfx",
+        h + "/.var/app/com.valvesoftware.Steam/data/Steam/steamapps/compatdata/*/pfx",
+        h + "/.local/share/bottles/bottles/*",
+        h + "/.var/app/com.usebottles.bottles/data/bottles/bottles/*",
+        h + "/.config/lutris/games/*.yml (game: prefix:)",
+        h + "/.local/share/lutris/games/*.yml (game: prefix:)",
+        h + "/.var/app/net.lutris.Lutris/config/lutris/games/*.yml (game: prefix:)",
+        h + "/.var/app/net.lutris.Lutris/data/lutris/games/*.yml (game: prefix:)",
+        h + "/.config/heroic/GamesConfig/*.json (winePrefix)",
+        h + "/.var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig/*.json (winePrefix)",
+        h + "/Games/Heroic/Prefixes/*",
+        h + "/.PlayOnLinux/wineprefix/*",
+        h + "/.cxoffice/*",
+    };
+    EXPECT_EQ(search.searched, places);
+
+    ScopedEnvironment env;
+    env.set("WINEPREFIX", "/opt/prefix");
+    search = Search();
+    EXPECT_EQ(search.searched.front(), "/opt/prefix (WINEPREFIX)");
+
+    env.set("HOME", "");
+    EXPECT_EQ(Search().searched,
+              (std::vector<std::string>{"/opt/prefix (WINEPREFIX)", "HOME (not set)"}));
+}
+
+} // namespace
+} // namespace treasure

@@ -1,0 +1,332 @@
+#include "recording_messages.h"
+#include "support/fake_home.h"
+#include "support/scoped_environment.h"
+#include "test_prefix.h"
+#include "ui/editor_launch.h"
+#include "ui/editor_session.h"
+#include "ui/main_window.h"
+#include "ui/prefix_dialog.h"
+#include "ui/treasure_list_model.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+
+using namespace treasure;
+using namespace treasure::ui;
+using namespace treasure::uitest;
+namespace fs = std::filesystem;
+
+Q_DECLARE_METATYPE(treasure::Edition)
+
+namespace {
+
+fs::path Local(const QString &path) {
+    return fs::path(path.toStdU16String());
+}
+
+std::string ReadFile(const fs::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A machine of the test's own: an empty home that HOME leads to, no WINEPREFIX, and
+// settings in a file that starts empty; the launch's questions are counted, and
+// answered as the test says.
+class Machine {
+public:
+    Machine() : home(Local(m_dir.filePath(QStringLiteral("home")))) {
+        m_env.set("HOME", home.root().string()).set("WINEPREFIX", "");
+    }
+
+    Launch launch(const QStringList &words) {
+        const EditorArguments arguments =
+            ParseEditorArguments(QStringList{QStringLiteral("treasure-editor")} + words);
+        if (!arguments.error.isEmpty())
+            qFatal("%s", qPrintable(arguments.error));
+        LaunchQuestions questions;
+        questions.edition = [this] {
+            ++editionQuestions;
+            return editionAnswer;
+        };
+        questions.prefix = [this](const std::vector<FoundPrefix> &prefixes) {
+            offered.push_back(prefixes);
+            return prefixAnswer;
+        };
+        return LaunchEditor(arguments, messages, settings, {TablesFolder()}, questions);
+    }
+
+    fs::path folder(const QString &name) const { return Local(m_dir.filePath(name)); }
+    void setEnv(const std::string &name, const fs::path &value) { m_env.set(name, value.string()); }
+
+private:
+    QTemporaryDir m_dir;
+    ScopedEnvironment m_env;
+
+public:
+    FakeHome home;
+    QSettings settings{m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    RecordingMessages messages;
+    int editionQuestions = 0;
+    Edition editionAnswer = Edition::Undecided;
+    std::vector<std::vector<FoundPrefix>> offered;
+    std::optional<std::size_t> prefixAnswer;
+};
+
+QString EditionWord(Edition edition) {
+    return edition == Edition::Japanese ? QStringLiteral("ja") : QStringLiteral("zh");
+}
+
+} // namespace
+
+class LaunchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsTheCommandLine();
+    void opensACopyOutsideTheGame_data();
+    void opensACopyOutsideTheGame();
+    void refusesAFileThatIsNotThere();
+    void findsBothEditionsOnASteamDeck_data();
+    void findsBothEditionsOnASteamDeck();
+    void asksWhichOfSeveralPrefixesAndRemembers();
+    void namesEveryPlaceSearchedWhenNothingHoldsTheGame();
+    void prefixDialogListsPathsAndEditions();
+};
+
+void LaunchTest::readsTheCommandLine() {
+    struct Case {
+        QStringList words;
+        std::optional<Edition> edition;
+        std::optional<fs::path> prefix, editData, archive;
+        QString error;
+    };
+    const Case cases[] = {
+        {{}, {}, {}, {}, {}, {}},
+        {{"--edition", "zh", "copy/K.12T"}, Edition::Chinese, {}, "copy/K.12T", {}, {}},
+        {{"K.12T", "--edition=ja", "KAhou.N12", "--prefix", "/p"},
+         Edition::Japanese,
+         "/p",
+         "K.12T",
+         "KAhou.N12",
+         {}},
+        {{"--edition", "ko"}, {}, {}, {}, {}, "not \"ko\""},
+        {{"a", "b", "c"}, {}, {}, "a", "b", "unexpected argument \"c\""},
+        {{"--prefix"}, {}, {}, {}, {}, "prefix"},
+        {{"--frobnicate"}, {}, {}, {}, {}, "frobnicate"},
+    };
+    for (const Case &c : cases) {
+        const EditorArguments parsed =
+            ParseEditorArguments(QStringList{QStringLiteral("treasure-editor")} + c.words);
+        const QString line = c.words.join(u' ');
+        QVERIFY2(c.error.isEmpty() ? parsed.error.isEmpty() : parsed.error.contains(c.error),
+                 qPrintable(line + " -> " + parsed.error));
+        if (!c.error.isEmpty())
+            continue;
+        QVERIFY2(parsed.edition == c.edition, qPrintable(line));
+        QVERIFY2(parsed.prefix == c.prefix, qPrintable(line));
+        QVERIFY2(parsed.editData == c.editData, qPrintable(line));
+        QVERIFY2(parsed.archive == c.archive, qPrintable(line));
+    }
+    const EditorArguments help = ParseEditorArguments({"treasure-editor", "--help"});
+    QVERIFY(help.help);
+    QVERIFY(help.helpText.contains(QStringLiteral("[EDITDATA [ARCHIVE]]")));
+}
+
+void LaunchTest::opensACopyOutsideTheGame_data() {
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<bool>("givesEdition");
+    QTest::addColumn<bool>("givesArchive");
+    QTest::newRow("ja, edition and archive given") << Edition::Japanese << true << true;
+    QTest::newRow("zh, edition asked, no archive") << Edition::Chinese << false << false;
+}
+
+void LaunchTest::opensACopyOutsideTheGame() {
+    QFETCH(Edition, edition);
+    QFETCH(bool, givesEdition);
+    QFETCH(bool, givesArchive);
+    Machine machine;
+    machine.editionAnswer = edition;
+    // The game's files, copied by a modder into a folder of their own.
+    TestPrefix game(edition);
+    game.writeGame(SampleTreasures(edition));
+    const fs::path copy = machine.folder(QStringLiteral("mods/KDATA000.12T"));
+    const fs::path archive = machine.folder(QStringLiteral("mods/KAhou.N12"));
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(game.editDataFile(), copy);
+    fs::copy_file(game.archiveFile(), archive);
+
+    QStringList words;
+    if (givesEdition)
+        words << QStringLiteral("--edition") << EditionWord(edition);
+    words << QString::fromStdU16String(copy.u16string());
+    if (givesArchive)
+        words << QString::fromStdU16String(archive.u16string());
+    const Launch launch = machine.launch(words);
+
+    QVERIFY(launch.window);
+    QCOMPARE(machine.editionQuestions, givesEdition ? 0 : 1);
+    EditorSession &session = launch.window->session();
+    QCOMPARE(session.edition, edition);
+    QCOMPARE(session.paths.editDataFile, copy);
+    QCOMPARE(session.table.TreasureCount, 4);
+    QCOMPARE(launch.window->listModel().rowCount(), 4);
+    if (givesArchive) {
+        QCOMPARE(machine.messages.shown.size(), 0);
+        QCOMPARE(session.archive.PictureCount(), 40);
+    } else {
+        // No game on this machine: the copy is edited without pictures, as ever.
+        QCOMPARE(machine.messages.shown.size(), 1);
+        QVERIFY(machine.messages.shown.front().text.startsWith(ArchiveMessage));
+    }
+    // Saving goes to the copy, never to the game's file.
+    const std::string gameBytes = ReadFile(game.editDataFile());
+    QVERIFY(!session.file->SaveTreasureTable(session.table));
+    QCOMPARE(ReadFile(game.editDataFile()), gameBytes);
+    QVERIFY(fs::exists(copy.string() + ".bak"));
+}
+
+void LaunchTest::refusesAFileThatIsNotThere() {
+    Machine machine;
+    const fs::path missing = machine.folder(QStringLiteral("KDATA000.12T"));
+    const Launch launch =
+        machine.launch({"--edition", "ja", QString::fromStdU16String(missing.u16string())});
+    QVERIFY(!launch.window);
+    QCOMPARE(launch.exitCode, 1);
+    QCOMPARE(machine.messages.shown.size(), 1);
+    QVERIFY(machine.messages.shown.front().text.contains(QStringLiteral("不存在")));
+    QVERIFY(!fs::exists(missing));
+}
+
+void LaunchTest::findsBothEditionsOnASteamDeck_data() {
+    QTest::addColumn<Edition>("edition");
+    QTest::newRow("Japanese") << Edition::Japanese;
+    QTest::newRow("Chinese") << Edition::Chinese;
+}
+
+void LaunchTest::findsBothEditionsOnASteamDeck() {
+    QFETCH(Edition, edition);
+    Machine machine;
+    machine.editionAnswer = edition;
+    // Each edition's own game, with a different number of treasures to tell them apart.
+    for (const SteamGame &installed :
+         BuildSteamDeckHome(machine.home, machine.folder(QStringLiteral("card")))) {
+        TestPrefix game(installed.edition);
+        game.writeGame(
+            NumberedTreasures(installed.edition, installed.edition == Edition::Japanese ? 3 : 7));
+        installed.prefix.writeEditData(installed.edition, ReadFile(game.editDataFile()));
+        installed.prefix.writeArchive(installed.installFolder, ReadFile(game.archiveFile()));
+    }
+
+    const Launch launch = machine.launch({});
+
+    QVERIFY(launch.window);
+    QCOMPARE(machine.messages.shown.size(), 0);
+    QVERIFY(machine.offered.empty());
+    EditorSession &session = launch.window->session();
+    QCOMPARE(session.table.TreasureCount, edition == Edition::Japanese ? 3 : 7);
+    QCOMPARE(session.archive.PictureCount(), 40);
+    QVERIFY(session.paths.editDataFile.string().find("compatdata") != std::string::npos);
+}
+
+void LaunchTest::asksWhichOfSeveralPrefixesAndRemembers() {
+    Machine machine;
+    TestPrefix first(Edition::Japanese), second(Edition::Japanese);
+    first.writeGame(NumberedTreasures(Edition::Japanese, 2));
+    second.writeGame(NumberedTreasures(Edition::Japanese, 5));
+    machine.setEnv("WINEPREFIX", first.root());
+    machine.home.link(".wine", second.root());
+
+    machine.prefixAnswer = std::nullopt;
+    Launch launch = machine.launch({"--edition", "ja"});
+    QVERIFY(!launch.window);
+    QCOMPARE(launch.exitCode, 0); // closed without a choice
+    QCOMPARE(machine.offered.size(), 1u);
+    QCOMPARE(machine.offered[0].size(), 2u);
+    QCOMPARE(machine.offered[0][0].prefix, first.root());
+    QCOMPARE(machine.offered[0][1].prefix, machine.home.path(".wine"));
+
+    machine.prefixAnswer = 1;
+    launch = machine.launch({"--edition", "ja"});
+    QVERIFY(launch.window);
+    QCOMPARE(launch.window->session().table.TreasureCount, 5);
+
+    // Remembered: not asked again, until the choice no longer holds the game.
+    machine.prefixAnswer = 0;
+    launch = machine.launch({"--edition", "ja"});
+    QVERIFY(launch.window);
+    QCOMPARE(launch.window->session().table.TreasureCount, 5);
+    QCOMPARE(machine.offered.size(), 2u);
+
+    // --prefix overrides the search and the memory.
+    launch = machine.launch(
+        {"--edition", "ja", "--prefix", QString::fromStdU16String(first.root().u16string())});
+    QVERIFY(launch.window);
+    QCOMPARE(launch.window->session().table.TreasureCount, 2);
+    QCOMPARE(machine.offered.size(), 2u);
+
+    // The other edition has a memory of its own.
+    TestPrefix chinese(Edition::Chinese), chineseToo(Edition::Chinese);
+    chinese.writeGame(NumberedTreasures(Edition::Chinese, 1));
+    chineseToo.writeGame(NumberedTreasures(Edition::Chinese, 1));
+    machine.home.link(".local/share/bottles/bottles/a", chinese.root());
+    machine.home.link(".local/share/bottles/bottles/b", chineseToo.root());
+    launch = machine.launch({"--edition", "zh"});
+    QVERIFY(launch.window);
+    QCOMPARE(machine.offered.size(), 3u);
+    QCOMPARE(machine.offered[2].size(), 2u);
+}
+
+void LaunchTest::namesEveryPlaceSearchedWhenNothingHoldsTheGame() {
+    Machine machine;
+    const Launch launch = machine.launch({"--edition", "zh"});
+    QVERIFY(!launch.window);
+    QCOMPARE(launch.exitCode, 1);
+    QCOMPARE(machine.messages.shown.size(), 1);
+    const QString text = machine.messages.shown.front().text;
+    const QString home = QString::fromStdString(machine.home.root().string());
+    for (const QString &place :
+         {QStringLiteral("WINEPREFIX (not set)"), home + "/.wine\n",
+          home + "/.steam/steam/steamapps/compatdata/*/pfx", home + "/.cxoffice/*",
+          QStringLiteral("--prefix DIR"), QStringLiteral("中文版")}) {
+        QVERIFY2(text.contains(place), qPrintable(place + " in:\n" + text));
+    }
+}
+
+void LaunchTest::prefixDialogListsPathsAndEditions() {
+    const std::vector<FoundPrefix> prefixes = {
+        {"/home/deck/.local/share/Steam/steamapps/compatdata/1306270/pfx",
+         {Edition::Japanese, Edition::Chinese}},
+        {"/home/deck/.wine", {Edition::Japanese}},
+    };
+    PrefixDialog dialog(prefixes);
+    QTreeWidget *list = dialog.prefixList();
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(list->topLevelItem(0)->text(0),
+             QStringLiteral("/home/deck/.local/share/Steam/steamapps/compatdata/1306270/pfx"));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("日文版, 中文版"));
+    QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("日文版"));
+    QCOMPARE(dialog.chosen(), std::optional<std::size_t>(0));
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    list->setCurrentItem(list->topLevelItem(1));
+    QCOMPARE(dialog.chosen(), std::optional<std::size_t>(1));
+    QDir().mkpath(QStringLiteral(TREASURE_SCREENSHOT_DIR));
+    dialog.grab().save(QStringLiteral(TREASURE_SCREENSHOT_DIR "/prefix_dialog.png"));
+    dialog.buttons()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    list->setCurrentItem(nullptr);
+    QVERIFY(!dialog.chosen());
+    QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+QTEST_MAIN(LaunchTest)
+#include "launch_test.moc"
