@@ -1,9 +1,24 @@
 #include "cli/png_writer.h"
 
-#include <cstring>
-#include <png.h>
+// stb_image_write is header-only, which lets the Windows build have it without a
+// mingw-w64 package; its functions stay private to this file, and the file-writing
+// half is left out: the command writes the bytes itself, naming any failure.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
 
 namespace treasure::cli {
+
+namespace {
+
+void AppendBytes(void *context, void *data, int size) {
+    auto *png = static_cast<std::vector<std::uint8_t> *>(context);
+    const auto *bytes = static_cast<const std::uint8_t *>(data);
+    png->insert(png->end(), bytes, bytes + size);
+}
+
+} // namespace
 
 Result<std::vector<std::uint8_t>> EncodePng(const DecodedPicture &picture) {
     if (picture.width <= 0 || picture.height <= 0 ||
@@ -21,28 +36,11 @@ Result<std::vector<std::uint8_t>> EncodePng(const DecodedPicture &picture) {
         rgb.push_back(static_cast<std::uint8_t>(pixel));
     }
 
-    // libpng's simplified API reports errors through the image, not by longjmp,
-    // which would skip the destructors of this function.
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(picture.width);
-    image.height = static_cast<png_uint_32>(picture.height);
-    image.format = PNG_FORMAT_RGB;
-
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
-        Error error{std::string("PNG encoding failed: ") + image.message};
-        png_image_free(&image);
-        return error;
-    }
-    std::vector<std::uint8_t> png(size);
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr)) {
-        Error error{std::string("PNG encoding failed: ") + image.message};
-        png_image_free(&image);
-        return error;
-    }
-    png.resize(size);
+    std::vector<std::uint8_t> png;
+    constexpr int Channels = 3;
+    if (!stbi_write_png_to_func(AppendBytes, &png, picture.width, picture.height, Channels,
+                                rgb.data(), picture.width * Channels))
+        return Error{"PNG encoding failed: out of memory"};
     return png;
 }
 

@@ -8,7 +8,7 @@
 
 namespace treasure::cli {
 
-// A decoded picture as the bytes of an 8-bit RGB PNG file (libpng).
+// A decoded picture as the bytes of an 8-bit RGB PNG file.
 Result<std::vector<std::uint8_t>> EncodePng(const DecodedPicture &picture);
 
 } // namespace treasure::cli

@@ -1,10 +1,15 @@
 #include "cli_fixture.h"
 #include "support/archive_writer.h"
 
-#include <cstring>
-#include <png.h>
 #include <sstream>
-#include <unistd.h>
+
+// The files are read back by a decoder of its own (stb_image, which shares no code
+// with the writer's stb_image_write), as a viewer would read them.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb_image.h>
 
 namespace treasure::cli::testing {
 namespace {
@@ -17,18 +22,15 @@ struct Rgb {
 
 Rgb ReadPng(const fs::path &path) {
     const std::string file = ReadBytes(path);
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
     Rgb rgb;
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
-        return rgb;
-    image.format = PNG_FORMAT_RGB;
-    rgb.bytes.resize(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, rgb.bytes.data(), 0, nullptr)) {
-        rgb.width = static_cast<int>(image.width);
-        rgb.height = static_cast<int>(image.height);
-    }
+    int channels = 0;
+    stbi_uc *pixels =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc *>(file.data()),
+                              static_cast<int>(file.size()), &rgb.width, &rgb.height, &channels, 3);
+    if (!pixels)
+        return Rgb{};
+    rgb.bytes.assign(pixels, pixels + static_cast<std::size_t>(rgb.width) * rgb.height * 3);
+    stbi_image_free(pixels);
     return rgb;
 }
 
