@@ -34,11 +34,12 @@ TEST(GbkText, ConvertsBothWaysWithoutLoss) {
 }
 
 TEST(GbkText, NamesEveryUnencodableCharacterOnceAndKeepsTheRest) {
-    // Korean and an emoji are not GBK; they must not turn into '?'.
-    const GbkEncoding encoded = Utf8ToGbk("中한😀한A");
+    // Korean and an emoji are not GBK; they must not turn into '?'. Nor may "ä"
+    // turn into the plain "a" that a best-fit mapping would offer.
+    const GbkEncoding encoded = Utf8ToGbk("中한😀ä한A");
     EXPECT_FALSE(encoded.ok());
     EXPECT_FALSE(encoded.invalidUtf8);
-    EXPECT_EQ(encoded.unencodable, (std::vector<std::string>{"한", "😀"}));
+    EXPECT_EQ(encoded.unencodable, (std::vector<std::string>{"한", "😀", "ä"}));
     EXPECT_EQ(encoded.gbk, "\xD6\xD0"
                            "A");
 }
