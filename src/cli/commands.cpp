@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "app/location/game_location.h"
+#include "app/location/utf16.h"
 #ifndef _WIN32
 #include "app/location/prefix_discovery.h"
 #include "app/location/wine_location.h"
@@ -50,7 +51,7 @@ std::string EditionsText(const std::vector<Edition> &editions) {
 // not play would be lost work. Empty after saying why.
 fs::path GamePrefix(const CommandLine &line, std::ostream &err) {
     if (line.prefix)
-        return fs::path(*line.prefix);
+        return PathFromUtf8(*line.prefix);
     const PrefixSearch search = FindGamePrefixes(SearchHome::FromEnvironment());
     const std::vector<FoundPrefix> holding = search.holding(*line.edition);
     const char *edition = *line.edition == Edition::Japanese ? "Japanese" : "Chinese";
@@ -120,7 +121,7 @@ bool LoadTables(Session &session, const std::vector<fs::path> &tableFolders, std
 bool OpenSession(const CommandLine &line, const std::vector<fs::path> &tableFolders,
                  Session &session, std::ostream &err) {
     session.edition = *line.edition;
-    const fs::path path = line.locate ? LocatedFile(line, false, err) : fs::path(*line.file);
+    const fs::path path = line.locate ? LocatedFile(line, false, err) : PathFromUtf8(*line.file);
     if (path.empty())
         return false;
     if (!LoadTables(session, tableFolders, err))
@@ -211,13 +212,14 @@ int RunExport(const CommandLine &line, Session &session, std::ostream &out, std:
         return ExitDone;
     }
     // A slip of the command line must not put the export in place of the treasures.
+    const fs::path output = PathFromUtf8(*line.output);
     std::error_code ec;
-    if (fs::equivalent(*line.output, session.file->path(), ec)) {
+    if (fs::equivalent(output, session.file->path(), ec)) {
         err << "treasure-cli: \"" << *line.output
             << "\" is the edit-data file; the export would overwrite it\n";
         return ExitBadData;
     }
-    return WriteFile(*line.output, text.data(), text.size(), err) ? ExitDone : ExitBadData;
+    return WriteFile(output, text.data(), text.size(), err) ? ExitDone : ExitBadData;
 }
 
 // The picture count of the game's archive where the command found the game; nothing
@@ -246,7 +248,7 @@ int RunImport(const CommandLine &line, Session &session, std::ostream &out, std:
         }
         WarnIfSuspicious(session, err);
     }
-    const ImportSource source = ReadImportFile(line.arguments.front());
+    const ImportSource source = ReadImportFile(PathFromUtf8(line.arguments.front()));
     const ImportPlan plan =
         PlanImport(*session.tables, session.edition, session.table, source, ArchivePictures(line));
     const std::string target = PathText(session.file->path());
@@ -291,7 +293,8 @@ int RunImport(const CommandLine &line, Session &session, std::ostream &out, std:
 }
 
 int RunPictures(const CommandLine &line, std::ostream &out, std::ostream &err) {
-    const fs::path archivePath = line.locate ? LocatedFile(line, true, err) : fs::path(*line.file);
+    const fs::path archivePath =
+        line.locate ? LocatedFile(line, true, err) : PathFromUtf8(*line.file);
     if (archivePath.empty())
         return ExitBadData;
     PictureArchive archive;
@@ -299,7 +302,7 @@ int RunPictures(const CommandLine &line, std::ostream &out, std::ostream &err) {
         err << "treasure-cli: " << status->message << '\n';
         return ExitBadData;
     }
-    const fs::path folder = line.arguments.front();
+    const fs::path folder = PathFromUtf8(line.arguments.front());
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {

@@ -1,6 +1,7 @@
 #include "cli/import_source.h"
 
 #include "cli/csv.h"
+#include "common/path_text.h"
 #include "text/gbk_text.h"
 
 #include <algorithm>
@@ -209,7 +210,7 @@ bool IsRequiredColumn(Column column) {
 }
 
 ImportFormat DetectImportFormat(const std::filesystem::path &path, std::string_view content) {
-    const std::string name = path.filename().string();
+    const std::string name = PathText(path.filename());
     if (EndsWith(name, ".csv"))
         return ImportFormat::Csv;
     if (EndsWith(name, ".json"))
@@ -253,7 +254,7 @@ ImportSource ParseImport(std::string name, std::string_view content, ImportForma
 }
 
 ImportSource ReadImportFile(const std::filesystem::path &path) {
-    const std::string name = path.string();
+    const std::string name = PathText(path);
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) {

@@ -6,12 +6,58 @@
 #include <iostream>
 #include <new>
 
+#ifdef _WIN32
+#include "app/location/utf16.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// shellapi.h needs what windows.h defines.
+#include <shellapi.h>
+#endif
+
+namespace {
+
+// The words of the command line as UTF-8, the program's name first. Windows hands
+// main() its arguments in the ANSI code page, which loses every character that page
+// lacks (a Japanese file name on a Chinese system); the system keeps them in UTF-16.
+std::vector<std::string> CommandLineWords(int argc, char **argv) {
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    int count = 0;
+    LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> words;
+    if (!wide)
+        return words;
+    for (int i = 0; i < count; ++i) {
+        const std::wstring_view word(wide[i]);
+        words.push_back(treasure::Utf16ToUtf8(std::u16string(word.begin(), word.end())));
+    }
+    LocalFree(wide);
+    return words;
+#else
+    return std::vector<std::string>(argv, argv + argc);
+#endif
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
+#ifdef _WIN32
+    // Names and captions are printed as UTF-8; a console shows them as such only when
+    // told. Output into a file or a pipe is UTF-8 bytes either way.
+    SetConsoleOutputCP(CP_UTF8);
+#endif
     try {
-        const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
-        const auto programFolder = treasure::cli::ProgramFolder(argc > 0 ? argv[0] : "");
-        return treasure::cli::RunCli(words, std::cout, std::cerr,
-                                     treasure::CodeTableFolders(programFolder));
+        std::vector<std::string> words = CommandLineWords(argc, argv);
+        const std::string self = words.empty() ? std::string() : words.front();
+        if (!words.empty())
+            words.erase(words.begin());
+        return treasure::cli::RunCli(
+            words, std::cout, std::cerr,
+            treasure::CodeTableFolders(treasure::cli::ProgramFolder(self)));
     } catch (const std::bad_alloc &) {
         std::cerr << "treasure-cli: out of memory; nothing was written\n";
     } catch (const std::exception &e) {

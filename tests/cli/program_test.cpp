@@ -1,14 +1,46 @@
 // Runs the built program itself, copied with the code tables into a folder of its
-// own, so that finding its folder and its exit codes are tested as a user meets them.
+// own, so that finding its folder, its command line and its exit codes are tested as
+// a user meets them.
+#include "app/location/utf16.h"
 #include "cli_fixture.h"
 #include "codec/code_tables.h"
 
 #include <cstdlib>
+
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 namespace treasure::cli::testing {
 namespace {
+
+#ifdef _WIN32
+constexpr const char *ProgramName = "treasure-cli.exe";
+constexpr const char *ChangeFolder = "cd /d ";
+std::string Quoted(const std::string &word) {
+    return '"' + word + '"';
+}
+#else
+constexpr const char *ProgramName = "treasure-cli";
+constexpr const char *ChangeFolder = "cd ";
+std::string Quoted(const std::string &word) {
+    return '\'' + word + '\'';
+}
+#endif
+
+// Runs a shell command given as UTF-8 and returns the program's exit code. Windows
+// gets it in UTF-16, so that no character depends on the ANSI code page.
+int RunShell(const std::string &command) {
+#ifdef _WIN32
+    const std::u16string wide = Utf8ToUtf16(command);
+    return _wsystem(reinterpret_cast<const wchar_t *>(wide.c_str()));
+#else
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+}
 
 class Program : public CliTest {
 protected:
@@ -16,47 +48,74 @@ protected:
         CliTest::SetUp();
         programFolder = folder / "bin";
         fs::create_directories(programFolder);
-        fs::copy_file(TREASURE_CLI_PROGRAM, programFolder / "treasure-cli");
+        fs::copy_file(TREASURE_CLI_PROGRAM, programFolder / ProgramName);
         for (const char *name : {GbknFileName, JisnFileName, GbFileName, Big5FileName})
             fs::copy_file(TablesFolder() / name, programFolder / name);
     }
 
     // Runs from another folder, so only the program's own folder can supply the tables.
-    int runProgram(const std::string &arguments) {
-        const std::string command = "cd '" + folder.string() + "' && '" +
-                                    (programFolder / "treasure-cli").string() + "' " + arguments +
-                                    " >out.txt 2>err.txt";
-        const int status = std::system(command.c_str());
+    int runProgram(const std::vector<std::string> &words) {
+        std::string command = ChangeFolder + Quoted(PathToUtf8(folder)) + " && " +
+                              Quoted(PathToUtf8(programFolder / ProgramName));
+        for (const std::string &word : words)
+            command += ' ' + Quoted(word);
+        command += " >out.txt 2>err.txt";
+        const int code = RunShell(command);
         out = ReadBytes(folder / "out.txt");
         err = ReadBytes(folder / "err.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return code;
     }
 
     fs::path programFolder;
 };
 
 TEST_P(Program, ListsFromItsOwnFolderAndExitsWithTheDocumentedCodes) {
-    const std::string file = " --edition " + editionWord() + " KDATA000.12T";
-    EXPECT_EQ(runProgram("list" + file), 0) << err;
+    const std::vector<std::string> list = {"list", "--edition", editionWord(), "KDATA000.12T"};
+    EXPECT_EQ(runProgram(list), 0) << err;
     EXPECT_EQ(out.substr(0, out.find('\t')), "0");
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 3);
 
-    EXPECT_EQ(runProgram("list"), 2);
+    EXPECT_EQ(runProgram({"list"}), 2);
     EXPECT_NE(err.find("--edition"), std::string::npos) << err;
-    EXPECT_EQ(runProgram("export --help"), 0);
+    EXPECT_EQ(runProgram({"export", "--help"}), 0);
     EXPECT_NE(out.find("Usage: treasure-cli export"), std::string::npos);
 
     // The edition's second table gone: named, and nothing is done.
     const char *table = edition() == Edition::Japanese ? JisnFileName : Big5FileName;
     fs::remove(programFolder / table);
-    EXPECT_EQ(runProgram("list" + file), 1);
+    EXPECT_EQ(runProgram(list), 1);
     EXPECT_NE(err.find(table), std::string::npos) << err;
     EXPECT_TRUE(out.empty()) << out;
 
     // A short table would convert names into zero bytes: refused the same way.
     WriteBytes(programFolder / table, "\x01\x02");
-    EXPECT_EQ(runProgram("list" + file), 1);
+    EXPECT_EQ(runProgram(list), 1);
     EXPECT_NE(err.find(table), std::string::npos) << err;
+}
+
+// Traditional Chinese, kana and Hangul together: no single ANSI code page holds them
+// all, so a name passed through one would arrive with question marks.
+TEST_P(Program, NamesInAnyScriptReachTheProgramAndItsMessagesIntact) {
+    const std::string copyFolder = "寶物 データ 보물";
+    const fs::path copy = folder / PathFromUtf8(copyFolder) / "KDATA000.12T";
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(dataFile, copy);
+
+    EXPECT_EQ(runProgram({"list", "--edition", editionWord(), PathToUtf8(copy)}), 0) << err;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 3) << out;
+    EXPECT_NE(out.find("村正"), std::string::npos) << out;
+
+    const std::string exported = copyFolder + "/출력.csv";
+    EXPECT_EQ(runProgram({"export", "--edition", editionWord(), PathToUtf8(copy), "--format", "csv",
+                          "-o", exported}),
+              0)
+        << err;
+    EXPECT_NE(ReadBytes(folder / PathFromUtf8(exported)).find("村正"), std::string::npos);
+
+    const std::string missing = copyFolder + "/없음.12T";
+    EXPECT_EQ(runProgram({"list", "--edition", editionWord(), missing}), 1);
+    EXPECT_NE(err.find("없음.12T\" is not an edit-data file"), std::string::npos) << err;
+    EXPECT_TRUE(SameBytes(ReadBytes(copy), original));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Program, ::testing::Values(Edition::Japanese, Edition::Chinese),
