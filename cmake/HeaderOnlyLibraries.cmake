@@ -2,12 +2,17 @@
 # line and PNG writing, as the targets nlohmann_json::nlohmann_json, CLI11::CLI11 and
 # treasure::stb.
 #
-# A native build finds them as usual. A cross build has no Windows packages of them,
-# but headers need none: it copies their folders out of the build machine's include
-# folder. Only those folders, never the whole of /usr/include, reach the cross
-# compiler, whose C and C++ headers the build machine's would otherwise hide.
+# A native build on Linux finds them as usual. A cross build has no Windows packages
+# of them, but headers need none: it copies their folders out of the build machine's
+# include folder into host-headers/ of its build folder. Only those folders, never the
+# whole of /usr/include, reach the cross compiler, whose C and C++ headers the build
+# machine's would otherwise hide. A build on Windows, which has no such packages, can
+# use a cross build's copies through TREASURE_HEADER_COPIES.
 
-if(NOT CMAKE_CROSSCOMPILING)
+set(TREASURE_HEADER_COPIES "" CACHE PATH
+    "Folder with json/, cli11/ and stb/ as a cross build's host-headers/ holds them")
+
+if(NOT CMAKE_CROSSCOMPILING AND NOT TREASURE_HEADER_COPIES)
   find_package(nlohmann_json 3 REQUIRED)
   find_package(CLI11 CONFIG REQUIRED)
   find_path(TREASURE_STB_INCLUDE_DIR stb_image_write.h PATH_SUFFIXES stb REQUIRED)
@@ -17,29 +22,30 @@ if(NOT CMAKE_CROSSCOMPILING)
   return()
 endif()
 
-set(TREASURE_HOST_INCLUDE_DIR /usr/include CACHE PATH
-    "The build machine's include folder, where the cross build finds header-only libraries")
-set(_copied ${CMAKE_BINARY_DIR}/host-headers)
-
-# Copies one library's folder (or file) from the build machine into _copied/<into>.
-function(_treasure_copy_headers found into)
-  file(COPY ${found} DESTINATION ${_copied}/${into})
-endfunction()
-
-foreach(check nlohmann/json.hpp CLI/CLI.hpp stb/stb_image_write.h stb/stb_image.h)
-  if(NOT EXISTS ${TREASURE_HOST_INCLUDE_DIR}/${check})
-    message(FATAL_ERROR "${TREASURE_HOST_INCLUDE_DIR}/${check} is missing: run scripts/install-deps.sh")
-  endif()
-endforeach()
-_treasure_copy_headers(${TREASURE_HOST_INCLUDE_DIR}/nlohmann json)
-_treasure_copy_headers(${TREASURE_HOST_INCLUDE_DIR}/CLI cli11)
-_treasure_copy_headers(${TREASURE_HOST_INCLUDE_DIR}/stb/stb_image_write.h stb)
-_treasure_copy_headers(${TREASURE_HOST_INCLUDE_DIR}/stb/stb_image.h stb)
+if(TREASURE_HEADER_COPIES)
+  set(_copies ${TREASURE_HEADER_COPIES})
+else()
+  set(TREASURE_HOST_INCLUDE_DIR /usr/include CACHE PATH
+      "The build machine's include folder, where a cross build finds header-only libraries")
+  set(_copies ${CMAKE_BINARY_DIR}/host-headers)
+  set(_wanted
+    nlohmann json
+    CLI cli11
+    stb/stb_image_write.h stb
+    stb/stb_image.h stb)
+  while(_wanted)
+    list(POP_FRONT _wanted found into)
+    if(NOT EXISTS ${TREASURE_HOST_INCLUDE_DIR}/${found})
+      message(FATAL_ERROR "${TREASURE_HOST_INCLUDE_DIR}/${found} is missing: run scripts/install-deps.sh")
+    endif()
+    file(COPY ${TREASURE_HOST_INCLUDE_DIR}/${found} DESTINATION ${_copies}/${into})
+  endwhile()
+endif()
 
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
-target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${_copied}/json)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${_copies}/json)
 add_library(CLI11::CLI11 INTERFACE IMPORTED GLOBAL)
-target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${_copied}/cli11)
+target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${_copies}/cli11)
 add_library(treasure_stb INTERFACE)
-target_include_directories(treasure_stb SYSTEM INTERFACE ${_copied}/stb)
+target_include_directories(treasure_stb SYSTEM INTERFACE ${_copies}/stb)
 add_library(treasure::stb ALIAS treasure_stb)
