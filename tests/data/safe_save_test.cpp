@@ -254,7 +254,10 @@ TEST_F(SafeSaveTest, LeftoversOfInterruptedSavesNeitherBlockTheSaveNorSurviveIt)
         WriteFile(named(stale), Bytes(10, 'x'));
     const fs::path victim = folder / "victim";
     WriteFile(victim, Bytes{'v'});
+#ifndef _WIN32
+    // Windows lets only administrators make symbolic links, and Wine none at all.
     fs::create_symlink(victim, named(".9999aaaa.tmp"));
+#endif
     // Not of our naming: someone else's.
     WriteFile(named(".notes.tmp"), Bytes{'n'});
 
