@@ -7,6 +7,7 @@
 #include "app/location/wine_location.h"
 #endif
 #include "cli/command_line.h"
+#include "cli/escaped_text.h"
 #include "cli/import_plan.h"
 #include "cli/png_writer.h"
 #include "cli/treasure_export.h"
@@ -176,7 +177,7 @@ int RunList(Session &session, std::ostream &out, std::ostream &err) {
     for (const int index : session.table.usedIndexes()) {
         const TreasureRecord &record = session.table.records[static_cast<std::size_t>(index)];
         out << index << '\t' << EnabledCaption(record.Enabled()) << '\t'
-            << DisplayText(*session.tables, session.edition, record.Name()) << '\t'
+            << EscapedText(DisplayText(*session.tables, session.edition, record.Name())) << '\t'
             << CaptionOrNumber(ValueGroup::Category, record.Category()) << '\t'
             << CaptionOrNumber(ValueGroup::Grade, record.Grade()) << '\t'
             << CaptionOrNumber(ValueGroup::Origin, record.Origin()) << '\t'
@@ -201,6 +202,10 @@ bool WriteFile(const fs::path &path, const void *data, std::size_t size, std::os
     }
     return true;
 }
+
+// Problems of an import, at most this many, then their count: a file of thousands of
+// bad rows must not bury the first ones the user needs to see.
+constexpr std::size_t MaxListedProblems = 50;
 
 int RunExport(const CommandLine &line, Session &session, std::ostream &out, std::ostream &err) {
     WarnIfSuspicious(session, err);
@@ -253,8 +258,11 @@ int RunImport(const CommandLine &line, Session &session, std::ostream &out, std:
         PlanImport(*session.tables, session.edition, session.table, source, ArchivePictures(line));
     const std::string target = PathText(session.file->path());
     if (!plan.ok()) {
-        for (const std::string &problem : plan.problems)
-            err << problem << '\n';
+        const std::size_t listed = std::min(plan.problems.size(), MaxListedProblems);
+        for (std::size_t i = 0; i < listed; ++i)
+            err << EscapedText(plan.problems[i]) << '\n';
+        if (listed < plan.problems.size())
+            err << "... and " << plan.problems.size() - listed << " more\n";
         err << "treasure-cli: " << plan.problems.size()
             << (plan.problems.size() == 1 ? " problem" : " problems") << "; \"" << target
             << "\" was not changed\n";

@@ -9,9 +9,15 @@ Error TooManyRecords(std::size_t line, std::size_t maxRecords) {
                  " records"};
 }
 
+Error TooManyFields(std::size_t line, std::size_t maxFields) {
+    return Error{"line " + std::to_string(line) + ": more than " + std::to_string(maxFields) +
+                 " fields"};
+}
+
 } // namespace
 
-Result<std::vector<CsvRecord>> ParseCsv(std::string_view text, std::size_t maxRecords) {
+Result<std::vector<CsvRecord>> ParseCsv(std::string_view text, std::size_t maxRecords,
+                                        std::size_t maxFields) {
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (text.substr(0, bom.size()) == bom)
         text.remove_prefix(bom.size());
@@ -61,6 +67,8 @@ Result<std::vector<CsvRecord>> ParseCsv(std::string_view text, std::size_t maxRe
         if (c == ',') {
             fieldStarted = true;
             endField();
+            if (record.fields.size() >= maxFields)
+                return TooManyFields(record.line, maxFields);
         } else if (c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
             if (c == '\r')
                 ++i;

@@ -1,6 +1,7 @@
 #include "cli/import_plan.h"
 
 #include "cli/cell_parsing.h"
+#include "cli/escaped_text.h"
 #include "cli/treasure_export.h"
 #include "codec/conversions.h"
 #include "data/edit_rules.h"
@@ -70,10 +71,6 @@ Column ColumnOf(EditField field) {
     return Column::Index;
 }
 
-std::string Quote(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 std::string EncodingName(Edition edition) {
     return StoredEncoding(edition) == TextEncoding::ShiftJis ? "Shift-JIS" : "Big5";
 }
@@ -134,7 +131,8 @@ public:
 
 private:
     void problem(Column column, const std::string &message) {
-        m_problems.push_back(m_place + ", field " + Quote(InfoOf(column).name) + ": " + message);
+        m_problems.push_back(m_place + ", field \"" + std::string(InfoOf(column).name) +
+                             "\": " + message);
     }
 
     const std::string &cell(Column column) const {
@@ -156,13 +154,13 @@ private:
             return number;
         if (const auto value = caption(given))
             return value;
-        problem(column, Quote(given) + " is not " + std::string(expected));
+        problem(column, QuotedInput(given) + " is not " + std::string(expected));
         return std::nullopt;
     }
 
-    // A group's value from its number column and its caption column. When the two
-    // disagree, the one that differs from the record is the user's edit: a
-    // spreadsheet user changes one of them and leaves the other.
+    // A group's value from its number column and its caption column. The two must
+    // agree: taking whichever differs from the record would make a second import of
+    // the same file take the other one, and the value would flip at every run.
     std::optional<std::int32_t> groupValue(const GroupField &field) {
         const auto caption = [&](std::string_view text) {
             return ParseGroupCaption(field.group, text);
@@ -176,17 +174,16 @@ private:
             return number;
         const std::optional<std::int32_t> named = caption(captionText);
         if (!named) {
-            problem(field.caption, Quote(captionText) + " is not a caption of its group");
+            problem(field.caption, QuotedInput(captionText) + " is not a caption of its group");
             return std::nullopt;
         }
-        const std::int32_t stored = (m_record.*field.stored)();
-        if (*named == *number || *number == stored)
-            return named;
-        if (*named == stored)
+        if (*named == *number)
             return number;
-        problem(field.caption, Quote(captionText) + " stands for " + std::to_string(*named) +
-                                   " but " + Quote(InfoOf(field.number).name) + " gives " +
-                                   std::to_string(*number));
+        const std::string numberName(InfoOf(field.number).name);
+        const std::string captionName(InfoOf(field.caption).name);
+        problem(field.caption, QuotedInput(captionText) + " stands for " + std::to_string(*named) +
+                                   " but \"" + numberName + "\" gives " + std::to_string(*number) +
+                                   "; give both alike, or leave \"" + captionName + "\" empty");
         return std::nullopt;
     }
 
@@ -264,6 +261,13 @@ private:
         switch (found.kind) {
         case EditProblemKind::ZeroCharacter:
             return "holds a zero character, which would end the text";
+        case EditProblemKind::ControlCharacters: {
+            std::vector<std::string> characters;
+            for (const ByteString &c : found.characters)
+                characters.push_back(EscapedText(c));
+            return "holds control characters that " + EditionName(m_edition) +
+                   " would drop: " + JoinCharacters(characters);
+        }
         case EditProblemKind::UnstorableCharacters: {
             std::vector<std::string> characters;
             for (const ByteString &c : found.characters)
@@ -338,6 +342,18 @@ bool EditsFields(const TreasureEdit &edit, const TreasureRecord &record) {
            edit.tactic || edit.enabled || edit.picture != record.Picture();
 }
 
+void ApplyChange(TreasureTable &table, CodeTables &tables, Edition edition,
+                 const RecordChange &change) {
+    TreasureRecord &record = table.records[static_cast<std::size_t>(change.index)];
+    if (change.adds)
+        AddTreasureAt(table, tables, edition, change.index, change.edit);
+    else if (EditsFields(change.edit, record))
+        ModifyTreasure(table, tables, edition, change.index, change.edit);
+    for (const OpaqueChange &opaque : change.opaque)
+        std::copy(opaque.bytes.begin(), opaque.bytes.end(),
+                  record.bytes().begin() + static_cast<std::ptrdiff_t>(opaque.offset));
+}
+
 } // namespace
 
 ImportPlan PlanImport(CodeTables &tables, Edition edition, const TreasureTable &table,
@@ -345,6 +361,11 @@ ImportPlan PlanImport(CodeTables &tables, Edition edition, const TreasureTable &
     ImportPlan plan;
     plan.problems = source.problems;
     std::map<int, std::size_t> rowOfIndex;
+    // Each change is tried on a copy: a row whose texts differ from the export only
+    // where the edition stores the same bytes (blanks around a name, a character the
+    // tables map alike) changes nothing, and the second import of a file must not say
+    // otherwise or write the file again.
+    TreasureTable trial = table;
     for (const ImportRow &row : source.rows) {
         const std::string place = RowPlace(source, row) + ", field \"index\": ";
         const std::optional<std::string> &cell = row.cell(Column::Index);
@@ -353,8 +374,9 @@ ImportPlan PlanImport(CodeTables &tables, Edition edition, const TreasureTable &
         // Without a valid index there is no record to compare the row with, so its
         // other fields are not checked.
         if (!index) {
-            plan.problems.push_back(place + (given.empty() ? std::string("is empty")
-                                                           : Quote(given) + " is not a number"));
+            plan.problems.push_back(place + (given.empty()
+                                                 ? std::string("is empty")
+                                                 : QuotedInput(given) + " is not a number"));
             continue;
         }
         if (*index < 0 || *index >= TreasureSlots) {
@@ -368,24 +390,32 @@ ImportPlan PlanImport(CodeTables &tables, Edition edition, const TreasureTable &
             continue;
         }
         RowCheck check(tables, edition, archivePictures, table, source, row, *index, plan.problems);
-        if (auto change = check.run())
-            plan.changes.push_back(std::move(*change));
+        if (auto change = check.run()) {
+            const auto slot = static_cast<std::size_t>(*index);
+            ApplyChange(trial, tables, edition, *change);
+            // Every load gives a record without a name the reading filler: another
+            // reading would be gone at the next load, and the same import would
+            // change it again at every run.
+            const TreasureRecord &stored = trial.records[slot];
+            if (HasNoNameBytes(stored) && stored.Reading() != ReadingFillerBytes(tables)) {
+                plan.problems.push_back(RowPlace(source, row) +
+                                        ", field \"reading\": a record without a name keeps "
+                                        "the reading filler; leave \"reading\" empty or as "
+                                        "exported");
+                continue;
+            }
+            if (trial.records[slot] != table.records[slot] ||
+                trial.listed.test(slot) != table.listed.test(slot))
+                plan.changes.push_back(std::move(*change));
+        }
     }
     return plan;
 }
 
 void ApplyImport(TreasureTable &table, CodeTables &tables, Edition edition,
                  const ImportPlan &plan) {
-    for (const RecordChange &change : plan.changes) {
-        TreasureRecord &record = table.records[static_cast<std::size_t>(change.index)];
-        if (change.adds)
-            AddTreasureAt(table, tables, edition, change.index, change.edit);
-        else if (EditsFields(change.edit, record))
-            ModifyTreasure(table, tables, edition, change.index, change.edit);
-        for (const OpaqueChange &opaque : change.opaque)
-            std::copy(opaque.bytes.begin(), opaque.bytes.end(),
-                      record.bytes().begin() + static_cast<std::ptrdiff_t>(opaque.offset));
-    }
+    for (const RecordChange &change : plan.changes)
+        ApplyChange(table, tables, edition, change);
 }
 
 } // namespace treasure::cli

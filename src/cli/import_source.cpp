@@ -1,6 +1,7 @@
 #include "cli/import_source.h"
 
 #include "cli/csv.h"
+#include "cli/escaped_text.h"
 #include "common/path_text.h"
 #include "text/gbk_text.h"
 
@@ -35,15 +36,22 @@ struct TooManyRows : std::runtime_error {
     TooManyRows() : std::runtime_error(TooManyRowsText()) {}
 };
 
-std::string Quote(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+struct TooManyKeys : std::runtime_error {
+    explicit TooManyKeys(std::size_t row)
+        : std::runtime_error("row " + std::to_string(row) + ": more than " +
+                             std::to_string(MaxImportColumns) + " fields") {}
+};
+
+std::size_t LineOf(std::string_view content, std::size_t offset) {
+    return 1 + static_cast<std::size_t>(std::count(
+                   content.begin(), content.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
 void ParseCsvInto(ImportSource &source, std::string_view content) {
     // The header and at most MaxImportRows rows (a table holds no more); stopping
     // early keeps a file of millions of short lines from taking memory far beyond its
     // size.
-    auto parsed = ParseCsv(content, MaxImportRows + 1);
+    auto parsed = ParseCsv(content, MaxImportRows + 1, MaxImportColumns);
     if (!parsed) {
         source.problems.push_back(source.name + ", " + parsed.error().message);
         return;
@@ -61,10 +69,10 @@ void ParseCsvInto(ImportSource &source, std::string_view content) {
         const std::optional<Column> column = ColumnByName(name);
         if (!column) {
             source.problems.push_back(source.name + ", line " + std::to_string(header.line) +
-                                      ": unknown column " + Quote(name));
+                                      ": unknown column " + QuotedInput(name));
         } else if (seen[ColumnSlot(*column)]) {
             source.problems.push_back(source.name + ", line " + std::to_string(header.line) +
-                                      ": column " + Quote(name) + " appears twice");
+                                      ": column " + QuotedInput(name) + " appears twice");
         } else {
             seen[ColumnSlot(*column)] = true;
         }
@@ -72,7 +80,8 @@ void ParseCsvInto(ImportSource &source, std::string_view content) {
     }
     for (const ColumnInfo &info : Columns)
         if (IsRequiredColumn(info.column) && !seen[ColumnSlot(info.column)])
-            source.problems.push_back(source.name + ": column " + Quote(info.name) + " is missing");
+            source.problems.push_back(source.name + ": column " + QuotedInput(info.name) +
+                                      " is missing");
     if (!source.problems.empty())
         return;
 
@@ -111,6 +120,14 @@ std::optional<std::string> JsonCell(const Json &value, std::string &problem) {
 }
 
 void ParseJsonInto(ImportSource &source, std::string_view content) {
+    // The parser takes a zero byte for the end of its input, so anything after one
+    // would pass unread; a JSON text holds none, so the file is refused instead.
+    if (const std::size_t zero = content.find('\0'); zero != std::string_view::npos) {
+        source.problems.push_back(source.name + ", line " + std::to_string(LineOf(content, zero)) +
+                                  ": not valid JSON: a zero byte (byte " + std::to_string(zero) +
+                                  ")");
+        return;
+    }
     Json document;
     try {
         // Limits are checked while parsing: a file within the size limit could still
@@ -119,6 +136,7 @@ void ParseJsonInto(ImportSource &source, std::string_view content) {
         // The parsed object keeps one value of a key given twice; which one the user
         // meant cannot be known, so the row is refused.
         std::set<std::string> keys;
+        std::size_t keysInRow = 0;
         const Json::parser_callback_t limit = [&](int depth, Json::parse_event_t event,
                                                   Json &parsed) {
             if (depth > MaxJsonDepth)
@@ -129,23 +147,32 @@ void ParseJsonInto(ImportSource &source, std::string_view content) {
                 if (++rows > MaxImportRows)
                     throw TooManyRows();
                 keys.clear();
+                keysInRow = 0;
             }
+            // Counted apart from the set: a key given a million times is a million keys.
+            if (depth == 2 && event == Json::parse_event_t::key && ++keysInRow > MaxImportColumns)
+                throw TooManyKeys(rows);
             if (depth == 2 && event == Json::parse_event_t::key && parsed.is_string() &&
                 !keys.insert(parsed.get<std::string>()).second) {
                 ImportRow row;
                 row.row = rows;
                 source.problems.push_back(RowPlace(source, row) + ": field " +
-                                          Quote(parsed.get<std::string>()) + " appears twice");
+                                          QuotedInput(parsed.get<std::string>()) +
+                                          " appears twice");
             }
             return true;
         };
         document = Json::parse(content.begin(), content.end(), limit);
+    } catch (const TooManyKeys &e) {
+        // The file is refused as a whole: what was noted of its rows so far is moot.
+        source.problems = {source.name + ", " + e.what()};
+        return;
     } catch (const TooManyRows &e) {
-        source.problems.push_back(source.name + ": " + e.what());
+        source.problems = {source.name + ": " + e.what()};
         return;
     } catch (const std::exception &e) {
         // nlohmann's messages name the line and column of the fault.
-        source.problems.push_back(source.name + ": not valid JSON: " + e.what());
+        source.problems = {source.name + ": not valid JSON: " + e.what()};
         return;
     }
     if (!document.is_array()) {
@@ -165,22 +192,23 @@ void ParseJsonInto(ImportSource &source, std::string_view content) {
         for (const auto &[key, value] : object.items()) {
             const std::optional<Column> column = ColumnByName(key);
             if (!column) {
-                source.problems.push_back(RowPlace(source, row) + ": unknown field " + Quote(key));
+                source.problems.push_back(RowPlace(source, row) + ": unknown field " +
+                                          QuotedInput(key));
                 usable = false;
                 continue;
             }
             std::string problem;
             row.cells[ColumnSlot(*column)] = JsonCell(value, problem);
             if (!problem.empty()) {
-                source.problems.push_back(RowPlace(source, row) + ", field " + Quote(key) + ": " +
-                                          problem);
+                source.problems.push_back(RowPlace(source, row) + ", field " + QuotedInput(key) +
+                                          ": " + problem);
                 usable = false;
             }
         }
         for (const ColumnInfo &info : Columns) {
             if (IsRequiredColumn(info.column) && !row.cell(info.column)) {
-                source.problems.push_back(RowPlace(source, row) + ": field " + Quote(info.name) +
-                                          " is missing");
+                source.problems.push_back(RowPlace(source, row) + ": field " +
+                                          QuotedInput(info.name) + " is missing");
                 usable = false;
             }
         }
@@ -239,10 +267,8 @@ ImportSource ParseImport(std::string name, std::string_view content, ImportForma
     // of every later message.
     if (!text::IsValidUtf8(content)) {
         const std::size_t offset = text::FirstInvalidUtf8(content);
-        const std::size_t line =
-            1 + static_cast<std::size_t>(std::count(
-                    content.begin(), content.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
-        source.problems.push_back(source.name + ", line " + std::to_string(line) +
+        source.problems.push_back(source.name + ", line " +
+                                  std::to_string(LineOf(content, offset)) +
                                   ": not valid UTF-8 (byte " + std::to_string(offset) + ")");
         return source;
     }

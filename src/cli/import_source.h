@@ -16,6 +16,9 @@ namespace treasure::cli {
 // input is a mistake, and reading it whole must not exhaust memory.
 inline constexpr std::uintmax_t MaxImportBytes = 16 * 1024 * 1024;
 inline constexpr std::size_t MaxImportRows = 100;
+// A row has 17 columns; one of many more is no table of ours, and naming each of its
+// unknown columns would bury the output (a file of commas has millions of them).
+inline constexpr std::size_t MaxImportColumns = 64;
 
 // One row of an import file: the text of each column it gives. A column the row
 // does not give (a JSON key left out or null) is empty.

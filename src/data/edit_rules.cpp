@@ -3,6 +3,8 @@
 #include "data/treasure_table.h"
 #include "data/value_tables.h"
 
+#include <algorithm>
+
 namespace treasure {
 
 namespace {
@@ -43,6 +45,24 @@ public:
             return;
         }
         const ByteString whole = GbkToStored(m_context.tables, m_context.edition, trimmed);
+        // The load counts a record by its name; a name the edition stores as nothing
+        // (a tab alone, ASCII in the Japanese edition) makes the treasure vanish.
+        if (isName) {
+            TreasureRecord probe;
+            probe.setName(FitToWidth(whole, width, StoredEncoding(m_context.edition)));
+            if (!IsRecordUsed(m_context.tables, m_context.edition, probe)) {
+                add(Problem(EditProblemKind::NameStoredAsNothing, field));
+                return;
+            }
+        }
+        // A line break or an ESC the conversion leaves out would change the text
+        // without a word: the user is told instead.
+        if (std::vector<ByteString> dropped = DroppedControlCharacters(*gbk); !dropped.empty()) {
+            EditProblem problem = Problem(EditProblemKind::ControlCharacters, field);
+            problem.characters = std::move(dropped);
+            add(std::move(problem));
+            return;
+        }
         if (whole.size() > width) {
             EditProblem problem = Problem(EditProblemKind::TextCut, field);
             // The same cut the store makes: on a character boundary.
@@ -51,15 +71,6 @@ public:
             problem.length = whole.size();
             problem.width = width;
             add(std::move(problem));
-            return;
-        }
-        // The load counts a record by its name; a name the edition stores as nothing
-        // (a tab alone, ASCII in the Japanese edition) makes the treasure vanish.
-        if (isName) {
-            TreasureRecord probe;
-            probe.setName(whole);
-            if (!IsRecordUsed(m_context.tables, m_context.edition, probe))
-                add(Problem(EditProblemKind::NameStoredAsNothing, field));
         }
     }
 
@@ -79,6 +90,22 @@ public:
     }
 
 private:
+    // Control characters of a GBK text that the edition's conversion drops, each once.
+    // GBK never uses these bytes inside a two-byte character, so each byte is one.
+    std::vector<ByteString> DroppedControlCharacters(std::string_view gbk) const {
+        std::vector<ByteString> found;
+        if (StoredEncoding(m_context.edition) != TextEncoding::ShiftJis)
+            return found; // Big5 copies them as they are
+        for (const char c : gbk) {
+            const auto byte = static_cast<unsigned char>(c);
+            const ByteString character(1, c);
+            if (byte != 0 && (byte < 0x20 || byte == 0x7F) &&
+                std::find(found.begin(), found.end(), character) == found.end())
+                found.push_back(character);
+        }
+        return found;
+    }
+
     bool checks(std::int32_t given, std::int32_t held) const {
         return m_kind == EditKind::Add || given != held;
     }

@@ -25,6 +25,8 @@ enum class EditProblemKind {
                           // edition drops one-byte ones), so the load would not see it
     TextCut,              // longer than its field: `stored` is what remains
     ZeroCharacter,        // a zero byte, which would end the text in the game
+    ControlCharacters,    // `characters`: control characters (line break, tab, ESC ...)
+                          // the edition's conversion drops; the Japanese one keeps none
     UnstorableCharacters, // `characters` (GBK) have no code in the edition
     ValueOutOfRange,      // `value` has no option in its group (Enabled: not 0 or 1)
     PictureNotChoosable,  // `value` is outside 0 .. PictureChoices - 1
@@ -71,7 +73,7 @@ struct EditContext {
 // so a value the file already held stays as it is even where no option stands for it
 // (an exported table imports back unchanged); an add checks every value it is given.
 // Each text field has at most one problem, the first of: zero character, unstorable
-// characters, empty name, cut, name stored as nothing.
+// characters, empty name, name stored as nothing, control characters, cut.
 EditOutcome CheckEdit(const EditContext &context, EditKind kind, const TreasureRecord *record,
                       const TreasureEdit &edit);
 

@@ -102,6 +102,7 @@ TEST_P(ExportImport, ExportShowsTextsValuesAndCaptionsOfUsedRecords) {
 TEST_P(ExportImport, EditedGradeAndNameReachTheFileAsTheEditorsModifyWritesThem) {
     std::string csv = exportCsv();
     csv = EditCsv(csv, 1, "grade", "6");
+    csv = EditCsv(csv, 1, "grade_name", ""); // else it would contradict the number
     csv = EditCsv(csv, 1, "name", "正宗");
     ASSERT_EQ(import("edit.csv", csv), 0) << err;
     EXPECT_NE(out.find("index 1: changed grade, name"), std::string::npos) << out;
@@ -123,10 +124,12 @@ TEST_P(ExportImport, EditedGradeAndNameReachTheFileAsTheEditorsModifyWritesThem)
     EXPECT_EQ(ReadBytes(folder / "KDATA000.12T.bak"), original);
 }
 
-TEST_P(ExportImport, CaptionsStandForNumbersAndAnEditedCaptionColumnWins) {
+TEST_P(ExportImport, CaptionsStandForNumbersInEitherColumn) {
     std::string csv = exportCsv();
-    csv = EditCsv(csv, 0, "grade_name", "五等級"); // the number column left as it was
-    csv = EditCsv(csv, 1, "category", "香木");     // a caption in the number column
+    csv = EditCsv(csv, 0, "grade_name", "五等級");
+    csv = EditCsv(csv, 0, "grade", "6");
+    csv = EditCsv(csv, 1, "category", "香木"); // a caption in the number column
+    csv = EditCsv(csv, 1, "category_name", "");
     ASSERT_EQ(import("edit.csv", csv), 0) << err;
 
     const std::string expected = savedByEditor([&](TreasureTable &table, CodeTables &t) {
@@ -183,7 +186,7 @@ TEST_P(ExportImport, OpaqueColumnsApplyWhenGivenAndKeepWhenLeftOut) {
 }
 
 TEST_P(ExportImport, DryRunListsTheChangesAndWritesNothing) {
-    const std::string csv = EditCsv(exportCsv(), 4, "grade", "1");
+    const std::string csv = EditCsv(EditCsv(exportCsv(), 4, "grade", "1"), 4, "grade_name", "");
     ASSERT_EQ(import("edit.csv", csv, {"--dry-run"}), 0) << err;
     EXPECT_NE(out.find("index 4: changed grade"), std::string::npos) << out;
     EXPECT_NE(out.find("dry run"), std::string::npos) << out;
@@ -212,10 +215,9 @@ TEST_P(ExportImport, ExportNeverWritesOverTheGameFileAndSaysWhyAWriteFails) {
 
     const fs::path nowhere = folder / "missing" / "out.json";
     EXPECT_EQ(runOnFile("export", {"-o", nowhere.string()}), 1);
-    EXPECT_NE(
-        err.find(nowhere.filename().string() + "\" cannot be written: " + std::strerror(ENOENT)),
-        std::string::npos)
+    EXPECT_NE(err.find(nowhere.filename().string() + "\" cannot be written: "), std::string::npos)
         << err;
+    EXPECT_NE(err.find(std::strerror(ENOENT)), std::string::npos) << err;
 }
 
 TEST_P(ExportImport, ImportRefusesAFileChangedBetweenItsReadAndItsWrite) {

@@ -62,9 +62,9 @@ TEST_P(ImportChecks, EveryProblemIsNamedAndNothingIsWritten) {
         {"numbers out of range",
          "in.csv",
          [](const std::string &c) {
-             return Replace(
-                 Replace(c, "0,1,村正,名刀。,8,10,0,34,3,", "0,1,村正,名刀。,36,11,3,31,39,"),
-                 "\r\n4,2,", "\r\n4,5,");
+             return Replace(Replace(c, "0,1,村正,名刀。,8,10,0,34,3,刀劍,一等級,日本,無,",
+                                    "0,1,村正,名刀。,36,11,3,31,39,,,,,"),
+                            "\r\n4,2,", "\r\n4,5,");
          },
          {"row 1 (line 2), field \"category\": 36 is out of range: 0 to 35",
           "field \"grade\": 11 is out of range: 1 to 10",
@@ -95,6 +95,23 @@ TEST_P(ImportChecks, EveryProblemIsNamedAndNothingIsWritten) {
                             ",五等級,");
          },
          {"field \"grade_name\": \"五等級\" stands for 6 but \"grade\" gives 3"}},
+        // Taking whichever of the two differs from the file would flip the value back
+        // at the next import of the same file.
+        {"number changed, caption left as exported",
+         "in.csv",
+         [](const std::string &c) {
+             return Replace(c, "0,1,村正,名刀。,8,10,", "0,1,村正,名刀。,8,9,");
+         },
+         {"row 1 (line 2), field \"grade_name\": \"一等級\" stands for 10 but \"grade\" gives 9; "
+          "give both alike, or leave \"grade_name\" empty"}},
+        {"caption changed, number left as exported",
+         "in.json",
+         [](const std::string &) {
+             return std::string(R"([{"index": 0, "enabled": 1, "name": "村正", "biography": "",
+                 "category": 8, "grade": 10, "grade_name": "五等級", "origin": 0, "tactic": 34,
+                 "picture": 3}])");
+         },
+         {"in.json, row 1, field \"grade_name\": \"五等級\" stands for 6 but \"grade\" gives 10"}},
         {"every problem of one row",
          "in.csv",
          [](const std::string &c) {
@@ -138,6 +155,17 @@ TEST_P(ImportChecks, EveryProblemIsNamedAndNothingIsWritten) {
              return many + "{}]";
          },
          {"in.json: more than 100 rows; a treasure table holds 100"}},
+        // The load writes the filler back into a record without a name: the reading
+        // would be lost, and the same file would change it again at every import.
+        {"a reading for a record without a name",
+         "in.json",
+         [](const std::string &) {
+             return R"([{"index": 7, "enabled": 0, "name": "", "biography": "", "category": 0,
+                 "grade": 0, "origin": 0, "tactic": 0, "picture": 0, "reading": ")" +
+                    std::string(TreasureRecord::ReadingSize * 2, '1') + "\"}]";
+         },
+         {"in.json, row 1, field \"reading\": a record without a name keeps the reading "
+          "filler"}},
         {"JSON that is not",
          "in.json",
          [](const std::string &) { return std::string("[{\"index\": 0,]"); },
@@ -193,29 +221,52 @@ TEST_P(ImportChecks, TextsTheEditionCannotStoreAreRefused) {
     EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
 }
 
-TEST_P(ImportChecks, ANameStoredAsNothingIsRefused) {
-    // The Japanese conversion drops one-byte characters, control characters too: a
-    // name of a tab or a line break alone would be stored as blanks, and the treasure
-    // would leave the list at the next load while the import said it was changed.
-    // Big5 keeps such a byte, and the treasure stays listed.
+TEST_P(ImportChecks, TextsTheJapaneseEditionWouldChangeAreRefusedWhereBig5KeepsThem) {
+    // The Japanese conversion drops every one-byte character, control characters too:
+    // a name of a tab or a line break alone would be stored as blanks, and the treasure
+    // would leave the list at the next load; a line break or an ESC inside a text would
+    // vanish while the import said it was stored. Big5 keeps such bytes, the treasure
+    // stays listed, and the list shows them as escapes.
     ASSERT_EQ(runOnFile("export", {"--format", "csv"}), 0) << err;
     const std::string csv = out;
-    for (const std::string name : {"\t", "\"\r\n\""}) {
-        SCOPED_TRACE(::testing::PrintToString(name));
-        WriteBytes(folder / "in.csv", Replace(csv, "村正", name));
+    struct Case {
+        const char *what;
+        std::string name; // as a CSV field
+        std::string biography;
+        std::vector<std::string> japanese; // messages
+        std::string listedByBig5;
+    };
+    const std::string nothing =
+        "field \"name\": holds nothing the Japanese edition can store; a treasure needs a name";
+    const Case cases[] = {
+        {"a tab alone", "\t", "名刀。", {nothing}, "\\t"},
+        {"a line break alone", "\"\r\n\"", "名刀。", {nothing}, "\\r\\n"},
+        {"a line break in a name, an ESC and a DEL in a biography",
+         "\"村\n正\"",
+         "名刀\x1b。\x7f",
+         {"field \"name\": holds control characters that the Japanese edition would drop: \\n",
+          "field \"biography\": holds control characters that the Japanese edition would drop: "
+          "\\x1b \\x7f"},
+         "村\\n正"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(dataFile, original);
+        WriteBytes(folder / "in.csv", Replace(Replace(csv, "村正", c.name), "名刀。", c.biography));
         const int code = runOnFile("import", {(folder / "in.csv").string()});
         if (edition() == Edition::Japanese) {
             EXPECT_EQ(code, 1);
-            EXPECT_NE(err.find("row 1 (line 2), field \"name\": holds nothing the Japanese "
-                               "edition can store; a treasure needs a name"),
-                      std::string::npos)
-                << err;
+            for (const std::string &message : c.japanese)
+                EXPECT_NE(err.find("row 1 (line 2), " + message), std::string::npos) << err;
             EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
         } else {
             ASSERT_EQ(code, 0) << err;
             ASSERT_EQ(runOnFile("list"), 0) << err;
-            EXPECT_EQ(out.substr(0, 2), "0\t") << out;
+            EXPECT_EQ(out.substr(0, out.find('\n')),
+                      "0\t启用\t" + c.listedByBig5 + "\t刀劍\t一等級\t日本\t無\t3");
         }
+        EXPECT_EQ(err.find('\x1b'), std::string::npos);
+        EXPECT_EQ(out.find('\x1b'), std::string::npos);
     }
 }
 

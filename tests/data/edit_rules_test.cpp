@@ -71,6 +71,26 @@ TEST(EditRules, ReportEachProblemWithItsField) {
          named("\t"),
          {{E::NameStoredAsNothing, F::Name}}},
         {"a lone tab, Chinese: Big5 keeps it", Edition::Chinese, EditKind::Modify, named("\t"), {}},
+        {"a line break inside a name, Japanese: dropped",
+         Edition::Japanese,
+         EditKind::Modify,
+         named(std::string(KanaNi) + "\n" + std::string(KanaNi)),
+         {{E::ControlCharacters, F::Name}}},
+        {"ESC and DEL in a biography, Japanese: dropped",
+         Edition::Japanese,
+         EditKind::Modify,
+         [] {
+             TreasureEdit edit;
+             edit.biography = std::string(KanaNi) + "\x1b" + std::string(KanaNi) + "\x7f";
+             edit.picture = 50;
+             return edit;
+         }(),
+         {{E::ControlCharacters, F::Biography}}},
+        {"a line break inside a name, Chinese: Big5 keeps it",
+         Edition::Chinese,
+         EditKind::Modify,
+         named(std::string(GbBao) + "\n" + std::string(GbBao)),
+         {}},
         {"ASCII, Japanese",
          Edition::Japanese,
          EditKind::Modify,
@@ -200,10 +220,22 @@ TEST(EditRules, NamesEachUnstorableCharacterOnce) {
     const EditOutcome outcome =
         CheckEdit({japanese, Edition::Japanese, std::nullopt}, EditKind::Modify, &record, edit);
     ASSERT_EQ(outcome.problems.size(), 2u);
-    // The tab is dropped without a word, as the conversion always has.
+    // Only the first problem of a field is named; the tab's comes after these.
     EXPECT_EQ(outcome.problems[0].characters, (std::vector<ByteString>{"A", std::string(GbBao)}));
     EXPECT_EQ(outcome.problems[1].field, EditField::Biography);
     EXPECT_EQ(outcome.problems[1].characters, (std::vector<ByteString>{std::string(GbWu)}));
+}
+
+TEST(EditRules, NamesEachDroppedControlCharacterOnce) {
+    CodeTables japanese = JapaneseTables();
+    const TreasureRecord record = OddRecord();
+    TreasureEdit edit;
+    edit.name = std::string(KanaNi) + "\n" + std::string(KanaNi) + "\x1b\n\t";
+    edit.picture = 50;
+    const EditOutcome outcome =
+        CheckEdit({japanese, Edition::Japanese, std::nullopt}, EditKind::Modify, &record, edit);
+    ASSERT_EQ(outcome.problems.size(), 1u);
+    EXPECT_EQ(outcome.problems[0].characters, (std::vector<ByteString>{"\n", "\x1b", "\t"}));
 }
 
 TEST(EditRules, ACutSaysWhatIsStored) {
