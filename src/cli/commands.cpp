@@ -9,6 +9,7 @@
 #include "cli/command_line.h"
 #include "cli/escaped_text.h"
 #include "cli/import_plan.h"
+#include "cli/output_file.h"
 #include "cli/png_writer.h"
 #include "cli/treasure_export.h"
 #include "codec/code_table_folders.h"
@@ -187,17 +188,9 @@ int RunList(Session &session, std::ostream &out, std::ostream &err) {
     return ExitDone;
 }
 
-bool WriteFile(const fs::path &path, const void *data, std::size_t size, std::ostream &err) {
-    errno = 0;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file.is_open()) {
-        file.write(static_cast<const char *>(data), static_cast<std::streamsize>(size));
-        file.close();
-    }
-    if (!file) {
-        err << "treasure-cli: \"" << PathText(path)
-            << "\" cannot be written: " << (errno != 0 ? std::strerror(errno) : "write failed")
-            << '\n';
+bool WriteFile(const fs::path &path, std::span<const std::uint8_t> bytes, std::ostream &err) {
+    if (Status status = WriteOutputFile(path, bytes)) {
+        err << "treasure-cli: " << EscapedText(status->message) << '\n';
         return false;
     }
     return true;
@@ -216,15 +209,20 @@ int RunExport(const CommandLine &line, Session &session, std::ostream &out, std:
         out << text;
         return ExitDone;
     }
-    // A slip of the command line must not put the export in place of the treasures.
+    // A slip of the command line must not put the export in place of the treasures,
+    // nor of the copies that would bring them back.
     const fs::path output = PathFromUtf8(*line.output);
-    std::error_code ec;
-    if (fs::equivalent(output, session.file->path(), ec)) {
-        err << "treasure-cli: \"" << *line.output
-            << "\" is the edit-data file; the export would overwrite it\n";
+    if (const std::optional<std::string> role = EditDataFileRole(output, *session.file)) {
+        err << "treasure-cli: \"" << EscapedText(*line.output) << "\" is " << *role
+            << "; the export would overwrite it\n";
         return ExitBadData;
     }
-    return WriteFile(output, text.data(), text.size(), err) ? ExitDone : ExitBadData;
+    const auto bytes = std::as_bytes(std::span(text));
+    return WriteFile(output,
+                     std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()),
+                     err)
+               ? ExitDone
+               : ExitBadData;
 }
 
 // The picture count of the game's archive where the command found the game; nothing
@@ -334,7 +332,7 @@ int RunPictures(const CommandLine &line, std::ostream &out, std::ostream &err) {
         std::snprintf(name, sizeof name, "%04d.png", static_cast<int>(number));
         // A picture that cannot be written means the folder is unusable (full, not
         // writable): the rest would fail the same way.
-        if (!WriteFile(folder / name, png->data(), png->size(), err))
+        if (!WriteFile(folder / name, *png, err))
             return ExitBadData;
         ++written;
     }
