@@ -342,6 +342,38 @@ bool EditsFields(const TreasureEdit &edit, const TreasureRecord &record) {
            edit.tactic || edit.enabled || edit.picture != record.Picture();
 }
 
+// A stored text as the game reads it: up to its first zero byte, without the blanks
+// that pad it. An add pads with zeros and a modify with blanks, so the same text can
+// sit in a field in two ways.
+std::string_view ReadText(std::string_view field) {
+    field = field.substr(0, field.find('\0'));
+    const std::size_t end = field.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view{} : field.substr(0, end + 1);
+}
+
+// Leaves out of a modify the texts it would store as they stand, only padded
+// otherwise: the second import of a row that added a treasure would else store its
+// texts again with other padding, and report a change each time.
+// True when it left one out.
+bool KeepSameTexts(RecordChange &change, const TreasureRecord &before,
+                   const TreasureRecord &after) {
+    if (change.adds)
+        return false;
+    bool kept = false;
+    const auto keep = [&](std::optional<ByteString> &text, std::string_view was,
+                          std::string_view now, std::string_view column) {
+        if (!text || was == now || ReadText(was) != ReadText(now))
+            return;
+        text.reset();
+        std::erase(change.fields, std::string(column));
+        kept = true;
+    };
+    keep(change.edit.name, before.Name(), after.Name(), InfoOf(Column::Name).name);
+    keep(change.edit.biography, before.Biography(), after.Biography(),
+         InfoOf(Column::Biography).name);
+    return kept;
+}
+
 void ApplyChange(TreasureTable &table, CodeTables &tables, Edition edition,
                  const RecordChange &change) {
     TreasureRecord &record = table.records[static_cast<std::size_t>(change.index)];
@@ -393,6 +425,10 @@ ImportPlan PlanImport(CodeTables &tables, Edition edition, const TreasureTable &
         if (auto change = check.run()) {
             const auto slot = static_cast<std::size_t>(*index);
             ApplyChange(trial, tables, edition, *change);
+            if (KeepSameTexts(*change, table.records[slot], trial.records[slot])) {
+                trial.records[slot] = table.records[slot];
+                ApplyChange(trial, tables, edition, *change);
+            }
             // Every load gives a record without a name the reading filler: another
             // reading would be gone at the next load, and the same import would
             // change it again at every run.

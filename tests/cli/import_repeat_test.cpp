@@ -48,9 +48,11 @@ TEST_P(ImportRepeat, TheSecondImportOfAFileChangesNothing) {
              all[0]["name"] = " 正宗 ";
              return Json::array({all[0]});
          }},
-        {"a new treasure at a free index",
+        // Added with zeros after the name; read back, the row is a modify, which
+        // would store the same name padded with blanks.
+        {"a new treasure at a free index, blanks around its name",
          [](Json all) {
-             all[2]["name"] = "正宗";
+             all[2]["name"] = " 正宗 ";
              all[2]["category"] = 8;
              all[2]["category_name"] = "";
              all[2]["grade"] = 1;
