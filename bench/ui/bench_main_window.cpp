@@ -37,6 +37,10 @@ public:
         std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
         std::abort();
     }
+    DiskChangeChoice askAboutDiskChange(const QString &text) override {
+        std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
+        std::abort();
+    }
 };
 
 // The demo game in a temporary Wine prefix, written once for every benchmark.

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "data/edit_rules.h"
+#include "ui/edit_data_guard.h"
 #include "ui/editor_session.h"
 #include "ui/gbk_qt.h"
 #include "ui/image_button.h"
@@ -54,6 +55,8 @@ MainWindow::MainWindow(std::unique_ptr<EditorSession> session, UserMessages &mes
     connect(m_pictureChooser, &PictureChooser::pictureChosen, this,
             [this](int number, bool) { choosePicture(number); });
     applyTabOrder();
+    m_fileGuard = new EditDataGuard(*m_session, m_messages, this);
+    connect(m_fileGuard, &EditDataGuard::tableReloaded, this, &MainWindow::showReloadedTable);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
@@ -219,6 +222,11 @@ bool MainWindow::refuseUnstorable(const EditOutcome &outcome, const TreasureEdit
                 continue;
             if (problem.kind == EditProblemKind::ZeroCharacter)
                 characters.append(QStringLiteral("U+0000"));
+            if (problem.kind == EditProblemKind::ControlCharacters)
+                for (const ByteString &character : problem.characters)
+                    characters.append(QStringLiteral("U+%1").arg(
+                        int(static_cast<unsigned char>(character.front())), 4, 16,
+                        QLatin1Char('0')));
             if (problem.kind == EditProblemKind::UnstorableCharacters)
                 for (const ByteString &character : problem.characters)
                     if (const QString shown = GbkToQString(character); !characters.contains(shown))
@@ -327,16 +335,24 @@ void MainWindow::modifyTreasure() {
 }
 
 bool MainWindow::saveTable() {
-    if (!m_session->file)
-        return false;
-    if (const Status failed = m_session->file->SaveTreasureTable(m_session->table)) {
-        m_messages.show(UserMessages::Icon::Critical,
-                        QStringLiteral("保存失败!!\n") + QString::fromStdString(failed->message));
-        return false;
+    return m_fileGuard->save();
+}
+
+void MainWindow::fileLoaded() {
+    m_fileGuard->fileLoaded();
+}
+
+void MainWindow::showReloadedTable() {
+    // The editors would otherwise hold the old record, and a modify would write it
+    // back over what was just read.
+    const int selected = m_selectedIndex;
+    refreshList();
+    m_selectedIndex = -1;
+    m_modifyButton->setEnabled(false);
+    if (selected >= 0 && m_session->table.listed.test(std::size_t(selected))) {
+        makeRowCurrent(selected);
+        selectRow(m_model->rowOfRecord(selected));
     }
-    m_session->unsaved = false;
-    m_messages.show(UserMessages::Icon::Warning, QStringLiteral("保存完成!!"));
-    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

@@ -16,6 +16,7 @@ enum class EditKind;
 namespace treasure::ui {
 
 struct EditorSession;
+class EditDataGuard;
 class ImageButton;
 class PictureBox;
 class PictureChooser;
@@ -51,6 +52,10 @@ public:
     // Shows picture `number` in the picture view and makes it the current picture.
     void choosePicture(int number);
 
+    // After the start's load: warns about a file that does not look like the
+    // edition's and watches the file for other programs' changes.
+    void fileLoaded();
+
     void addTreasure();
     void modifyTreasure();
     // True when the table was saved.
@@ -75,6 +80,7 @@ private:
     bool refuseUnstorable(const EditOutcome &outcome, const TreasureEdit &edit);
     void refuseEmptyName();
     void makeRowCurrent(int recordIndex);
+    void showReloadedTable();
 
     std::unique_ptr<EditorSession> m_session;
     UserMessages &m_messages;
@@ -90,6 +96,7 @@ private:
     QPushButton *m_addButton = nullptr;
     QPushButton *m_modifyButton = nullptr;
     QPushButton *m_saveButton = nullptr;
+    EditDataGuard *m_fileGuard = nullptr;
 };
 
 } // namespace treasure::ui

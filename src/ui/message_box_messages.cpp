@@ -61,4 +61,20 @@ bool MessageBoxMessages::confirm(const QString &text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+UserMessages::DiskChangeChoice MessageBoxMessages::askAboutDiskChange(const QString &text) {
+    QMessageBox box(QMessageBox::Warning, NoTitle, text, QMessageBox::NoButton, m_parent);
+    QPushButton *reload = box.addButton(QStringLiteral("重新读取"), QMessageBox::DestructiveRole);
+    QPushButton *overwrite = box.addButton(QStringLiteral("覆盖"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    // Either other answer loses someone's change: Enter and Escape lose nothing.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == reload)
+        return DiskChangeChoice::Reload;
+    if (box.clickedButton() == overwrite)
+        return DiskChangeChoice::Overwrite;
+    return DiskChangeChoice::Cancel;
+}
+
 } // namespace treasure::ui

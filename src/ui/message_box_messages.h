@@ -16,6 +16,7 @@ public:
     void show(Icon icon, const QString &text) override;
     SaveChoice askToSaveChanges(const QString &text) override;
     bool confirm(const QString &text) override;
+    DiskChangeChoice askAboutDiskChange(const QString &text) override;
 
 private:
     QPointer<QWidget> m_parent;

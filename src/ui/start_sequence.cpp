@@ -89,6 +89,7 @@ std::unique_ptr<MainWindow> StartSequence::run(Edition edition, GamePaths paths)
     }
     window->refreshList();
     window->resetEnabledSelector();
+    window->fileLoaded();
     return window;
 }
 

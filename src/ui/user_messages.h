@@ -10,6 +10,7 @@ class UserMessages {
 public:
     enum class Icon { Critical, Warning, Information };
     enum class SaveChoice { Save, Discard, Cancel };
+    enum class DiskChangeChoice { Reload, Overwrite, Cancel };
 
     virtual ~UserMessages() = default;
 
@@ -22,6 +23,11 @@ public:
     // A yes-or-no question before something the user may not expect, such as a text
     // cut to fit its field; true for yes.
     virtual bool confirm(const QString &text) = 0;
+
+    // Asked when another program changed the edit-data file while the window holds
+    // changes of its own: read the file anew (dropping them), write over the other
+    // program's change, or leave both as they are.
+    virtual DiskChangeChoice askAboutDiskChange(const QString &text) = 0;
 };
 
 } // namespace treasure::ui

@@ -52,6 +52,7 @@ private slots:
     void messagesHaveTheirIconAndOnlyOk();
     void saveQuestionHasNoTitle();
     void confirmationAnswersYesOnlyForYes();
+    void diskChangeQuestionLosesNothingByDefault();
 };
 
 void MessageBoxesTest::messagesHaveTheirIconAndOnlyOk_data() {
@@ -97,6 +98,45 @@ void MessageBoxesTest::confirmationAnswersYesOnlyForYes() {
         QCOMPARE(confirmed, answer == QMessageBox::Yes);
         QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
         QVERIFY2(LooksUntitled(seen.title), qPrintable(seen.title));
+    }
+}
+
+void MessageBoxesTest::diskChangeQuestionLosesNothingByDefault() {
+    // Enter, Escape and each button, as the user would answer; either loss of a
+    // change takes a click on its own button.
+    struct Answer {
+        const char *what;
+        std::function<void(QMessageBox &)> give;
+        UserMessages::DiskChangeChoice expected;
+    };
+    using Choice = UserMessages::DiskChangeChoice;
+    const auto click = [](const char *caption) {
+        return [caption](QMessageBox &box) {
+            for (QAbstractButton *button : box.buttons())
+                if (button->text() == QString::fromUtf8(caption))
+                    button->click();
+        };
+    };
+    const Answer answers[] = {
+        {"Enter", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); }, Choice::Cancel},
+        {"Escape", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); }, Choice::Cancel},
+        {"reload", click("重新读取"), Choice::Reload},
+        {"overwrite", click("覆盖"), Choice::Overwrite},
+        {"cancel", click("取消"), Choice::Cancel},
+    };
+    MessageBoxMessages messages;
+    for (const Answer &answer : answers) {
+        QString title = QStringLiteral("unseen");
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            answer.give(*box);
+        });
+        const Choice choice = messages.askAboutDiskChange(QStringLiteral("已被其他程序修改"));
+        QVERIFY2(choice == answer.expected, answer.what);
+        QVERIFY2(LooksUntitled(title), answer.what);
     }
 }
 

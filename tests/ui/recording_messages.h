@@ -27,11 +27,18 @@ public:
         return confirmAnswer;
     }
 
+    DiskChangeChoice askAboutDiskChange(const QString &text) override {
+        diskQuestions.append(text);
+        return diskAnswer;
+    }
+
     QList<Shown> shown;
     int questions = 0;
     SaveChoice answer = SaveChoice::Cancel;
     QStringList confirmations; // the yes-or-no questions asked, in order
     bool confirmAnswer = false;
+    QStringList diskQuestions; // asked about another program's change, in order
+    DiskChangeChoice diskAnswer = DiskChangeChoice::Cancel;
 };
 
 } // namespace treasure::uitest

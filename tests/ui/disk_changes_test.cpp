@@ -1,0 +1,198 @@
+// Another program's change to the edit-data file while the editor is open: it is
+// noticed, offered for reading anew, and never overwritten unasked; the editor's own
+// saves are no such change; a file that does not look like the edition's is named.
+#include "data/edit_data_file.h"
+#include "shown_editor.h"
+#include "ui/edit_data_guard.h"
+#include "ui/editor_session.h"
+
+#include <QTest>
+#include <cstring>
+
+using namespace treasure;
+using namespace treasure::ui;
+using namespace treasure::uitest;
+
+Q_DECLARE_METATYPE(treasure::ui::UserMessages::DiskChangeChoice)
+
+namespace {
+
+using Choice = UserMessages::DiskChangeChoice;
+using Icon = UserMessages::Icon;
+
+// Long enough for the watch to have seen the file settle, with room for a slow machine.
+constexpr int QuietMilliseconds = EditDataGuard::SettleMilliseconds * 5;
+constexpr int WaitMilliseconds = 10000;
+
+// What treasure-cli import does: its own load and save of the file, renamed into place.
+void ChangeGradeElsewhere(const TestPrefix &prefix, int index, std::int32_t grade) {
+    EditDataFile other(prefix.editDataFile());
+    TreasureTable table;
+    QVERIFY(!other.LoadTreasureTable(TablesFor(prefix.edition()), prefix.edition(), table));
+    table.records[std::size_t(index)].setGrade(grade);
+    QVERIFY(!other.SaveTreasureTable(table));
+}
+
+// A grade (option 4: 五等級) into record 1, through the window: work that is not
+// saved yet.
+void EditRecordOne(ShownEditor &editor, int option = 4) {
+    editor.clickRow(1);
+    editor.checkOption("grade", option);
+    editor.click("modifyButton");
+    QVERIFY(editor.window->session().unsaved);
+}
+
+} // namespace
+
+class DiskChangesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anotherProgramsChangeIsOfferedForReading_data();
+    void anotherProgramsChangeIsOfferedForReading();
+    void ownSavesAreNoChangeAndTheWatchOutlivesThem();
+    void aSaveOverAnUnseenChangeAsksFirst_data();
+    void aSaveOverAnUnseenChangeAsksFirst();
+    void aSuspiciousFileIsNamedAtLoadAndAskedForBeforeItIsWritten();
+};
+
+void DiskChangesTest::anotherProgramsChangeIsOfferedForReading_data() {
+    QTest::addColumn<bool>("unsavedWork");
+    QTest::addColumn<bool>("reloadAnswer");   // to the yes-or-no offer
+    QTest::addColumn<Choice>("choiceAnswer"); // to the question with unsaved work
+    QTest::addColumn<int>("gradeInWindow");   // record 0: 10 as loaded, 3 as changed
+    QTest::addColumn<int>("gradeOnDisk");
+    QTest::addColumn<bool>("keepsOwnWork"); // record 1 keeps 五等級 in the window
+    QTest::newRow("nothing unsaved, read anew")
+        << false << true << Choice::Cancel << 3 << 3 << false;
+    QTest::newRow("nothing unsaved, not read")
+        << false << false << Choice::Cancel << 10 << 3 << false;
+    QTest::newRow("unsaved work, read anew") << true << false << Choice::Reload << 3 << 3 << false;
+    QTest::newRow("unsaved work, overwrite")
+        << true << false << Choice::Overwrite << 10 << 10 << true;
+    QTest::newRow("unsaved work, cancel") << true << false << Choice::Cancel << 10 << 3 << true;
+}
+
+void DiskChangesTest::anotherProgramsChangeIsOfferedForReading() {
+    QFETCH(bool, unsavedWork);
+    QFETCH(bool, reloadAnswer);
+    QFETCH(Choice, choiceAnswer);
+    QFETCH(int, gradeInWindow);
+    QFETCH(int, gradeOnDisk);
+    QFETCH(bool, keepsOwnWork);
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
+    editor.messages.confirmAnswer = reloadAnswer;
+    editor.messages.diskAnswer = choiceAnswer;
+    if (unsavedWork)
+        EditRecordOne(editor);
+
+    ChangeGradeElsewhere(editor.prefix, 0, 3);
+
+    // Asked once, by the question that fits: a plain offer without unsaved work.
+    QTRY_COMPARE_WITH_TIMEOUT(editor.messages.confirmations.size() +
+                                  editor.messages.diskQuestions.size(),
+                              1, WaitMilliseconds);
+    QCOMPARE(editor.messages.diskQuestions.size(), unsavedWork ? 1 : 0);
+    const QString asked =
+        unsavedWork ? editor.messages.diskQuestions[0] : editor.messages.confirmations[0];
+    QVERIFY2(asked.contains(QStringLiteral("KDATA000.12T")), qPrintable(asked));
+    QCOMPARE(editor.table().records[0].Grade(), gradeInWindow);
+    QCOMPARE(editor.prefix.load().records[0].Grade(), gradeOnDisk);
+    QCOMPARE(editor.table().records[1].Grade() == 6, keepsOwnWork);
+    QCOMPARE(editor.prefix.load().records[1].Grade() == 6, choiceAnswer == Choice::Overwrite);
+    // Read anew, the list and the selected treasure's editors show the file.
+    QCOMPARE(editor.cell(0, 4),
+             gradeInWindow == 3 ? QStringLiteral("八等級") : QStringLiteral("一等級"));
+    QCOMPARE(editor.window->session().unsaved, unsavedWork && choiceAnswer == Choice::Cancel);
+    // Nothing more is asked while the file stays as it is.
+    QTest::qWait(QuietMilliseconds);
+    QCOMPARE(editor.messages.confirmations.size() + editor.messages.diskQuestions.size(), 1);
+}
+
+void DiskChangesTest::ownSavesAreNoChangeAndTheWatchOutlivesThem() {
+    ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
+    editor.messages.confirmAnswer = true; // each other program's change is read anew
+    for (int round = 0; round < 2; ++round) {
+        // The save replaces the file by a rename, which ends a watch on the old file.
+        EditRecordOne(editor, 4 + round);
+        editor.click("saveButton");
+        QCOMPARE(editor.messages.shown.last().text, QStringLiteral("保存完成!!"));
+        QTest::qWait(QuietMilliseconds);
+        QCOMPARE(editor.messages.confirmations.size(), round);
+
+        ChangeGradeElsewhere(editor.prefix, 0, 3 + round);
+        QTRY_COMPARE_WITH_TIMEOUT(editor.messages.confirmations.size(), round + 1,
+                                  WaitMilliseconds);
+        QVERIFY(editor.messages.diskQuestions.isEmpty());
+        QCOMPARE(editor.table().records[0].Grade(), 3 + round);
+    }
+}
+
+void DiskChangesTest::aSaveOverAnUnseenChangeAsksFirst_data() {
+    QTest::addColumn<Choice>("answer");
+    QTest::addColumn<int>("gradeOnDisk"); // record 0: 3 as the other program wrote it
+    QTest::addColumn<bool>("savedOwnWork");
+    QTest::newRow("cancel") << Choice::Cancel << 3 << false;
+    QTest::newRow("overwrite") << Choice::Overwrite << 10 << true;
+    QTest::newRow("read anew") << Choice::Reload << 3 << false;
+}
+
+void DiskChangesTest::aSaveOverAnUnseenChangeAsksFirst() {
+    QFETCH(Choice, answer);
+    QFETCH(int, gradeOnDisk);
+    QFETCH(bool, savedOwnWork);
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
+    editor.messages.diskAnswer = answer;
+    EditRecordOne(editor);
+
+    // Saved before the watch had a chance to report the change.
+    ChangeGradeElsewhere(editor.prefix, 0, 3);
+    editor.click("saveButton");
+
+    QCOMPARE(editor.messages.diskQuestions.size(), 1);
+    QCOMPARE(editor.prefix.load().records[0].Grade(), gradeOnDisk);
+    QCOMPARE(editor.prefix.load().records[1].Grade() == 6, savedOwnWork);
+    QCOMPARE(editor.messages.shown.isEmpty() ? QString() : editor.messages.shown.last().text,
+             savedOwnWork ? QStringLiteral("保存完成!!") : QString());
+    QCOMPARE(editor.window->session().unsaved, answer == Choice::Cancel);
+    QCOMPARE(editor.table().records[0].Grade(), answer == Choice::Reload ? 3 : 10);
+}
+
+void DiskChangesTest::aSuspiciousFileIsNamedAtLoadAndAskedForBeforeItIsWritten() {
+    TestPrefix prefix(Edition::Japanese);
+    prefix.writeRegistry();
+    prefix.writeArchive(FixturePictures(40));
+    prefix.writeTreasures(SampleTreasures(Edition::Japanese));
+    {
+        std::vector<std::uint8_t> bytes = prefix.fileBytes();
+        std::memcpy(bytes.data(), "NOT A TREASURE FILE", 19);
+        std::FILE *file = std::fopen(prefix.editDataFile().c_str(), "wb");
+        QVERIFY(file);
+        QCOMPARE(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+        std::fclose(file);
+    }
+    const std::vector<std::uint8_t> before = prefix.fileBytes();
+    RecordingMessages messages;
+    const std::unique_ptr<MainWindow> window = StartEditor(prefix, messages);
+    QVERIFY(window);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].icon, Icon::Warning);
+    QVERIFY2(messages.shown[0].text.contains(QStringLiteral("开头不是编辑数据文件的标识")),
+             qPrintable(messages.shown[0].text));
+
+    // Declined: nothing is written.
+    messages.confirmAnswer = false;
+    QVERIFY(!window->saveTable());
+    QCOMPARE(messages.confirmations.size(), 1);
+    QVERIFY(prefix.fileBytes() == before);
+
+    // Agreed once, it is not asked again in this run.
+    messages.confirmAnswer = true;
+    QVERIFY(window->saveTable());
+    QVERIFY(window->saveTable());
+    QCOMPARE(messages.confirmations.size(), 2);
+    QCOMPARE(messages.shown.last().text, QStringLiteral("保存完成!!"));
+}
+
+QTEST_MAIN(DiskChangesTest)
+#include "disk_changes_test.moc"
