@@ -17,6 +17,7 @@ cmake --build --preset windows
 built=$(date +%s)
 
 # A prefix of our own, so that nothing of the user's ~/.wine is touched; no window.
+# Wine stays quiet while the prefix is made: a failing step there stops the script.
 WINEPREFIX="$(mktemp -d)"
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
@@ -59,7 +60,10 @@ reg_add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Fold
 # their output away from ctest's pipes, which they would otherwise hold open.
 "$wineserver" -p
 "$wine" wineboot >/dev/null 2>&1 </dev/null
-TREASURE_WINDOWS_REGISTRY=1 ctest --preset windows
+# Wine's own errors stay on for the tests: a program that Wine could not start shows
+# them instead of nothing, and fails (the registration wants GoogleTest's verdict).
+# The preset runs the programs one at a time: they share this prefix and its server.
+WINEDEBUG=fixme-all TREASURE_WINDOWS_REGISTRY=1 ctest --preset windows
 
 finished=$(date +%s)
 echo "-- windows: build $((built - started))s, prefix and tests $((finished - built))s"
