@@ -29,14 +29,26 @@ function(treasure_add_gtest name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60)
+  # Properties the discovery cannot pass go into a script of our own, which
+  # ctest reads after the discovery's and applies to the tests the discovery listed.
+  set(properties "")
   if(ARG_ENV)
     # The discovery's PROPERTIES spread a list over its arguments (CMake 3.25), so every
-    # variable after the first would be lost. A script of our own, which ctest reads
-    # after the discovery's, sets them on the tests the discovery listed.
-    set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+    # variable after the first would be lost.
+    string(APPEND properties " ENVIRONMENT [==[${ARG_ENV}]==]")
+  endif()
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    # Under Wine a program can end without ever reaching main, for example when its
+    # Wine server goes away; it then prints nothing and may still exit with 0. Only
+    # GoogleTest's own verdict counts, so such a run fails and its empty output (with
+    # Wine's error lines) tells it apart from a failed assertion.
+    string(APPEND properties " PASS_REGULAR_EXPRESSION [==[\\[  PASSED  \\] 1 test\\.]==]")
+  endif()
+  if(properties)
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
     file(WRITE "${script}"
       "if(${name}_TESTS)\n"
-      "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${ARG_ENV}]==])\n"
+      "  set_tests_properties(\${${name}_TESTS} PROPERTIES${properties})\n"
       "endif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
   endif()

@@ -23,6 +23,15 @@ find_program(TREASURE_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH
 if(NOT TREASURE_WINE)
   find_program(TREASURE_WINE NAMES wine64 wine)
 endif()
-if(TREASURE_WINE)
+# Without address-space randomisation: Wine needs the fixed address 0x7ffe0000 for
+# Windows' shared user data, and with randomisation the kernel puts the loader's
+# heap anywhere in the gigabyte above the loader, which holds that address. In
+# roughly one start in five thousand the heap covers it and the program dies before
+# main ("failed to map the shared user data: c0000018"). Without randomisation the
+# heap always lies at the same, harmless place below it.
+find_program(TREASURE_SETARCH setarch)
+if(TREASURE_WINE AND TREASURE_SETARCH)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${TREASURE_SETARCH} ${CMAKE_HOST_SYSTEM_PROCESSOR} -R ${TREASURE_WINE})
+elseif(TREASURE_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${TREASURE_WINE})
 endif()

@@ -8,6 +8,10 @@ cd "$(dirname "$0")/../.."
 
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine="$(command -v wine64 || command -v wine)"
+# Wine programs start without address-space randomisation, as the tests do (see
+# cmake/toolchain-mingw64.cmake): a randomly placed heap can take the address Wine
+# needs for Windows' shared user data, and the program then dies before it starts.
+wine_fixed() { setarch "$(uname -m)" -R "$wine" "$@"; }
 wineserver=/usr/lib/wine/wineserver64
 [ -x "$wineserver" ] || wineserver="$(command -v wineserver64 || command -v wineserver)"
 
@@ -17,6 +21,7 @@ cmake --build --preset windows
 built=$(date +%s)
 
 # A prefix of our own, so that nothing of the user's ~/.wine is touched; no window.
+# Wine stays quiet while the prefix is made: a failing step there stops the script.
 WINEPREFIX="$(mktemp -d)"
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
@@ -27,12 +32,12 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-"$wine" wineboot -i >/dev/null 2>&1
+wine_fixed wineboot -i >/dev/null 2>&1
 "$wineserver" -w
 
 # Wine converts the arguments from the locale's encoding: make it UTF-8.
 export LC_ALL=C.UTF-8
-reg_add() { "$wine" reg add "$@" /f >/dev/null; }
+reg_add() { wine_fixed reg add "$@" /f >/dev/null; }
 
 # The same texts as tests/location/windows_location_test.cpp builds.
 long_text='D:\遊戲'
@@ -58,8 +63,11 @@ reg_add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Fold
 # start its own costs seconds per test. Its background services start here, with
 # their output away from ctest's pipes, which they would otherwise hold open.
 "$wineserver" -p
-"$wine" wineboot >/dev/null 2>&1 </dev/null
-TREASURE_WINDOWS_REGISTRY=1 ctest --preset windows
+wine_fixed wineboot >/dev/null 2>&1 </dev/null
+# Wine's own errors stay on for the tests: a program that Wine could not start shows
+# them instead of nothing, and fails (the registration wants GoogleTest's verdict).
+# The preset runs the programs one at a time: they share this prefix and its server.
+WINEDEBUG=fixme-all TREASURE_WINDOWS_REGISTRY=1 ctest --preset windows
 
 finished=$(date +%s)
 echo "-- windows: build $((built - started))s, prefix and tests $((finished - built))s"
