@@ -7,6 +7,7 @@
 #include "data/edit_rules.h"
 #include "data/value_tables.h"
 #include "text/gbk_text.h"
+#include "text/stored_text_edit.h"
 
 #include <map>
 
@@ -232,16 +233,23 @@ private:
         }
     }
 
-    // The texts of the row as GBK into the edit; a character GBK lacks is this side's
-    // problem, everything else the edit rules decide.
+    // The texts of the row into the edit, as the window's editors give them: the
+    // characters of the exported text the row leaves in place keep their stored bytes
+    // and only the others are converted. A character the edition has no code for is
+    // this side's problem, everything else the edit rules decide.
     void encodeTexts() {
         for (const Column column : m_texts) {
-            const text::GbkEncoding gbk = text::Utf8ToGbk(cell(column));
-            if (!gbk.unencodable.empty()) {
-                problem(column, "GBK cannot hold " + JoinCharacters(gbk.unencodable));
+            const bool isName = column == Column::Name;
+            const text::StoredText before = text::StoredText::Read(
+                m_tables, m_edition, isName ? m_record.Name() : m_record.Biography());
+            text::StoredTextEdit edited =
+                text::EditStoredText(m_tables, m_edition, before, cell(column));
+            if (!edited.unencodable.empty()) {
+                problem(column, EditionName(m_edition) + " cannot store " +
+                                    JoinCharacters(edited.unencodable));
                 continue;
             }
-            (column == Column::Name ? m_change.edit.name : m_change.edit.biography) = gbk.gbk;
+            (isName ? m_change.edit.name : m_change.edit.biography) = std::move(edited.text);
         }
     }
 
@@ -360,7 +368,7 @@ bool KeepSameTexts(RecordChange &change, const TreasureRecord &before,
     if (change.adds)
         return false;
     bool kept = false;
-    const auto keep = [&](std::optional<ByteString> &text, std::string_view was,
+    const auto keep = [&](std::optional<EditedText> &text, std::string_view was,
                           std::string_view now, std::string_view column) {
         if (!text || was == now || ReadText(was) != ReadText(now))
             return;

@@ -2,9 +2,8 @@
 
 #include "cli/csv.h"
 #include "codec/conversions.h"
-#include "data/shown_text.h"
 #include "data/value_tables.h"
-#include "text/gbk_text.h"
+#include "text/stored_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +20,7 @@ std::string CaptionText(ValueGroup group, std::int32_t value) {
 } // namespace
 
 std::string DisplayText(CodeTables &tables, Edition edition, std::string_view stored) {
-    return text::GbkToUtf8(ShownText(tables, edition, stored));
+    return text::StoredText::Read(tables, edition, stored).utf8();
 }
 
 std::string HexBytes(std::string_view bytes) {

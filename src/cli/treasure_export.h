@@ -15,7 +15,7 @@ namespace treasure::cli {
 // One record as export writes it: the text of every column, by ColumnSlot.
 using ExportedRow = std::array<std::string, ColumnCount>;
 
-// A stored name or biography as the editor shows it (ShownText), in UTF-8.
+// A stored name or biography as the editor shows it (text::StoredText), in UTF-8.
 std::string DisplayText(CodeTables &tables, Edition edition, std::string_view stored);
 
 // Bytes as lowercase hex, two digits a byte, in file order.

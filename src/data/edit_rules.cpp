@@ -23,15 +23,16 @@ public:
             std::vector<EditProblem> &problems)
         : m_context(context), m_kind(kind), m_record(record), m_problems(problems) {}
 
-    void text(EditField field, const std::optional<ByteString> &gbk, std::size_t width) {
-        if (!gbk)
+    void text(EditField field, const std::optional<EditedText> &given, std::size_t width) {
+        if (!given)
             return;
-        if (gbk->find('\0') != ByteString::npos) {
+        if (given->holdsZeroByte()) {
             add(Problem(EditProblemKind::ZeroCharacter, field));
             return;
         }
+        // Only what the user typed is converted; kept characters are the file's own.
         std::vector<ByteString> unstorable =
-            UnstorableCharacters(m_context.tables, m_context.edition, *gbk);
+            UnstorableTypedCharacters(m_context.tables, m_context.edition, *given);
         if (!unstorable.empty()) {
             EditProblem problem = Problem(EditProblemKind::UnstorableCharacters, field);
             problem.characters = std::move(unstorable);
@@ -39,12 +40,12 @@ public:
             return;
         }
         const bool isName = field == EditField::Name;
-        const std::string_view trimmed = TrimBlanks(*gbk);
-        if (isName && trimmed.empty()) {
+        if (isName && given->blankOnly()) {
             add(Problem(EditProblemKind::EmptyName, field));
             return;
         }
-        const ByteString whole = GbkToStored(m_context.tables, m_context.edition, trimmed);
+        const ByteString converted = ToStored(m_context.tables, m_context.edition, *given);
+        const std::string_view whole = TrimBlanks(converted);
         // The load counts a record by its name; a name the edition stores as nothing
         // (a tab alone, ASCII in the Japanese edition) makes the treasure vanish.
         if (isName) {
@@ -57,7 +58,7 @@ public:
         }
         // A line break or an ESC the conversion leaves out would change the text
         // without a word: the user is told instead.
-        if (std::vector<ByteString> dropped = DroppedControlCharacters(*gbk); !dropped.empty()) {
+        if (std::vector<ByteString> dropped = DroppedControlCharacters(*given); !dropped.empty()) {
             EditProblem problem = Problem(EditProblemKind::ControlCharacters, field);
             problem.characters = std::move(dropped);
             add(std::move(problem));
@@ -67,7 +68,6 @@ public:
             EditProblem problem = Problem(EditProblemKind::TextCut, field);
             // The same cut the store makes: on a character boundary.
             problem.stored = FitToWidth(whole, width, StoredEncoding(m_context.edition));
-            problem.storedAsGbk = StoredToGbk(m_context.tables, m_context.edition, problem.stored);
             problem.length = whole.size();
             problem.width = width;
             add(std::move(problem));
@@ -90,18 +90,23 @@ public:
     }
 
 private:
-    // Control characters of a GBK text that the edition's conversion drops, each once.
-    // GBK never uses these bytes inside a two-byte character, so each byte is one.
-    std::vector<ByteString> DroppedControlCharacters(std::string_view gbk) const {
+    // Control characters of the typed (GBK) runs that the edition's conversion drops,
+    // each once. Kept runs are stored as they are and lose nothing. GBK never uses
+    // these bytes inside a two-byte character, so each byte is one.
+    std::vector<ByteString> DroppedControlCharacters(const EditedText &text) const {
         std::vector<ByteString> found;
         if (StoredEncoding(m_context.edition) != TextEncoding::ShiftJis)
             return found; // Big5 copies them as they are
-        for (const char c : gbk) {
-            const auto byte = static_cast<unsigned char>(c);
-            const ByteString character(1, c);
-            if (byte != 0 && (byte < 0x20 || byte == 0x7F) &&
-                std::find(found.begin(), found.end(), character) == found.end())
-                found.push_back(character);
+        for (const EditedText::Run &run : text.runs()) {
+            if (run.source != EditedText::Source::Gbk)
+                continue;
+            for (const char c : run.bytes) {
+                const auto byte = static_cast<unsigned char>(c);
+                const ByteString character(1, c);
+                if (byte != 0 && (byte < 0x20 || byte == 0x7F) &&
+                    std::find(found.begin(), found.end(), character) == found.end())
+                    found.push_back(character);
+            }
         }
         return found;
     }

@@ -40,7 +40,6 @@ struct EditProblem {
     std::int32_t value = 0;             // the refused value or picture
     std::vector<ByteString> characters; // GBK, each once, in order of appearance
     ByteString stored;                  // TextCut: the field's bytes without padding
-    ByteString storedAsGbk;             // TextCut: those bytes read back as GBK
     std::size_t length = 0;             // TextCut: bytes the whole text would take
     std::size_t width = 0;              // TextCut: bytes the field holds
 

@@ -47,9 +47,12 @@ bool StoreRecord(TreasureTable &table, int index, const TreasureRecord &record) 
     return true;
 }
 
-ByteString EncodeField(CodeTables &tables, Edition edition, std::string_view gbk, std::size_t width,
-                       char pad) {
-    const ByteString stored = GbkToStored(tables, edition, TrimBlanks(gbk));
+ByteString EncodeField(CodeTables &tables, Edition edition, const EditedText &text,
+                       std::size_t width, char pad) {
+    // Trimmed after the conversion: a blank is the byte 0x20 in every encoding here,
+    // and no double-byte character has it as its second byte.
+    const ByteString converted = ToStored(tables, edition, text);
+    const std::string_view stored = TrimBlanks(converted);
     // Cut on a character boundary: half a double-byte character would join with the
     // pad byte into a different character in the game.
     return PadToWidth(FitToWidth(stored, width, StoredEncoding(edition)),

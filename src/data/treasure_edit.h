@@ -3,6 +3,7 @@
 #include "codec/code_tables.h"
 #include "codec/conversions.h"
 #include "common/edition.h"
+#include "data/edited_text.h"
 #include "data/treasure_table.h"
 
 #include <cstdint>
@@ -15,8 +16,8 @@ namespace treasure {
 // A field left empty keeps what the record holds: a text the user did not change
 // keeps its stored bytes, a group with no button selected keeps its value.
 struct TreasureEdit {
-    std::optional<ByteString> name;      // GBK, as typed; blanks are trimmed when stored
-    std::optional<ByteString> biography; // GBK, as typed
+    std::optional<EditedText> name; // blanks are trimmed when stored
+    std::optional<EditedText> biography;
     std::optional<std::int32_t> category;
     std::optional<std::int32_t> origin;
     std::optional<std::int32_t> grade; // the stored value, 1..10
@@ -25,10 +26,10 @@ struct TreasureEdit {
     std::int32_t picture = 0;
 };
 
-// A GBK text trimmed of blanks, converted to the edition's encoding, cut after the
-// last whole character that fits and padded with `pad` to `width` bytes.
-ByteString EncodeField(CodeTables &tables, Edition edition, std::string_view gbk, std::size_t width,
-                       char pad);
+// A text in the edition's encoding (ToStored), trimmed of blanks, cut after the last
+// whole character that fits and padded with `pad` to `width` bytes.
+ByteString EncodeField(CodeTables &tables, Edition edition, const EditedText &text,
+                       std::size_t width, char pad);
 
 // An add fills a record that held no treasure and pads its texts with zero bytes, as
 // the game's own tools do; a modify pads with blanks.

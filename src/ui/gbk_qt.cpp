@@ -1,8 +1,8 @@
 #include "ui/gbk_qt.h"
 
 #include "codec/conversions.h"
-#include "data/shown_text.h"
 #include "text/gbk_text.h"
+#include "text/stored_text.h"
 
 namespace treasure::ui {
 
@@ -14,7 +14,7 @@ QString GbkToQString(std::string_view gbk) {
 }
 
 QString StoredToQString(CodeTables &tables, Edition edition, std::string_view stored) {
-    return GbkToQString(ShownText(tables, edition, stored));
+    return QString::fromStdString(text::StoredText::Read(tables, edition, stored).utf8());
 }
 
 QStringAsGbk QStringToGbk(const QString &text) {

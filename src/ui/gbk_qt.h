@@ -16,7 +16,8 @@ namespace treasure::ui {
 // that pad a field.
 QString GbkToQString(std::string_view gbk);
 
-// A stored field (the edition's encoding) as the editor shows it, without its padding.
+// A stored field (the edition's encoding) as the editor shows it, without its padding:
+// the game's own characters, those GBK lacks too (text::StoredText).
 QString StoredToQString(CodeTables &tables, Edition edition, std::string_view stored);
 
 struct QStringAsGbk {

@@ -296,9 +296,10 @@ bool MainWindow::settleProblems(const EditOutcome &outcome, const TreasureEdit &
             continue;
         const QString caption =
             problem.field == EditField::Name ? QStringLiteral("名：") : QStringLiteral("列传：");
-        if (!m_messages.confirm(caption + QStringLiteral("超出部分保存时会被截掉,将保存为:\n「") +
-                                GbkToQString(problem.storedAsGbk) +
-                                QStringLiteral("」\n要保存吗?")))
+        if (!m_messages.confirm(
+                caption + QStringLiteral("超出部分保存时会被截掉,将保存为:\n「") +
+                StoredToQString(*m_session->tables, m_session->edition, problem.stored) +
+                QStringLiteral("」\n要保存吗?")))
             return false;
     }
     return true;

@@ -79,7 +79,7 @@ TEST_P(ImportChecks, EveryProblemIsNamedAndNothingIsWritten) {
         {"a character GBK lacks",
          "in.csv",
          [](const std::string &c) { return Replace(c, "名刀。", "名刀한"); },
-         {"field \"biography\": GBK cannot hold 한"}},
+         {"field \"biography\": the", "edition cannot store 한"}},
         {"an emptied name",
          "in.csv",
          [](const std::string &c) { return Replace(c, "村正", "  "); },

@@ -1,5 +1,4 @@
 #include "data/edit_rules.h"
-#include "data/shown_text.h"
 #include "data/value_tables.h"
 #include "data_fixture.h"
 
@@ -86,6 +85,16 @@ TEST(EditRules, ReportEachProblemWithItsField) {
              return edit;
          }(),
          {{E::ControlCharacters, F::Biography}}},
+        {"a line break the file holds, typed text beside it, Japanese: kept as stored",
+         Edition::Japanese,
+         EditKind::Modify,
+         [] {
+             TreasureEdit edit;
+             edit.biography = EditedText().appendStored(SjisNi + "\n").appendGbk(KanaNi);
+             edit.picture = 50;
+             return edit;
+         }(),
+         {}},
         {"a line break inside a name, Chinese: Big5 keeps it",
          Edition::Chinese,
          EditKind::Modify,
@@ -246,16 +255,15 @@ TEST(EditRules, ACutSaysWhatIsStored) {
         bool name;
         std::string gbk;
         std::string stored; // without padding
-        std::string shown;  // GBK
         std::size_t length;
     };
     const Case cases[] = {
         {"eight kana into the name", Edition::Japanese, EditKind::Add, true, Repeat(KanaNi, 8),
-         Repeat(SjisNi, 7), Repeat(KanaNi, 7), 16},
+         Repeat(SjisNi, 7), 16},
         {"a Big5 pair across the end", Edition::Chinese, EditKind::Modify, true,
-         "AB" + Repeat(GbBao, 7), "AB" + Repeat(Big5Bao, 6), "AB" + Repeat(GbBao, 6), 16},
+         "AB" + Repeat(GbBao, 7), "AB" + Repeat(Big5Bao, 6), 16},
         {"77 kana into the biography", Edition::Japanese, EditKind::Modify, false,
-         Repeat(KanaJi, 77), Repeat("\x82\xB6", 76), Repeat(KanaJi, 76), 154},
+         Repeat(KanaJi, 77), Repeat("\x82\xB6", 76), 154},
     };
     CodeTables japanese = JapaneseTables();
     CodeTables chinese = ChineseTables();
@@ -271,7 +279,6 @@ TEST(EditRules, ACutSaysWhatIsStored) {
         EXPECT_EQ(outcome.problems.size(), 1u) << c.what;
         EXPECT_EQ(cut->field, c.name ? EditField::Name : EditField::Biography) << c.what;
         EXPECT_EQ(cut->stored, c.stored) << c.what;
-        EXPECT_EQ(cut->storedAsGbk, c.shown) << c.what;
         EXPECT_EQ(cut->length, c.length) << c.what;
         EXPECT_EQ(cut->width, c.name ? TreasureRecord::NameSize : TreasureRecord::BiographySize);
         // What the problem says is what the record would hold, padding aside.
@@ -323,29 +330,50 @@ TEST(EditRules, AFullTableIsOneMoreProblem) {
     EXPECT_EQ(outcome.problems[1].kind, EditProblemKind::EmptyName);
 }
 
-TEST(ShownText, DropsThePaddingOfAddAndModify) {
+TEST(EditRules, KeptRunsAreTheFilesOwnAndOnlyTypedRunsAreChecked) {
     struct Case {
         const char *what;
-        Edition edition;
-        std::string stored;
-        std::string shown;
+        EditedText name;
+        std::vector<Expected> expected;
+        std::string stored; // the name field without its padding, when stored
     };
+    const std::string note = "\x81\xF4"; // a code the test tables do not know
+    const auto kept = [](std::string_view stored) { return EditedText().appendStored(stored); };
+    using E = EditProblemKind;
+    using F = EditField;
     const Case cases[] = {
-        {"zero padding", Edition::Japanese, Padded(SjisNi, 15, '\0'), std::string(KanaNi)},
-        {"blank padding", Edition::Japanese, Padded(SjisNi, 15, ' '), std::string(KanaNi)},
-        {"Big5 with blanks inside", Edition::Chinese,
-         Padded(" " + std::string(Big5Bao) + " " + std::string(Big5Wu), 15, ' '),
-         " " + std::string(GbBao) + " " + std::string(GbWu)},
-        {"bytes behind a zero", Edition::Chinese, "AB" + std::string(1, '\0') + "CD", "AB"},
-        {"nothing", Edition::Chinese, std::string(15, ' '), ""},
+        {"a kept code beside a typed kana", kept(note).appendGbk(KanaNi), {}, note + SjisNi},
+        {"kept ASCII, which typing would lose", kept("AB").appendGbk(KanaNi), {}, "AB" + SjisNi},
+        {"typed ASCII", kept(note).appendGbk("A"), {{E::UnstorableCharacters, F::Name}}, ""},
+        {"blanks kept and typed", kept("  ").appendGbk(" "), {{E::EmptyName, F::Name}}, ""},
+        {"a zero byte kept", kept(std::string("\x82\xC9\0", 3)), {{E::ZeroCharacter, F::Name}}, ""},
+        {"kept bytes count toward the width",
+         kept(Repeat(SjisNi, 7)).appendGbk(KanaNi),
+         {{E::TextCut, F::Name}},
+         Repeat(SjisNi, 7)},
+        {"blanks around are trimmed",
+         kept("  ").appendStored(note).appendGbk(std::string(KanaNi) + " "),
+         {},
+         note + SjisNi},
     };
     CodeTables japanese = JapaneseTables();
-    CodeTables chinese = ChineseTables();
-    for (const Case &c : cases)
-        EXPECT_EQ(
-            ShownText(c.edition == Edition::Japanese ? japanese : chinese, c.edition, c.stored),
-            c.shown)
-            << c.what;
+    const TreasureRecord record = OddRecord();
+    for (const Case &c : cases) {
+        TreasureEdit edit;
+        edit.name = c.name;
+        edit.picture = record.Picture();
+        const EditOutcome outcome =
+            CheckEdit({japanese, Edition::Japanese, std::nullopt}, EditKind::Modify, &record, edit);
+        ASSERT_EQ(outcome.problems.size(), c.expected.size()) << c.what;
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_EQ(outcome.problems[i].kind, c.expected[i].kind) << c.what;
+            EXPECT_EQ(outcome.problems[i].field, c.expected[i].field) << c.what;
+        }
+        if (!c.stored.empty()) {
+            EXPECT_EQ(outcome.record.Name(), Padded(c.stored, TreasureRecord::NameSize, ' '))
+                << c.what;
+        }
+    }
 }
 
 TEST(CaptionOrNumber, ShowsTheNumberWhereNoOptionStands) {

@@ -60,7 +60,9 @@ private slots:
 void TreasureListTest::rowsShowListedRecords_data() {
     QTest::addColumn<Edition>("edition");
     QTest::addColumn<QString>("letters"); // what the list shows of the name with ASCII letters
-    QTest::newRow("Japanese") << Edition::Japanese << QStringLiteral("茶碗");
+    // Letters typed for the Japanese edition are dropped, but letters the file holds
+    // are shown there too: the game shows them.
+    QTest::newRow("Japanese") << Edition::Japanese << QStringLiteral("ABC茶碗");
     QTest::newRow("Chinese") << Edition::Chinese << QStringLiteral("ABC茶碗");
 }
 

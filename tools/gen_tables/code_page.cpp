@@ -38,9 +38,14 @@ CodePage::~CodePage() {
 
 std::optional<char32_t> CodePage::decode(std::uint16_t code) const {
     const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+    return decode(std::string_view(bytes, 2));
+}
+
+std::optional<char32_t> CodePage::decode(std::string_view bytes) const {
     UChar units[8];
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t n = ucnv_toUChars(m_converter, units, 8, bytes, 2, &status);
+    const int32_t n = ucnv_toUChars(m_converter, units, 8, bytes.data(),
+                                    static_cast<int32_t>(bytes.size()), &status);
     ucnv_resetToUnicode(m_converter);
     if (U_FAILURE(status) || n <= 0)
         return std::nullopt;
@@ -53,6 +58,16 @@ std::optional<char32_t> CodePage::decode(std::uint16_t code) const {
 }
 
 std::optional<std::uint16_t> CodePage::encode(char32_t ch) const {
+    const std::optional<std::string> bytes = encodeBytes(ch);
+    if (!bytes)
+        return std::nullopt;
+    const auto byte = [&](std::size_t i) {
+        return static_cast<std::uint16_t>(static_cast<unsigned char>((*bytes)[i]));
+    };
+    return bytes->size() == 1 ? byte(0) : static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
+}
+
+std::optional<std::string> CodePage::encodeBytes(char32_t ch) const {
     UChar units[2];
     int32_t length = 0;
     UBool error = false;
@@ -65,10 +80,7 @@ std::optional<std::uint16_t> CodePage::encode(char32_t ch) const {
     ucnv_resetFromUnicode(m_converter);
     if (U_FAILURE(status) || n < 1 || n > 2)
         return std::nullopt;
-    const auto byte = [&](int i) {
-        return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[i]));
-    };
-    return n == 1 ? byte(0) : static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
+    return std::string(bytes, static_cast<std::size_t>(n));
 }
 
 std::string ToUtf8(char32_t ch) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct UConverter;
 
@@ -24,10 +25,14 @@ public:
     // the code is unassigned, does not decode to exactly one character, or is a
     // user-defined (private use) position.
     std::optional<char32_t> decode(std::uint16_t code) const;
+    // The same for the bytes of one character, one or two of them.
+    std::optional<char32_t> decode(std::string_view bytes) const;
 
     // The code of a character: lead byte high, a one-byte code below 0x100. Nothing
     // when the code page lacks the character.
     std::optional<std::uint16_t> encode(char32_t ch) const;
+    // The same as the bytes of the code, lead byte first.
+    std::optional<std::string> encodeBytes(char32_t ch) const;
 
 private:
     UConverter *m_converter = nullptr;

@@ -1,0 +1,110 @@
+#include "code_page.h"
+#include "generated_tables.h"
+#include "text/stored_text.h"
+#include "text/stored_text_edit.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace treasure::text {
+namespace {
+
+using testing::GeneratedTables;
+
+std::string Shown(Edition edition, std::string_view stored) {
+    return StoredText::Read(GeneratedTables(edition), edition, stored).utf8();
+}
+
+TEST(StoredText, DropsThePaddingOfAddAndModify) {
+    struct Case {
+        const char *what;
+        Edition edition;
+        std::string stored;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"zero padding", Edition::Japanese, std::string("\x82\xC9") + std::string(13, '\0'), "に"},
+        {"blank padding", Edition::Japanese, std::string("\x82\xC9") + std::string(13, ' '), "に"},
+        {"Big5 with blanks inside", Edition::Chinese, " \xC4\x5F \xAA\xAB      ", " 寶 物"},
+        {"bytes behind a zero", Edition::Chinese, std::string("AB\0CD", 5), "AB"},
+        {"nothing", Edition::Chinese, std::string(15, ' '), ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Shown(c.edition, c.stored), c.shown) << c.what;
+}
+
+TEST(StoredText, ShowsTheGameCharactersThatGbkLacks) {
+    struct Case {
+        Edition edition;
+        std::string stored;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {Edition::Japanese, "\x81\xF4", "♪"},
+        {Edition::Japanese, "\x87\x4A\x87\x53", "⑪⑳"},
+        {Edition::Japanese, "\x81\xCD\x81\xCB\x81\xF5\x81\xF7", "∀⇒†¶"},
+        {Edition::Japanese, "\x87\x8B\x87\x5F", "㈲㍉"},
+        {Edition::Japanese, "\x81\x45", "・"}, // the tables give the Chinese middle dot
+        {Edition::Japanese, "\x91\xBA\x81\xF4\x90\xB3", "村♪正"},
+        {Edition::Chinese, "\xA1\x45\xA3\xE1", "‧€"},
+        // Half a character at the end, and a code the code page leaves unassigned.
+        {Edition::Chinese, "\xA7\xF8\xA7", "村\uFFFD"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Shown(c.edition, c.stored), c.shown) << c.shown;
+}
+
+// Every character the edition's code page assigns, set between two others: it shows
+// as that code page reads it, and an edit of the character before it keeps its bytes.
+TEST(StoredText, EveryCharacterOfTheCodePageShowsAsItselfAndSurvivesAnEditBesideIt) {
+    struct Edition_ {
+        Edition edition;
+        const char *codePage;
+        std::string before, replaced, after; // the neighbours, stored
+        const char *typed;                   // what replaces `before`
+    };
+    const Edition_ editions[] = {
+        {Edition::Japanese, "windows-31j", "\x82\xCC", "\x82\xC9", "\x82\xCC", "に"},
+        {Edition::Chinese, "windows-950-2000", "\xC4\x5F", "\xAA\xAB", "\xC4\x5F", "物"},
+    };
+    for (const Edition_ &e : editions) {
+        const tables::CodePage page(e.codePage);
+        CodeTables &tables = GeneratedTables(e.edition);
+        int assigned = 0, shownAsItself = 0, survived = 0;
+        for (int code = 0x01; code <= 0xFFFF; ++code) {
+            std::string bytes;
+            if (code >= 0x100)
+                bytes += static_cast<char>(code >> 8);
+            bytes += static_cast<char>(code & 0xFF);
+            const std::optional<char32_t> own = page.decode(bytes);
+            // A one-byte code read as the first byte of a pair is not a character alone.
+            if (!own || page.encodeBytes(*own) != bytes)
+                continue;
+            ++assigned;
+            const std::string stored = e.before + bytes + e.after;
+            const StoredText text = StoredText::Read(tables, e.edition, stored);
+            const std::u32string expected = StoredText::Read(tables, e.edition, e.before).shown() +
+                                            *own +
+                                            StoredText::Read(tables, e.edition, e.after).shown();
+            if (text.shown() == expected)
+                ++shownAsItself;
+            else
+                ADD_FAILURE() << std::hex << code << " shows as " << text.utf8();
+
+            std::string edited = text.utf8();
+            edited.replace(0, StoredText::Read(tables, e.edition, e.before).utf8().size(), e.typed);
+            const StoredTextEdit edit = EditStoredText(tables, e.edition, text, edited);
+            if (ToStored(tables, e.edition, edit.text) == e.replaced + bytes + e.after)
+                ++survived;
+            else
+                ADD_FAILURE() << std::hex << code << " is lost by an edit beside it";
+        }
+        // The shares of the closing report.
+        std::cout << e.codePage << ": " << assigned << " characters assigned, " << shownAsItself
+                  << " shown as themselves, " << survived << " kept through an edit beside them\n";
+        EXPECT_GT(assigned, 7000);
+    }
+}
+
+} // namespace
+} // namespace treasure::text
