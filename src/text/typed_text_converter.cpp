@@ -56,63 +56,87 @@ std::u32string TypedTextConverter::run(const opencc::SimpleConverter &converter,
     }
 }
 
+// Characters read around a typed run: enough for the words of the dictionaries, so
+// that a typed character is read in its word, while OpenCC, whose time grows with
+// the text, reads far less than a whole biography.
+constexpr std::size_t WordContext = 8;
+
 std::u32string TypedTextConverter::convert(std::u32string_view text,
                                            const std::vector<bool> &typed) const {
     std::u32string out(text);
+    const auto isTyped = [&](std::size_t i) { return i < typed.size() && typed[i]; };
     // ASCII is never simplified Chinese: most edits end here.
     bool anyToConvert = false;
     for (std::size_t i = 0; i < text.size(); ++i)
-        anyToConvert = anyToConvert || (i < typed.size() && typed[i] && text[i] >= 0x80);
+        anyToConvert = anyToConvert || (isTyped(i) && text[i] >= 0x80);
     if (!anyToConvert || !available())
         return out;
 
-    // The whole text at once, so that a typed character is read in the word it
-    // stands in: 发 after a kept 頭 is the 髮 of 头发. The dictionaries know the words
-    // in simplified form, so the kept characters around are given in that form.
-    // They map a word to one of the same length; where one did not, each typed run
-    // is converted alone.
-    std::u32string context(text);
-    if (const std::u32string simplified = run(*m_toSimplified, text);
-        simplified.size() == text.size())
-        for (std::size_t i = 0; i < text.size() && i < typed.size(); ++i)
-            if (!typed[i])
-                context[i] = simplified[i];
-    std::u32string traditional = run(*m_toTraditional, context);
-    std::u32string edition = run(*m_toEdition, traditional);
-    if (traditional.size() != text.size() || edition.size() != text.size()) {
-        traditional.assign(text);
-        edition.assign(text);
-        for (std::size_t start = 0; start < text.size();) {
-            std::size_t end = start;
-            while (end < text.size() && end < typed.size() && typed[end])
-                ++end;
-            if (end == start) {
-                ++start;
-                continue;
-            }
-            const std::u32string_view part = text.substr(start, end - start);
-            const std::u32string partTraditional = run(*m_toTraditional, part);
-            const std::u32string partEdition = run(*m_toEdition, partTraditional);
-            if (partTraditional.size() == part.size() && partEdition.size() == part.size()) {
-                std::copy(partTraditional.begin(), partTraditional.end(),
-                          traditional.begin() + std::ptrdiff_t(start));
-                std::copy(partEdition.begin(), partEdition.end(),
-                          edition.begin() + std::ptrdiff_t(start));
-            }
-            start = end;
+    // Step one, simplified to traditional, over each typed run with the characters
+    // around it: 发 after a kept 頭 is the 髮 of 头发. The dictionaries know words in
+    // simplified form, so the kept characters are given in that form. A run whose
+    // word changed length is converted without its context, or not at all.
+    std::u32string traditional(text);
+    for (std::size_t start = 0; start < text.size();) {
+        if (!isTyped(start)) {
+            ++start;
+            continue;
         }
+        std::size_t end = start;
+        while (end < text.size() && isTyped(end))
+            ++end;
+        // Runs whose contexts meet are read together.
+        std::size_t windowEnd = std::min(text.size(), end + WordContext);
+        for (std::size_t next = end; next < windowEnd; ++next)
+            if (isTyped(next)) {
+                while (next < text.size() && isTyped(next))
+                    ++next;
+                end = next;
+                windowEnd = std::min(text.size(), end + WordContext);
+            }
+        const std::size_t windowStart = start > WordContext ? start - WordContext : 0;
+        std::u32string window(text.substr(windowStart, windowEnd - windowStart));
+        bool keptChinese = false;
+        for (std::size_t i = windowStart; i < windowEnd; ++i)
+            keptChinese = keptChinese || (!isTyped(i) && text[i] >= 0x80);
+        if (keptChinese)
+            if (const std::u32string simplified = run(*m_toSimplified, window);
+                simplified.size() == window.size())
+                for (std::size_t i = windowStart; i < windowEnd; ++i)
+                    if (!isTyped(i))
+                        window[i - windowStart] = simplified[i - windowStart];
+        std::u32string converted = run(*m_toTraditional, window);
+        std::size_t offset = windowStart;
+        if (converted.size() != window.size()) {
+            converted = run(*m_toTraditional, text.substr(start, end - start));
+            offset = start;
+        }
+        if (converted.size() == window.size() || offset == start)
+            for (std::size_t i = start; i < end && i - offset < converted.size(); ++i)
+                if (isTyped(i))
+                    traditional[i] = converted[i - offset];
+        start = end;
     }
 
+    // A character the first step leaves alone is no simplified one: it is kept unless
+    // the game cannot store it as it is (着, which Taiwan writes 著).
     const tables::CodePage &page = EditionCodePage(m_edition);
-    for (std::size_t i = 0; i < text.size() && i < typed.size(); ++i) {
-        if (!typed[i])
-            continue;
-        // A character the first step leaves alone is no simplified one: it is kept
-        // unless the game cannot store it as it is (着, which Taiwan writes 著).
-        const bool simplified = traditional[i] != text[i];
-        if (simplified || !page.encode(text[i]))
-            out[i] = edition[i];
-    }
+    std::vector<std::size_t> changing;
+    std::u32string toEdition;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (isTyped(i) && (traditional[i] != text[i] || !page.encode(text[i]))) {
+            changing.push_back(i);
+            toEdition.push_back(traditional[i]);
+        }
+    if (changing.empty())
+        return out;
+    // Step two, the edition's forms, is a table of single characters: only the
+    // characters that change are read.
+    std::u32string edition = run(*m_toEdition, toEdition);
+    if (edition.size() != toEdition.size())
+        edition = toEdition;
+    for (std::size_t k = 0; k < changing.size(); ++k)
+        out[changing[k]] = edition[k];
     return out;
 }
 
