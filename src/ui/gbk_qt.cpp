@@ -26,19 +26,4 @@ QStringAsGbk QStringToGbk(const QString &text) {
     return result;
 }
 
-std::size_t StoredLength(CodeTables &tables, Edition edition, const QString &text) {
-    const QStringAsGbk converted = QStringToGbk(TrimBlanks(text));
-    return GbkToStored(tables, edition, converted.gbk).size();
-}
-
-QString TrimBlanks(const QString &text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 } // namespace treasure::ui

@@ -26,10 +26,4 @@ struct QStringAsGbk {
 };
 QStringAsGbk QStringToGbk(const QString &text);
 
-// Bytes the text takes in the edition's field once its blanks are trimmed.
-std::size_t StoredLength(CodeTables &tables, Edition edition, const QString &text);
-
-// The text without leading and trailing U+0020; tabs and line breaks stay.
-QString TrimBlanks(const QString &text);
-
 } // namespace treasure::ui

@@ -215,7 +215,7 @@ EditOutcome MainWindow::checkEdit(EditKind kind, const TreasureRecord *record,
 bool MainWindow::refuseUnstorable(const EditOutcome &outcome, const TreasureEdit &edit) {
     QStringList lines;
     const auto check = [&](EditField field, const QString &caption) {
-        // GBK itself lacks some typed characters; the rules see only what GBK holds.
+        // Typed characters no code of the edition holds never reach the rules.
         QStringList characters = m_editors->unencodable(field);
         for (const EditProblem &problem : outcome.problems) {
             if (problem.field != field)
@@ -330,7 +330,7 @@ void MainWindow::modifyTreasure() {
     if (outcome.record != record)
         m_session->unsaved = true;
     StoreRecord(m_session->table, index, outcome.record);
-    m_editors->textsStored();
+    m_editors->textsStored(outcome.record);
     m_model->refreshRecord(index);
     makeRowCurrent(index);
 }

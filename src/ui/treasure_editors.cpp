@@ -144,21 +144,20 @@ void TreasureEditors::buildByteCounts(QWidget *window) {
     m_biographyBytes->setObjectName(QStringLiteral("biographyByteCount"));
     m_biographyBytes->setGeometry(150, 152, 48, 16);
     m_biographyBytes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(m_nameEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
-        showByteCount(m_nameBytes, text, TreasureRecord::NameSize);
-    });
-    connect(m_biographyEdit, &QPlainTextEdit::textChanged, this, [this] {
-        showByteCount(m_biographyBytes, m_biographyEdit->toPlainText(),
-                      TreasureRecord::BiographySize);
-    });
-    showByteCount(m_nameBytes, {}, TreasureRecord::NameSize);
-    showByteCount(m_biographyBytes, {}, TreasureRecord::BiographySize);
+    connect(m_nameEdit, &QLineEdit::textChanged, this, [this] { showByteCount(EditField::Name); });
+    connect(m_biographyEdit, &QPlainTextEdit::textChanged, this,
+            [this] { showByteCount(EditField::Biography); });
+    showByteCount(EditField::Name);
+    showByteCount(EditField::Biography);
 }
 
 void TreasureEditors::load(const TreasureRecord &record) {
     CodeTables &tables = *m_session.tables;
-    m_nameEdit->setText(StoredToQString(tables, m_session.edition, record.Name()));
-    m_biographyEdit->setPlainText(StoredToQString(tables, m_session.edition, record.Biography()));
+    // Before the editors change: their byte counts read these.
+    m_storedName = text::StoredText::Read(tables, m_session.edition, record.Name());
+    m_storedBiography = text::StoredText::Read(tables, m_session.edition, record.Biography());
+    m_nameEdit->setText(QString::fromStdString(m_storedName.utf8()));
+    m_biographyEdit->setPlainText(QString::fromStdString(m_storedBiography.utf8()));
     // Read back rather than kept as set: the editors may normalise line breaks.
     m_loadedName = m_nameEdit->text();
     m_loadedBiography = m_biographyEdit->toPlainText();
@@ -183,9 +182,9 @@ bool TreasureEditors::biographyChanged() const {
 TreasureEdit TreasureEditors::edit(int picture, bool keepUnchangedTexts) const {
     TreasureEdit edit;
     if (!keepUnchangedTexts || nameChanged())
-        edit.name = QStringToGbk(m_nameEdit->text()).gbk;
+        edit.name = editedText(EditField::Name).text;
     if (!keepUnchangedTexts || biographyChanged())
-        edit.biography = QStringToGbk(m_biographyEdit->toPlainText()).gbk;
+        edit.biography = editedText(EditField::Biography).text;
     edit.category = m_categoryGroup->selectedValue();
     edit.origin = m_originGroup->selectedValue();
     edit.grade = m_gradeGroup->selectedValue();
@@ -196,13 +195,25 @@ TreasureEdit TreasureEditors::edit(int picture, bool keepUnchangedTexts) const {
     return edit;
 }
 
-QStringList TreasureEditors::unencodable(EditField field) const {
-    const QString text =
-        field == EditField::Name ? m_nameEdit->text() : m_biographyEdit->toPlainText();
-    return QStringToGbk(text).unencodable;
+text::StoredTextEdit TreasureEditors::editedText(EditField field) const {
+    const bool isName = field == EditField::Name;
+    const QByteArray utf8 = (isName ? m_nameEdit->text() : m_biographyEdit->toPlainText()).toUtf8();
+    return text::EditStoredText(*m_session.tables, m_session.edition,
+                                isName ? m_storedName : m_storedBiography,
+                                std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
-void TreasureEditors::textsStored() {
+QStringList TreasureEditors::unencodable(EditField field) const {
+    QStringList characters;
+    for (const std::string &character : editedText(field).unencodable)
+        characters.append(QString::fromStdString(character));
+    return characters;
+}
+
+void TreasureEditors::textsStored(const TreasureRecord &stored) {
+    m_storedName = text::StoredText::Read(*m_session.tables, m_session.edition, stored.Name());
+    m_storedBiography =
+        text::StoredText::Read(*m_session.tables, m_session.edition, stored.Biography());
     m_loadedName = m_nameEdit->text();
     m_loadedBiography = m_biographyEdit->toPlainText();
     m_loaded = true;
@@ -239,8 +250,14 @@ TreasureEditors::TabStops TreasureEditors::tabStops() const {
     return {order, m_enabledSelector};
 }
 
-void TreasureEditors::showByteCount(QLabel *label, const QString &text, std::size_t width) {
-    const std::size_t used = StoredLength(*m_session.tables, m_session.edition, text);
+void TreasureEditors::showByteCount(EditField field) {
+    const bool isName = field == EditField::Name;
+    QLabel *label = isName ? m_nameBytes : m_biographyBytes;
+    const std::size_t width = isName ? TreasureRecord::NameSize : TreasureRecord::BiographySize;
+    CodeTables &tables = *m_session.tables;
+    const text::StoredTextEdit edited = editedText(field);
+    const std::size_t used =
+        treasure::TrimBlanks(ToStored(tables, m_session.edition, edited.text)).size();
     label->setText(QStringLiteral("%1/%2").arg(used).arg(width));
     const bool over = used > width;
     QPalette palette = label->palette();
@@ -248,7 +265,13 @@ void TreasureEditors::showByteCount(QLabel *label, const QString &text, std::siz
     palette.setColor(QPalette::Window, QColor(192, 0, 0));
     label->setPalette(palette);
     label->setAutoFillBackground(over); // red only while the text will be cut
-    label->setToolTip(over ? QStringLiteral("超出部分保存时会被截掉") : QString());
+    // What the game will show: typed words in the edition's forms, the cut made.
+    const QString stored = QString::fromStdString(
+        text::StoredPreview(tables, m_session.edition, edited.text, width).utf8());
+    QString tip = QStringLiteral("保存为:「%1」").arg(stored);
+    if (over)
+        tip += QStringLiteral("\n超出部分保存时会被截掉");
+    label->setToolTip(tip);
 }
 
 } // namespace treasure::ui

@@ -3,6 +3,8 @@
 #include "data/edit_rules.h"
 #include "data/treasure_edit.h"
 #include "data/treasure_record.h"
+#include "text/stored_text.h"
+#include "text/stored_text_edit.h"
 
 #include <QList>
 #include <QObject>
@@ -36,14 +38,17 @@ public:
 
     // The editors' values. With `keepUnchangedTexts`, a name or biography that still
     // reads as it did when it was loaded is left out, so its stored bytes survive.
+    // A text given keeps the stored bytes of every character loaded with it that the
+    // user left in place (text::EditStoredText): only what was typed is converted.
     TreasureEdit edit(int picture, bool keepUnchangedTexts) const;
 
-    // The characters of the name or the biography, as typed, that GBK lacks, once each.
+    // The characters of the name or the biography, as typed, that no code of the
+    // edition holds, once each.
     QStringList unencodable(EditField field) const;
 
-    // The record now holds the texts the editors show, as a modify leaves it: from here
-    // on they count as unchanged, and any text typed after counts as a change.
-    void textsStored();
+    // `stored` now holds the texts the editors show, as a modify leaves it: from here
+    // on they count as unchanged, and any text typed after counts as a change to it.
+    void textsStored(const TreasureRecord &stored);
 
     QString nameText() const;
     void selectAllAndFocusName();
@@ -67,7 +72,8 @@ private:
     void buildByteCounts(QWidget *window);
     bool nameChanged() const;
     bool biographyChanged() const;
-    void showByteCount(QLabel *label, const QString &text, std::size_t width);
+    text::StoredTextEdit editedText(EditField field) const;
+    void showByteCount(EditField field);
 
     EditorSession &m_session;
     QLineEdit *m_nameEdit = nullptr;
@@ -79,6 +85,9 @@ private:
     QComboBox *m_enabledSelector = nullptr;
     QLabel *m_nameBytes = nullptr;      // the name's size in the edition's bytes, "n/15"
     QLabel *m_biographyBytes = nullptr; // the same for the biography, "n/153"
+    // The texts of the record last loaded or stored, each character with its bytes.
+    text::StoredText m_storedName;
+    text::StoredText m_storedBiography;
     // The texts as the editors showed them right after the last load.
     QString m_loadedName;
     QString m_loadedBiography;

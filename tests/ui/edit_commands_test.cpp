@@ -50,6 +50,8 @@ private slots:
     void unstorableCharactersStopTheCommands();
     void byteCountsShowTheFieldSize_data();
     void byteCountsShowTheFieldSize();
+    void anEditTouchesOnlyWhatTheUserChanged_data();
+    void anEditTouchesOnlyWhatTheUserChanged();
 };
 
 void EditCommandsTest::addThenSaveGivesExactBytes_data() {
@@ -370,6 +372,44 @@ void EditCommandsTest::byteCountsShowTheFieldSize() {
     }
     QCOMPARE(QByteArray::fromStdString(RecordName(editor.table(), 0)),
              stored + QByteArray(15 - stored.size(), '\0'));
+}
+
+void EditCommandsTest::anEditTouchesOnlyWhatTheUserChanged_data() {
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QByteArray>("before"); // the name field as the file holds it
+    QTest::addColumn<QString>("typed");     // the name the user leaves in the editor
+    QTest::addColumn<QString>("preview");   // what the byte count says will be stored
+    QTest::addColumn<QByteArray>("after");  // the name field afterwards, without padding
+    QTest::newRow("the game's ♪ kept through an edit beside it")
+        << Edition::Japanese << QByteArray("\x81\xF4\x92\x83") << QStringLiteral("♪茶碗")
+        << QStringLiteral("♪茶碗") << QByteArray("\x81\xF4\x92\x83\x98\x71");
+    QTest::newRow("头发, Japanese")
+        << Edition::Japanese << QByteArray("\x92\x83") << QStringLiteral("头发")
+        << QStringLiteral("頭髪") << QByteArray("\x93\xAA\x94\xAF");
+    QTest::newRow("头发, Chinese")
+        << Edition::Chinese << QByteArray("\xAF\xF9") << QStringLiteral("头发")
+        << QStringLiteral("頭髮") << QByteArray("\xC0\x59\xBE\x76");
+}
+
+void EditCommandsTest::anEditTouchesOnlyWhatTheUserChanged() {
+    QFETCH(Edition, edition);
+    QFETCH(QByteArray, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, preview);
+    QFETCH(QByteArray, after);
+    std::vector<FixtureTreasure> treasures = SampleTreasures(edition);
+    treasures[0].storedName = before.toStdString();
+    ShownEditor editor(edition, treasures);
+    editor.clickRow(0);
+    editor.typeName(typed);
+    QVERIFY2(Part<QLabel>(*editor.window, "nameByteCount").toolTip().contains(preview),
+             qPrintable(Part<QLabel>(*editor.window, "nameByteCount").toolTip()));
+
+    editor.click("modifyButton");
+    QCOMPARE(editor.messages.shown.size(), 0);
+    const std::string name = RecordName(editor.table(), 0);
+    QCOMPARE(QByteArray::fromStdString(name.substr(0, name.find_last_not_of(' ') + 1)), after);
+    QCOMPARE(editor.cell(0, 2), preview);
 }
 
 QTEST_MAIN(EditCommandsTest)
