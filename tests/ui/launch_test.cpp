@@ -1,4 +1,5 @@
 #include "recording_messages.h"
+#include "shown_editor.h"
 #include "support/fake_home.h"
 #include "support/scoped_environment.h"
 #include "test_prefix.h"
@@ -176,7 +177,7 @@ void LaunchTest::opensACopyOutsideTheGame() {
     QCOMPARE(session.edition, edition);
     QCOMPARE(session.paths.editDataFile, copy);
     QCOMPARE(session.table.TreasureCount, 4);
-    QCOMPARE(launch.window->listModel().rowCount(), 4);
+    QCOMPARE(ListModel(*launch.window).rowCount(), 4);
     if (givesArchive) {
         QCOMPARE(machine.messages.shown.size(), 0);
         QCOMPARE(session.archive.PictureCount(), 40);
