@@ -1,6 +1,6 @@
-# The header-only libraries of the command-line tool and the tools: JSON, the command
-# line and PNG writing, as the targets nlohmann_json::nlohmann_json, CLI11::CLI11 and
-# treasure::stb.
+# The header-only libraries of the command-line tool, the tools and the text module:
+# JSON, the command line, PNG writing and the character diff, as the targets
+# nlohmann_json::nlohmann_json, CLI11::CLI11, treasure::stb and treasure::dtl.
 #
 # A native build on Linux finds them as usual. A cross build has no Windows packages
 # of them, but headers need none: it copies their folders out of the build machine's
@@ -10,7 +10,7 @@
 # use a cross build's copies through TREASURE_HEADER_COPIES.
 
 set(TREASURE_HEADER_COPIES "" CACHE PATH
-    "Folder with json/, cli11/ and stb/ as a cross build's host-headers/ holds them")
+    "Folder with json/, cli11/, stb/ and dtl/ as a cross build's host-headers/ holds them")
 
 if(NOT CMAKE_CROSSCOMPILING AND NOT TREASURE_HEADER_COPIES)
   find_package(nlohmann_json 3 REQUIRED)
@@ -19,6 +19,10 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT TREASURE_HEADER_COPIES)
   add_library(treasure_stb INTERFACE)
   target_include_directories(treasure_stb SYSTEM INTERFACE ${TREASURE_STB_INCLUDE_DIR})
   add_library(treasure::stb ALIAS treasure_stb)
+  find_path(TREASURE_DTL_INCLUDE_DIR dtl/dtl.hpp REQUIRED)
+  add_library(treasure_dtl INTERFACE)
+  target_include_directories(treasure_dtl SYSTEM INTERFACE ${TREASURE_DTL_INCLUDE_DIR})
+  add_library(treasure::dtl ALIAS treasure_dtl)
   return()
 endif()
 
@@ -32,7 +36,8 @@ else()
     nlohmann json
     CLI cli11
     stb/stb_image_write.h stb
-    stb/stb_image.h stb)
+    stb/stb_image.h stb
+    dtl dtl)
   while(_wanted)
     list(POP_FRONT _wanted found into)
     if(NOT EXISTS ${TREASURE_HOST_INCLUDE_DIR}/${found})
@@ -49,3 +54,6 @@ target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${_copies}/cli11)
 add_library(treasure_stb INTERFACE)
 target_include_directories(treasure_stb SYSTEM INTERFACE ${_copies}/stb)
 add_library(treasure::stb ALIAS treasure_stb)
+add_library(treasure_dtl INTERFACE)
+target_include_directories(treasure_dtl SYSTEM INTERFACE ${_copies}/dtl)
+add_library(treasure::dtl ALIAS treasure_dtl)

@@ -1,22 +1,19 @@
 #include "text/edition_code_page.h"
 
-#include "code_page.h"
-
 #include <cstdint>
 
 namespace treasure::text {
 
-const tables::CodePage &EditionCodePage(Edition edition) {
-    thread_local const tables::CodePage japanese("windows-31j");
-    thread_local const tables::CodePage chinese("windows-950-2000");
-    return edition == Edition::Chinese    ? chinese
-           : edition == Edition::Japanese ? japanese
-                                          : GbkCodePage();
-}
-
-const tables::CodePage &GbkCodePage() {
-    thread_local const tables::CodePage gbk("windows-936-2000");
-    return gbk;
+CodePage CodePageOf(Edition edition) {
+    switch (edition) {
+    case Edition::Japanese:
+        return CodePage::Japanese;
+    case Edition::Chinese:
+        return CodePage::Chinese;
+    case Edition::Undecided:
+        break;
+    }
+    return CodePage::Gbk;
 }
 
 std::size_t CharacterLength(Edition edition, std::string_view text) {

@@ -1,9 +1,7 @@
 #include "text/stored_text.h"
 
-#include "code_page.h"
+#include "app/location/utf16.h"
 #include "text/edition_code_page.h"
-
-#include <unicode/utf8.h>
 
 namespace treasure::text {
 
@@ -12,12 +10,12 @@ namespace {
 constexpr char32_t ReplacementCharacter = U'\uFFFD';
 
 char32_t ShownCharacter(CodeTables &tables, Edition edition, std::string_view stored) {
-    if (const auto own = EditionCodePage(edition).decode(stored))
+    if (const auto own = DecodeCharacter(CodePageOf(edition), stored))
         return *own;
     // A code the game's code page leaves unassigned: what the editor has always shown.
     const ByteString gbk = StoredToGbk(tables, edition, stored);
     if (!gbk.empty() && gbk.find('\0') == ByteString::npos)
-        if (const auto read = GbkCodePage().decode(gbk))
+        if (const auto read = DecodeCharacter(CodePage::Gbk, gbk))
             return *read;
     return ReplacementCharacter;
 }
@@ -53,32 +51,27 @@ std::string StoredText::utf8() const {
 std::u32string Utf8ToUtf32(std::string_view utf8, bool *invalid) {
     std::u32string text;
     text.reserve(utf8.size());
-    const auto *bytes = reinterpret_cast<const std::uint8_t *>(utf8.data());
-    const auto length = static_cast<std::int32_t>(utf8.size());
-    for (std::int32_t i = 0; i < length;) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0) {
+    while (!utf8.empty()) {
+        std::size_t length = 0;
+        const char32_t c = DecodeUtf8(utf8, length);
+        utf8.remove_prefix(length);
+        // A broken sequence reads as U+FFFD of one byte; U+FFFD itself takes three.
+        if (c == ReplacementCharacter && length == 1) {
             if (invalid)
                 *invalid = true;
             continue;
         }
-        text.push_back(static_cast<char32_t>(c));
+        text.push_back(c);
     }
     return text;
 }
 
 std::string Utf32ToUtf8(std::u32string_view text) {
-    std::string utf8;
-    utf8.reserve(text.size() * 3);
-    for (const char32_t c : text) {
-        char buffer[U8_MAX_LENGTH];
-        std::int32_t length = 0;
-        UBool error = false;
-        U8_APPEND(buffer, length, U8_MAX_LENGTH, static_cast<UChar32>(c), error);
-        utf8.append(error ? "\xEF\xBF\xBD" : std::string_view(buffer, std::size_t(length)));
-    }
-    return utf8;
+    std::u16string units;
+    units.reserve(text.size());
+    for (const char32_t c : text)
+        AppendUtf16(units, c);
+    return Utf16ToUtf8(units);
 }
 
 } // namespace treasure::text

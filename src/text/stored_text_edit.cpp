@@ -1,6 +1,5 @@
 #include "text/stored_text_edit.h"
 
-#include "code_page.h"
 #include "data/treasure_edit.h"
 #include "text/edition_code_page.h"
 #include "text/look_alikes.h"
@@ -18,12 +17,12 @@ namespace {
 // One-byte characters stay with the tables, whose rules (the Japanese edition drops
 // them) the edit rules enforce.
 void AppendTyped(CodeTables &tables, Edition edition, char32_t character, StoredTextEdit &result) {
-    const std::optional<std::string> gbk = GbkCodePage().encodeBytes(character);
+    const std::optional<std::string> gbk = EncodeCharacter(CodePage::Gbk, character);
     if (gbk && UnstorableCharacters(tables, edition, *gbk).empty()) {
         result.text.appendGbk(*gbk);
         return;
     }
-    if (const auto own = EditionCodePage(edition).encodeBytes(character); own && own->size() == 2) {
+    if (const auto own = EncodeCharacter(CodePageOf(edition), character); own && own->size() == 2) {
         result.text.appendStored(*own);
         return;
     }

@@ -1,6 +1,5 @@
 #include "text/typed_text_converter.h"
 
-#include "code_page.h"
 #include "text/edition_code_page.h"
 #include "text/stored_text.h"
 
@@ -20,17 +19,30 @@ const char *EditionConfig(Edition edition) {
     return edition == Edition::Japanese ? "t2jp.json" : "t2tw.json";
 }
 
+std::u32string Run(const opencc::SimpleConverter &converter, std::u32string_view text) {
+    try {
+        return Utf8ToUtf32(converter.Convert(Utf32ToUtf8(text)));
+    } catch (const std::exception &) {
+        return std::u32string(text);
+    }
+}
+
 } // namespace
+
+// Built in place: OpenCC's converters must not be copied, as each frees its data.
+struct TypedTextConverter::Dictionaries {
+    explicit Dictionaries(const char *editionConfig)
+        : toSimplified("t2s.json"), toTraditional("s2t.json"), toEdition(editionConfig) {}
+
+    opencc::SimpleConverter toSimplified;  // t2s
+    opencc::SimpleConverter toTraditional; // s2t
+    opencc::SimpleConverter toEdition;     // t2tw or t2jp
+};
 
 TypedTextConverter::TypedTextConverter(Edition edition) : m_edition(edition) {
     try {
-        m_toSimplified = std::make_unique<opencc::SimpleConverter>("t2s.json");
-        m_toTraditional = std::make_unique<opencc::SimpleConverter>("s2t.json");
-        m_toEdition = std::make_unique<opencc::SimpleConverter>(EditionConfig(edition));
+        m_dictionaries = std::make_unique<const Dictionaries>(EditionConfig(edition));
     } catch (const std::exception &e) {
-        m_toSimplified.reset();
-        m_toTraditional.reset();
-        m_toEdition.reset();
         m_problem = std::string("OpenCC: ") + e.what();
     }
 }
@@ -45,15 +57,6 @@ const TypedTextConverter &TypedTextConverter::For(Edition edition) {
     }
     static const TypedTextConverter chinese(Edition::Chinese);
     return chinese;
-}
-
-std::u32string TypedTextConverter::run(const opencc::SimpleConverter &converter,
-                                       std::u32string_view text) const {
-    try {
-        return Utf8ToUtf32(converter.Convert(Utf32ToUtf8(text)));
-    } catch (const std::exception &) {
-        return std::u32string(text);
-    }
 }
 
 // Characters read around a typed run: enough for the words of the dictionaries, so
@@ -100,15 +103,15 @@ std::u32string TypedTextConverter::convert(std::u32string_view text,
         for (std::size_t i = windowStart; i < windowEnd; ++i)
             keptChinese = keptChinese || (!isTyped(i) && text[i] >= 0x80);
         if (keptChinese)
-            if (const std::u32string simplified = run(*m_toSimplified, window);
+            if (const std::u32string simplified = Run(m_dictionaries->toSimplified, window);
                 simplified.size() == window.size())
                 for (std::size_t i = windowStart; i < windowEnd; ++i)
                     if (!isTyped(i))
                         window[i - windowStart] = simplified[i - windowStart];
-        std::u32string converted = run(*m_toTraditional, window);
+        std::u32string converted = Run(m_dictionaries->toTraditional, window);
         std::size_t offset = windowStart;
         if (converted.size() != window.size()) {
-            converted = run(*m_toTraditional, text.substr(start, end - start));
+            converted = Run(m_dictionaries->toTraditional, text.substr(start, end - start));
             offset = start;
         }
         if (converted.size() == window.size() || offset == start)
@@ -120,11 +123,11 @@ std::u32string TypedTextConverter::convert(std::u32string_view text,
 
     // A character the first step leaves alone is no simplified one: it is kept unless
     // the game cannot store it as it is (着, which Taiwan writes 著).
-    const tables::CodePage &page = EditionCodePage(m_edition);
+    const CodePage page = CodePageOf(m_edition);
     std::vector<std::size_t> changing;
     std::u32string toEdition;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (isTyped(i) && (traditional[i] != text[i] || !page.encode(text[i]))) {
+        if (isTyped(i) && (traditional[i] != text[i] || !EncodeCharacter(page, text[i]))) {
             changing.push_back(i);
             toEdition.push_back(traditional[i]);
         }
@@ -132,7 +135,7 @@ std::u32string TypedTextConverter::convert(std::u32string_view text,
         return out;
     // Step two, the edition's forms, is a table of single characters: only the
     // characters that change are read.
-    std::u32string edition = run(*m_toEdition, toEdition);
+    std::u32string edition = Run(m_dictionaries->toEdition, toEdition);
     if (edition.size() != toEdition.size())
         edition = toEdition;
     for (std::size_t k = 0; k < changing.size(); ++k)

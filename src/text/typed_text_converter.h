@@ -7,10 +7,6 @@
 #include <string_view>
 #include <vector>
 
-namespace opencc {
-class SimpleConverter;
-}
-
 namespace treasure::text {
 
 // Typed text in the forms a reader of the edition expects, by OpenCC's conversion,
@@ -31,9 +27,10 @@ public:
     // The converter of `edition`, loaded on first use and kept for the run.
     static const TypedTextConverter &For(Edition edition);
 
-    // False when OpenCC or its dictionaries could not be loaded: then typed text is
-    // left as it is and goes through the code tables alone, character by character.
-    bool available() const { return m_toSimplified && m_toTraditional && m_toEdition; }
+    // False when OpenCC or its dictionaries could not be loaded, or the build has no
+    // OpenCC (Windows): then typed text is left as it is and goes through the code
+    // tables alone, character by character.
+    bool available() const { return m_dictionaries != nullptr; }
     // Why it is not available.
     const std::string &problem() const { return m_problem; }
 
@@ -43,12 +40,10 @@ public:
     std::u32string convert(std::u32string_view text, const std::vector<bool> &typed) const;
 
 private:
-    std::u32string run(const opencc::SimpleConverter &converter, std::u32string_view text) const;
+    struct Dictionaries; // OpenCC's converters
 
     Edition m_edition;
-    std::unique_ptr<opencc::SimpleConverter> m_toSimplified;  // t2s
-    std::unique_ptr<opencc::SimpleConverter> m_toTraditional; // s2t
-    std::unique_ptr<opencc::SimpleConverter> m_toEdition;     // t2tw or t2jp
+    std::unique_ptr<const Dictionaries> m_dictionaries;
     std::string m_problem;
 };
 

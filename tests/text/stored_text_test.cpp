@@ -1,9 +1,10 @@
-#include "code_page.h"
 #include "generated_tables.h"
+#include "text/edition_code_page.h"
 #include "text/stored_text.h"
 #include "text/stored_text_edit.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 #include <string>
 
 namespace treasure::text {
@@ -59,16 +60,16 @@ TEST(StoredText, ShowsTheGameCharactersThatGbkLacks) {
 TEST(StoredText, EveryCharacterOfTheCodePageShowsAsItselfAndSurvivesAnEditBesideIt) {
     struct Edition_ {
         Edition edition;
-        const char *codePage;
+        const char *name;
         std::string before, replaced, after; // the neighbours, stored
         const char *typed;                   // what replaces `before`
     };
     const Edition_ editions[] = {
-        {Edition::Japanese, "windows-31j", "\x82\xCC", "\x82\xC9", "\x82\xCC", "に"},
-        {Edition::Chinese, "windows-950-2000", "\xC4\x5F", "\xAA\xAB", "\xC4\x5F", "物"},
+        {Edition::Japanese, "code page 932", "\x82\xCC", "\x82\xC9", "\x82\xCC", "に"},
+        {Edition::Chinese, "code page 950", "\xC4\x5F", "\xAA\xAB", "\xC4\x5F", "物"},
     };
     for (const Edition_ &e : editions) {
-        const tables::CodePage page(e.codePage);
+        const CodePage page = CodePageOf(e.edition);
         CodeTables &tables = GeneratedTables(e.edition);
         int assigned = 0, shownAsItself = 0, survived = 0;
         for (int code = 0x01; code <= 0xFFFF; ++code) {
@@ -76,9 +77,9 @@ TEST(StoredText, EveryCharacterOfTheCodePageShowsAsItselfAndSurvivesAnEditBeside
             if (code >= 0x100)
                 bytes += static_cast<char>(code >> 8);
             bytes += static_cast<char>(code & 0xFF);
-            const std::optional<char32_t> own = page.decode(bytes);
+            const std::optional<char32_t> own = DecodeCharacter(page, bytes);
             // A one-byte code read as the first byte of a pair is not a character alone.
-            if (!own || page.encodeBytes(*own) != bytes)
+            if (!own || EncodeCharacter(page, *own) != bytes)
                 continue;
             ++assigned;
             const std::string stored = e.before + bytes + e.after;
@@ -100,7 +101,7 @@ TEST(StoredText, EveryCharacterOfTheCodePageShowsAsItselfAndSurvivesAnEditBeside
                 ADD_FAILURE() << std::hex << code << " is lost by an edit beside it";
         }
         // The shares of the closing report.
-        std::cout << e.codePage << ": " << assigned << " characters assigned, " << shownAsItself
+        std::cout << e.name << ": " << assigned << " characters assigned, " << shownAsItself
                   << " shown as themselves, " << survived << " kept through an edit beside them\n";
         EXPECT_GT(assigned, 7000);
     }
