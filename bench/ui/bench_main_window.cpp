@@ -33,6 +33,7 @@ public:
         std::abort();
     }
     SaveChoice askToSaveChanges(const QString &) override { return SaveChoice::Discard; }
+    EditChoice askToApplyEdits(const QString &) override { return EditChoice::Discard; }
     bool confirm(const QString &text) override {
         std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
         std::abort();

@@ -96,7 +96,8 @@ public:
     RowCheck(CodeTables &tables, Edition edition, std::optional<std::int32_t> archivePictures,
              const TreasureTable &table, const ImportSource &source, const ImportRow &row,
              int index, std::vector<std::string> &problems)
-        : m_tables(tables), m_edition(edition), m_archivePictures(archivePictures), m_row(row),
+        : m_tables(tables), m_edition(edition), m_archivePictures(archivePictures),
+          m_largestPicture(table.largestPicture()), m_row(row),
           m_record(table.records[static_cast<std::size_t>(index)]),
           m_exported(ExportRecord(tables, edition, table, index)), m_place(RowPlace(source, row)),
           m_problems(problems) {
@@ -257,11 +258,16 @@ private:
     // takes every value of its row and has every one checked; a used one only what
     // changed, so a value the file already held stays even where no option stands.
     void checkEdit() {
-        const EditOutcome outcome =
-            CheckEdit({m_tables, m_edition, m_archivePictures},
-                      m_change.adds ? EditKind::Add : EditKind::Modify, &m_record, m_change.edit);
+        const EditOutcome outcome = CheckEdit(
+            context(), m_change.adds ? EditKind::Add : EditKind::Modify, &m_record, m_change.edit);
         for (const EditProblem &found : outcome.problems)
             problem(ColumnOf(found.field), Describe(found));
+    }
+
+    // Without the archive, the pictures of every game and those the table already
+    // uses; with it, every picture it holds.
+    EditContext context() const {
+        return {m_tables, m_edition, m_archivePictures, m_largestPicture};
     }
 
     std::string Describe(const EditProblem &found) const {
@@ -299,8 +305,10 @@ private:
                     return value + " is out of range: " + std::string(field.accepted);
             break;
         case EditProblemKind::PictureNotChoosable:
-            return value + " is out of range: 0 to " + std::to_string(PictureChoices - 1);
+            return value + " is out of range: 0 to " + std::to_string(PictureLimit(context()) - 1);
         case EditProblemKind::PictureNotInArchive:
+            if (found.value < 0)
+                return value + " is out of range: pictures begin at 0";
             return value + " is not in the picture archive, which holds " +
                    std::to_string(*m_archivePictures) + " pictures";
         case EditProblemKind::TableFull:
@@ -333,6 +341,7 @@ private:
     CodeTables &m_tables;
     Edition m_edition;
     std::optional<std::int32_t> m_archivePictures;
+    std::int32_t m_largestPicture;
     const ImportRow &m_row;
     const TreasureRecord &m_record;
     ExportedRow m_exported;

@@ -4,6 +4,7 @@
 #include "data/value_tables.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace treasure {
 
@@ -83,10 +84,11 @@ public:
     void picture(std::int32_t given) {
         if (!checks(given, m_record.Picture()))
             return;
-        if (given < 0 || given >= PictureChoices)
-            add(Problem(EditProblemKind::PictureNotChoosable, EditField::Picture, given));
-        else if (m_context.archivePictures && given >= *m_context.archivePictures)
-            add(Problem(EditProblemKind::PictureNotInArchive, EditField::Picture, given));
+        if (given >= 0 && given < PictureLimit(m_context))
+            return;
+        add(Problem(m_context.archivePictures ? EditProblemKind::PictureNotInArchive
+                                              : EditProblemKind::PictureNotChoosable,
+                    EditField::Picture, given));
     }
 
 private:
@@ -128,6 +130,16 @@ bool InGroup(ValueGroup group, const std::optional<std::int32_t> &value) {
 }
 
 } // namespace
+
+std::int32_t PictureLimit(const EditContext &context) {
+    if (context.archivePictures)
+        return *context.archivePictures;
+    // A file may hold any number; the largest one must not overflow the count.
+    const std::int32_t largest = context.largestPictureInTable;
+    if (largest == std::numeric_limits<std::int32_t>::max())
+        return largest;
+    return std::max(PictureChoices, largest + 1);
+}
 
 const EditProblem *EditOutcome::find(EditProblemKind kind) const {
     for (const EditProblem &problem : problems)

@@ -13,7 +13,8 @@
 
 namespace treasure {
 
-// The picture numbers the picture chooser offers: a treasure's picture is one of them.
+// The pictures every game's archive holds: without an archive to ask, these and the
+// ones the table already uses are the pictures a treasure may be given.
 inline constexpr std::int32_t PictureChoices = 39;
 
 // The fields of an edit, to say where a problem is.
@@ -29,8 +30,8 @@ enum class EditProblemKind {
                           // the edition's conversion drops; the Japanese one keeps none
     UnstorableCharacters, // `characters` (GBK) have no code in the edition
     ValueOutOfRange,      // `value` has no option in its group (Enabled: not 0 or 1)
-    PictureNotChoosable,  // `value` is outside 0 .. PictureChoices - 1
-    PictureNotInArchive,  // `value` is past the archive's last picture
+    PictureNotChoosable,  // no archive known: `value` is outside 0 .. PictureLimit - 1
+    PictureNotInArchive,  // `value` is negative or past the archive's last picture
     TableFull,            // an add with no free record left
 };
 
@@ -64,7 +65,14 @@ struct EditContext {
     Edition edition;
     // Pictures the archive holds, when it has been read; nothing when it is unknown.
     std::optional<std::int32_t> archivePictures;
+    // The largest picture number a listed record of the table holds (-1: none), so
+    // that without an archive a picture the table already shows stays choosable.
+    std::int32_t largestPictureInTable = -1;
 };
+
+// How many pictures, from 0, a treasure may be given: all the archive holds when it
+// is known, else PictureChoices or up to the table's largest, whichever is more.
+std::int32_t PictureLimit(const EditContext &context);
 
 // Checks `edit` as `kind` stores it into `record`: nullptr for an add when the table
 // has no free record. A text or value that the edit leaves out keeps what the record

@@ -1,5 +1,7 @@
 #include "data/treasure_table.h"
 
+#include <algorithm>
+
 namespace treasure {
 
 std::vector<int> TreasureTable::usedIndexes() const {
@@ -8,6 +10,13 @@ std::vector<int> TreasureTable::usedIndexes() const {
         if (listed.test(static_cast<std::size_t>(i)))
             indexes.push_back(i);
     return indexes;
+}
+
+std::int32_t TreasureTable::largestPicture() const {
+    std::int32_t largest = -1;
+    for (const int i : usedIndexes())
+        largest = std::max(largest, records[static_cast<std::size_t>(i)].Picture());
+    return largest;
 }
 
 namespace {

@@ -48,6 +48,8 @@ struct TreasureTable {
 
     // Listed record indexes, ascending.
     std::vector<int> usedIndexes() const;
+    // The largest picture number of a listed record; -1 when none is listed.
+    std::int32_t largestPicture() const;
     // Where an add goes: the first record that is not listed and holds no name, else
     // the first that is not listed; none when all 100 are listed.
     std::optional<int> firstFreeIndex() const;

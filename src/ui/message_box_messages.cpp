@@ -32,15 +32,11 @@ void MessageBoxMessages::show(Icon icon, const QString &text) {
 }
 
 UserMessages::SaveChoice MessageBoxMessages::askToSaveChanges(const QString &text) {
-    QMessageBox box(QMessageBox::Warning, NoTitle, text,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
-    // The buttons speak the window's language, whatever Qt translations are installed.
-    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (ask(QMessageBox::Warning, text,
+                {{QMessageBox::Save, QStringLiteral("保存")},
+                 {QMessageBox::Discard, QStringLiteral("不保存")},
+                 {QMessageBox::Cancel, QStringLiteral("取消")}},
+                QMessageBox::Save, QMessageBox::Cancel)) {
     case QMessageBox::Save:
         return SaveChoice::Save;
     case QMessageBox::Discard:
@@ -50,15 +46,44 @@ UserMessages::SaveChoice MessageBoxMessages::askToSaveChanges(const QString &tex
     }
 }
 
+UserMessages::EditChoice MessageBoxMessages::askToApplyEdits(const QString &text) {
+    // Enter or Esc keep the edits and the treasure they belong to.
+    switch (ask(QMessageBox::Question, text,
+                {{QMessageBox::Apply, QStringLiteral("保存修改")},
+                 {QMessageBox::Discard, QStringLiteral("放弃修改")},
+                 {QMessageBox::Cancel, QStringLiteral("取消")}},
+                QMessageBox::Cancel, QMessageBox::Cancel)) {
+    case QMessageBox::Apply:
+        return EditChoice::Apply;
+    case QMessageBox::Discard:
+        return EditChoice::Discard;
+    default:
+        return EditChoice::Cancel;
+    }
+}
+
 bool MessageBoxMessages::confirm(const QString &text) {
-    QMessageBox box(QMessageBox::Question, NoTitle, text, QMessageBox::Yes | QMessageBox::No,
-                    m_parent);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("否"));
     // Nothing is stored unless the user says so.
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return ask(QMessageBox::Question, text,
+               {{QMessageBox::Yes, QStringLiteral("是")}, {QMessageBox::No, QStringLiteral("否")}},
+               QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton
+MessageBoxMessages::ask(QMessageBox::Icon icon, const QString &text,
+                        const QList<std::pair<QMessageBox::StandardButton, QString>> &buttons,
+                        QMessageBox::StandardButton defaultButton,
+                        QMessageBox::StandardButton escapeButton) {
+    QMessageBox::StandardButtons shown;
+    for (const auto &[button, caption] : buttons)
+        shown |= button;
+    QMessageBox box(icon, NoTitle, text, shown, m_parent);
+    // The buttons speak the window's language, whatever Qt translations are installed.
+    for (const auto &[button, caption] : buttons)
+        box.button(button)->setText(caption);
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(escapeButton);
+    return QMessageBox::StandardButton(box.exec());
 }
 
 UserMessages::DiskChangeChoice MessageBoxMessages::askAboutDiskChange(const QString &text) {

@@ -2,6 +2,8 @@
 
 #include "ui/user_messages.h"
 
+#include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,10 +17,17 @@ public:
 
     void show(Icon icon, const QString &text) override;
     SaveChoice askToSaveChanges(const QString &text) override;
+    EditChoice askToApplyEdits(const QString &text) override;
     bool confirm(const QString &text) override;
     DiskChangeChoice askAboutDiskChange(const QString &text) override;
 
 private:
+    // A modal question with the given buttons and captions; the button clicked.
+    QMessageBox::StandardButton
+    ask(QMessageBox::Icon icon, const QString &text,
+        const QList<std::pair<QMessageBox::StandardButton, QString>> &buttons,
+        QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton);
+
     QPointer<QWidget> m_parent;
 };
 

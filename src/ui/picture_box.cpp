@@ -39,8 +39,18 @@ void PictureBox::paintEvent(QPaintEvent *) {
     if (!m_image.isNull())
         painter.drawImage(inner.topLeft(), m_image);
     // The flat one-pixel frame of a picture surface.
-    painter.setPen(palette().color(QPalette::Shadow));
+    painter.setPen(m_marked ? palette().color(QPalette::Highlight)
+                            : palette().color(QPalette::Shadow));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (m_marked)
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+}
+
+void PictureBox::setMarked(bool marked) {
+    if (marked == m_marked)
+        return;
+    m_marked = marked;
+    update();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event) {

@@ -24,6 +24,11 @@ public:
     const QImage &image() const { return m_image; }
     bool hasImage() const { return !m_image.isNull(); }
 
+    // A marked surface (the chooser's current picture) draws its frame doubled in the
+    // highlight colour.
+    void setMarked(bool marked);
+    bool isMarked() const { return m_marked; }
+
 signals:
     void clicked();
     void doubleClicked();
@@ -36,6 +41,7 @@ protected:
 private:
     QSize m_largestInner;
     QImage m_image; // as shown: scaled only when the picture did not fit
+    bool m_marked = false;
 };
 
 // Draws picture `number` of the archive into `box`. A number outside the archive leaves

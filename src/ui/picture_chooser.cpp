@@ -1,19 +1,50 @@
 #include "ui/picture_chooser.h"
 
+#include "pictures/picture_archive.h"
 #include "ui/picture_box.h"
 #include "ui/ui_fonts.h"
 
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
 
 namespace treasure::ui {
 
 namespace {
 constexpr QPoint OpenedAt(48, 40);
 constexpr QRect ClosedGeometry(880, 24, 841, 537);
+constexpr int Margin = 8;
 constexpr int Pitch = 104;
+constexpr int DesignColumns = 8;
 constexpr QSize ThumbnailSize(97, 97);
 // The largest picture a cell takes before it would touch its neighbour.
 constexpr QSize LargestThumbnail(Pitch - 4, Pitch - 4);
+constexpr QRect DesignHideButton(744, 488, 89, 33);
+
+// The design's size for the button's caption where it fits, else the largest that
+// does: the caption must show whole, whatever face stands in for the design's.
+QFont FittingCaptionFont(QPushButton &button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QRect room =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    QFont font = LishuFont(26.25);
+    while (font.pointSizeF() > 6) {
+        const QFontMetrics metrics(font);
+        if (metrics.height() <= room.height() &&
+            metrics.horizontalAdvance(button.text()) <= room.width())
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.75);
+    }
+    return font;
+}
+
 } // namespace
 
 PictureChooser::PictureChooser(QWidget *parent) : QFrame(parent) {
@@ -26,36 +57,134 @@ PictureChooser::PictureChooser(QWidget *parent) : QFrame(parent) {
     dark.setColor(QPalette::WindowText, QColor(0, 0, 0));
     setPalette(dark);
     setAutoFillBackground(true);
+    // Open, the panel takes the focus so that Esc reaches it; it is no stop of the tab
+    // key, which reaches its hide button.
+    setFocusPolicy(Qt::ClickFocus);
 
-    for (int i = 0; i < ThumbnailCount; ++i) {
-        auto *box = new PictureBox(ThumbnailSize, LargestThumbnail, this);
-        box->setObjectName(QStringLiteral("thumbnail"));
-        box->setProperty("index", i);
-        box->move(8 + Pitch * (i % 8), 8 + Pitch * (i / 8));
-        connect(box, &PictureBox::clicked, this, [this, i] { choose(i, false); });
-        connect(box, &PictureBox::doubleClicked, this, [this, i] { choose(i, true); });
-        m_thumbnails[std::size_t(i)] = box;
-    }
-    m_thumbnails[0]->setToolTip(QStringLiteral("双击可确定"));
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("thumbnailArea"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->viewport()->setAutoFillBackground(false);
+    m_grid = new QWidget;
+    m_grid->setObjectName(QStringLiteral("thumbnailGrid"));
+    m_scrollArea->setWidget(m_grid);
+    m_grid->setAutoFillBackground(false);
+    connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &PictureChooser::drawVisibleThumbnails);
 
     m_hideButton = new QPushButton(QStringLiteral("隐"), this);
     m_hideButton->setObjectName(QStringLiteral("hideButton"));
-    m_hideButton->setFont(LishuFont(26.25));
-    m_hideButton->setGeometry(744, 488, 89, 33);
+    m_hideButton->setToolTip(QStringLiteral("关闭图片选择 (Esc)"));
     connect(m_hideButton, &QPushButton::clicked, this, &QWidget::hide);
 
+    buildThumbnails(DesignThumbnails);
     hide();
 }
 
-void PictureChooser::drawThumbnails(const PictureArchive &archive) {
-    for (int i = 0; i < ThumbnailCount; ++i)
-        DrawTreasurePicture(archive, i, *m_thumbnails[std::size_t(i)]);
+void PictureChooser::buildThumbnails(int count) {
+    for (PictureBox *box : m_thumbnails)
+        delete box;
+    m_thumbnails.clear();
+    // The design's eight columns while every picture fits the panel; beyond that a
+    // column makes way for the scroll bar and the hide button.
+    const int designRows = (DesignThumbnails + DesignColumns - 1) / DesignColumns;
+    const bool scrolling = count > DesignColumns * designRows;
+    m_columns = scrolling ? DesignColumns - 1 : DesignColumns;
+    for (int i = 0; i < count; ++i) {
+        auto *box = new PictureBox(ThumbnailSize, LargestThumbnail, m_grid);
+        box->setObjectName(QStringLiteral("thumbnail"));
+        box->setProperty("index", i);
+        box->move(Margin + Pitch * (i % m_columns), Margin + Pitch * (i / m_columns));
+        connect(box, &PictureBox::clicked, this, [this, i] { choose(i, false); });
+        connect(box, &PictureBox::doubleClicked, this, [this, i] { choose(i, true); });
+        m_thumbnails.push_back(box);
+    }
+    m_drawn.assign(std::size_t(count), false);
+    m_thumbnails.front()->setToolTip(QStringLiteral("双击可确定"));
+    const int rows = (count + m_columns - 1) / m_columns;
+    m_grid->resize(Margin + Pitch * m_columns, Margin + Pitch * rows);
+    placeHideButton(scrolling);
+    if (m_marked >= count)
+        m_marked = -1;
+    if (m_marked >= 0)
+        m_thumbnails[std::size_t(m_marked)]->setMarked(true);
+}
+
+void PictureChooser::placeHideButton(bool scrolling) {
+    const QRect inside = contentsRect();
+    if (!scrolling) {
+        m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scrollArea->setGeometry(inside);
+        m_hideButton->setGeometry(DesignHideButton);
+    } else {
+        m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        const int bar = m_scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                           m_scrollArea->verticalScrollBar());
+        m_scrollArea->setGeometry(inside.x(), inside.y(), m_grid->width() + bar, inside.height());
+        const int left = m_scrollArea->geometry().right() + 1 + Margin;
+        const int right = DesignHideButton.right();
+        m_hideButton->setGeometry(left, DesignHideButton.y(), right - left + 1,
+                                  DesignHideButton.height());
+    }
+    m_hideButton->setFont(FittingCaptionFont(*m_hideButton));
+    m_hideButton->raise();
+}
+
+void PictureChooser::setArchive(const PictureArchive &archive) {
+    m_archive = &archive;
+    buildThumbnails(std::max(DesignThumbnails, archive.PictureCount()));
+    if (isVisible())
+        drawVisibleThumbnails();
+}
+
+void PictureChooser::drawVisibleThumbnails() {
+    if (!m_archive)
+        return;
+    // The rows in view and one beyond on either side, so a small scroll shows pictures.
+    // Measured on the area itself: its viewport is laid out only once it is shown.
+    const QRect seen(0, m_scrollArea->verticalScrollBar()->value(), m_grid->width(),
+                     m_scrollArea->height());
+    const int firstRow = std::max(0, (seen.top() - Margin) / Pitch - 1);
+    const int lastRow = (seen.bottom() - Margin) / Pitch + 1;
+    const int first = firstRow * m_columns;
+    const int end = std::min(thumbnailCount(), (lastRow + 1) * m_columns);
+    for (int i = first; i < end; ++i) {
+        if (m_drawn[std::size_t(i)])
+            continue;
+        m_drawn[std::size_t(i)] = true;
+        DrawTreasurePicture(*m_archive, i, *m_thumbnails[std::size_t(i)]);
+    }
 }
 
 void PictureChooser::open() {
     move(OpenedAt);
     raise();
     show();
+    if (m_marked >= 0) {
+        const PictureBox *marked = m_thumbnails[std::size_t(m_marked)];
+        m_scrollArea->ensureVisible(marked->x() + ThumbnailSize.width() / 2,
+                                    marked->y() + ThumbnailSize.height() / 2, Pitch / 2, Pitch / 2);
+    }
+    drawVisibleThumbnails();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void PictureChooser::setCurrentPicture(int number) {
+    if (m_marked >= 0)
+        m_thumbnails[std::size_t(m_marked)]->setMarked(false);
+    m_marked = number >= 0 && number < thumbnailCount() ? number : -1;
+    if (m_marked >= 0)
+        m_thumbnails[std::size_t(m_marked)]->setMarked(true);
+}
+
+void PictureChooser::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void PictureChooser::choose(int number, bool confirmed) {

@@ -210,15 +210,6 @@ QStringList TreasureEditors::unencodable(EditField field) const {
     return characters;
 }
 
-void TreasureEditors::textsStored(const TreasureRecord &stored) {
-    m_storedName = text::StoredText::Read(*m_session.tables, m_session.edition, stored.Name());
-    m_storedBiography =
-        text::StoredText::Read(*m_session.tables, m_session.edition, stored.Biography());
-    m_loadedName = m_nameEdit->text();
-    m_loadedBiography = m_biographyEdit->toPlainText();
-    m_loaded = true;
-}
-
 QString TreasureEditors::nameText() const {
     return m_nameEdit->text();
 }

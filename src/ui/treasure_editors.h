@@ -46,10 +46,6 @@ public:
     // edition holds, once each.
     QStringList unencodable(EditField field) const;
 
-    // `stored` now holds the texts the editors show, as a modify leaves it: from here
-    // on they count as unchanged, and any text typed after counts as a change to it.
-    void textsStored(const TreasureRecord &stored);
-
     QString nameText() const;
     void selectAllAndFocusName();
 

@@ -88,14 +88,23 @@ void TreasureListModel::reload() {
 }
 
 void TreasureListModel::refreshRecord(int index) {
-    if (index < 0 || index >= int(m_session.table.records.size()) ||
-        !m_session.table.listed.test(std::size_t(index)))
+    if (index < 0 || index >= int(m_session.table.records.size()))
         return;
     const auto place =
         std::lower_bound(m_rows.begin(), m_rows.end(), index,
                          [](const Row &row, int record) { return row.record < record; });
     const int row = int(place - m_rows.begin());
-    if (place != m_rows.end() && place->record == index) {
+    const bool shown = place != m_rows.end() && place->record == index;
+    // An add undone leaves its record unlisted again.
+    if (!m_session.table.listed.test(std::size_t(index))) {
+        if (shown) {
+            beginRemoveRows({}, row, row);
+            m_rows.erase(place);
+            endRemoveRows();
+        }
+        return;
+    }
+    if (shown) {
         *place = buildRow(index);
         emit dataChanged(this->index(row, 0), this->index(row, ColumnCount - 1));
         return;

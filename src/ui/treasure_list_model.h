@@ -29,8 +29,9 @@ public:
 
     // Rebuilds every row from the table, for when the whole table changes (a load).
     void reload();
-    // Brings the row of one record up to date after an add or a modify: a record
-    // already listed changes in place, a newly listed one gets a row of its own.
+    // Brings the row of one record up to date after an add, a modify or their undo: a
+    // record already listed changes in place, a newly listed one gets a row of its
+    // own, one no longer listed loses its row.
     void refreshRecord(int index);
 
     int recordIndex(int row) const;   // -1 outside the list

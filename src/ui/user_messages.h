@@ -11,6 +11,7 @@ public:
     enum class Icon { Critical, Warning, Information };
     enum class SaveChoice { Save, Discard, Cancel };
     enum class DiskChangeChoice { Reload, Overwrite, Cancel };
+    enum class EditChoice { Apply, Discard, Cancel };
 
     virtual ~UserMessages() = default;
 
@@ -19,6 +20,11 @@ public:
 
     // Asked when the window closes with changes that are not saved yet.
     virtual SaveChoice askToSaveChanges(const QString &text) = 0;
+
+    // Asked before the editors are filled with another treasure (or an add, an undo)
+    // while they hold edits not yet applied to the treasure they show. Cancel, which
+    // keeps everything as it is, is the default answer.
+    virtual EditChoice askToApplyEdits(const QString &text) = 0;
 
     // A yes-or-no question before something the user may not expect, such as a text
     // cut to fit its field; true for yes.

@@ -111,6 +111,41 @@ TEST_P(Locate, WithoutTheGameNamesEveryPlaceItLooked) {
     }
 }
 
+// With the game found, a treasure may be given any picture its archive holds; with
+// only the file named, the pictures every game has and any the table already uses.
+TEST_P(Locate, ImportTakesEveryPictureTheArchiveHolds) {
+    builder->writeArchive(InstallFolder, WritePictureArchive(std::vector<ArchivePicture>(
+                                             45, MakeArchivePicture(1, 1, {0x123456}))));
+    const fs::path in = folder / "in.json";
+    const fs::path located = builder->editDataFile(edition());
+    env.set("WINEPREFIX", builder->root().string());
+    struct Case {
+        int picture;
+        bool locate;
+        int exit;
+        const char *said;
+    };
+    const Case cases[] = {
+        {45, true, 1, "45 is not in the picture archive, which holds 45 pictures"},
+        {44, true, 0, ""},
+        // The located file's record 0 now shows picture 44.
+        {45, false, 1, "45 is out of range: 0 to 44"},
+        {-1, true, 1, "-1 is out of range: pictures begin at 0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.picture);
+        WriteBytes(in, R"([{"index": 0, "enabled": 1, "name": "村正", "biography": "名刀。",
+            "category": 8, "grade": 10, "origin": 0, "tactic": 34, "picture": )" +
+                           std::to_string(c.picture) + "}]");
+        const int exit =
+            c.locate ? locate("import", {in.string()})
+                     : run({"import", "--edition", editionWord(), located.string(), in.string()});
+        EXPECT_EQ(exit, c.exit) << err;
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+    }
+    EXPECT_EQ(ReadBytes(located)[HeaderSize + TreasureRecord::PictureOffset], '\x2C');
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, Locate, ::testing::Values(Edition::Japanese, Edition::Chinese),
                          EditionName);
 

@@ -38,6 +38,7 @@ TEST(EditRules, ReportEachProblemWithItsField) {
         TreasureEdit edit;
         std::vector<Expected> expected;
         std::optional<std::int32_t> archivePictures = std::nullopt;
+        std::int32_t largestInTable = -1;
     };
     const auto named = [](std::string name) {
         TreasureEdit edit;
@@ -200,14 +201,54 @@ TEST(EditRules, ReportEachProblemWithItsField) {
          EditKind::Modify,
          with(&TreasureEdit::grade, 10, 20),
          {}},
+        {"past the choices, but a picture the table uses",
+         Edition::Japanese,
+         EditKind::Add,
+         with(&TreasureEdit::grade, 10, 70),
+         {},
+         std::nullopt,
+         70},
+        {"past the table's largest picture",
+         Edition::Japanese,
+         EditKind::Add,
+         with(&TreasureEdit::grade, 10, 71),
+         {{E::PictureNotChoosable, F::Picture, 71}},
+         std::nullopt,
+         70},
+        {"past the choices, held by a large archive",
+         Edition::Japanese,
+         EditKind::Add,
+         with(&TreasureEdit::grade, 10, 71),
+         {},
+         72},
+        {"the archive decides, not the table",
+         Edition::Japanese,
+         EditKind::Add,
+         with(&TreasureEdit::grade, 10, 30),
+         {{E::PictureNotInArchive, F::Picture, 30}},
+         20,
+         70},
+        {"negative picture with an archive",
+         Edition::Japanese,
+         EditKind::Add,
+         with(&TreasureEdit::grade, 10, -1),
+         {{E::PictureNotInArchive, F::Picture, -1}},
+         72},
+        {"the largest number a file can hold",
+         Edition::Japanese,
+         EditKind::Add,
+         with(&TreasureEdit::grade, 10, 2147483646),
+         {},
+         std::nullopt,
+         2147483647},
     };
     CodeTables japanese = JapaneseTables();
     CodeTables chinese = ChineseTables();
     const TreasureRecord record = OddRecord();
     for (const Case &c : cases) {
         CodeTables &tables = c.edition == Edition::Japanese ? japanese : chinese;
-        const EditOutcome outcome =
-            CheckEdit({tables, c.edition, c.archivePictures}, c.kind, &record, c.edit);
+        const EditOutcome outcome = CheckEdit(
+            {tables, c.edition, c.archivePictures, c.largestInTable}, c.kind, &record, c.edit);
         EXPECT_EQ(outcome.problems.size(), c.expected.size()) << c.what;
         for (std::size_t i = 0; i < std::min(c.expected.size(), outcome.problems.size()); ++i) {
             const EditProblem &found = outcome.problems[i];

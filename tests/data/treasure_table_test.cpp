@@ -73,6 +73,18 @@ TEST(TreasureTable, ListedRecordsAndFirstGap) {
 
 // A Japanese record named in ASCII only is not counted (its name converts to
 // nothing), but an add must not overwrite it while an empty record is left.
+// Only listed records count: a record that holds no treasure may hold any number.
+TEST(TreasureTable, LargestPictureOfTheListedRecords) {
+    TreasureTable table;
+    EXPECT_EQ(table.largestPicture(), -1);
+    table.records[3].setPicture(900);
+    table.records[5].setPicture(70);
+    table.records[8].setPicture(-4);
+    table.listed.set(5);
+    table.listed.set(8);
+    EXPECT_EQ(table.largestPicture(), 70);
+}
+
 TEST(TreasureTable, AnAddPrefersEmptyRecordsToUncountedNames) {
     TreasureTable table;
     for (int i : {0, 1})

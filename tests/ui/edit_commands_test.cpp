@@ -45,7 +45,7 @@ private slots:
     void unchangedTextKeepsItsBytes_data();
     void unchangedTextKeepsItsBytes();
     void textTypedBackAfterAModifyIsStored();
-    void modifyAfterAddWritesTheSelectedRecord();
+    void modifyAfterAddWritesTheAddedRecord();
     void unstorableCharactersStopTheCommands_data();
     void unstorableCharactersStopTheCommands();
     void byteCountsShowTheFieldSize_data();
@@ -73,7 +73,7 @@ void EditCommandsTest::addThenSaveGivesExactBytes() {
     QFETCH(int, grade);
     QFETCH(QByteArray, name);
     ShownEditor editor(edition, SampleTreasures(edition));
-    editor.clickRow(3); // record 5, so that the add can be seen to leave the selection alone
+    editor.clickRow(3); // record 5, so that the add can be seen to leave it alone
     editor.typeName(QStringLiteral(" 新寶物 "));
     editor.typeBiography(QString());
     editor.checkOption("category", 10);
@@ -93,10 +93,10 @@ void EditCommandsTest::addThenSaveGivesExactBytes() {
     QCOMPARE(ListModel(*editor.window).rowCount(), 5);
     QCOMPARE(editor.currentRecord(), 3);
     QCOMPARE(editor.cell(3, 2), QStringLiteral("新寶物"));
-    // Neither the selection, nor the picture, nor the editors change.
-    QCOMPARE(editor.window->selectedIndex(), 5);
+    // The editors show the new treasure as it was stored, blanks trimmed.
+    QCOMPARE(editor.window->selectedIndex(), 3);
     QCOMPARE(editor.window->currentPicture(), 12);
-    QCOMPARE(NameEdit(*editor.window).text(), QStringLiteral(" 新寶物 "));
+    QCOMPARE(NameEdit(*editor.window).text(), QStringLiteral("新寶物"));
     QCOMPARE(Group(*editor.window, "tactic").checkedId(), tacticButton);
 
     editor.click("saveButton");
@@ -266,20 +266,24 @@ void EditCommandsTest::textTypedBackAfterAModifyIsStored() {
     QCOMPARE(BiographyEdit(*editor.window).toPlainText(), biography);
 }
 
-void EditCommandsTest::modifyAfterAddWritesTheSelectedRecord() {
+// After an add the editors show the new treasure and its row is highlighted: the
+// next modify writes it, not the treasure shown before the add.
+void EditCommandsTest::modifyAfterAddWritesTheAddedRecord() {
     ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
     editor.clickRow(1);
+    const TreasureRecord before = editor.table().records[1];
     editor.typeName(QStringLiteral("新寶物"));
-    editor.click("addButton");
+    editor.click("addButton"); // the name typed over record 1 is left unapplied there
+    QCOMPARE(editor.messages.editQuestions.size(), 1);
     QCOMPARE(editor.currentRecord(), 3);
-    const TreasureRecord added = editor.table().records[3];
+    QCOMPARE(editor.window->selectedIndex(), 3);
 
     editor.checkOption("grade", 2);
     editor.click("modifyButton");
 
-    QCOMPARE(editor.table().records[1].Grade(), 8);
-    QCOMPARE(editor.cell(1, 2), QStringLiteral("新寶物"));
-    QVERIFY(editor.table().records[3] == added);
+    QCOMPARE(editor.table().records[3].Grade(), 8);
+    QCOMPARE(editor.cell(3, 2), QStringLiteral("新寶物"));
+    QVERIFY(editor.table().records[1] == before);
 }
 
 void EditCommandsTest::unstorableCharactersStopTheCommands_data() {
@@ -372,6 +376,9 @@ void EditCommandsTest::byteCountsShowTheFieldSize() {
     }
     QCOMPARE(QByteArray::fromStdString(RecordName(editor.table(), 0)),
              stored + QByteArray(15 - stored.size(), '\0'));
+    // Both editions then show the name as it was stored, not as it was typed.
+    QCOMPARE(NameEdit(*editor.window).text(),
+             over ? name.chopped(name.size() - (edition == Edition::Japanese ? 7 : 15)) : name);
 }
 
 void EditCommandsTest::anEditTouchesOnlyWhatTheUserChanged_data() {

@@ -53,7 +53,10 @@ void MainWindowTest::windowHasItsDesign() {
     ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
     MainWindow &window = *editor.window;
     QCOMPARE(window.objectName(), QStringLiteral("mainWindow"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("ZelvatraFOR 日文 中文版 12.15   By Morrindel!"));
+    QCOMPARE(
+        window.windowTitle(),
+        QStringLiteral("ZelvatraFOR 日文 中文版 12.15   By Morrindel! - 日文版 KDATA000.12T[*]"));
+    QVERIFY(!window.isWindowModified());
     QCOMPARE(window.centralWidget()->size(), QSize(894, 577));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -86,7 +89,7 @@ void MainWindowTest::windowHasItsDesign() {
 
 // Tab goes through the controls in the design's order: the picture button, the name,
 // the grades, the categories from last to first, the origins, the tactic 無 then the
-// others, the biography, the list, the chooser's hide button, the three commands and
+// others, the biography, the filter, the list, the chooser's hide button, the three commands and
 // the enabled selector last.
 void MainWindowTest::tabOrderFollowsTheDesign() {
     ShownEditor editor(Edition::Japanese, {});
@@ -100,10 +103,11 @@ void MainWindowTest::tabOrderFollowsTheDesign() {
              << Group(window, "origin").button(2) << Group(window, "tactic").button(34);
     for (int i = 0; i < 30; ++i)
         expected.append(Group(window, "tactic").button(i));
-    expected << &BiographyEdit(window) << &TreasureList(window)
-             << &Part<QWidget>(window, "hideButton") << &Part<QWidget>(window, "addButton")
-             << &Part<QWidget>(window, "modifyButton") << &Part<QWidget>(window, "saveButton")
-             << &EnabledSelector(window);
+    // The filter is a stop only while Ctrl+F shows it.
+    expected << &BiographyEdit(window) << &Part<QWidget>(window, "filterEdit")
+             << &TreasureList(window) << &Part<QWidget>(window, "hideButton")
+             << &Part<QWidget>(window, "addButton") << &Part<QWidget>(window, "modifyButton")
+             << &Part<QWidget>(window, "saveButton") << &EnabledSelector(window);
 
     // Widgets that take no focus from the tab key (labels, frames) lie between the stops.
     const auto nextStop = [](QWidget *widget) {
@@ -229,7 +233,7 @@ void MainWindowTest::chooserClickAndDoubleClick() {
     QCOMPARE(chooser.parentWidget()->children().last(), &chooser);
 
     QCOMPARE(Thumbnail(chooser, 0).toolTip(), QStringLiteral("双击可确定"));
-    for (int i = 1; i < PictureChooser::ThumbnailCount; ++i)
+    for (int i = 1; i < chooser.thumbnailCount(); ++i)
         QVERIFY(Thumbnail(chooser, i).toolTip().isEmpty());
     QCOMPARE(Thumbnail(chooser, 9).pos(), QPoint(8 + 104, 8 + 104));
 

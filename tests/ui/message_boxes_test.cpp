@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -18,6 +19,7 @@ struct SeenBox {
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 // Opens a box through `open`, notes what it shows and closes it with `answer`, as
@@ -29,7 +31,8 @@ SeenBox Watch(const std::function<void()> &open,
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        seen = {box->icon(), box->windowTitle(), box->text(), box->standardButtons()};
+        seen = {box->icon(), box->windowTitle(), box->text(), box->standardButtons(),
+                box->standardButton(box->defaultButton())};
         box->button(answer)->click();
     });
     open();
@@ -53,6 +56,7 @@ private slots:
     void saveQuestionHasNoTitle();
     void confirmationAnswersYesOnlyForYes();
     void diskChangeQuestionLosesNothingByDefault();
+    void editQuestionKeepsTheEditsByDefault();
 };
 
 void MessageBoxesTest::messagesHaveTheirIconAndOnlyOk_data() {
@@ -137,6 +141,25 @@ void MessageBoxesTest::diskChangeQuestionLosesNothingByDefault() {
         const Choice choice = messages.askAboutDiskChange(QStringLiteral("已被其他程序修改"));
         QVERIFY2(choice == answer.expected, answer.what);
         QVERIFY2(LooksUntitled(title), answer.what);
+    }
+}
+
+void MessageBoxesTest::editQuestionKeepsTheEditsByDefault() {
+    MessageBoxMessages messages;
+    using Choice = UserMessages::EditChoice;
+    const QList<std::pair<QMessageBox::StandardButton, Choice>> answers{
+        {QMessageBox::Apply, Choice::Apply},
+        {QMessageBox::Discard, Choice::Discard},
+        {QMessageBox::Cancel, Choice::Cancel},
+    };
+    for (const auto &[answer, expected] : answers) {
+        Choice choice = Choice::Apply;
+        const SeenBox seen = Watch(
+            [&] { choice = messages.askToApplyEdits(QStringLiteral("要保存修改吗?")); }, answer);
+        QCOMPARE(choice, expected);
+        QCOMPARE(seen.buttons, QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(seen.defaultButton, QMessageBox::Cancel);
+        QVERIFY2(LooksUntitled(seen.title), qPrintable(seen.title));
     }
 }
 

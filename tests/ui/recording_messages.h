@@ -22,6 +22,11 @@ public:
         return answer;
     }
 
+    EditChoice askToApplyEdits(const QString &text) override {
+        editQuestions.append(text);
+        return editAnswer;
+    }
+
     bool confirm(const QString &text) override {
         confirmations.append(text);
         return confirmAnswer;
@@ -39,6 +44,9 @@ public:
     bool confirmAnswer = false;
     QStringList diskQuestions; // asked about another program's change, in order
     DiskChangeChoice diskAnswer = DiskChangeChoice::Cancel;
+    QStringList editQuestions; // asked about edits not yet applied, in order
+    // Tests about other things go on as if the edits had never been made.
+    EditChoice editAnswer = EditChoice::Discard;
 };
 
 } // namespace treasure::uitest

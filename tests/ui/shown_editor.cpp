@@ -50,9 +50,10 @@ QTableView &TreasureList(const QObject &window) {
 }
 
 ui::TreasureListModel &ListModel(const QObject &window) {
-    auto *model = qobject_cast<ui::TreasureListModel *>(TreasureList(window).model());
+    // The view shows it through the filter.
+    auto *model = window.findChild<ui::TreasureListModel *>();
     if (!model)
-        qFatal("the treasure list shows no treasure list model");
+        qFatal("the window has no treasure list model");
     return *model;
 }
 

@@ -72,8 +72,12 @@ void StartSequenceTest::startsEachEdition() {
     QCOMPARE(session.table.TreasureCount, 4);
     QCOMPARE(ListModel(*window).rowCount(), 4);
 
-    // Picture 0 in the large box and pictures 0..38 in the thumbnails, each at its size.
-    for (int i = 0; i < PictureChooser::ThumbnailCount; ++i) {
+    // Picture 0 in the large box and, once the chooser opens, every picture of the
+    // archive in the thumbnails, each at its size.
+    QVERIFY(!Thumbnail(*window, 0).hasImage()); // nothing decoded before it is seen
+    Chooser(*window).open();
+    QCOMPARE(Chooser(*window).thumbnailCount(), 40);
+    for (int i = 0; i < 40; ++i) {
         const QImage &image = Thumbnail(*window, i).image();
         QCOMPARE(image.size(),
                  QSize(FixturePicture(i).displayWidth, FixturePicture(i).displayHeight));

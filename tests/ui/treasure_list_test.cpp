@@ -166,7 +166,9 @@ void TreasureListTest::editsChangeOnlyTheirRow() {
     QCOMPARE(editor.cell(4, Model::Grade), QStringLiteral("五等級"));
     QCOMPARE(editor.currentRecord(), 3);
 
-    // The row of the record being edited moved down: a modify still reaches it.
+    // The row of record 5 moved down: selected there, a modify reaches it.
+    editor.clickRow(4);
+    QCOMPARE(editor.window->selectedIndex(), 5);
     editor.checkOption("grade", 6);
     editor.click("modifyButton");
     QCOMPARE(changed.size(), 2);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTableView>
+
+namespace treasure::ui {
+
+// The treasure list's view: rows are what the keys move through. Up and Down,
+// Page Up and Page Down, Home and End go from treasure to treasure (Home and End to
+// the first and the last), always in the first column, so the list never scrolls
+// sideways; Left and Right have nothing to do.
+class TreasureListView : public QTableView {
+    Q_OBJECT
+public:
+    explicit TreasureListView(QWidget *parent = nullptr);
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+};
+
+} // namespace treasure::ui
