@@ -3,6 +3,7 @@
 // QMainWindow of the same size built and shown the same way. The goal is at most
 // 1.2 times the empty window. The parts are measured on their own as well, so that a
 // missed goal shows what dominates.
+#include "aborting_messages.h"
 #include "app/location/wine_location.h"
 #include "demo_prefix.h"
 #include "ui/editor_session.h"
@@ -25,24 +26,7 @@ namespace {
 using namespace treasure;
 namespace fs = std::filesystem;
 
-// A failure in a benchmark is a broken setup, not a figure.
-class AbortingMessages final : public ui::UserMessages {
-public:
-    void show(Icon, const QString &text) override {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        std::abort();
-    }
-    SaveChoice askToSaveChanges(const QString &) override { return SaveChoice::Discard; }
-    EditChoice askToApplyEdits(const QString &) override { return EditChoice::Discard; }
-    bool confirm(const QString &text) override {
-        std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
-        std::abort();
-    }
-    DiskChangeChoice askAboutDiskChange(const QString &text) override {
-        std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
-        std::abort();
-    }
-};
+using bench::AbortingMessages;
 
 // The demo game in a temporary Wine prefix, written once for every benchmark.
 struct Demo {
