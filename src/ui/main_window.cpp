@@ -85,7 +85,11 @@ MainWindow::MainWindow(std::unique_ptr<EditorSession> session, UserMessages &mes
     }
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The stack goes after the session, with the window's children: whatever it says
+    // on its way out must not reach the session.
+    m_undoStack->disconnect(this);
+}
 
 void MainWindow::buildClientArea() {
     auto *client = new QWidget(this);
