@@ -3,7 +3,7 @@
 // as the editor searches it, against listing the same folders with the standard
 // library, the least any search has to do. The search should stay within 2 times
 // of the listing and under 50 ms; the ratio is printed after the table.
-#include "app/location/prefix_discovery.h"
+#include "location/prefix_discovery.h"
 #include "support/fake_home.h"
 #include "support/scoped_environment.h"
 

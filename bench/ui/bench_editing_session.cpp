@@ -6,7 +6,7 @@
 // plain reference and under one frame (16 ms). The summary after the table gives
 // both figures for each step.
 #include "aborting_messages.h"
-#include "app/location/wine_location.h"
+#include "location/wine_location.h"
 #include "demo_prefix.h"
 #include "pictures/picture_archive.h"
 #include "support/archive_writer.h"

@@ -4,8 +4,8 @@
 // 1.2 times the empty window. The parts are measured on their own as well, so that a
 // missed goal shows what dominates.
 #include "aborting_messages.h"
-#include "app/location/wine_location.h"
 #include "demo_prefix.h"
+#include "location/wine_location.h"
 #include "ui/editor_session.h"
 #include "ui/main_window.h"
 #include "ui/start_sequence.h"

@@ -1,5 +1,5 @@
-#include "app/location/case_fold.h"
-#include "app/location/wine_registry.h"
+#include "location/case_fold.h"
+#include "location/wine_registry.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "app/location/lutris_game_config.h"
-#include "app/location/steam_libraries.h"
-#include "app/location/vdf_node.h"
+#include "location/lutris_game_config.h"
+#include "location/steam_libraries.h"
+#include "location/vdf_node.h"
 
 #include <cstddef>
 #include <cstdint>

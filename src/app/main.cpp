@@ -1,4 +1,5 @@
 #include "codec/code_table_folders.h"
+#include "location/game_location.h"
 #include "ui/edition_dialog.h"
 #include "ui/editor_arguments.h"
 #include "ui/editor_launch.h"

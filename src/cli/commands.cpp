@@ -1,10 +1,10 @@
 #include "cli/commands.h"
 
-#include "app/location/game_location.h"
-#include "app/location/utf16.h"
+#include "location/game_location.h"
+#include "location/utf16.h"
 #ifndef _WIN32
-#include "app/location/prefix_discovery.h"
-#include "app/location/wine_location.h"
+#include "location/prefix_discovery.h"
+#include "location/wine_location.h"
 #endif
 #include "cli/command_line.h"
 #include "cli/escaped_text.h"

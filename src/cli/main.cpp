@@ -7,7 +7,7 @@
 #include <new>
 
 #ifdef _WIN32
-#include "app/location/utf16.h"
+#include "location/utf16.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

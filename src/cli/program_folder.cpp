@@ -1,6 +1,6 @@
 #include "cli/program_folder.h"
 
-#include "app/location/utf16.h"
+#include "location/utf16.h"
 
 #include <system_error>
 

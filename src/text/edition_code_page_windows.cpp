@@ -1,4 +1,4 @@
-#include "app/location/utf16.h"
+#include "location/utf16.h"
 #include "text/edition_code_page.h"
 
 #ifndef NOMINMAX

@@ -1,6 +1,6 @@
 #include "text/stored_text.h"
 
-#include "app/location/utf16.h"
+#include "location/utf16.h"
 #include "text/edition_code_page.h"
 
 namespace treasure::text {

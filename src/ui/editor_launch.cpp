@@ -1,14 +1,14 @@
 #include "ui/editor_launch.h"
 
-#include "app/location/game_location.h"
 #include "common/path_text.h"
+#include "location/game_location.h"
 #include "ui/main_window.h"
 #include "ui/start_sequence.h"
 #include "ui/user_messages.h"
 
 #ifndef _WIN32
-#include "app/location/prefix_discovery.h"
-#include "app/location/wine_location.h"
+#include "location/prefix_discovery.h"
+#include "location/wine_location.h"
 #endif
 
 namespace treasure::ui {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/location/game_location.h"
 #include "codec/code_tables.h"
 #include "common/edition.h"
 #include "data/edit_data_file.h"
 #include "data/treasure_table.h"
+#include "location/game_location.h"
 #include "pictures/picture_archive.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/location/prefix_discovery.h"
 #include "common/edition.h"
+#include "location/prefix_discovery.h"
 
 #include <filesystem>
 #include <functional>

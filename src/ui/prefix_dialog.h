@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/location/prefix_discovery.h"
+#include "location/prefix_discovery.h"
 
 #include <QDialog>
 #include <optional>

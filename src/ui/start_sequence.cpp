@@ -1,7 +1,7 @@
 #include "ui/start_sequence.h"
 
-#include "app/location/game_location.h"
 #include "codec/code_table_folders.h"
+#include "location/game_location.h"
 #include "pictures/archive_source.h"
 #include "ui/editor_session.h"
 #include "ui/main_window.h"

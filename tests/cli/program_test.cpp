@@ -1,9 +1,9 @@
 // Runs the built program itself, copied with the code tables into a folder of its
 // own, so that finding its folder, its command line and its exit codes are tested as
 // a user meets them.
-#include "app/location/utf16.h"
 #include "cli_fixture.h"
 #include "codec/code_tables.h"
+#include "location/utf16.h"
 
 #include <cstdlib>
 

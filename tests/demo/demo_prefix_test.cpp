@@ -1,11 +1,11 @@
 // The demo prefix as the editor meets it: found through its user.reg, its edit-data
 // files loaded with the real code tables, its archive opened and every picture decoded.
 
-#include "app/location/game_location.h"
 #include "data/edit_data_file.h"
 #include "demo_pictures.h"
 #include "demo_prefix.h"
 #include "demo_treasures.h"
+#include "location/game_location.h"
 #include "pictures/picture_archive.h"
 #include "text/gbk_text.h"
 

@@ -1,4 +1,4 @@
-#include "app/location/game_location.h"
+#include "location/game_location.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "app/location/heroic_games_config.h"
-#include "app/location/lutris_game_config.h"
+#include "location/heroic_games_config.h"
+#include "location/lutris_game_config.h"
 
 #include <gtest/gtest.h>
 

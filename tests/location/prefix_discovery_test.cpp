@@ -1,4 +1,4 @@
-#include "app/location/prefix_discovery.h"
+#include "location/prefix_discovery.h"
 #include "support/fake_home.h"
 #include "support/scoped_environment.h"
 #include "support/user_reg.h"

@@ -1,5 +1,5 @@
-#include "app/location/case_fold.h"
-#include "app/location/utf16.h"
+#include "location/case_fold.h"
+#include "location/utf16.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/location/steam_libraries.h"
-#include "app/location/vdf_node.h"
+#include "location/steam_libraries.h"
+#include "location/vdf_node.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/location/windows_location.h"
+#include "location/windows_location.h"
 
 #include <cstdlib>
 #include <cstring>

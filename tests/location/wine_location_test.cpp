@@ -1,4 +1,4 @@
-#include "app/location/wine_location.h"
+#include "location/wine_location.h"
 #include "support/scoped_environment.h"
 #include "support/wine_prefix_builder.h"
 #include "wine_registry_fixture.h"

@@ -1,4 +1,4 @@
-#include "app/location/wine_registry.h"
+#include "location/wine_registry.h"
 #include "wine_registry_fixture.h"
 
 #include <fstream>

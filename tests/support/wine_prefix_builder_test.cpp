@@ -1,6 +1,6 @@
-#include "app/location/game_location.h"
-#include "app/location/wine_location.h"
-#include "app/location/wine_registry.h"
+#include "location/game_location.h"
+#include "location/wine_location.h"
+#include "location/wine_registry.h"
 #include "support/wine_prefix_builder.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/location/wine_location.h"
 #include "codec/code_tables.h"
 #include "common/edition.h"
 #include "data/treasure_table.h"
+#include "location/wine_location.h"
 #include "support/archive_writer.h"
 #include "support/wine_prefix_builder.h"
 

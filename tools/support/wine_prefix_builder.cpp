@@ -1,6 +1,6 @@
 #include "support/wine_prefix_builder.h"
 
-#include "app/location/game_location.h"
+#include "location/game_location.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,7 +1,7 @@
-#include "app/location/steam_libraries.h"
+#include "location/steam_libraries.h"
 
-#include "app/location/utf16.h"
-#include "app/location/vdf_node.h"
+#include "location/utf16.h"
+#include "location/vdf_node.h"
 
 #include <algorithm>
 

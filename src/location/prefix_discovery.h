@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/location/prefix_candidates.h"
 #include "common/edition.h"
+#include "location/prefix_candidates.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
-#include "app/location/windows_location.h"
+#include "location/windows_location.h"
 
-#include "app/location/utf16.h"
+#include "location/utf16.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "app/location/utf16.h"
+#include "location/utf16.h"
 
 namespace treasure {
 

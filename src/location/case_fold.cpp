@@ -1,6 +1,6 @@
-#include "app/location/case_fold.h"
+#include "location/case_fold.h"
 
-#include "app/location/utf16.h"
+#include "location/utf16.h"
 
 #include <array>
 #include <cstdint>

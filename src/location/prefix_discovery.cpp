@@ -1,8 +1,8 @@
-#include "app/location/prefix_discovery.h"
+#include "location/prefix_discovery.h"
 
-#include "app/location/game_location.h"
-#include "app/location/wine_location.h"
-#include "app/location/wine_registry.h"
+#include "location/game_location.h"
+#include "location/wine_location.h"
+#include "location/wine_registry.h"
 
 #include <algorithm>
 #include <set>

@@ -1,8 +1,8 @@
-#include "app/location/wine_registry.h"
+#include "location/wine_registry.h"
 
-#include "app/location/bounded_file.h"
-#include "app/location/case_fold.h"
-#include "app/location/utf16.h"
+#include "location/bounded_file.h"
+#include "location/case_fold.h"
+#include "location/utf16.h"
 
 namespace treasure {
 

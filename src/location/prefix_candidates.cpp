@@ -1,10 +1,10 @@
-#include "app/location/prefix_candidates.h"
+#include "location/prefix_candidates.h"
 
-#include "app/location/bounded_file.h"
-#include "app/location/heroic_games_config.h"
-#include "app/location/lutris_game_config.h"
-#include "app/location/steam_libraries.h"
-#include "app/location/utf16.h"
+#include "location/bounded_file.h"
+#include "location/heroic_games_config.h"
+#include "location/lutris_game_config.h"
+#include "location/steam_libraries.h"
+#include "location/utf16.h"
 
 #include <algorithm>
 #include <cstdlib>

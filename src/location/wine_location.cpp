@@ -1,8 +1,8 @@
-#include "app/location/wine_location.h"
+#include "location/wine_location.h"
 
-#include "app/location/case_fold.h"
-#include "app/location/utf16.h"
-#include "app/location/wine_registry.h"
+#include "location/case_fold.h"
+#include "location/utf16.h"
+#include "location/wine_registry.h"
 
 #include <cstdlib>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "app/location/game_location.h"
+#include "location/game_location.h"
 
 #ifdef _WIN32
-#include "app/location/windows_location.h"
+#include "location/windows_location.h"
 #else
-#include "app/location/wine_location.h"
+#include "location/wine_location.h"
 #endif
 
 namespace treasure {

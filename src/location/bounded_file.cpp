@@ -1,6 +1,6 @@
-#include "app/location/bounded_file.h"
+#include "location/bounded_file.h"
 
-#include "app/location/utf16.h"
+#include "location/utf16.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "app/location/vdf_node.h"
+#include "location/vdf_node.h"
 
 #include <optional>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/location/game_location.h"
+#include "location/game_location.h"
 
 namespace treasure {
 

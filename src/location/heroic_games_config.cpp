@@ -1,4 +1,4 @@
-#include "app/location/heroic_games_config.h"
+#include "location/heroic_games_config.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "app/location/lutris_game_config.h"
+#include "location/lutris_game_config.h"
 
 #include <optional>
 
