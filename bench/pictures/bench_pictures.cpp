@@ -45,7 +45,7 @@ public:
         out.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
 
         PictureArchive archive;
-        if (archive.LoadSS(m_path))
+        if (!archive.LoadSS(m_path).ok())
             std::abort();
         for (int n = 0; n < DecodedPictures; ++n)
             m_offsets.push_back(archive.PictureOffset(n * Spread));
@@ -71,7 +71,7 @@ const BenchArchive &Archive() {
 void DecodeForty(const PictureArchive &archive, benchmark::State &state) {
     for (int n = 0; n < DecodedPictures; ++n) {
         auto picture = archive.DecodePicture(n * Spread);
-        if (!picture) {
+        if (!picture.ok()) {
             state.SkipWithError(picture.error().message.c_str());
             return;
         }
@@ -106,8 +106,8 @@ std::FILE *RawOpen(std::vector<unsigned char> &index) {
 void BM_OpenAndDecode40(benchmark::State &state) {
     for (auto _ : state) {
         PictureArchive archive;
-        if (auto error = archive.LoadSS(Archive().path())) {
-            state.SkipWithError(error->message.c_str());
+        if (const Status opened = archive.LoadSS(Archive().path()); !opened.ok()) {
+            state.SkipWithError(opened.error().message.c_str());
             return;
         }
         DecodeForty(archive, state);
@@ -127,8 +127,8 @@ void BM_RawOpenAndRead40(benchmark::State &state) {
 // The same without the open: what each draw after start-up costs.
 void BM_Decode40(benchmark::State &state) {
     PictureArchive archive;
-    if (auto error = archive.LoadSS(Archive().path())) {
-        state.SkipWithError(error->message.c_str());
+    if (const Status opened = archive.LoadSS(Archive().path()); !opened.ok()) {
+        state.SkipWithError(opened.error().message.c_str());
         return;
     }
     for (auto _ : state)

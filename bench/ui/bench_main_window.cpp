@@ -31,7 +31,7 @@ using bench::AbortingMessages;
 // The demo game in a temporary Wine prefix, written once for every benchmark.
 struct Demo {
     Demo() {
-        if (!dir.isValid() || demo::WriteDemoPrefix(root()))
+        if (!dir.isValid() || !demo::WriteDemoPrefix(root()).ok())
             std::abort();
     }
     fs::path root() const { return fs::path(dir.path().toStdU16String()); }

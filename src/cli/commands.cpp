@@ -138,8 +138,9 @@ bool OpenSession(const CommandLine &line, const std::vector<fs::path> &tableFold
     }
     session.file = std::make_unique<EditDataFile>(path);
     if (Status status =
-            session.file->LoadTreasureTable(*session.tables, session.edition, session.table)) {
-        err << "treasure-cli: " << status->message << '\n';
+            session.file->LoadTreasureTable(*session.tables, session.edition, session.table);
+        !status.ok()) {
+        err << "treasure-cli: " << status.error().message << '\n';
         return false;
     }
     return true;
@@ -286,8 +287,8 @@ int RunImport(const CommandLine &line, Session &session, std::ostream &out, std:
     ApplyImport(session.table, *session.tables, session.edition, plan);
     if (betweenReadAndWrite)
         betweenReadAndWrite();
-    if (Status status = session.file->SaveTreasureTable(session.table)) {
-        err << "treasure-cli: " << status->message << '\n';
+    if (Status status = session.file->SaveTreasureTable(session.table); !status.ok()) {
+        err << "treasure-cli: " << status.error().message << '\n';
         return ExitBadData;
     }
     out << "saved \"" << target << "\"";
@@ -304,8 +305,8 @@ int RunPictures(const CommandLine &line, std::ostream &out, std::ostream &err) {
     if (archivePath.empty())
         return ExitBadData;
     PictureArchive archive;
-    if (Status status = archive.LoadSS(archivePath)) {
-        err << "treasure-cli: " << status->message << '\n';
+    if (Status status = archive.LoadSS(archivePath); !status.ok()) {
+        err << "treasure-cli: " << status.error().message << '\n';
         return ExitBadData;
     }
     const fs::path folder = PathFromUtf8(line.arguments.front());
@@ -322,8 +323,8 @@ int RunPictures(const CommandLine &line, std::ostream &out, std::ostream &err) {
     for (std::int32_t number = 0; number < archive.PictureCount(); ++number) {
         const Result<DecodedPicture> picture = archive.DecodePicture(number);
         Result<std::vector<std::uint8_t>> png =
-            picture ? EncodePng(*picture) : Result<std::vector<std::uint8_t>>(picture.error());
-        if (!png) {
+            picture.ok() ? EncodePng(*picture) : Result<std::vector<std::uint8_t>>(picture.error());
+        if (!png.ok()) {
             err << "picture " << number << ": " << png.error().message << "; skipped\n";
             skipped.push_back(number);
             continue;
@@ -353,7 +354,7 @@ int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostrea
            const std::vector<fs::path> &tableFolders,
            const std::function<void()> &betweenReadAndWrite) {
     const Result<CommandLine> parsed = ParseCommandLine(words);
-    if (!parsed) {
+    if (!parsed.ok()) {
         err << "treasure-cli: " << parsed.error().message << '\n';
         return ExitUsage;
     }

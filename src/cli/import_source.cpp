@@ -52,7 +52,7 @@ void ParseCsvInto(ImportSource &source, std::string_view content) {
     // early keeps a file of millions of short lines from taking memory far beyond its
     // size.
     auto parsed = ParseCsv(content, MaxImportRows + 1, MaxImportColumns);
-    if (!parsed) {
+    if (!parsed.ok()) {
         source.problems.push_back(source.name + ", " + parsed.error().message);
         return;
     }

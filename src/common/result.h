@@ -13,12 +13,11 @@ struct Error {
     std::string message;
 };
 
-// No value, or the error that stopped the operation:
-//   if (auto err = save(...)) show(err->message);
-using Status = std::optional<Error>;
-
-// A value, or the error that prevented it.
-template <typename T> class Result {
+// A value, or the error that prevented it. Its truth always means success:
+//   if (const Result<Picture> picture = decode(n); picture.ok()) draw(*picture);
+// A small stand-in for std::expected, which the toolchains we build with (GCC 12's
+// library under clang and mingw-w64) do not all offer.
+template <typename T> class [[nodiscard]] Result {
 public:
     Result(T value) : m_state(std::move(value)) {}
     Result(Error error) : m_state(std::move(error)) {}
@@ -34,10 +33,30 @@ public:
     T &operator*() & { return value(); }
     const T &operator*() const & { return value(); }
 
+    // Only on failure.
     const Error &error() const { return std::get<Error>(m_state); }
 
 private:
     std::variant<T, Error> m_state;
 };
+
+// Success with nothing to return, or the error that stopped the operation:
+//   if (const Status saved = save(...); !saved.ok()) show(saved.error().message);
+template <> class [[nodiscard]] Result<void> {
+public:
+    Result() = default; // success
+    Result(Error error) : m_error(std::move(error)) {}
+
+    bool ok() const { return !m_error.has_value(); }
+    explicit operator bool() const { return ok(); }
+
+    // Only on failure.
+    const Error &error() const { return m_error.value(); }
+
+private:
+    std::optional<Error> m_error;
+};
+
+using Status = Result<void>;
 
 } // namespace treasure

@@ -169,7 +169,7 @@ Status AtomicFileWriter::create(std::optional<fs::perms> permissions) {
 #else
     (void)permissions;
 #endif
-    return std::nullopt;
+    return {};
 }
 
 void AtomicFileWriter::takeOwnerOf(const fs::path &source) {
@@ -198,7 +198,7 @@ Status AtomicFileWriter::write(std::span<const std::uint8_t> bytes) {
                            n < 0 ? ErrnoText(errno) : "nothing was written");
         bytes = bytes.subspan(static_cast<std::size_t>(n));
     }
-    return std::nullopt;
+    return {};
 }
 
 Status AtomicFileWriter::finish() {
@@ -214,7 +214,7 @@ Status AtomicFileWriter::finish() {
     m_fd = -1;
     if (CloseFile(fd) != 0)
         return Failure("cannot close", m_temp, ErrnoText(errno));
-    return std::nullopt;
+    return {};
 }
 
 Status AtomicFileWriter::replace() {
@@ -239,7 +239,7 @@ Status AtomicFileWriter::replace() {
         ::close(dir);
     }
 #endif
-    return std::nullopt;
+    return {};
 }
 
 } // namespace treasure

@@ -51,10 +51,11 @@ template <typename Sink> Status ReadFrom(const fs::path &path, std::uintmax_t of
         if (got == 0)
             break;
         if (Status err =
-                sink(std::span(reinterpret_cast<const std::uint8_t *>(buffer.data()), got)))
+                sink(std::span(reinterpret_cast<const std::uint8_t *>(buffer.data()), got));
+            !err.ok())
             return err;
     }
-    return std::nullopt;
+    return {};
 }
 
 // The user marks a file read-only to protect it; a rename could replace it anyway,
@@ -104,7 +105,7 @@ Status ReadPrefix(const fs::path &path, std::size_t limit, std::vector<std::uint
     if (in.bad())
         return Error{Quoted(path) + " cannot be read: " + Reason(errno)};
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return std::nullopt;
+    return {};
 }
 
 Result<DiskState> CompareWithDisk(const fs::path &path, bool knownExists,
@@ -118,7 +119,7 @@ Result<DiskState> CompareWithDisk(const fs::path &path, bool knownExists,
     if (!knownExists)
         return DiskState::Changed;
     std::vector<std::uint8_t> now;
-    if (Status err = ReadPrefix(path, TableBytes, now))
+    if (Status err = ReadPrefix(path, TableBytes, now); !err.ok())
         return *err;
     return now == knownTable ? DiskState::AsKnown : DiskState::Changed;
 }
@@ -186,9 +187,9 @@ Status EditDataFile::LoadTreasureTable(CodeTables &tables, Edition edition, Trea
         try {
             Status err = ReadFrom(m_path, 0, [&](std::span<const std::uint8_t> chunk) -> Status {
                 m_loadedBytes.insert(m_loadedBytes.end(), chunk.begin(), chunk.end());
-                return std::nullopt;
+                return {};
             });
-            if (err)
+            if (!err.ok())
                 return err;
         } catch (const std::bad_alloc &) {
             m_loadedBytes.clear();
@@ -230,7 +231,7 @@ Status EditDataFile::LoadTreasureTable(CodeTables &tables, Edition edition, Trea
     m_knownTable.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(
                                                            std::min(bytes.size(), TableBytes)));
     m_loadFailed = false;
-    return std::nullopt;
+    return {};
 }
 
 Status EditDataFile::writeBackup(const fs::path &target, bool targetExists) {
@@ -242,15 +243,17 @@ Status EditDataFile::writeBackup(const fs::path &target, bool targetExists) {
         if (m_existedAtLoad)
             source = &m_loadedBytes;
     } else if (targetExists) {
-        if (Status err = ReadFrom(target, 0, [&](std::span<const std::uint8_t> chunk) -> Status {
-                current.insert(current.end(), chunk.begin(), chunk.end());
-                return std::nullopt;
-            }))
+        if (Status err = ReadFrom(target, 0,
+                                  [&](std::span<const std::uint8_t> chunk) -> Status {
+                                      current.insert(current.end(), chunk.begin(), chunk.end());
+                                      return {};
+                                  });
+            !err.ok())
             return err;
         source = &current;
     }
     if (source == nullptr)
-        return std::nullopt;
+        return {};
 
     // Older backups move one generation on and the oldest is dropped: a backup is
     // never overwritten, so the file as an earlier run found it survives this run.
@@ -276,13 +279,13 @@ Status EditDataFile::writeBackup(const fs::path &target, bool targetExists) {
     std::optional<fs::perms> permissions;
     if (targetExists)
         permissions = fs::status(target, ec).permissions();
-    if (Status err = backup.create(ec ? std::nullopt : permissions))
+    if (Status err = backup.create(ec ? std::nullopt : permissions); !err.ok())
         return err;
     if (targetExists)
         backup.takeOwnerOf(target);
-    if (Status err = backup.write(*source))
+    if (Status err = backup.write(*source); !err.ok())
         return err;
-    if (Status err = backup.finish())
+    if (Status err = backup.finish(); !err.ok())
         return err;
     return backup.replace();
 }
@@ -314,14 +317,14 @@ Status EditDataFile::SaveTreasureTable(const TreasureTable &table, IfChangedOnDi
     // Held from the check below to the rename: another save of the same file waits,
     // then finds the file changed instead of replacing it unseen.
     Result<FileLock> lock = FileLock::Acquire(target, m_lockPatience);
-    if (!lock)
+    if (!lock.ok())
         return fail(lock.error());
     AtomicFileWriter::RemoveStaleTemporaries(target);
     AtomicFileWriter::RemoveStaleTemporaries(backupPath());
 
     if (ifChanged == IfChangedOnDisk::Refuse) {
         const Result<DiskState> state = diskState();
-        if (!state)
+        if (!state.ok())
             return fail(state.error());
         if (*state == DiskState::Changed)
             return Error{notSaved + "it was changed on the disk after it was read; another "
@@ -334,16 +337,17 @@ Status EditDataFile::SaveTreasureTable(const TreasureTable &table, IfChangedOnDi
                              Quoted(backupPath(generation)) + " is not a file"};
 
     AtomicFileWriter writer(target);
-    if (Status err = writer.create(exists ? std::optional(status.permissions()) : std::nullopt))
-        return fail(*err);
+    if (Status err = writer.create(exists ? std::optional(status.permissions()) : std::nullopt);
+        !err.ok())
+        return fail(err.error());
     if (exists)
         writer.takeOwnerOf(target);
     const HeaderText &header = table.hasHeader ? table.header : DefaultHeaderText;
-    if (Status err = writer.write(header))
-        return fail(*err);
+    if (Status err = writer.write(header); !err.ok())
+        return fail(err.error());
     for (const TreasureRecord &record : table.records)
-        if (Status err = writer.write(record.bytes()))
-            return fail(*err);
+        if (Status err = writer.write(record.bytes()); !err.ok())
+            return fail(err.error());
 
     // Bytes after the table belong to the game; they are copied as they are on the
     // disk now, not as they were at load.
@@ -352,32 +356,33 @@ Status EditDataFile::SaveTreasureTable(const TreasureTable &table, IfChangedOnDi
     if (sizeError)
         return fail(Error{Quoted(target) + ": " + sizeError.message()});
     if (size > TableBytes) {
-        if (Status err = ReadFrom(target, TableBytes, [&](std::span<const std::uint8_t> chunk) {
-                return writer.write(chunk);
-            }))
-            return fail(*err);
+        if (Status err =
+                ReadFrom(target, TableBytes,
+                         [&](std::span<const std::uint8_t> chunk) { return writer.write(chunk); });
+            !err.ok())
+            return fail(err.error());
     }
-    if (Status err = writer.finish())
-        return fail(*err);
+    if (Status err = writer.finish(); !err.ok())
+        return fail(err.error());
 
     if (!m_backupMade) {
-        if (Status err = writeBackup(target, exists))
-            return Error{notSaved + "the backup copy could not be written: " + err->message};
+        if (Status err = writeBackup(target, exists); !err.ok())
+            return Error{notSaved + "the backup copy could not be written: " + err.error().message};
         m_backupMade = true;
     }
 
     if (m_beforeReplace)
-        if (Status err = m_beforeReplace(writer.temporaryPath()))
-            return fail(*err);
-    if (Status err = writer.replace())
-        return fail(*err);
+        if (Status err = m_beforeReplace(writer.temporaryPath()); !err.ok())
+            return fail(err.error());
+    if (Status err = writer.replace(); !err.ok())
+        return fail(err.error());
 
     // From now on the file as saved is what a later save expects to find.
     m_knownExists = true;
     m_knownTable.assign(header.begin(), header.end());
     for (const TreasureRecord &record : table.records)
         m_knownTable.insert(m_knownTable.end(), record.bytes().begin(), record.bytes().end());
-    return std::nullopt;
+    return {};
 }
 
 } // namespace treasure

@@ -90,7 +90,7 @@ std::string WineLocation::readUserString(std::string_view keyPath,
         return {};
     }
     const auto registry = WineRegistry::Load(m_prefix / "user.reg");
-    if (!registry) {
+    if (!registry.ok()) {
         return {};
     }
     const RegistryValue *value = registry->Find(keyPath, valueName);

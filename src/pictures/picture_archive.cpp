@@ -59,7 +59,7 @@ Status CheckField(const std::string &where, const char *field, std::int32_t valu
     if (value > PictureArchive::MaxSide)
         return Error{where + field + " is " + Num(value) + ", more than " +
                      Num(PictureArchive::MaxSide)};
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -75,7 +75,7 @@ PictureArchive &PictureArchive::operator=(PictureArchive &&) noexcept = default;
 
 Status PictureArchive::LoadSS(const std::filesystem::path &path) {
     auto opened = OpenArchiveFile(path);
-    if (!opened)
+    if (!opened.ok())
         return opened.error();
     return load(std::move(opened.value()));
 }
@@ -120,7 +120,7 @@ Status PictureArchive::load(std::unique_ptr<ArchiveSource> bytes) {
 
     m_source = std::make_unique<Source>(Source{std::move(bytes)});
     m_offsets = std::move(offsets);
-    return std::nullopt;
+    return {};
 }
 
 bool PictureArchive::isOpen() const {
@@ -166,8 +166,8 @@ Result<PictureHeader> PictureArchive::ReadHeader(std::int32_t number) const {
          {std::pair{"DisplayWidth", header.DisplayWidth},
           std::pair{"DisplayHeight", header.DisplayHeight},
           std::pair{"RowLength", header.RowLength}, std::pair{"StoredRows", header.StoredRows}}) {
-        if (auto error = CheckField(where, field, value))
-            return *error;
+        if (auto error = CheckField(where, field, value); !error.ok())
+            return error.error();
     }
     // Only DisplayHeight rows are shown, but they must come from the stored rows.
     if (header.DisplayHeight > header.StoredRows)
@@ -188,7 +188,7 @@ Result<PictureHeader> PictureArchive::ReadHeader(std::int32_t number) const {
 Result<DecodedPicture> PictureArchive::DecodePicture(std::int32_t number,
                                                      std::uint32_t background) const {
     auto checked = ReadHeader(number);
-    if (!checked)
+    if (!checked.ok())
         return checked.error();
     const PictureHeader &header = checked.value();
 

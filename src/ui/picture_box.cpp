@@ -69,7 +69,7 @@ bool DrawTreasurePicture(const PictureArchive &archive, int number, PictureBox &
     if (number < 0 || number >= archive.PictureCount())
         return false;
     const Result<DecodedPicture> decoded = archive.DecodePicture(number);
-    if (!decoded) {
+    if (!decoded.ok()) {
         box.clearImage();
         return false;
     }

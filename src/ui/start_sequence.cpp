@@ -72,19 +72,19 @@ std::unique_ptr<MainWindow> StartSequence::run(Edition edition, GamePaths paths)
                          ? Status(Error{"no install folder in the registry (" +
                                         std::string(PathsFor(edition).registryKey) + ")"})
                          : session->archive.LoadSS(session->paths.archiveFile);
-    if (archive)
+    if (!archive.ok())
         m_messages.show(UserMessages::Icon::Critical,
                         QStringLiteral("打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!\n") +
-                            FromStd(archive->message));
+                            FromStd(archive.error().message));
 
     auto window = std::make_unique<MainWindow>(std::move(session), m_messages);
     EditorSession &state = window->session();
     window->drawStartPictures();
 
     state.file.emplace(state.paths.editDataFile);
-    if (const Status failed = LoadTable(state)) {
-        m_messages.show(UserMessages::Icon::Critical,
-                        QStringLiteral("无法读取编辑数据文件:\n") + FromStd(failed->message));
+    if (const Status failed = LoadTable(state); !failed.ok()) {
+        m_messages.show(UserMessages::Icon::Critical, QStringLiteral("无法读取编辑数据文件:\n") +
+                                                          FromStd(failed.error().message));
         return nullptr;
     }
     window->refreshList();

@@ -165,9 +165,9 @@ std::string CliTest::savedByEditor(const std::function<void(TreasureTable &, Cod
     EditDataFile file(copy);
     TreasureTable table;
     CodeTables editorTables = LoadedTables(edition());
-    EXPECT_FALSE(file.LoadTreasureTable(editorTables, edition(), table));
+    EXPECT_TRUE(file.LoadTreasureTable(editorTables, edition(), table).ok());
     edit(table, editorTables);
-    EXPECT_FALSE(file.SaveTreasureTable(table));
+    EXPECT_TRUE(file.SaveTreasureTable(table).ok());
     return ReadBytes(copy);
 }
 

@@ -68,7 +68,7 @@ TEST_F(EditDataFileTest, UnchangedTableSavesTheSameBytesWithScatteredRecordsList
 
     EditDataFile data(file);
     TreasureTable table;
-    ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
+    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
     EXPECT_TRUE(data.existedAtLoad());
     EXPECT_TRUE(table.hasHeader);
     EXPECT_EQ(table.TreasureCount, 4);
@@ -79,7 +79,7 @@ TEST_F(EditDataFileTest, UnchangedTableSavesTheSameBytesWithScatteredRecordsList
     EXPECT_EQ(table.records[3].Reading(), JapaneseFiller);
     EXPECT_FALSE(data.suspicion().suspicious());
 
-    ASSERT_FALSE(data.SaveTreasureTable(table));
+    ASSERT_TRUE(data.SaveTreasureTable(table).ok());
     EXPECT_EQ(ReadFile(file), ExpectedAfterSave(records, JapaneseFiller));
     EXPECT_EQ(ReadFile(data.backupPath()), original);
 }
@@ -91,7 +91,7 @@ TEST_F(EditDataFileTest, ChineseEditionFillsFreeReadingsWithZeros) {
 
     EditDataFile data(file);
     TreasureTable table;
-    ASSERT_FALSE(data.LoadTreasureTable(chinese, Edition::Chinese, table));
+    ASSERT_TRUE(data.LoadTreasureTable(chinese, Edition::Chinese, table).ok());
     // The kana bytes are not Big5 pairs the tables know; they are copied and count.
     EXPECT_EQ(table.TreasureCount, 4);
     EXPECT_EQ(table.records[99].Reading(), std::string(33, '\0'));
@@ -102,7 +102,7 @@ TEST_F(EditDataFileTest, TailIsTakenFromTheDiskAtSaveTime) {
     WriteFile(file, FileImage(OwnHeader, ScatteredRecords(), Tail));
     EditDataFile data(file);
     TreasureTable table;
-    ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
+    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
 
     // The game wrote after the table while the editor was open.
     Bytes changed = ReadFile(file);
@@ -111,7 +111,7 @@ TEST_F(EditDataFileTest, TailIsTakenFromTheDiskAtSaveTime) {
     changed.insert(changed.end(), newTail.begin(), newTail.end());
     WriteFile(file, changed);
 
-    ASSERT_FALSE(data.SaveTreasureTable(table));
+    ASSERT_TRUE(data.SaveTreasureTable(table).ok());
     const Bytes saved = ReadFile(file);
     ASSERT_EQ(saved.size(), TableBytes + newTail.size());
     EXPECT_TRUE(std::equal(newTail.begin(), newTail.end(), saved.begin() + TableBytes));
@@ -121,14 +121,14 @@ TEST_F(EditDataFileTest, MissingFileLoadsEmptyIsNotCreatedAndSavesWithTheDefault
     EditDataFile data(file);
     TreasureTable table;
     table.TreasureCount = 7; // left from an earlier table: the load starts afresh
-    ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
+    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
     EXPECT_FALSE(fs::exists(file));
     EXPECT_FALSE(data.existedAtLoad());
     EXPECT_EQ(table.TreasureCount, 0);
     EXPECT_EQ(table.firstFreeIndex(), 0);
 
     const Status saved0 = data.SaveTreasureTable(table);
-    ASSERT_FALSE(saved0) << saved0->message;
+    ASSERT_TRUE(saved0.ok()) << saved0.error().message;
     const Bytes saved = ReadFile(file);
     ASSERT_EQ(saved.size(), TableBytes);
     EXPECT_TRUE(std::equal(DefaultHeaderText.begin(), DefaultHeaderText.end(), saved.begin()));
@@ -149,7 +149,7 @@ TEST_F(EditDataFileTest, ShortFilesFillWhatTheyHold) {
         WriteFile(file, Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size)));
         EditDataFile data(file);
         TreasureTable table;
-        ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
+        ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
         const bool whole = size == full.size();
         EXPECT_EQ(table.hasHeader, size >= HeaderSize);
         EXPECT_EQ(table.TreasureCount, whole ? 2 : 0);
@@ -160,7 +160,7 @@ TEST_F(EditDataFileTest, ShortFilesFillWhatTheyHold) {
             EXPECT_EQ(table.records[1].bytes()[100], 0);
         }
 
-        ASSERT_FALSE(data.SaveTreasureTable(table));
+        ASSERT_TRUE(data.SaveTreasureTable(table).ok());
         const Bytes saved = ReadFile(file);
         ASSERT_EQ(saved.size(), TableBytes);
         const HeaderText &header = size >= HeaderSize ? OwnHeader : DefaultHeaderText;
@@ -175,21 +175,21 @@ TEST_F(EditDataFileTest, BackupIsMadeOncePerRunWithTheLoadedBytes) {
     {
         EditDataFile data(file);
         TreasureTable table;
-        ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
-        ASSERT_FALSE(data.SaveTreasureTable(table));
+        ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+        ASSERT_TRUE(data.SaveTreasureTable(table).ok());
         TreasureEdit edit;
         edit.name = std::string(KanaU);
         ASSERT_TRUE(AddTreasure(table, japanese, Edition::Japanese, edit));
-        ASSERT_FALSE(data.SaveTreasureTable(table));
+        ASSERT_TRUE(data.SaveTreasureTable(table).ok());
         EXPECT_EQ(ReadFile(data.backupPath()), original);
     }
     // The next run keeps the file as that run found it.
     const Bytes secondRun = ReadFile(file);
     EditDataFile data(file);
     TreasureTable table;
-    ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
+    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
     EXPECT_EQ(table.TreasureCount, 5);
-    ASSERT_FALSE(data.SaveTreasureTable(table));
+    ASSERT_TRUE(data.SaveTreasureTable(table).ok());
     EXPECT_EQ(ReadFile(data.backupPath()), secondRun);
 }
 
@@ -197,15 +197,15 @@ TEST_F(EditDataFileTest, ModifiedToEmptyNameIsFreeAfterTheNextLoad) {
     WriteFile(file, FileImage(OwnHeader, ScatteredRecords()));
     EditDataFile data(file);
     TreasureTable table;
-    ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
+    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
     TreasureEdit edit;
     edit.name = "";
     ModifyTreasure(table, japanese, Edition::Japanese, 1, edit);
     EXPECT_EQ(table.TreasureCount, 4); // still listed in this run
-    ASSERT_FALSE(data.SaveTreasureTable(table));
+    ASSERT_TRUE(data.SaveTreasureTable(table).ok());
 
     TreasureTable reloaded;
-    ASSERT_FALSE(EditDataFile(file).LoadTreasureTable(japanese, Edition::Japanese, reloaded));
+    ASSERT_TRUE(EditDataFile(file).LoadTreasureTable(japanese, Edition::Japanese, reloaded).ok());
     EXPECT_EQ(reloaded.usedIndexes(), (std::vector<int>{0, 2, 5}));
     EXPECT_EQ(reloaded.firstFreeIndex(), 1);
 }
@@ -218,7 +218,7 @@ protected:
         EditDataFileTest::SetUp();
         WriteFile(file, FileImage(OwnHeader, ScatteredRecords(), Tail));
         data.emplace(file);
-        ASSERT_FALSE(data->LoadTreasureTable(japanese, Edition::Japanese, table));
+        ASSERT_TRUE(data->LoadTreasureTable(japanese, Edition::Japanese, table).ok());
         TreasureEdit edit;
         edit.name = std::string(KanaKi);
         ASSERT_EQ(AddTreasure(table, japanese, Edition::Japanese, edit), 3);
@@ -226,9 +226,10 @@ protected:
     }
 
     void ExpectFailureLeavesOldFile(const Status &result, std::string_view reason) {
-        ASSERT_TRUE(result);
-        EXPECT_NE(result->message.find(Utf8(file)), std::string::npos) << result->message;
-        EXPECT_NE(result->message.find(reason), std::string::npos) << result->message;
+        ASSERT_FALSE(result.ok());
+        EXPECT_NE(result.error().message.find(Utf8(file)), std::string::npos)
+            << result.error().message;
+        EXPECT_NE(result.error().message.find(reason), std::string::npos) << result.error().message;
         EXPECT_EQ(ReadFile(file), before);
         EXPECT_TRUE(NoTemporaryFiles());
     }
@@ -242,9 +243,10 @@ protected:
     }
 
     void ExpectRetrySaves() {
-        ASSERT_FALSE(data->SaveTreasureTable(table));
+        ASSERT_TRUE(data->SaveTreasureTable(table).ok());
         TreasureTable reloaded;
-        ASSERT_FALSE(EditDataFile(file).LoadTreasureTable(japanese, Edition::Japanese, reloaded));
+        ASSERT_TRUE(
+            EditDataFile(file).LoadTreasureTable(japanese, Edition::Japanese, reloaded).ok());
         EXPECT_EQ(reloaded.usedIndexes(), (std::vector<int>{0, 1, 2, 3, 5}));
         EXPECT_TRUE(NoTemporaryFiles());
     }
@@ -296,8 +298,8 @@ TEST_F(FailedSaveTest, BackupThatCannotBeWrittenStopsTheSave) {
 TEST_F(FailedSaveTest, FolderGoneIsReportedAndRetryCreatesTheFile) {
     fs::remove_all(folder);
     const Status result = data->SaveTreasureTable(table);
-    ASSERT_TRUE(result);
-    EXPECT_NE(result->message.find(Utf8(file)), std::string::npos) << result->message;
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error().message.find(Utf8(file)), std::string::npos) << result.error().message;
     EXPECT_FALSE(fs::exists(folder));
 
     fs::create_directories(folder);
@@ -307,7 +309,7 @@ TEST_F(FailedSaveTest, FolderGoneIsReportedAndRetryCreatesTheFile) {
 
 #ifndef _WIN32
 TEST_F(FailedSaveTest, FullDiskLeavesTheOldFile) {
-    ASSERT_FALSE(data->SaveTreasureTable(table)); // the backup exists from here on
+    ASSERT_TRUE(data->SaveTreasureTable(table).ok()); // the backup exists from here on
     before = ReadFile(file);
 
     const Status result = OnAFullDisk([&] { return data->SaveTreasureTable(table); });
@@ -327,8 +329,8 @@ TEST_F(EditDataFileTest, SaveKeepsTheOwnerOfTheFile) {
     ASSERT_EQ(::chown(file.c_str(), user, group), 0);
     EditDataFile data(file);
     TreasureTable table;
-    ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
-    ASSERT_FALSE(data.SaveTreasureTable(table));
+    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+    ASSERT_TRUE(data.SaveTreasureTable(table).ok());
     for (const fs::path &saved : {file, data.backupPath()}) {
         struct stat st {};
         ASSERT_EQ(::stat(saved.c_str(), &st), 0);
@@ -343,8 +345,8 @@ TEST_F(EditDataFileTest, SaveKeepsThePermissionBits) {
     fs::permissions(file, perms);
     EditDataFile data(file);
     TreasureTable table;
-    ASSERT_FALSE(data.LoadTreasureTable(japanese, Edition::Japanese, table));
-    ASSERT_FALSE(data.SaveTreasureTable(table));
+    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+    ASSERT_TRUE(data.SaveTreasureTable(table).ok());
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, perms);
     EXPECT_EQ(fs::status(data.backupPath()).permissions() & fs::perms::mask, perms);
 }
@@ -355,12 +357,13 @@ TEST_F(EditDataFileTest, UnreadableFileIsAnErrorAndIsNeverOverwritten) {
     EditDataFile data(file);
     TreasureTable table;
     const Status loaded = data.LoadTreasureTable(japanese, Edition::Japanese, table);
-    ASSERT_TRUE(loaded);
-    EXPECT_NE(loaded->message.find("KDATA000.12T"), std::string::npos) << loaded->message;
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_NE(loaded.error().message.find("KDATA000.12T"), std::string::npos)
+        << loaded.error().message;
     EXPECT_EQ(table.TreasureCount, 0);
     // Saving would replace treasures that were never read, even once the way is free.
     fs::remove(file);
-    EXPECT_TRUE(data.SaveTreasureTable(table));
+    EXPECT_FALSE(data.SaveTreasureTable(table).ok());
     EXPECT_FALSE(fs::exists(file));
 }
 

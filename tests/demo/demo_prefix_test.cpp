@@ -33,7 +33,7 @@ protected:
                     std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         fs::remove_all(s_prefix);
         const Status status = WriteDemoPrefix(s_prefix);
-        ASSERT_FALSE(status) << status->message;
+        ASSERT_TRUE(status.ok()) << status.error().message;
     }
     static void TearDownTestSuite() { fs::remove_all(s_prefix); }
 
@@ -62,7 +62,7 @@ TEST_F(DemoPrefixTest, EditDataFilesHoldTheDemoTreasures) {
         EditDataFile file(path);
         TreasureTable table;
         const Status status = file.LoadTreasureTable(tables, c.edition, table);
-        ASSERT_FALSE(status) << status->message;
+        ASSERT_TRUE(status.ok()) << status.error().message;
 
         EXPECT_EQ(table.header, DefaultHeaderText);
         const auto treasures = DemoTreasures();
@@ -104,7 +104,7 @@ TEST_F(DemoPrefixTest, BothArchivesOpenAndEveryPictureDecodes) {
         SCOPED_TRACE(c.name);
         PictureArchive archive;
         const Status status = archive.LoadSS(DemoArchiveFile(s_prefix, c.edition));
-        ASSERT_FALSE(status) << status->message;
+        ASSERT_TRUE(status.ok()) << status.error().message;
         EXPECT_GE(archive.PictureCount(), 60);
 
         std::set<std::pair<int, int>> sizes;
@@ -156,7 +156,7 @@ TEST_F(DemoPrefixTest, WritingAgainGivesTheSameBytes) {
     const fs::path again = s_prefix.string() + "-again";
     fs::remove_all(again);
     const Status status = WriteDemoPrefix(again);
-    ASSERT_FALSE(status) << status->message;
+    ASSERT_TRUE(status.ok()) << status.error().message;
     const fs::path files[] = {"user.reg", DemoEditDataFile("", Edition::Japanese).relative_path(),
                               DemoEditDataFile("", Edition::Chinese).relative_path(),
                               DemoArchiveFile("", Edition::Japanese).relative_path(),
@@ -167,7 +167,7 @@ TEST_F(DemoPrefixTest, WritingAgainGivesTheSameBytes) {
     }
     EXPECT_EQ(fs::read_symlink(again / "dosdevices" / "c:"), "../drive_c");
     // Over an existing prefix the link is replaced, not an error.
-    EXPECT_FALSE(WriteDemoPrefix(again));
+    EXPECT_TRUE(WriteDemoPrefix(again).ok());
     fs::remove_all(again);
 }
 
@@ -179,8 +179,9 @@ TEST_F(DemoPrefixTest, AnotherWinePrefixIsRefusedAndLeftAlone) {
     std::ofstream(foreign / "user.reg", std::ios::binary) << reg;
 
     const Status status = WriteDemoPrefix(foreign);
-    ASSERT_TRUE(status);
-    EXPECT_NE(status->message.find("not a demo prefix"), std::string::npos) << status->message;
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.error().message.find("not a demo prefix"), std::string::npos)
+        << status.error().message;
     EXPECT_EQ(fileBytes(foreign / "user.reg"), std::vector<char>(reg.begin(), reg.end()));
     EXPECT_FALSE(fs::exists(foreign / "drive_c"));
     fs::remove_all(foreign);

@@ -23,7 +23,7 @@ std::optional<std::string> TextIn(const WineRegistry &registry, std::string_view
 std::optional<std::string> ParseOne(const std::string &line) {
     const auto registry = WineRegistry::Parse(RegistryFile(line));
     EXPECT_TRUE(registry.ok());
-    return registry ? TextIn(*registry, "Software\\Test", "A") : std::nullopt;
+    return registry.ok() ? TextIn(*registry, "Software\\Test", "A") : std::nullopt;
 }
 
 TEST(WineRegistry, ReadsEveryValueOfTheFileARealWineWrote) {

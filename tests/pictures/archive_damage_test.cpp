@@ -28,7 +28,9 @@ struct PictureDamage {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const PictureDamage &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PictureDamage &c, std::ostream *os) {
+    *os << c.name;
+}
 
 void SetOffset(std::vector<std::uint8_t> &bytes, std::int32_t offset) {
     test::PutInt32(bytes, test::IndexOffsetAt(1), offset);
@@ -50,20 +52,20 @@ TEST_P(DamagedPicture, IsAnErrorForThatPictureAloneAndTheOthersStillDecode) {
     GetParam().damage(bytes);
     PictureArchive archive;
     auto loadError = archive.LoadFromBytes(bytes);
-    ASSERT_FALSE(loadError) << loadError->message;
+    ASSERT_TRUE(loadError.ok()) << loadError.error().message;
 
     const std::string expected = "archive in memory: picture 1: " + GetParam().expected;
     auto header = archive.ReadHeader(1);
-    ASSERT_FALSE(header);
+    ASSERT_FALSE(header.ok());
     EXPECT_EQ(header.error().message.substr(0, expected.size()), expected)
         << header.error().message;
     auto picture = archive.DecodePicture(1);
-    ASSERT_FALSE(picture);
+    ASSERT_FALSE(picture.ok());
     EXPECT_EQ(picture.error().message, header.error().message);
 
     for (int other : {0, 2}) {
         auto good = archive.DecodePicture(other);
-        ASSERT_TRUE(good) << good.error().message;
+        ASSERT_TRUE(good.ok()) << good.error().message;
         EXPECT_EQ(good->pixels.front(), 0xFF000000u | test::PatternPixel(other, 0, 0));
     }
 }
@@ -129,7 +131,9 @@ struct ArchiveDamage {
     std::string expected; // follows "archive in memory: "
 };
 
-void PrintTo(const ArchiveDamage &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ArchiveDamage &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class DamagedArchive : public ::testing::TestWithParam<ArchiveDamage> {};
 
@@ -138,12 +142,12 @@ TEST_P(DamagedArchive, IsAnErrorForTheWholeArchive) {
     GetParam().damage(bytes);
     PictureArchive archive;
     auto error = archive.LoadFromBytes(bytes);
-    ASSERT_TRUE(error);
+    ASSERT_FALSE(error.ok());
     const std::string expected = "archive in memory: " + GetParam().expected;
-    EXPECT_EQ(error->message.substr(0, expected.size()), expected) << error->message;
+    EXPECT_EQ(error.error().message.substr(0, expected.size()), expected) << error.error().message;
     EXPECT_FALSE(archive.isOpen());
     EXPECT_EQ(archive.PictureCount(), 0);
-    EXPECT_FALSE(archive.DecodePicture(0));
+    EXPECT_FALSE(archive.DecodePicture(0).ok());
 }
 
 void SetCount(std::vector<std::uint8_t> &bytes, std::int32_t count) {
@@ -175,9 +179,9 @@ TEST(PictureArchive, IndexEndingExactlyAtTheFilesEndIsAccepted) {
     auto bytes = ThreePictures();
     bytes.resize(12 + 3 * 20);
     PictureArchive archive;
-    ASSERT_FALSE(archive.LoadFromBytes(bytes));
+    ASSERT_TRUE(archive.LoadFromBytes(bytes).ok());
     EXPECT_EQ(archive.PictureCount(), 3);
-    EXPECT_FALSE(archive.DecodePicture(0));
+    EXPECT_FALSE(archive.DecodePicture(0).ok());
 }
 
 } // namespace

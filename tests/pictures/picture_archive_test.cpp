@@ -38,7 +38,7 @@ TEST(PictureArchive, IndexIsReadFromOffsetTwelveWhateverTheUninterpretedBytes) {
         bytes[at] = 0xFF;
 
     PictureArchive archive;
-    ASSERT_FALSE(archive.LoadFromBytes(bytes));
+    ASSERT_TRUE(archive.LoadFromBytes(bytes).ok());
     EXPECT_TRUE(archive.isOpen());
     ASSERT_EQ(archive.PictureCount(), 3);
     for (int k = 0; k < 3; ++k)
@@ -57,12 +57,12 @@ TEST(PictureArchive, PicturesOfDifferentSizesDecodeUprightAndWhole) {
     for (std::size_t k = 0; k < sizes.size(); ++k)
         pictures.push_back(PatternPicture(int(k), sizes[k].first, sizes[k].second));
     PictureArchive archive;
-    ASSERT_FALSE(archive.LoadFromBytes(WritePictureArchive(pictures)));
+    ASSERT_TRUE(archive.LoadFromBytes(WritePictureArchive(pictures)).ok());
 
     for (int pass = 0; pass < 2; ++pass)
         for (std::size_t k = 0; k < sizes.size(); ++k) {
             auto picture = archive.DecodePicture(int(k));
-            ASSERT_TRUE(picture) << picture.error().message;
+            ASSERT_TRUE(picture.ok()) << picture.error().message;
             const auto [w, h] = sizes[k];
             ExpectPicture(*picture, int(k), w, h, w, 0xFFFFFFFF);
         }
@@ -76,23 +76,27 @@ struct StoredShapeCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const StoredShapeCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const StoredShapeCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class StoredShape : public ::testing::TestWithParam<StoredShapeCase> {};
 
 TEST_P(StoredShape, ShowsTheStoredPixelsInsideDisplaySizeAndBackgroundBeyondRowLength) {
     const auto &c = GetParam();
     PictureArchive archive;
-    ASSERT_FALSE(archive.LoadFromBytes(WritePictureArchive(
-        {PatternPicture(0, 2, 2),
-         PatternPicture(1, c.displayWidth, c.displayHeight, c.rowLength, c.storedRows)})));
+    ASSERT_TRUE(archive
+                    .LoadFromBytes(WritePictureArchive(
+                        {PatternPicture(0, 2, 2), PatternPicture(1, c.displayWidth, c.displayHeight,
+                                                                 c.rowLength, c.storedRows)}))
+                    .ok());
     auto header = archive.ReadHeader(1);
-    ASSERT_TRUE(header) << header.error().message;
+    ASSERT_TRUE(header.ok()) << header.error().message;
     EXPECT_EQ(header->RowLength, c.rowLength);
     EXPECT_EQ(header->StoredRows, c.storedRows);
 
     auto picture = archive.DecodePicture(1, c.background);
-    ASSERT_TRUE(picture) << picture.error().message;
+    ASSERT_TRUE(picture.ok()) << picture.error().message;
     ExpectPicture(*picture, 1, c.displayWidth, c.displayHeight,
                   std::min(c.rowLength, c.displayWidth), c.expectedBackground);
 }
@@ -111,18 +115,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PictureArchive, NumbersOutOfRangeAreErrorsAndLeaveThePicturesUsable) {
     PictureArchive archive;
-    ASSERT_FALSE(archive.LoadFromBytes(
-        WritePictureArchive({PatternPicture(0, 2, 3), PatternPicture(1, 4, 1)})));
+    ASSERT_TRUE(
+        archive
+            .LoadFromBytes(WritePictureArchive({PatternPicture(0, 2, 3), PatternPicture(1, 4, 1)}))
+            .ok());
     for (std::int32_t number : {-1, 2, INT_MIN, INT_MAX}) {
         auto picture = archive.DecodePicture(number);
-        ASSERT_FALSE(picture) << number;
+        ASSERT_FALSE(picture.ok()) << number;
         EXPECT_NE(
             picture.error().message.find("picture " + std::to_string(number) + " does not exist"),
             std::string::npos)
             << picture.error().message;
-        EXPECT_FALSE(archive.ReadHeader(number));
+        EXPECT_FALSE(archive.ReadHeader(number).ok());
     }
-    ASSERT_TRUE(archive.DecodePicture(1));
+    ASSERT_TRUE(archive.DecodePicture(1).ok());
     ExpectPicture(*archive.DecodePicture(1), 1, 4, 1, 4, 0xFFFFFFFF);
 }
 
@@ -132,15 +138,15 @@ TEST(PictureArchive, BeforeLoadingNothingIsThere) {
     EXPECT_EQ(archive.PictureCount(), 0);
     EXPECT_EQ(archive.PictureOffset(0), -1);
     auto picture = archive.DecodePicture(0);
-    ASSERT_FALSE(picture);
+    ASSERT_FALSE(picture.ok());
     EXPECT_NE(picture.error().message.find("no picture archive is open"), std::string::npos);
 }
 
 TEST(PictureArchive, MovedArchiveKeepsItsPictures) {
     PictureArchive first;
-    ASSERT_FALSE(first.LoadFromBytes(WritePictureArchive({PatternPicture(0, 3, 3)})));
+    ASSERT_TRUE(first.LoadFromBytes(WritePictureArchive({PatternPicture(0, 3, 3)})).ok());
     PictureArchive second = std::move(first);
-    ASSERT_TRUE(second.DecodePicture(0));
+    ASSERT_TRUE(second.DecodePicture(0).ok());
     ExpectPicture(*second.DecodePicture(0), 0, 3, 3, 3, 0xFFFFFFFF);
 }
 
@@ -177,17 +183,17 @@ TEST_F(ArchiveFile, LoadsFromAFileWithAnyNameAndReadsEachPictureWhenDecoded) {
                                                  PatternPicture(2, 96, 96)}));
     PictureArchive archive;
     auto error = archive.LoadSS(path);
-    ASSERT_FALSE(error) << error->message;
+    ASSERT_TRUE(error.ok()) << error.error().message;
     EXPECT_EQ(archive.PictureCount(), 3);
     for (int k : {2, 0, 1, 2}) {
         auto picture = archive.DecodePicture(k);
-        ASSERT_TRUE(picture) << picture.error().message;
+        ASSERT_TRUE(picture.ok()) << picture.error().message;
         const int w = k == 0 ? 5 : k == 1 ? 2 : 96;
         const int h = k == 0 ? 4 : k == 1 ? 6 : 96;
         ExpectPicture(*picture, k, w, h, w, 0xFFFFFFFF);
     }
     auto missing = archive.DecodePicture(3);
-    ASSERT_FALSE(missing);
+    ASSERT_FALSE(missing.ok());
     EXPECT_NE(missing.error().message.find("\xE5\xAE\x9D\xE7\x89\xA9.N12"), std::string::npos)
         << missing.error().message;
 }
@@ -196,9 +202,9 @@ TEST_F(ArchiveFile, MissingFileOrFolderIsAnErrorNamingThePath) {
     for (const auto &path : {m_folder / "KAhou.N12", m_folder / "Grp" / "KAhou.N12"}) {
         PictureArchive archive;
         auto error = archive.LoadSS(path);
-        ASSERT_TRUE(error);
-        EXPECT_NE(error->message.find(path.filename().string()), std::string::npos)
-            << error->message;
+        ASSERT_FALSE(error.ok());
+        EXPECT_NE(error.error().message.find(path.filename().string()), std::string::npos)
+            << error.error().message;
         EXPECT_FALSE(archive.isOpen());
         EXPECT_EQ(archive.PictureCount(), 0);
         // Opening strictly for reading creates nothing.
@@ -208,13 +214,14 @@ TEST_F(ArchiveFile, MissingFileOrFolderIsAnErrorNamingThePath) {
 
 TEST_F(ArchiveFile, FailedLoadKeepsTheArchiveAlreadyOpen) {
     PictureArchive archive;
-    ASSERT_FALSE(archive.LoadSS(write("good.N12", WritePictureArchive({PatternPicture(0, 2, 2)}))));
+    ASSERT_TRUE(
+        archive.LoadSS(write("good.N12", WritePictureArchive({PatternPicture(0, 2, 2)}))).ok());
     auto empty = WritePictureArchive({});
-    EXPECT_TRUE(archive.LoadSS(write("empty.N12", empty)));
-    EXPECT_TRUE(archive.LoadSS(m_folder / "absent.N12"));
-    EXPECT_TRUE(archive.LoadSS(m_folder));
+    EXPECT_FALSE(archive.LoadSS(write("empty.N12", empty)).ok());
+    EXPECT_FALSE(archive.LoadSS(m_folder / "absent.N12").ok());
+    EXPECT_FALSE(archive.LoadSS(m_folder).ok());
     ASSERT_EQ(archive.PictureCount(), 1);
-    EXPECT_TRUE(archive.DecodePicture(0));
+    EXPECT_TRUE(archive.DecodePicture(0).ok());
 }
 
 } // namespace

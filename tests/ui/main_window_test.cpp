@@ -311,7 +311,7 @@ void MainWindowTest::screenshots() {
     QTemporaryDir prefix;
     const fs::path root(prefix.path().toStdU16String());
     const Status written = demo::WriteDemoPrefix(root);
-    QVERIFY2(!written, written ? written->message.c_str() : "");
+    QVERIFY2(written.ok(), written.ok() ? "" : written.error().message.c_str());
     RecordingMessages messages;
     WineLocation location(root);
     const auto window = StartSequence(messages, {TablesFolder()}).run(edition, location);

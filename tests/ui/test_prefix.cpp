@@ -193,8 +193,9 @@ fs::path TestPrefix::archiveFile() const {
 TreasureTable TestPrefix::load() const {
     TreasureTable table;
     EditDataFile file(editDataFile());
-    if (const Status failed = file.LoadTreasureTable(TablesFor(m_edition), m_edition, table))
-        throw std::runtime_error(failed->message);
+    if (const Status failed = file.LoadTreasureTable(TablesFor(m_edition), m_edition, table);
+        !failed.ok())
+        throw std::runtime_error(failed.error().message);
     return table;
 }
 

@@ -103,13 +103,13 @@ void fillOpaqueFields(TreasureRecord &record, std::size_t index, const DemoTreas
 // Encodes a text and checks it against its field's width.
 Status storeText(Edition edition, std::string_view utf8, std::size_t width, std::string &out) {
     auto encoded = EncodeForEdition(edition, utf8);
-    if (!encoded)
+    if (!encoded.ok())
         return encoded.error();
     if (encoded->size() > width)
         return Error{"\"" + std::string(utf8) + "\" takes " + std::to_string(encoded->size()) +
                      " bytes, the field holds " + std::to_string(width)};
     out = std::move(*encoded);
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -127,14 +127,17 @@ Result<std::vector<std::uint8_t>> BuildDemoEditData(Edition edition) {
             const DemoTreasure &t = Treasures[i];
             std::string name, reading, biography;
             if (auto err = storeText(edition, japanese ? t.japaneseName : t.chineseName,
-                                     TreasureRecord::NameSize, name))
-                return *err;
+                                     TreasureRecord::NameSize, name);
+                !err.ok())
+                return err.error();
             if (auto err = storeText(edition, japanese ? t.japaneseBiography : t.chineseBiography,
-                                     TreasureRecord::BiographySize, biography))
-                return *err;
+                                     TreasureRecord::BiographySize, biography);
+                !err.ok())
+                return err.error();
             if (japanese) {
-                if (auto err = storeText(edition, t.reading, TreasureRecord::ReadingSize, reading))
-                    return *err;
+                if (auto err = storeText(edition, t.reading, TreasureRecord::ReadingSize, reading);
+                    !err.ok())
+                    return err.error();
             }
             record.setName(name);
             record.setReading(reading);
