@@ -45,7 +45,7 @@ public:
         out.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
 
         PictureArchive archive;
-        if (!archive.LoadSS(m_path).ok())
+        if (!archive.Open(m_path).ok())
             std::abort();
         for (int n = 0; n < DecodedPictures; ++n)
             m_offsets.push_back(archive.PictureOffset(n * Spread));
@@ -106,7 +106,7 @@ std::FILE *RawOpen(std::vector<unsigned char> &index) {
 void BM_OpenAndDecode40(benchmark::State &state) {
     for (auto _ : state) {
         PictureArchive archive;
-        if (const Status opened = archive.LoadSS(Archive().path()); !opened.ok()) {
+        if (const Status opened = archive.Open(Archive().path()); !opened.ok()) {
             state.SkipWithError(opened.error().message.c_str());
             return;
         }
@@ -127,7 +127,7 @@ void BM_RawOpenAndRead40(benchmark::State &state) {
 // The same without the open: what each draw after start-up costs.
 void BM_Decode40(benchmark::State &state) {
     PictureArchive archive;
-    if (const Status opened = archive.LoadSS(Archive().path()); !opened.ok()) {
+    if (const Status opened = archive.Open(Archive().path()); !opened.ok()) {
         state.SkipWithError(opened.error().message.c_str());
         return;
     }

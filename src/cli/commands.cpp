@@ -305,7 +305,7 @@ int RunPictures(const CommandLine &line, std::ostream &out, std::ostream &err) {
     if (archivePath.empty())
         return ExitBadData;
     PictureArchive archive;
-    if (Status status = archive.LoadSS(archivePath); !status.ok()) {
+    if (Status status = archive.Open(archivePath); !status.ok()) {
         err << "treasure-cli: " << status.error().message << '\n';
         return ExitBadData;
     }

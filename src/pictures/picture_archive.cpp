@@ -73,7 +73,7 @@ PictureArchive::~PictureArchive() = default;
 PictureArchive::PictureArchive(PictureArchive &&) noexcept = default;
 PictureArchive &PictureArchive::operator=(PictureArchive &&) noexcept = default;
 
-Status PictureArchive::LoadSS(const std::filesystem::path &path) {
+Status PictureArchive::Open(const std::filesystem::path &path) {
     auto opened = OpenArchiveFile(path);
     if (!opened.ok())
         return opened.error();

@@ -41,7 +41,7 @@ public:
 
     // Opens the archive and reads its header and whole index. An error names the
     // path and what is wrong with the archive as a whole.
-    Status LoadSS(const std::filesystem::path &path);
+    Status Open(const std::filesystem::path &path);
     // The same over bytes in memory (tests, fuzzing).
     Status LoadFromBytes(std::vector<std::uint8_t> bytes);
 

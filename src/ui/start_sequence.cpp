@@ -71,7 +71,7 @@ std::unique_ptr<MainWindow> StartSequence::run(Edition edition, GamePaths paths)
     Status archive = session->paths.archiveFile.empty()
                          ? Status(Error{"no install folder in the registry (" +
                                         std::string(PathsFor(edition).registryKey) + ")"})
-                         : session->archive.LoadSS(session->paths.archiveFile);
+                         : session->archive.Open(session->paths.archiveFile);
     if (!archive.ok())
         m_messages.show(UserMessages::Icon::Critical,
                         QStringLiteral("打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!\n") +

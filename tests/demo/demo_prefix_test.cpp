@@ -103,7 +103,7 @@ TEST_F(DemoPrefixTest, BothArchivesOpenAndEveryPictureDecodes) {
     for (const EditionCase &c : Editions) {
         SCOPED_TRACE(c.name);
         PictureArchive archive;
-        const Status status = archive.LoadSS(DemoArchiveFile(s_prefix, c.edition));
+        const Status status = archive.Open(DemoArchiveFile(s_prefix, c.edition));
         ASSERT_TRUE(status.ok()) << status.error().message;
         EXPECT_GE(archive.PictureCount(), 60);
 

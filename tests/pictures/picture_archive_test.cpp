@@ -182,7 +182,7 @@ TEST_F(ArchiveFile, LoadsFromAFileWithAnyNameAndReadsEachPictureWhenDecoded) {
                             WritePictureArchive({PatternPicture(0, 5, 4), PatternPicture(1, 2, 6),
                                                  PatternPicture(2, 96, 96)}));
     PictureArchive archive;
-    auto error = archive.LoadSS(path);
+    auto error = archive.Open(path);
     ASSERT_TRUE(error.ok()) << error.error().message;
     EXPECT_EQ(archive.PictureCount(), 3);
     for (int k : {2, 0, 1, 2}) {
@@ -201,7 +201,7 @@ TEST_F(ArchiveFile, LoadsFromAFileWithAnyNameAndReadsEachPictureWhenDecoded) {
 TEST_F(ArchiveFile, MissingFileOrFolderIsAnErrorNamingThePath) {
     for (const auto &path : {m_folder / "KAhou.N12", m_folder / "Grp" / "KAhou.N12"}) {
         PictureArchive archive;
-        auto error = archive.LoadSS(path);
+        auto error = archive.Open(path);
         ASSERT_FALSE(error.ok());
         EXPECT_NE(error.error().message.find(path.filename().string()), std::string::npos)
             << error.error().message;
@@ -215,11 +215,11 @@ TEST_F(ArchiveFile, MissingFileOrFolderIsAnErrorNamingThePath) {
 TEST_F(ArchiveFile, FailedLoadKeepsTheArchiveAlreadyOpen) {
     PictureArchive archive;
     ASSERT_TRUE(
-        archive.LoadSS(write("good.N12", WritePictureArchive({PatternPicture(0, 2, 2)}))).ok());
+        archive.Open(write("good.N12", WritePictureArchive({PatternPicture(0, 2, 2)}))).ok());
     auto empty = WritePictureArchive({});
-    EXPECT_FALSE(archive.LoadSS(write("empty.N12", empty)).ok());
-    EXPECT_FALSE(archive.LoadSS(m_folder / "absent.N12").ok());
-    EXPECT_FALSE(archive.LoadSS(m_folder).ok());
+    EXPECT_FALSE(archive.Open(write("empty.N12", empty)).ok());
+    EXPECT_FALSE(archive.Open(m_folder / "absent.N12").ok());
+    EXPECT_FALSE(archive.Open(m_folder).ok());
     ASSERT_EQ(archive.PictureCount(), 1);
     EXPECT_TRUE(archive.DecodePicture(0).ok());
 }
