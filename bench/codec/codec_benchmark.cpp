@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -20,7 +21,8 @@ using namespace treasure;
 constexpr std::size_t CorpusBytes = 1 << 20;
 
 struct Corpus {
-    CodeTables tables;
+    // Each edition's tables, loaded as the programs load them.
+    std::shared_ptr<const CodeTables> japanese, chinese;
     std::vector<std::string> japaneseGbk, sjis, chineseGbk, big5;
 };
 
@@ -62,10 +64,13 @@ std::string Gbk(int lead, int trail) {
 Corpus &TheCorpus() {
     static Corpus *corpus = [] {
         auto *c = new Corpus;
-        const auto japanese = LoadJapaneseTables(c->tables, TREASURE_TABLE_FOLDER);
-        const auto chinese = LoadChineseTables(c->tables, TREASURE_TABLE_FOLDER);
-        if (!japanese.complete() || !chinese.complete())
-            throw std::runtime_error(japanese.describeProblems() + chinese.describeProblems());
+        const LoadedCodeTables japanese = LoadCodeTables(Edition::Japanese, TREASURE_TABLE_FOLDER);
+        const LoadedCodeTables chinese = LoadCodeTables(Edition::Chinese, TREASURE_TABLE_FOLDER);
+        if (!japanese.report.complete() || !chinese.report.complete())
+            throw std::runtime_error(japanese.report.describeProblems() +
+                                     chinese.report.describeProblems());
+        c->japanese = japanese.tables;
+        c->chinese = chinese.tables;
 
         std::vector<std::string> kanji, kana, hanzi,
             punctuation = {Gbk(0xA1, 0xA2), Gbk(0xA1, 0xA3), Gbk(0xA1, 0xB8), Gbk(0xA1, 0xB9)};
@@ -73,7 +78,7 @@ Corpus &TheCorpus() {
             for (int trail = 0xA1; trail <= 0xFE; ++trail) {
                 const int k = (lead - 0x81) * 190 + trail - 0x41;
                 hanzi.push_back(Gbk(lead, trail));
-                if (Usable(c->tables.GbkToSjisTable[k]))
+                if (Usable(c->japanese->GbkToSjisTable[k]))
                     kanji.push_back(Gbk(lead, trail));
             }
         for (int trail = 0xA1; trail <= 0xF3; ++trail)
@@ -87,9 +92,9 @@ Corpus &TheCorpus() {
             MakeFields(random, hanzi, hanzi,
                        {Gbk(0xA3, 0xAC), Gbk(0xA1, 0xA3), Gbk(0xA1, 0xB6), Gbk(0xA1, 0xB7)});
         for (const std::string &f : c->japaneseGbk)
-            c->sjis.push_back(GbkToSjis(c->tables, f));
+            c->sjis.push_back(GbkToSjis(*c->japanese, f));
         for (const std::string &f : c->chineseGbk)
-            c->big5.push_back(GbkToBig5(c->tables, f));
+            c->big5.push_back(GbkToBig5(*c->chinese, f));
         return c;
     }();
     return *corpus;
@@ -131,16 +136,16 @@ void Table(benchmark::State &state, Direction d) {
             ByteString out;
             switch (d) {
             case Direction::GbkToSjis:
-                out = GbkToSjis(c.tables, f);
+                out = GbkToSjis(*c.japanese, f);
                 break;
             case Direction::SjisToGbk:
-                out = SjisToGbk(c.tables, f);
+                out = SjisToGbk(*c.japanese, f);
                 break;
             case Direction::GbkToBig5:
-                out = GbkToBig5(c.tables, f);
+                out = GbkToBig5(*c.chinese, f);
                 break;
             case Direction::Big5ToGbk:
-                out = Big5ToGbk(c.tables, f);
+                out = Big5ToGbk(*c.chinese, f);
                 break;
             }
             benchmark::DoNotOptimize(out);

@@ -23,17 +23,14 @@ namespace {
 using namespace treasure;
 
 struct Fixture {
-    std::unique_ptr<CodeTables> tables = std::make_unique<CodeTables>();
+    std::shared_ptr<const CodeTables> tables;
     Edition edition;
     TreasureRecord record;
     text::StoredText loaded;
     std::string edited; // UTF-8: one character of the loaded text replaced by 发
 
     explicit Fixture(Edition which) : edition(which) {
-        if (edition == Edition::Japanese)
-            LoadJapaneseTables(*tables, TREASURE_TABLE_FOLDER);
-        else
-            LoadChineseTables(*tables, TREASURE_TABLE_FOLDER);
+        tables = LoadCodeTables(edition, TREASURE_TABLE_FOLDER).tables;
         // A biography that fills most of its 153 bytes.
         const char *biography = edition == Edition::Japanese
                                     ? "天下三肩衝の一つ。初花と名付けられ、足利義政から織田信長、"

@@ -120,8 +120,7 @@ BENCHMARK(BM_SameNumberOfPlainControls)->Unit(benchmark::kMillisecond);
 
 void BM_CodeTables(benchmark::State &state) {
     for (auto _ : state) {
-        auto tables = std::make_unique<CodeTables>();
-        benchmark::DoNotOptimize(LoadJapaneseTables(*tables, TablesFolder()));
+        benchmark::DoNotOptimize(LoadCodeTables(Edition::Japanese, TablesFolder()));
     }
 }
 BENCHMARK(BM_CodeTables)->Unit(benchmark::kMillisecond);

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 struct EditionState {
     Edition edition = Edition::Japanese;
-    std::unique_ptr<CodeTables> tables = std::make_unique<CodeTables>();
+    std::shared_ptr<const CodeTables> tables;
     TreasureTable table;
 };
 
@@ -63,7 +63,7 @@ bool Reload(EditionState &state, const TreasureTable &saved, TreasureTable &load
             return false;
     }
     EditDataFile file(g_scratch);
-    return !file.LoadTreasureTable(*state.tables, state.edition, loaded);
+    return file.LoadTreasureTable(*state.tables, state.edition, loaded).ok();
 }
 
 } // namespace
@@ -73,10 +73,12 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv) {
     for (int i = 0; i < 2; ++i) {
         EditionState &state = g_editions[i];
         state.edition = i == 0 ? Edition::Japanese : Edition::Chinese;
-        if (!LoadCodeTables(*state.tables, state.edition, CodeTableFolders(folder)).complete()) {
+        LoadedCodeTables loaded = LoadCodeTables(state.edition, CodeTableFolders(folder));
+        if (!loaded.report.complete()) {
             std::fprintf(stderr, "fuzz_import: the code tables are not beside the program\n");
             std::exit(1);
         }
+        state.tables = std::move(loaded.tables);
         // Records 0, 1 and 4 used, 2 and 3 free: rows can change, add and do nothing.
         Add(state, "村正", "名刀。", 8, 10, 34, 3);
         Add(state, "茶碗", "", 3, 5, 0, 38);

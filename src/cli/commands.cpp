@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 // What every command that reads the edit-data file needs.
 struct Session {
     Edition edition = Edition::Japanese;
-    std::unique_ptr<CodeTables> tables = std::make_unique<CodeTables>();
+    std::shared_ptr<const CodeTables> tables;
     std::unique_ptr<EditDataFile> file;
     TreasureTable table;
 };
@@ -107,9 +107,12 @@ fs::path LocatedFile(const CommandLine &line, bool archive, std::ostream &err) {
 }
 
 bool LoadTables(Session &session, const std::vector<fs::path> &tableFolders, std::ostream &err) {
-    const TableLoadReport report = LoadCodeTables(*session.tables, session.edition, tableFolders);
-    if (report.complete())
+    LoadedCodeTables loaded = LoadCodeTables(session.edition, tableFolders);
+    const TableLoadReport &report = loaded.report;
+    if (report.complete()) {
+        session.tables = std::move(loaded.tables);
         return true;
+    }
     // Converting with a missing or short table would store zero bytes for names.
     const std::string problems = report.describeProblems();
     err << "treasure-cli: the code tables are not usable:\n" << problems;

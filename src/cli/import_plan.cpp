@@ -93,7 +93,7 @@ std::string JoinCharacters(const std::vector<std::string> &characters) {
 // Checks one row against its record and collects what it changes.
 class RowCheck {
 public:
-    RowCheck(CodeTables &tables, Edition edition, std::optional<std::int32_t> archivePictures,
+    RowCheck(const CodeTables &tables, Edition edition, std::optional<std::int32_t> archivePictures,
              const TreasureTable &table, const ImportSource &source, const ImportRow &row,
              int index, std::vector<std::string> &problems)
         : m_tables(tables), m_edition(edition), m_archivePictures(archivePictures),
@@ -338,7 +338,7 @@ private:
         }
     }
 
-    CodeTables &m_tables;
+    const CodeTables &m_tables;
     Edition m_edition;
     std::optional<std::int32_t> m_archivePictures;
     std::int32_t m_largestPicture;
@@ -391,7 +391,7 @@ bool KeepSameTexts(RecordChange &change, const TreasureRecord &before,
     return kept;
 }
 
-void ApplyChange(TreasureTable &table, CodeTables &tables, Edition edition,
+void ApplyChange(TreasureTable &table, const CodeTables &tables, Edition edition,
                  const RecordChange &change) {
     TreasureRecord &record = table.records[static_cast<std::size_t>(change.index)];
     if (change.adds)
@@ -405,7 +405,7 @@ void ApplyChange(TreasureTable &table, CodeTables &tables, Edition edition,
 
 } // namespace
 
-ImportPlan PlanImport(CodeTables &tables, Edition edition, const TreasureTable &table,
+ImportPlan PlanImport(const CodeTables &tables, Edition edition, const TreasureTable &table,
                       const ImportSource &source, std::optional<std::int32_t> archivePictures) {
     ImportPlan plan;
     plan.problems = source.problems;
@@ -465,7 +465,7 @@ ImportPlan PlanImport(CodeTables &tables, Edition edition, const TreasureTable &
     return plan;
 }
 
-void ApplyImport(TreasureTable &table, CodeTables &tables, Edition edition,
+void ApplyImport(TreasureTable &table, const CodeTables &tables, Edition edition,
                  const ImportPlan &plan) {
     for (const RecordChange &change : plan.changes)
         ApplyChange(table, tables, edition, change);

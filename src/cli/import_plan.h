@@ -37,12 +37,13 @@ struct ImportPlan {
 // is changed. A value equal to what the record holds is kept as it is, even where the
 // editor could not set it, so that an exported table imports back without a change.
 // `archivePictures` is the picture count of the game's archive, when it is known.
-ImportPlan PlanImport(CodeTables &tables, Edition edition, const TreasureTable &table,
+ImportPlan PlanImport(const CodeTables &tables, Edition edition, const TreasureTable &table,
                       const ImportSource &source,
                       std::optional<std::int32_t> archivePictures = std::nullopt);
 
 // Stores a checked plan into the table: a used record as the editor's modify
 // stores it, an unused one as its add does, into the row's index.
-void ApplyImport(TreasureTable &table, CodeTables &tables, Edition edition, const ImportPlan &plan);
+void ApplyImport(TreasureTable &table, const CodeTables &tables, Edition edition,
+                 const ImportPlan &plan);
 
 } // namespace treasure::cli

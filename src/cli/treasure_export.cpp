@@ -19,7 +19,7 @@ std::string CaptionText(ValueGroup group, std::int32_t value) {
 
 } // namespace
 
-std::string DisplayText(CodeTables &tables, Edition edition, std::string_view stored) {
+std::string DisplayText(const CodeTables &tables, Edition edition, std::string_view stored) {
     return text::StoredText::Read(tables, edition, stored).utf8();
 }
 
@@ -35,7 +35,7 @@ std::string HexBytes(std::string_view bytes) {
     return out;
 }
 
-ExportedRow ExportRecord(CodeTables &tables, Edition edition, const TreasureTable &table,
+ExportedRow ExportRecord(const CodeTables &tables, Edition edition, const TreasureTable &table,
                          int index) {
     const TreasureRecord &record = table.records[static_cast<std::size_t>(index)];
     const std::string_view raw(reinterpret_cast<const char *>(record.bytes().data()),
@@ -67,7 +67,7 @@ ExportedRow ExportRecord(CodeTables &tables, Edition edition, const TreasureTabl
     return row;
 }
 
-std::string ExportTable(CodeTables &tables, Edition edition, const TreasureTable &table,
+std::string ExportTable(const CodeTables &tables, Edition edition, const TreasureTable &table,
                         ExportFormat format, bool all) {
     std::vector<int> indexes;
     if (all) {

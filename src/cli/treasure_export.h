@@ -16,18 +16,18 @@ namespace treasure::cli {
 using ExportedRow = std::array<std::string, ColumnCount>;
 
 // A stored name or biography as the editor shows it (text::StoredText), in UTF-8.
-std::string DisplayText(CodeTables &tables, Edition edition, std::string_view stored);
+std::string DisplayText(const CodeTables &tables, Edition edition, std::string_view stored);
 
 // Bytes as lowercase hex, two digits a byte, in file order.
 std::string HexBytes(std::string_view bytes);
 
-ExportedRow ExportRecord(CodeTables &tables, Edition edition, const TreasureTable &table,
+ExportedRow ExportRecord(const CodeTables &tables, Edition edition, const TreasureTable &table,
                          int index);
 
 enum class ExportFormat { Csv, Json };
 
 // The used records, or all 100 with `all`, in the given format.
-std::string ExportTable(CodeTables &tables, Edition edition, const TreasureTable &table,
+std::string ExportTable(const CodeTables &tables, Edition edition, const TreasureTable &table,
                         ExportFormat format, bool all);
 
 } // namespace treasure::cli

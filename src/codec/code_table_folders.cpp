@@ -29,8 +29,7 @@ std::vector<fs::path> CodeTableFolders(const fs::path &programFolder) {
     return folders;
 }
 
-TableLoadReport LoadCodeTables(CodeTables &tables, Edition edition,
-                               const std::vector<fs::path> &folders) {
+LoadedCodeTables LoadCodeTables(Edition edition, const std::vector<fs::path> &folders) {
     const bool japanese = edition == Edition::Japanese;
     const char *first = japanese ? GbknFileName : GbFileName;
     const char *second = japanese ? JisnFileName : Big5FileName;
@@ -41,11 +40,10 @@ TableLoadReport LoadCodeTables(CodeTables &tables, Edition edition,
     const auto found = std::find_if(folders.begin(), folders.end(), holdsAny);
     const fs::path folder =
         found != folders.end() ? *found : (folders.empty() ? fs::path() : folders.front());
-    TableLoadReport report =
-        japanese ? LoadJapaneseTables(tables, folder) : LoadChineseTables(tables, folder);
+    LoadedCodeTables loaded = LoadCodeTables(edition, folder);
     if (found == folders.end())
-        report.searched = folders;
-    return report;
+        loaded.report.searched = folders;
+    return loaded;
 }
 
 } // namespace treasure

@@ -19,7 +19,6 @@ std::vector<std::filesystem::path> CodeTableFolders(const std::filesystem::path 
 // edition's files, so that a damaged installation is reported where it lies instead
 // of being hidden behind another copy. When none holds any, the report names every
 // folder looked at.
-TableLoadReport LoadCodeTables(CodeTables &tables, Edition edition,
-                               const std::vector<std::filesystem::path> &folders);
+LoadedCodeTables LoadCodeTables(Edition edition, const std::vector<std::filesystem::path> &folders);
 
 } // namespace treasure

@@ -89,13 +89,36 @@ private:
     std::ifstream m_stream;
 };
 
-bool counts_as_loaded(const TableFileStatus &status) {
-    return status.state == TableFileState::Whole || status.state == TableFileState::Short;
+void load_japanese(CodeTables &tables, const fs::path &folder, TableLoadReport &report) {
+    TableFile gbkn(folder, GbknFileName, GbknFileSize);
+    gbkn.read(tables.SjisTable81);
+    gbkn.read(tables.SjisTable87);
+    gbkn.read(tables.SjisTable88);
+    gbkn.read(tables.SjisTableE0);
+    gbkn.read(tables.SjisTableED);
+    gbkn.read(tables.SjisTableFA);
+    report.files.push_back(gbkn.finish());
+
+    TableFile jisn(folder, JisnFileName, JisnFileSize);
+    jisn.read(tables.GbkToSjisTable);
+    report.files.push_back(jisn.finish());
+}
+
+void load_chinese(CodeTables &tables, const fs::path &folder, TableLoadReport &report) {
+    TableFile gb(folder, GbFileName, GbFileSize);
+    gb.read(tables.GbToBig5Table);
+    report.files.push_back(gb.finish());
+
+    TableFile big5(folder, Big5FileName, Big5FileSize);
+    big5.read(tables.Big5ToGbTable);
+    report.files.push_back(big5.finish());
 }
 
 } // namespace
 
 bool TableLoadReport::complete() const {
+    if (files.empty())
+        return false;
     for (const TableFileStatus &f : files)
         if (f.state != TableFileState::Whole)
             return false;
@@ -133,48 +156,22 @@ std::string TableLoadReport::describeProblems() const {
     return text;
 }
 
-TableLoadReport LoadJapaneseTables(CodeTables &tables, const std::filesystem::path &folder) {
-    tables.folder = folder;
+LoadedCodeTables LoadCodeTables(Edition edition, const std::filesystem::path &folder) {
+    // About 100 KB of arrays: built on the heap, then shared read-only.
+    auto tables = std::make_shared<CodeTables>();
     TableLoadReport report;
-
-    TableFile gbkn(folder, GbknFileName, GbknFileSize);
-    gbkn.read(tables.SjisTable81);
-    gbkn.read(tables.SjisTable87);
-    gbkn.read(tables.SjisTable88);
-    gbkn.read(tables.SjisTableE0);
-    gbkn.read(tables.SjisTableED);
-    gbkn.read(tables.SjisTableFA);
-    report.files.push_back(gbkn.finish());
-
-    TableFile jisn(folder, JisnFileName, JisnFileSize);
-    jisn.read(tables.GbkToSjisTable);
-    report.files.push_back(jisn.finish());
-
-    BuildSjisToGbkUnits(tables);
-    return report;
-}
-
-TableLoadReport LoadChineseTables(CodeTables &tables, const std::filesystem::path &folder) {
-    tables.folder = folder;
-    TableLoadReport report;
-
-    TableFile gb(folder, GbFileName, GbFileSize);
-    gb.read(tables.GbToBig5Table);
-    report.files.push_back(gb.finish());
-
-    TableFile big5(folder, Big5FileName, Big5FileSize);
-    big5.read(tables.Big5ToGbTable);
-    report.files.push_back(big5.finish());
-
-    tables.ChineseTablesLoaded =
-        counts_as_loaded(report.files[0]) && counts_as_loaded(report.files[1]);
-    // Without the tables the Big5 conversions keep the text and retry this load on
-    // every call, so the unit table is only worth building once they are there.
-    if (tables.ChineseTablesLoaded)
-        BuildBig5ToGbkUnits(tables);
-    else
-        tables.Big5ToGbkUnits.reset();
-    return report;
+    switch (edition) {
+    case Edition::Japanese:
+        load_japanese(*tables, folder, report);
+        break;
+    case Edition::Chinese:
+        load_chinese(*tables, folder, report);
+        break;
+    case Edition::Undecided:
+        break; // no tables, and a report that is not complete()
+    }
+    BuildUnitTables(*tables);
+    return {std::move(tables), std::move(report)};
 }
 
 } // namespace treasure

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/edition.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -43,18 +45,17 @@ struct CodeTables {
     std::array<std::uint16_t, 8178> GbToBig5Table{};   // 87 rows of 94 GB2312 cells
     std::array<std::uint16_t, 14758> Big5ToGbTable{};  // 94 rows of 157 Big5 columns
 
-    // True once LoadChineseTables found both Chinese files; the Big5 conversions try
-    // the load again, from `folder`, while it is false.
-    bool ChineseTablesLoaded = false;
-    std::filesystem::path folder;
-
-    // Made from the arrays above by the loaders (BuildSjisToGbkUnits and
-    // BuildBig5ToGbkUnits in conversions.h); tables filled in memory have none and
-    // are converted through the arrays directly. Whoever changes the arrays after a
-    // load must build these again. Copies share them.
+    // Made from the arrays above by BuildUnitTables, which the loader
+    // calls; tables filled in memory without it are converted through the arrays
+    // directly, with the same result. Copies share them.
     std::shared_ptr<const UnitTable> SjisToGbkUnits;
     std::shared_ptr<const UnitTable> Big5ToGbkUnits;
 };
+
+// Fills SjisToGbkUnits and Big5ToGbkUnits from the arrays; the conversions then give
+// the same bytes, only faster. LoadCodeTables calls it; tables filled in memory (tests)
+// call it once their arrays are complete. The one place that builds unit tables.
+void BuildUnitTables(CodeTables &tables);
 
 enum class TableFileState {
     Whole,      // the file holds at least its layout's size
@@ -79,20 +80,25 @@ struct TableLoadReport {
     // otherwise empty, and each file is named with its path.
     std::vector<std::filesystem::path> searched;
 
-    // Every file of the edition is there and whole.
+    // Every file of the edition is there and whole (and there was one to read).
     bool complete() const;
     // One line per file that is not whole, naming it, and the folders looked at when
     // the files were found nowhere; empty when complete().
     std::string describeProblems() const;
 };
 
-// Fills the six Shift-JIS -> GBK arrays from GBKN.dat and GbkToSjisTable from
-// JISN.dat, each array with one read. Never creates a missing file.
-TableLoadReport LoadJapaneseTables(CodeTables &tables, const std::filesystem::path &folder);
+// The code tables of one edition and what the load found. The tables are shared
+// and never change after the load: everything else takes them as const.
+struct LoadedCodeTables {
+    std::shared_ptr<const CodeTables> tables; // never null; a missing file leaves zeros
+    TableLoadReport report;
+};
 
-// Fills GbToBig5Table from GB.DAT and Big5ToGbTable from BIG5.DAT and sets
-// ChineseTablesLoaded (false when a file is missing or unreadable; a short file
-// counts as loaded). Remembers `folder` for the retries of the Big5 conversions.
-TableLoadReport LoadChineseTables(CodeTables &tables, const std::filesystem::path &folder);
+// Reads the table files of `edition` from `folder`, once for a run: GBKN.dat and
+// JISN.dat for the Japanese edition, GB.DAT and BIG5.DAT for the Chinese one, each
+// array with one read, then builds the unit tables. Never creates a missing file.
+// Callers refuse to go on unless report.complete(): converting with a missing or
+// short table would store zero bytes for names.
+LoadedCodeTables LoadCodeTables(Edition edition, const std::filesystem::path &folder);
 
 } // namespace treasure

@@ -165,14 +165,6 @@ std::uint16_t supplement_entry(Byte lead, Byte trail) {
     return GbkToBig5Supplement[gbk_index(lead, column)];
 }
 
-// Retries the load from the folder of the last one. Tables that were never loaded
-// have no folder, and a load from "" would read the working folder instead.
-bool chinese_tables_ready(CodeTables &tables) {
-    if (!tables.ChineseTablesLoaded && !tables.folder.empty())
-        LoadChineseTables(tables, tables.folder);
-    return tables.ChineseTablesLoaded;
-}
-
 // A unit-table entry (see UnitTable) for a table entry: lead byte first; an entry
 // below 0x100 is one byte (0 too).
 std::uint32_t unit_entry(std::uint16_t e, bool pair) {
@@ -269,24 +261,16 @@ std::uint16_t pair_code(Byte lead, Byte trail) {
     return static_cast<std::uint16_t>(lead << 8 | trail);
 }
 
-} // namespace
-
-int GbPairIndex(std::uint8_t lead, std::uint8_t trail) {
-    return (lead - 0xA1) * 94 + (trail - 0xA1);
-}
-
-bool IsGbPair(std::uint8_t lead, std::uint8_t trail) {
+// A GB2312 pair (rows 0xA1-0xF7, cells 0xA1-0xFE) and its index in GbToBig5Table.
+bool is_gb_pair(Byte lead, Byte trail) {
     return lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;
 }
 
-int Big5PairIndex(std::uint8_t lead, std::uint8_t trail) {
-    const int column = Big5Columns[trail];
-    return column < 0 ? 0 : (lead - 0xA1) * 157 + column;
+std::size_t gb_pair_index(Byte lead, Byte trail) {
+    return static_cast<std::size_t>((lead - 0xA1) * 94 + (trail - 0xA1));
 }
 
-bool IsBig5Pair(std::uint8_t lead, std::uint8_t trail) {
-    return lead >= 0xA1 && Big5Columns[trail] >= 0;
-}
+} // namespace
 
 ByteString GbkToSjis(const CodeTables &tables, std::string_view gbk) {
     if (is_blank_only(gbk))
@@ -312,9 +296,7 @@ ByteString SjisToGbk(const CodeTables &tables, std::string_view sjis) {
 
 // The Big5 conversions walk byte by byte with no notion of character boundaries:
 // after a copied byte the very next byte is tried as a lead byte.
-ByteString GbkToBig5(CodeTables &tables, std::string_view gbk) {
-    if (!chinese_tables_ready(tables))
-        return ByteString(gbk);
+ByteString GbkToBig5(const CodeTables &tables, std::string_view gbk) {
     Output out(gbk.size());
     char *cursor = out.begin();
     const std::size_t n = gbk.size();
@@ -322,9 +304,8 @@ ByteString GbkToBig5(CodeTables &tables, std::string_view gbk) {
         const Byte lead = at(gbk, i);
         if (i + 1 < n) {
             const Byte trail = at(gbk, i + 1);
-            if (IsGbPair(lead, trail)) {
-                put_entry(cursor,
-                          tables.GbToBig5Table[static_cast<std::size_t>(GbPairIndex(lead, trail))]);
+            if (is_gb_pair(lead, trail)) {
+                put_entry(cursor, tables.GbToBig5Table[gb_pair_index(lead, trail)]);
                 i += 2;
                 continue;
             }
@@ -343,28 +324,19 @@ ByteString GbkToBig5(CodeTables &tables, std::string_view gbk) {
     return std::move(out).take(cursor);
 }
 
-ByteString Big5ToGbk(CodeTables &tables, std::string_view big5) {
-    if (!chinese_tables_ready(tables))
-        return ByteString(big5);
+ByteString Big5ToGbk(const CodeTables &tables, std::string_view big5) {
     if (tables.Big5ToGbkUnits)
         return convert_units(big5, UnitLookup{*tables.Big5ToGbkUnits});
     return convert_units(big5, Big5Units{tables});
 }
 
-void BuildSjisToGbkUnits(CodeTables &tables) {
+void BuildUnitTables(CodeTables &tables) {
     tables.SjisToGbkUnits = build_units(SjisUnits{tables});
-}
-
-void BuildBig5ToGbkUnits(CodeTables &tables) {
     tables.Big5ToGbkUnits = build_units(Big5Units{tables});
 }
 
-std::size_t AnsiByteLength(std::string_view text) {
-    return text.size();
-}
-
 ByteString PadToWidth(ByteString text, std::int16_t width, char pad) {
-    const std::size_t n = AnsiByteLength(text);
+    const std::size_t n = text.size();
     if (width > 0 && static_cast<std::size_t>(width) > n)
         text.append(static_cast<std::size_t>(width) - n, pad);
     return text;
@@ -407,7 +379,7 @@ TextEncoding StoredEncoding(Edition edition) {
     return TextEncoding::Gbk;
 }
 
-ByteString StoredToGbk(CodeTables &tables, Edition edition, std::string_view stored) {
+ByteString StoredToGbk(const CodeTables &tables, Edition edition, std::string_view stored) {
     switch (StoredEncoding(edition)) {
     case TextEncoding::ShiftJis:
         return SjisToGbk(tables, stored);
@@ -419,7 +391,7 @@ ByteString StoredToGbk(CodeTables &tables, Edition edition, std::string_view sto
     return ByteString(stored);
 }
 
-ByteString GbkToStored(CodeTables &tables, Edition edition, std::string_view gbk) {
+ByteString GbkToStored(const CodeTables &tables, Edition edition, std::string_view gbk) {
     switch (StoredEncoding(edition)) {
     case TextEncoding::ShiftJis:
         return GbkToSjis(tables, gbk);
@@ -431,16 +403,12 @@ ByteString GbkToStored(CodeTables &tables, Edition edition, std::string_view gbk
     return ByteString(gbk);
 }
 
-std::vector<ByteString> UnstorableCharacters(CodeTables &tables, Edition edition,
+std::vector<ByteString> UnstorableCharacters(const CodeTables &tables, Edition edition,
                                              std::string_view gbk) {
     const TextEncoding target = StoredEncoding(edition);
     std::vector<ByteString> found;
     if (target == TextEncoding::Gbk)
         return found;
-    // Without its tables the Big5 conversion leaves GBK bytes in the field, which
-    // the game would show as other characters.
-    const bool big5Ready = target == TextEncoding::Big5 && chinese_tables_ready(tables);
-
     const auto name = [&found](std::string_view ch) {
         if (std::find(found.begin(), found.end(), ch) == found.end())
             found.emplace_back(ch);
@@ -454,11 +422,8 @@ std::vector<ByteString> UnstorableCharacters(CodeTables &tables, Edition edition
                 const std::uint16_t e = tables.GbkToSjisTable[gbk_index(lead, column)];
                 lost = e == 0 || (e == GetaMarkSjis && code != GetaMarkGbk) ||
                        (e == QuestionMarkSjis && code != QuestionMarkGbk);
-            } else if (!big5Ready) {
-                lost = true;
-            } else if (IsGbPair(lead, trail)) {
-                const std::uint16_t e =
-                    tables.GbToBig5Table[static_cast<std::size_t>(GbPairIndex(lead, trail))];
+            } else if (is_gb_pair(lead, trail)) {
+                const std::uint16_t e = tables.GbToBig5Table[gb_pair_index(lead, trail)];
                 lost = e == 0 || (e == QuestionMarkBig5 && code != QuestionMarkGbk);
             } else {
                 lost = supplement_entry(lead, trail) == 0;

@@ -24,26 +24,11 @@ ByteString GbkToSjis(const CodeTables &tables, std::string_view gbk);
 ByteString SjisToGbk(const CodeTables &tables, std::string_view sjis);
 
 // GBK -> Big5. GB2312 pairs go through GbToBig5Table; other GBK pairs go through the
-// character into Big5 when Big5 holds it; every other byte is copied. Returns the
-// input unchanged while the Chinese tables cannot be loaded.
-ByteString GbkToBig5(CodeTables &tables, std::string_view gbk);
+// character into Big5 when Big5 holds it; every other byte is copied.
+ByteString GbkToBig5(const CodeTables &tables, std::string_view gbk);
 
 // Big5 -> GBK through Big5ToGbTable; bytes that form no Big5 pair are copied.
-ByteString Big5ToGbk(CodeTables &tables, std::string_view big5);
-
-// Fill SjisToGbkUnits / Big5ToGbkUnits from the arrays (the loaders call them);
-// the conversions then give the same bytes, only faster.
-void BuildSjisToGbkUnits(CodeTables &tables);
-void BuildBig5ToGbkUnits(CodeTables &tables);
-
-// Pair functions of the Big5 conversions.
-int GbPairIndex(std::uint8_t lead, std::uint8_t trail);
-bool IsGbPair(std::uint8_t lead, std::uint8_t trail);
-int Big5PairIndex(std::uint8_t lead, std::uint8_t trail);
-bool IsBig5Pair(std::uint8_t lead, std::uint8_t trail);
-
-// Length of a GBK text in bytes.
-std::size_t AnsiByteLength(std::string_view text);
+ByteString Big5ToGbk(const CodeTables &tables, std::string_view big5);
 
 // Appends `pad` until the text is `width` bytes long. Never shortens a text.
 ByteString PadToWidth(ByteString text, std::int16_t width, char pad);
@@ -60,8 +45,8 @@ std::string_view TrimBlanks(std::string_view text);
 
 // The edition's stored encoding, and the conversions between it and GBK.
 TextEncoding StoredEncoding(Edition edition);
-ByteString StoredToGbk(CodeTables &tables, Edition edition, std::string_view stored);
-ByteString GbkToStored(CodeTables &tables, Edition edition, std::string_view gbk);
+ByteString StoredToGbk(const CodeTables &tables, Edition edition, std::string_view stored);
+ByteString GbkToStored(const CodeTables &tables, Edition edition, std::string_view gbk);
 
 // The characters of a GBK text that the edition cannot store: those the tables turn
 // into the geta mark, a full-width question mark or a zero byte (unless the
@@ -70,7 +55,7 @@ ByteString GbkToStored(CodeTables &tables, Edition edition, std::string_view gbk
 // control characters are not named: the conversions drop or copy them as they
 // always have. Each character is returned once, as GBK bytes, in the order of
 // first appearance.
-std::vector<ByteString> UnstorableCharacters(CodeTables &tables, Edition edition,
+std::vector<ByteString> UnstorableCharacters(const CodeTables &tables, Edition edition,
                                              std::string_view gbk);
 
 } // namespace treasure

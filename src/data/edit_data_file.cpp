@@ -165,7 +165,8 @@ Result<DiskState> EditDataFile::diskState() const {
     return CompareWithDisk(ResolveLink(m_path), m_knownExists, m_knownTable);
 }
 
-Status EditDataFile::LoadTreasureTable(CodeTables &tables, Edition edition, TreasureTable &table) {
+Status EditDataFile::LoadTreasureTable(const CodeTables &tables, Edition edition,
+                                       TreasureTable &table) {
     // Whatever the file holds, nothing of an earlier table survives: bytes the file
     // does not reach stay zero, which marks their records unused.
     table = TreasureTable{};

@@ -42,7 +42,7 @@ public:
     // writes the reading filler into records whose name field is empty. A missing
     // file gives an empty table and is not created; a short file fills what it holds.
     // The file's bytes are remembered for the backup and the changed-on-disk check.
-    Status LoadTreasureTable(CodeTables &tables, Edition edition, TreasureTable &table);
+    Status LoadTreasureTable(const CodeTables &tables, Edition edition, TreasureTable &table);
 
     // What the last load found odd about the file; nothing before a load.
     const FileSuspicion &suspicion() const { return m_suspicion; }

@@ -61,7 +61,7 @@ struct EditOutcome {
 
 // What the rules need to know besides the edit.
 struct EditContext {
-    CodeTables &tables;
+    const CodeTables &tables;
     Edition edition;
     // Pictures the archive holds, when it has been read; nothing when it is unknown.
     std::optional<std::int32_t> archivePictures;

@@ -45,7 +45,7 @@ bool EditedText::blankOnly() const {
     });
 }
 
-ByteString ToStored(CodeTables &tables, Edition edition, const EditedText &text) {
+ByteString ToStored(const CodeTables &tables, Edition edition, const EditedText &text) {
     ByteString stored;
     for (const EditedText::Run &run : text.runs())
         stored += run.source == EditedText::Source::Stored
@@ -54,7 +54,7 @@ ByteString ToStored(CodeTables &tables, Edition edition, const EditedText &text)
     return stored;
 }
 
-std::vector<ByteString> UnstorableTypedCharacters(CodeTables &tables, Edition edition,
+std::vector<ByteString> UnstorableTypedCharacters(const CodeTables &tables, Edition edition,
                                                   const EditedText &text) {
     std::vector<ByteString> found;
     for (const EditedText::Run &run : text.runs()) {

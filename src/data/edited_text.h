@@ -54,12 +54,12 @@ private:
 
 // The text in the edition's encoding: stored runs as they are, GBK runs through the
 // tables. Not trimmed, cut or padded.
-ByteString ToStored(CodeTables &tables, Edition edition, const EditedText &text);
+ByteString ToStored(const CodeTables &tables, Edition edition, const EditedText &text);
 
 // The characters of the GBK runs that the edition cannot store (UnstorableCharacters),
 // each once, in order of appearance. Stored runs are the file's own or were made in
 // the edition's code page, and are not checked.
-std::vector<ByteString> UnstorableTypedCharacters(CodeTables &tables, Edition edition,
+std::vector<ByteString> UnstorableTypedCharacters(const CodeTables &tables, Edition edition,
                                                   const EditedText &text);
 
 } // namespace treasure

@@ -7,8 +7,8 @@ namespace {
 // Stores the editors' values that are common to add and modify. A text given as
 // nothing keeps the record's bytes, so a name the user did not touch survives
 // byte for byte even where the conversions would not give it back.
-void Store(TreasureRecord &record, CodeTables &tables, Edition edition, const TreasureEdit &edit,
-           char pad) {
+void Store(TreasureRecord &record, const CodeTables &tables, Edition edition,
+           const TreasureEdit &edit, char pad) {
     if (edit.name)
         record.setName(EncodeField(tables, edition, *edit.name, TreasureRecord::NameSize, pad));
     if (edit.biography)
@@ -29,7 +29,7 @@ void Store(TreasureRecord &record, CodeTables &tables, Edition edition, const Tr
 
 } // namespace
 
-TreasureRecord StoredRecord(CodeTables &tables, Edition edition, EditKind kind,
+TreasureRecord StoredRecord(const CodeTables &tables, Edition edition, EditKind kind,
                             const TreasureRecord &record, const TreasureEdit &edit) {
     TreasureRecord stored = record;
     Store(stored, tables, edition, edit, kind == EditKind::Add ? '\0' : ' ');
@@ -47,7 +47,7 @@ bool StoreRecord(TreasureTable &table, int index, const TreasureRecord &record) 
     return true;
 }
 
-ByteString EncodeField(CodeTables &tables, Edition edition, const EditedText &text,
+ByteString EncodeField(const CodeTables &tables, Edition edition, const EditedText &text,
                        std::size_t width, char pad) {
     // Trimmed after the conversion: a blank is the byte 0x20 in every encoding here,
     // and no double-byte character has it as its second byte.
@@ -59,7 +59,7 @@ ByteString EncodeField(CodeTables &tables, Edition edition, const EditedText &te
                       static_cast<std::int16_t>(width), pad);
 }
 
-std::optional<int> AddTreasure(TreasureTable &table, CodeTables &tables, Edition edition,
+std::optional<int> AddTreasure(TreasureTable &table, const CodeTables &tables, Edition edition,
                                const TreasureEdit &edit) {
     const std::optional<int> index = table.firstFreeIndex();
     if (!index || !AddTreasureAt(table, tables, edition, *index, edit))
@@ -67,7 +67,7 @@ std::optional<int> AddTreasure(TreasureTable &table, CodeTables &tables, Edition
     return index;
 }
 
-bool AddTreasureAt(TreasureTable &table, CodeTables &tables, Edition edition, int index,
+bool AddTreasureAt(TreasureTable &table, const CodeTables &tables, Edition edition, int index,
                    const TreasureEdit &edit) {
     if (index < 0 || index >= TreasureSlots || table.listed.test(static_cast<std::size_t>(index)))
         return false;
@@ -75,7 +75,7 @@ bool AddTreasureAt(TreasureTable &table, CodeTables &tables, Edition edition, in
     return StoreRecord(table, index, StoredRecord(tables, edition, EditKind::Add, record, edit));
 }
 
-void ModifyTreasure(TreasureTable &table, CodeTables &tables, Edition edition, int index,
+void ModifyTreasure(TreasureTable &table, const CodeTables &tables, Edition edition, int index,
                     const TreasureEdit &edit) {
     if (index < 0 || index >= TreasureSlots)
         return;

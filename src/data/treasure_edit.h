@@ -28,7 +28,7 @@ struct TreasureEdit {
 
 // A text in the edition's encoding (ToStored), trimmed of blanks, cut after the last
 // whole character that fits and padded with `pad` to `width` bytes.
-ByteString EncodeField(CodeTables &tables, Edition edition, const EditedText &text,
+ByteString EncodeField(const CodeTables &tables, Edition edition, const EditedText &text,
                        std::size_t width, char pad);
 
 // An add fills a record that held no treasure and pads its texts with zero bytes, as
@@ -36,7 +36,7 @@ ByteString EncodeField(CodeTables &tables, Edition edition, const EditedText &te
 enum class EditKind { Add, Modify };
 
 // `record` with `edit` stored into it as `kind` stores it; nothing is listed.
-TreasureRecord StoredRecord(CodeTables &tables, Edition edition, EditKind kind,
+TreasureRecord StoredRecord(const CodeTables &tables, Edition edition, EditKind kind,
                             const TreasureRecord &record, const TreasureEdit &edit);
 
 // Puts a record made by StoredRecord (or the edit rules) into the table at `index` and
@@ -46,17 +46,17 @@ bool StoreRecord(TreasureTable &table, int index, const TreasureRecord &record);
 // Stores `edit` into the first free record with zero padding, lists it and raises
 // TreasureCount. Returns the record's index, or nothing when the table is full.
 // The caller refuses an empty name before calling.
-std::optional<int> AddTreasure(TreasureTable &table, CodeTables &tables, Edition edition,
+std::optional<int> AddTreasure(TreasureTable &table, const CodeTables &tables, Edition edition,
                                const TreasureEdit &edit);
 
 // Stores `edit` into record `index` as an add stores it (zero padding), lists it and
 // raises TreasureCount. For an import that puts a treasure at the index its row
 // names; false when `index` is out of range or already listed.
-bool AddTreasureAt(TreasureTable &table, CodeTables &tables, Edition edition, int index,
+bool AddTreasureAt(TreasureTable &table, const CodeTables &tables, Edition edition, int index,
                    const TreasureEdit &edit);
 
 // Stores `edit` into record `index` with blank padding; the record stays listed.
-void ModifyTreasure(TreasureTable &table, CodeTables &tables, Edition edition, int index,
+void ModifyTreasure(TreasureTable &table, const CodeTables &tables, Edition edition, int index,
                     const TreasureEdit &edit);
 
 } // namespace treasure

@@ -52,7 +52,7 @@ bool HasNoNameBytes(const TreasureRecord &record) {
     return record.Name().find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
 }
 
-bool IsRecordUsed(CodeTables &tables, Edition edition, const TreasureRecord &record) {
+bool IsRecordUsed(const CodeTables &tables, Edition edition, const TreasureRecord &record) {
     const std::string_view name = record.Name();
     if (name.front() == '\0')
         return false;

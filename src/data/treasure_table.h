@@ -57,7 +57,7 @@ struct TreasureTable {
 
 // The load's counting rule: the name converted to GBK (empty when its first byte is
 // 0), without leading and trailing blanks, is not empty.
-bool IsRecordUsed(CodeTables &tables, Edition edition, const TreasureRecord &record);
+bool IsRecordUsed(const CodeTables &tables, Edition edition, const TreasureRecord &record);
 
 // The name field holds nothing at all: every byte is zero or a blank. Only such a
 // record may be given the reading filler; any other byte may be part of a name.

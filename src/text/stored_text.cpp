@@ -9,7 +9,7 @@ namespace {
 
 constexpr char32_t ReplacementCharacter = U'\uFFFD';
 
-char32_t ShownCharacter(CodeTables &tables, Edition edition, std::string_view stored) {
+char32_t ShownCharacter(const CodeTables &tables, Edition edition, std::string_view stored) {
     if (const auto own = DecodeCharacter(CodePageOf(edition), stored))
         return *own;
     // A code the game's code page leaves unassigned: what the editor has always shown.
@@ -22,7 +22,7 @@ char32_t ShownCharacter(CodeTables &tables, Edition edition, std::string_view st
 
 } // namespace
 
-StoredText StoredText::Read(CodeTables &tables, Edition edition, std::string_view field) {
+StoredText StoredText::Read(const CodeTables &tables, Edition edition, std::string_view field) {
     StoredText text;
     std::string_view rest = field.substr(0, field.find('\0'));
     while (!rest.empty() && rest.back() == ' ')

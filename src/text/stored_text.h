@@ -30,7 +30,7 @@ public:
 
     // The text of a field: up to its first zero byte (the padding of an add) and
     // without trailing blanks (the padding of a modify).
-    static StoredText Read(CodeTables &tables, Edition edition, std::string_view field);
+    static StoredText Read(const CodeTables &tables, Edition edition, std::string_view field);
 
     const std::vector<StoredCharacter> &characters() const { return m_characters; }
     std::u32string shown() const;

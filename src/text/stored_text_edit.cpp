@@ -16,7 +16,8 @@ namespace {
 // code of the edition, else as its own double-byte code in the edition's code page.
 // One-byte characters stay with the tables, whose rules (the Japanese edition drops
 // them) the edit rules enforce.
-void AppendTyped(CodeTables &tables, Edition edition, char32_t character, StoredTextEdit &result) {
+void AppendTyped(const CodeTables &tables, Edition edition, char32_t character,
+                 StoredTextEdit &result) {
     const std::optional<std::string> gbk = EncodeCharacter(CodePage::Gbk, character);
     if (gbk && UnstorableCharacters(tables, edition, *gbk).empty()) {
         result.text.appendGbk(*gbk);
@@ -38,7 +39,7 @@ void AppendTyped(CodeTables &tables, Edition edition, char32_t character, Stored
 
 } // namespace
 
-StoredTextEdit EditStoredText(CodeTables &tables, Edition edition, const StoredText &before,
+StoredTextEdit EditStoredText(const CodeTables &tables, Edition edition, const StoredText &before,
                               std::string_view edited) {
     StoredTextEdit result;
     const std::u32string after = Utf8ToUtf32(edited, &result.invalidUtf8);
@@ -59,7 +60,7 @@ StoredTextEdit EditStoredText(CodeTables &tables, Edition edition, const StoredT
     return result;
 }
 
-StoredText StoredPreview(CodeTables &tables, Edition edition, const EditedText &text,
+StoredText StoredPreview(const CodeTables &tables, Edition edition, const EditedText &text,
                          std::size_t width) {
     return StoredText::Read(tables, edition, EncodeField(tables, edition, text, width, ' '));
 }

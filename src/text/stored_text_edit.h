@@ -28,12 +28,12 @@ struct StoredTextEdit {
 // and go through GBK and the code tables; a character GBK or the tables cannot carry
 // but the edition's code page holds (♪ typed for the Japanese edition) is stored as
 // its code in that code page.
-StoredTextEdit EditStoredText(CodeTables &tables, Edition edition, const StoredText &before,
+StoredTextEdit EditStoredText(const CodeTables &tables, Edition edition, const StoredText &before,
                               std::string_view edited);
 
 // The text a field of `width` bytes will hold after `text` is stored into it (trimmed
 // and cut as the store does), as the views will show it.
-StoredText StoredPreview(CodeTables &tables, Edition edition, const EditedText &text,
+StoredText StoredPreview(const CodeTables &tables, Edition edition, const EditedText &text,
                          std::size_t width);
 
 } // namespace treasure::text

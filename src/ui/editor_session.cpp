@@ -3,6 +3,6 @@
 namespace treasure::ui {
 
 EditorSession::EditorSession(Edition chosen)
-    : edition(chosen), tables(std::make_unique<CodeTables>()) {}
+    : edition(chosen), tables(std::make_shared<const CodeTables>()) {}
 
 } // namespace treasure::ui

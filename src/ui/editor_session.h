@@ -19,7 +19,7 @@ struct EditorSession {
     explicit EditorSession(Edition chosen);
 
     Edition edition;
-    std::unique_ptr<CodeTables> tables; // large arrays: kept off the stack
+    std::shared_ptr<const CodeTables> tables; // loaded once at start, never changed
     GamePaths paths;
     PictureArchive archive;
     std::optional<EditDataFile> file;

@@ -13,7 +13,7 @@ QString GbkToQString(std::string_view gbk) {
     return QString::fromStdString(text::GbkToUtf8(gbk));
 }
 
-QString StoredToQString(CodeTables &tables, Edition edition, std::string_view stored) {
+QString StoredToQString(const CodeTables &tables, Edition edition, std::string_view stored) {
     return QString::fromStdString(text::StoredText::Read(tables, edition, stored).utf8());
 }
 

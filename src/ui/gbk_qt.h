@@ -18,7 +18,7 @@ QString GbkToQString(std::string_view gbk);
 
 // A stored field (the edition's encoding) as the editor shows it, without its padding:
 // the game's own characters, those GBK lacks too (text::StoredText).
-QString StoredToQString(CodeTables &tables, Edition edition, std::string_view stored);
+QString StoredToQString(const CodeTables &tables, Edition edition, std::string_view stored);
 
 struct QStringAsGbk {
     std::string gbk;

@@ -57,13 +57,14 @@ std::unique_ptr<MainWindow> StartSequence::run(Edition edition, GamePaths paths)
     auto session = std::make_unique<EditorSession>(edition);
 
     // Editing with a missing or short table would turn names into garbage.
-    const TableLoadReport tables = LoadCodeTables(*session->tables, edition, m_tableFolders);
-    if (!tables.complete()) {
+    LoadedCodeTables tables = LoadCodeTables(edition, m_tableFolders);
+    if (!tables.report.complete()) {
         m_messages.show(UserMessages::Icon::Critical,
                         QStringLiteral("码表文件缺失或不完整,无法继续:\n") +
-                            FromStd(tables.describeProblems()));
+                            FromStd(tables.report.describeProblems()));
         return nullptr;
     }
+    session->tables = std::move(tables.tables);
 
     session->paths = std::move(paths);
 

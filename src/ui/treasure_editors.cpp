@@ -152,7 +152,7 @@ void TreasureEditors::buildByteCounts(QWidget *window) {
 }
 
 void TreasureEditors::load(const TreasureRecord &record) {
-    CodeTables &tables = *m_session.tables;
+    const CodeTables &tables = *m_session.tables;
     // Before the editors change: their byte counts read these.
     m_storedName = text::StoredText::Read(tables, m_session.edition, record.Name());
     m_storedBiography = text::StoredText::Read(tables, m_session.edition, record.Biography());
@@ -245,7 +245,7 @@ void TreasureEditors::showByteCount(EditField field) {
     const bool isName = field == EditField::Name;
     QLabel *label = isName ? m_nameBytes : m_biographyBytes;
     const std::size_t width = isName ? TreasureRecord::NameSize : TreasureRecord::BiographySize;
-    CodeTables &tables = *m_session.tables;
+    const CodeTables &tables = *m_session.tables;
     const text::StoredTextEdit edited = editedText(field);
     const std::size_t used =
         treasure::TrimBlanks(ToStored(tables, m_session.edition, edited.text)).size();

@@ -46,16 +46,13 @@ fs::path TablesFolder() {
     return ProgramFolder("");
 }
 
-CodeTables LoadedTables(Edition edition) {
-    CodeTables tables;
-    const TableLoadReport report = edition == Edition::Japanese
-                                       ? LoadJapaneseTables(tables, TablesFolder())
-                                       : LoadChineseTables(tables, TablesFolder());
-    EXPECT_TRUE(report.complete()) << report.describeProblems();
-    return tables;
+std::shared_ptr<const CodeTables> LoadedTables(Edition edition) {
+    const LoadedCodeTables loaded = LoadCodeTables(edition, TablesFolder());
+    EXPECT_TRUE(loaded.report.complete()) << loaded.report.describeProblems();
+    return loaded.tables;
 }
 
-std::string Stored(CodeTables &tables, Edition edition, std::string_view utf8) {
+std::string Stored(const CodeTables &tables, Edition edition, std::string_view utf8) {
     const text::GbkEncoding gbk = text::Utf8ToGbk(utf8);
     EXPECT_TRUE(gbk.ok()) << utf8;
     return GbkToStored(tables, edition, gbk.gbk);
@@ -73,7 +70,7 @@ void Fill(TreasureRecord &record, std::size_t offset, std::size_t size, std::uin
         record.bytes()[offset + i] = static_cast<std::uint8_t>(seed + i * 7);
 }
 
-TreasureRecord Treasure(CodeTables &tables, Edition edition, std::string_view name,
+TreasureRecord Treasure(const CodeTables &tables, Edition edition, std::string_view name,
                         std::string_view biography, char pad, std::uint8_t seed) {
     TreasureRecord record;
     Fill(record, 0, TreasureRecord::NameOffset, seed); // opaque text and values, enabled
@@ -92,7 +89,7 @@ TreasureRecord Treasure(CodeTables &tables, Edition edition, std::string_view na
 
 } // namespace
 
-std::string SampleEditData(CodeTables &tables, Edition edition) {
+std::string SampleEditData(const CodeTables &tables, Edition edition) {
     std::string bytes = "NOBU12EDITK_V1\x14\x14\x01\x02\x03\x04";
     std::array<TreasureRecord, TreasureSlots> records;
     records[0] = Treasure(tables, edition, "村正", "名刀。", '\0', 0x10);
@@ -144,7 +141,7 @@ void CliTest::SetUp() {
     folder = TestFolder("treasure-cli-");
     dataFile = folder / "KDATA000.12T";
     tables = LoadedTables(edition());
-    original = SampleEditData(tables, edition());
+    original = SampleEditData(*tables, edition());
     WriteBytes(dataFile, original);
 }
 
@@ -159,14 +156,15 @@ int CliTest::runOnFile(const std::string &command, std::vector<std::string> rest
     return run(words);
 }
 
-std::string CliTest::savedByEditor(const std::function<void(TreasureTable &, CodeTables &)> &edit) {
+std::string
+CliTest::savedByEditor(const std::function<void(TreasureTable &, const CodeTables &)> &edit) {
     const fs::path copy = folder / "expected.12T";
     WriteBytes(copy, original);
     EditDataFile file(copy);
     TreasureTable table;
-    CodeTables editorTables = LoadedTables(edition());
-    EXPECT_TRUE(file.LoadTreasureTable(editorTables, edition(), table).ok());
-    edit(table, editorTables);
+    const std::shared_ptr<const CodeTables> editorTables = LoadedTables(edition());
+    EXPECT_TRUE(file.LoadTreasureTable(*editorTables, edition(), table).ok());
+    edit(table, *editorTables);
     EXPECT_TRUE(file.SaveTreasureTable(table).ok());
     return ReadBytes(copy);
 }

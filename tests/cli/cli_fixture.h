@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,16 +24,16 @@ void WriteBytes(const fs::path &path, std::string_view bytes);
 
 // The code tables the build generates beside the programs, this test's included.
 fs::path TablesFolder();
-CodeTables LoadedTables(Edition edition);
+std::shared_ptr<const CodeTables> LoadedTables(Edition edition);
 
 // A UTF-8 text in the edition's stored encoding, through the real tables.
-std::string Stored(CodeTables &tables, Edition edition, std::string_view utf8);
+std::string Stored(const CodeTables &tables, Edition edition, std::string_view utf8);
 
 // An edit-data file with everything a careless save would lose: a header of its
 // own, bytes after the table, opaque fields and readings full of bytes, used records
 // with a gap between them, a blank-padded name, values the editor could not set
 // (tactic 31, enabled 2), and a free record with bytes behind its zero.
-std::string SampleEditData(CodeTables &tables, Edition edition);
+std::string SampleEditData(const CodeTables &tables, Edition edition);
 
 // Indexes of the sample's used records and some of their values.
 inline constexpr int SampleUsed[] = {0, 1, 4};
@@ -63,12 +64,12 @@ protected:
     int runOnFile(const std::string &command, std::vector<std::string> rest = {});
 
     // What the editor's own load, `edit` and save would make of the sample file.
-    std::string savedByEditor(const std::function<void(TreasureTable &, CodeTables &)> &edit);
+    std::string savedByEditor(const std::function<void(TreasureTable &, const CodeTables &)> &edit);
 
     fs::path folder;
     fs::path dataFile;
     std::string original;
-    CodeTables tables;
+    std::shared_ptr<const CodeTables> tables;
 };
 
 // Names the test by edition.

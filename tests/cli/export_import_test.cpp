@@ -107,7 +107,7 @@ TEST_P(ExportImport, EditedGradeAndNameReachTheFileAsTheEditorsModifyWritesThem)
     ASSERT_EQ(import("edit.csv", csv), 0) << err;
     EXPECT_NE(out.find("index 1: changed grade, name"), std::string::npos) << out;
 
-    const std::string expected = savedByEditor([&](TreasureTable &table, CodeTables &t) {
+    const std::string expected = savedByEditor([&](TreasureTable &table, const CodeTables &t) {
         TreasureEdit edit;
         edit.grade = 6;
         edit.name = Gbk("正宗");
@@ -116,7 +116,7 @@ TEST_P(ExportImport, EditedGradeAndNameReachTheFileAsTheEditorsModifyWritesThem)
     });
     EXPECT_TRUE(SameBytes(ReadBytes(dataFile), expected));
     // Converted and filled with blanks, as the modify command stores a name.
-    const std::string name = Stored(tables, edition(), "正宗");
+    const std::string name = Stored(*tables, edition(), "正宗");
     EXPECT_EQ(expected.substr(HeaderSize + TreasureRecord::Size + TreasureRecord::NameOffset,
                               TreasureRecord::NameSize),
               name + std::string(TreasureRecord::NameSize - name.size(), ' '));
@@ -132,7 +132,7 @@ TEST_P(ExportImport, CaptionsStandForNumbersInEitherColumn) {
     csv = EditCsv(csv, 1, "category_name", "");
     ASSERT_EQ(import("edit.csv", csv), 0) << err;
 
-    const std::string expected = savedByEditor([&](TreasureTable &table, CodeTables &t) {
+    const std::string expected = savedByEditor([&](TreasureTable &table, const CodeTables &t) {
         TreasureEdit grade;
         grade.grade = 6;
         grade.picture = table.records[0].Picture();
@@ -153,7 +153,7 @@ TEST_P(ExportImport, RowForAFreeIndexAddsATreasureThereAsTheEditorsAddDoes) {
     ASSERT_EQ(import("add.json", json), 0) << err;
     EXPECT_NE(out.find("index 2: added"), std::string::npos) << out;
 
-    const std::string expected = savedByEditor([&](TreasureTable &table, CodeTables &t) {
+    const std::string expected = savedByEditor([&](TreasureTable &table, const CodeTables &t) {
         TreasureEdit edit;
         edit.name = Gbk(" 正宗 ");
         edit.biography = "";
@@ -178,7 +178,7 @@ TEST_P(ExportImport, OpaqueColumnsApplyWhenGivenAndKeepWhenLeftOut) {
     ASSERT_EQ(import("edit.csv", csv), 0) << err;
     EXPECT_NE(out.find("index 0: changed opaque_value2\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("index 1"), std::string::npos) << out;
-    const std::string expected = savedByEditor([](TreasureTable &table, CodeTables &) {
+    const std::string expected = savedByEditor([](TreasureTable &table, const CodeTables &) {
         std::copy_n("\x01\x02\x03\x04", 4,
                     table.records[0].bytes().begin() + TreasureRecord::OpaqueValue2Offset);
     });
@@ -263,7 +263,7 @@ std::string ArchiveBytes() {
 }
 
 TEST_F(SuspiciousFile, IsWarnedOnByListAndExportAndNotImportedWithoutForce) {
-    CodeTables chinese = LoadedTables(Edition::Chinese);
+    const std::shared_ptr<const CodeTables> chinese = LoadedTables(Edition::Chinese);
     struct Case {
         const char *name;
         std::string bytes;
@@ -271,7 +271,7 @@ TEST_F(SuspiciousFile, IsWarnedOnByListAndExportAndNotImportedWithoutForce) {
         const char *why;
     };
     const Case cases[] = {
-        {"Chinese file, Japanese edition", SampleEditData(chinese, Edition::Chinese), "ja",
+        {"Chinese file, Japanese edition", SampleEditData(*chinese, Edition::Chinese), "ja",
          "the Japanese edition cannot read"},
         {"picture archive", ArchiveBytes(), "zh", "header"},
         {"text", "index,name\r\n0,x\r\n", "ja", "header"},
@@ -307,8 +307,8 @@ TEST_F(SuspiciousFile, IsWarnedOnByListAndExportAndNotImportedWithoutForce) {
 TEST_F(SuspiciousFile, ForcedImportGivesTheReadingFillerOnlyToEmptyNameFields) {
     // The other edition's treasures keep every byte; only the added record, which
     // was empty, gets the filler.
-    CodeTables chinese = LoadedTables(Edition::Chinese);
-    const std::string bytes = SampleEditData(chinese, Edition::Chinese);
+    const std::shared_ptr<const CodeTables> chinese = LoadedTables(Edition::Chinese);
+    const std::string bytes = SampleEditData(*chinese, Edition::Chinese);
     const fs::path file = folder / "KDATA000.12T";
     WriteBytes(file, bytes);
     ASSERT_EQ(run({"export", "--edition", "ja", file.string(), "--format", "csv", "--all", "-o",

@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 
 namespace treasure {
@@ -49,7 +48,10 @@ protected:
         return GetParam() == Edition::Japanese ? JapaneseFiles : ChineseFiles;
     }
 
-    std::unique_ptr<CodeTables> m_tables = std::make_unique<CodeTables>();
+    // The folder whose files a load read.
+    static fs::path ReadFrom(const TableLoadReport &report) {
+        return report.files.empty() ? fs::path() : report.files.front().path.parent_path();
+    }
 
 private:
     fs::path m_root;
@@ -64,33 +66,33 @@ TEST_P(CodeTableFoldersTest, InstalledTreeReadsTheTablesFromItsShareFolder) {
     // The configured data folder comes last and does not depend on where we run.
     EXPECT_TRUE(folders.back().is_absolute()) << folders.back();
 
-    const TableLoadReport report = LoadCodeTables(*m_tables, GetParam(), folders);
+    const TableLoadReport report = LoadCodeTables(GetParam(), folders).report;
     EXPECT_TRUE(report.complete()) << report.describeProblems();
-    EXPECT_EQ(m_tables->folder, share());
+    EXPECT_EQ(ReadFrom(report), share());
 }
 
 TEST_P(CodeTableFoldersTest, ProgramFolderComesFirst) {
     writeTables(bin());
     writeTables(share());
-    const TableLoadReport report = LoadCodeTables(*m_tables, GetParam(), {bin(), share()});
+    const TableLoadReport report = LoadCodeTables(GetParam(), {bin(), share()}).report;
     EXPECT_TRUE(report.complete()) << report.describeProblems();
-    EXPECT_EQ(m_tables->folder, bin());
+    EXPECT_EQ(ReadFrom(report), bin());
 }
 
 TEST_P(CodeTableFoldersTest, OtherEditionsFilesDoNotClaimAFolder) {
     // bin/ holds only the other edition's pair: this edition reads share/.
     writeTables(bin(), GetParam() == Edition::Japanese ? ChineseFiles : JapaneseFiles);
     writeTables(share());
-    const TableLoadReport report = LoadCodeTables(*m_tables, GetParam(), {bin(), share()});
+    const TableLoadReport report = LoadCodeTables(GetParam(), {bin(), share()}).report;
     EXPECT_TRUE(report.complete()) << report.describeProblems();
-    EXPECT_EQ(m_tables->folder, share());
+    EXPECT_EQ(ReadFrom(report), share());
 }
 
 TEST_P(CodeTableFoldersTest, DamagedSetIsReportedWhereItLiesNotHiddenByAnother) {
     writeTables(share());
     // Only the first of the pair in bin/, and that one cut short.
     std::ofstream(bin() / files()[0].name, std::ios::binary) << "\x01\x02";
-    const TableLoadReport report = LoadCodeTables(*m_tables, GetParam(), {bin(), share()});
+    const TableLoadReport report = LoadCodeTables(GetParam(), {bin(), share()}).report;
     EXPECT_FALSE(report.complete());
     const std::string problems = report.describeProblems();
     EXPECT_NE(problems.find((bin() / files()[0].name).string() + ") is too short"),
@@ -103,8 +105,7 @@ TEST_P(CodeTableFoldersTest, DamagedSetIsReportedWhereItLiesNotHiddenByAnother) 
 
 TEST_P(CodeTableFoldersTest, FoundNowhereNamesEveryFolderLookedAt) {
     const fs::path elsewhere = fs::path("/nonexistent-treasure-tables");
-    const TableLoadReport report =
-        LoadCodeTables(*m_tables, GetParam(), {bin(), share(), elsewhere});
+    const TableLoadReport report = LoadCodeTables(GetParam(), {bin(), share(), elsewhere}).report;
     EXPECT_FALSE(report.complete());
     const std::string problems = report.describeProblems();
     for (int i = 0; i < 2; ++i)

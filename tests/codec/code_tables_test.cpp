@@ -5,8 +5,8 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace treasure {
 namespace {
@@ -40,8 +40,6 @@ protected:
 
     const fs::path &folder() const { return m_folder; }
 
-    std::unique_ptr<CodeTables> m_tables = std::make_unique<CodeTables>();
-
 private:
     fs::path m_folder;
 };
@@ -49,12 +47,13 @@ private:
 TEST_F(TableFolder, JapaneseArraysLieBackToBack) {
     write(GbknFileName, GbknFileSize + 7); // bytes after the last array are ignored
     write(JisnFileName, JisnFileSize, 0x8000);
-    const TableLoadReport report = LoadJapaneseTables(*m_tables, folder());
+    const LoadedCodeTables loaded = LoadCodeTables(Edition::Japanese, folder());
+    const TableLoadReport &report = loaded.report;
     EXPECT_TRUE(report.complete()) << report.describeProblems();
     EXPECT_EQ(report.describeProblems(), "");
 
     // Entry i of the file holds i + 1, so each array starts at its file offset / 2.
-    const CodeTables &t = *m_tables;
+    const CodeTables &t = *loaded.tables;
     struct Expect {
         const std::uint16_t *first, *last;
         std::size_t offset, size;
@@ -72,13 +71,13 @@ TEST_F(TableFolder, JapaneseArraysLieBackToBack) {
     EXPECT_EQ(t.SjisTableFA.back(), GbknFileSize / 2);
     EXPECT_EQ(t.GbkToSjisTable.front(), 0x8000);
     EXPECT_EQ(t.GbkToSjisTable.back(), 0x8000 + 23939);
-    EXPECT_FALSE(t.ChineseTablesLoaded);
 }
 
 TEST_F(TableFolder, ShortFileFillsWhatItHolds) {
     write(GbknFileName, 1380 + 9); // 81 whole, 4 entries and a half of 87
     write(JisnFileName, 0);
-    const TableLoadReport report = LoadJapaneseTables(*m_tables, folder());
+    const LoadedCodeTables loaded = LoadCodeTables(Edition::Japanese, folder());
+    const TableLoadReport &report = loaded.report;
     ASSERT_EQ(report.files.size(), 2u);
     EXPECT_EQ(report.files[0].state, TableFileState::Short);
     EXPECT_EQ(report.files[0].bytesRead, 1389u);
@@ -88,75 +87,83 @@ TEST_F(TableFolder, ShortFileFillsWhatItHolds) {
     EXPECT_NE(report.describeProblems().find("\"GBKN.dat\""), std::string::npos);
     EXPECT_NE(report.describeProblems().find("1389 of 15888"), std::string::npos);
 
-    EXPECT_EQ(m_tables->SjisTable81.back(), 690);
-    EXPECT_EQ(m_tables->SjisTable87[3], 694);
-    EXPECT_EQ(m_tables->SjisTable87[4], 0); // the half entry is not taken
-    EXPECT_EQ(m_tables->SjisTable88[0], 0);
-    EXPECT_EQ(m_tables->SjisTableFA.back(), 0);
-    EXPECT_EQ(m_tables->GbkToSjisTable[0], 0);
+    const CodeTables &t = *loaded.tables;
+    EXPECT_EQ(t.SjisTable81.back(), 690);
+    EXPECT_EQ(t.SjisTable87[3], 694);
+    EXPECT_EQ(t.SjisTable87[4], 0); // the half entry is not taken
+    EXPECT_EQ(t.SjisTable88[0], 0);
+    EXPECT_EQ(t.SjisTableFA.back(), 0);
+    EXPECT_EQ(t.GbkToSjisTable[0], 0);
 }
 
 TEST_F(TableFolder, MissingFilesAreReportedNotCreated) {
-    const TableLoadReport japanese = LoadJapaneseTables(*m_tables, folder());
-    const TableLoadReport chinese = LoadChineseTables(*m_tables, folder());
-    for (const TableLoadReport *report : {&japanese, &chinese})
-        for (const TableFileStatus &f : report->files) {
+    for (const Edition edition : {Edition::Japanese, Edition::Chinese}) {
+        const LoadedCodeTables loaded = LoadCodeTables(edition, folder());
+        ASSERT_EQ(loaded.report.files.size(), 2u);
+        EXPECT_FALSE(loaded.report.complete());
+        for (const TableFileStatus &f : loaded.report.files) {
             EXPECT_EQ(f.state, TableFileState::Missing) << f.fileName;
             EXPECT_FALSE(fs::exists(f.path)) << f.fileName;
-            EXPECT_NE(report->describeProblems().find(f.fileName), std::string::npos);
+            EXPECT_NE(loaded.report.describeProblems().find(f.fileName), std::string::npos);
         }
-    EXPECT_FALSE(m_tables->ChineseTablesLoaded);
-    EXPECT_EQ(m_tables->SjisTable81[0], 0);
+        ASSERT_TRUE(loaded.tables);
+        EXPECT_EQ(loaded.tables->SjisTable81[0], 0);
+        EXPECT_EQ(loaded.tables->Big5ToGbTable[0], 0);
+    }
 }
 
-TEST_F(TableFolder, ShortChineseFilesCountAsLoaded) {
+TEST_F(TableFolder, ShortChineseFilesFillWhatTheyHold) {
     write(GbFileName, 0);
     write(Big5FileName, 4);
-    const TableLoadReport report = LoadChineseTables(*m_tables, folder());
-    EXPECT_TRUE(m_tables->ChineseTablesLoaded);
-    EXPECT_EQ(report.files[0].state, TableFileState::Short);
-    EXPECT_EQ(report.files[1].state, TableFileState::Short);
-    EXPECT_EQ(m_tables->Big5ToGbTable[1], 2);
-    EXPECT_EQ(m_tables->Big5ToGbTable[2], 0);
+    const LoadedCodeTables loaded = LoadCodeTables(Edition::Chinese, folder());
+    EXPECT_EQ(loaded.report.files[0].state, TableFileState::Short);
+    EXPECT_EQ(loaded.report.files[1].state, TableFileState::Short);
+    EXPECT_FALSE(loaded.report.complete());
+    EXPECT_EQ(loaded.tables->Big5ToGbTable[1], 2);
+    EXPECT_EQ(loaded.tables->Big5ToGbTable[2], 0);
 }
 
-TEST_F(TableFolder, UnreadableBig5LeavesGbFilledAndFlagDown) {
+TEST_F(TableFolder, UnreadableBig5IsReportedAndGbStillFilled) {
     write(GbFileName, GbFileSize);
     fs::create_directory(folder() / Big5FileName); // exists, but cannot be read as a file
-    const TableLoadReport report = LoadChineseTables(*m_tables, folder());
-    EXPECT_FALSE(m_tables->ChineseTablesLoaded);
+    const LoadedCodeTables loaded = LoadCodeTables(Edition::Chinese, folder());
+    const TableLoadReport &report = loaded.report;
+    EXPECT_FALSE(report.complete());
     EXPECT_EQ(report.files[0].state, TableFileState::Whole);
     EXPECT_EQ(report.files[1].state, TableFileState::Unreadable);
     EXPECT_FALSE(report.files[1].reason.empty());
     EXPECT_NE(report.describeProblems().find("\"BIG5.DAT\""), std::string::npos);
-    EXPECT_EQ(m_tables->GbToBig5Table.back(), 8178);
+    EXPECT_EQ(loaded.tables->GbToBig5Table.back(), 8178);
 }
 
-TEST_F(TableFolder, Big5ConversionsLoadOnceTheFilesAppear) {
-    CodeTables &t = *m_tables;
-    LoadChineseTables(t, folder());
-    ASSERT_FALSE(t.ChineseTablesLoaded);
-    const std::string zhong = "\xD6\xD0";
-    EXPECT_EQ(GbkToBig5(t, zhong), zhong);
-
-    write(GbFileName, GbFileSize, 0xA100); // entry k holds 0xA100 + k
-    write(Big5FileName, Big5FileSize, 0xB000);
-    // The next conversion retries the load from the remembered folder.
-    EXPECT_EQ(GbkToBig5(t, zhong), std::string("\xB4\xA5", 2)); // 0xA100 + 5029 = 0xB4A5
-    EXPECT_TRUE(t.ChineseTablesLoaded);
-    EXPECT_EQ(Big5ToGbk(t, "\xA1\x40"), std::string("\xB0\x00", 2));
-}
-
-TEST_F(TableFolder, NeverLoadedTablesDoNotReadTheWorkingFolder) {
+// A run converts one edition's texts: its load reads that edition's two files only,
+// and the conversions into GBK get their unit tables from it.
+TEST_F(TableFolder, EachEditionReadsOnlyItsOwnFiles) {
+    write(GbknFileName, GbknFileSize, 0x8000);
+    write(JisnFileName, JisnFileSize, 0x8000);
     write(GbFileName, GbFileSize, 0xA100);
     write(Big5FileName, Big5FileSize, 0xB000);
-    const fs::path previous = fs::current_path();
-    fs::current_path(folder());
-    CodeTables tables; // no load yet, so no folder to retry from
-    const std::string converted = GbkToBig5(tables, "\xD6\xD0");
-    fs::current_path(previous);
-    EXPECT_EQ(converted, "\xD6\xD0");
-    EXPECT_FALSE(tables.ChineseTablesLoaded);
+    struct Expect {
+        Edition edition;
+        std::vector<std::string> files;
+        bool japaneseFilled, chineseFilled;
+    };
+    for (const Expect &e : {Expect{Edition::Japanese, {GbknFileName, JisnFileName}, true, false},
+                            Expect{Edition::Chinese, {GbFileName, Big5FileName}, false, true},
+                            Expect{Edition::Undecided, {}, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(e.edition));
+        const LoadedCodeTables loaded = LoadCodeTables(e.edition, folder());
+        std::vector<std::string> read;
+        for (const TableFileStatus &f : loaded.report.files)
+            read.push_back(f.fileName);
+        EXPECT_EQ(read, e.files);
+        // Nothing read is never complete: a caller must not go on without tables.
+        EXPECT_EQ(loaded.report.complete(), !e.files.empty());
+        const CodeTables &t = *loaded.tables;
+        EXPECT_EQ(t.SjisTable81[0] != 0 && t.GbkToSjisTable[0] != 0, e.japaneseFilled);
+        EXPECT_EQ(t.GbToBig5Table[0] != 0 && t.Big5ToGbTable[0] != 0, e.chineseFilled);
+        EXPECT_TRUE(t.SjisToGbkUnits && t.Big5ToGbkUnits);
+    }
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "codec/conversions.h"
 #include "codec/gbk_big5_supplement.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -41,13 +40,7 @@ std::unique_ptr<CodeTables> MarkedTables() {
     for (std::size_t k = 0; k < t->Big5ToGbTable.size(); ++k)
         t->Big5ToGbTable[k] = static_cast<std::uint16_t>(0x8000 + k);
     fill(t->GbToBig5Table, 1);
-    t->ChineseTablesLoaded = true;
     return t;
-}
-
-// Where the retries of the Big5 conversions find no table file.
-std::filesystem::path FolderWithoutTables() {
-    return std::filesystem::temp_directory_path() / "treasure-codec-no-tables";
 }
 
 struct Case {
@@ -144,29 +137,6 @@ TEST(GbkToSjis, UnloadedTablesGiveOneZeroBytePerCharacter) {
     EXPECT_EQ(SjisToGbk(tables, Bytes({0x82, 0xC9, 0x84, 0xBF})), Bytes({0, 0xA1, 0xA1}));
 }
 
-TEST(PairIndex, GbAndBig5) {
-    struct Pair {
-        int lead, trail, index;
-        bool pair;
-    };
-    for (const Pair p : {Pair{0xA1, 0xA1, 0, true}, Pair{0xD6, 0xD0, 5029, true},
-                         Pair{0xF7, 0xFE, 8177, true}, Pair{0xA1, 0xA0, -1, false},
-                         Pair{0xF8, 0xA1, 8178, false}, Pair{0xA0, 0xA1, -94, false}}) {
-        SCOPED_TRACE(::testing::Message() << std::hex << p.lead << ' ' << p.trail);
-        EXPECT_EQ(GbPairIndex(p.lead, p.trail), p.index);
-        EXPECT_EQ(IsGbPair(p.lead, p.trail), p.pair);
-    }
-    for (const Pair p :
-         {Pair{0xA1, 0x40, 0, true}, Pair{0xA1, 0x7E, 62, true}, Pair{0xA1, 0xA1, 63, true},
-          Pair{0xA4, 0xA4, 537, true}, Pair{0xFE, 0xFE, 14757, true}, Pair{0xA4, 0x7F, 0, false},
-          Pair{0xA4, 0x80, 0, false}, Pair{0xA4, 0xA0, 0, false}, Pair{0xA0, 0x40, -157, false},
-          Pair{0xFF, 0xA1, 14821, true}}) {
-        SCOPED_TRACE(::testing::Message() << std::hex << p.lead << ' ' << p.trail);
-        EXPECT_EQ(Big5PairIndex(p.lead, p.trail), p.index);
-        EXPECT_EQ(IsBig5Pair(p.lead, p.trail), p.pair);
-    }
-}
-
 std::size_t GbkIndex(int lead, int trail) {
     return static_cast<std::size_t>((lead - 0x81) * 190 +
                                     (trail < 0x80 ? trail - 0x40 : trail - 0x41));
@@ -226,17 +196,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"lone lead at the end", Bytes({0xA4, 0xA4, 0xA4}), GbkEntry(537) + Bytes({0xA4})}),
     [](const auto &info) { return std::to_string(info.index); });
 
-TEST(Big5Conversions, WithoutTablesRetryTheLoadAndKeepTheText) {
-    CodeTables tables;
-    tables.folder = FolderWithoutTables();
-    const std::string gbk = Bytes({0xD6, 0xD0, 'a'});
-    for (int call = 0; call < 2; ++call) {
-        EXPECT_EQ(GbkToBig5(tables, gbk), gbk);
-        EXPECT_EQ(Big5ToGbk(tables, Bytes({0xA4, 0xA4})), Bytes({0xA4, 0xA4}));
-        EXPECT_FALSE(tables.ChineseTablesLoaded);
-    }
-}
-
 struct PadCase {
     std::string text;
     std::int16_t width;
@@ -251,7 +210,6 @@ TEST(PadToWidth, PadsButNeverShortens) {
           PadCase{"abc", 3, "abc"}, PadCase{"abcd", 3, "abcd"}, PadCase{"ab", 0, "ab"},
           PadCase{"ab", -5, "ab"}}) {
         EXPECT_EQ(PadToWidth(c.text, c.width, '\0'), c.expected);
-        EXPECT_EQ(AnsiByteLength(c.expected), c.expected.size());
     }
     EXPECT_EQ(PadToWidth("a", 3, ' '), "a  ");
 }
@@ -327,23 +285,19 @@ TEST(UnstorableCharacters, Japanese) {
 
 TEST(UnstorableCharacters, Chinese) {
     CodeTables tables;
-    tables.ChineseTablesLoaded = true;
-    tables.GbToBig5Table[static_cast<std::size_t>(GbPairIndex(0xD6, 0xD0))] = 0xA4A4;
-    tables.GbToBig5Table[static_cast<std::size_t>(GbPairIndex(0xA3, 0xBF))] = 0xA148;
-    tables.GbToBig5Table[static_cast<std::size_t>(GbPairIndex(0xA4, 0xCB))] = 0xA148; // kana
+    // GB.DAT: 94 cells a row from A1 A1.
+    const auto set = [&](int lead, int trail, std::uint16_t entry) {
+        tables.GbToBig5Table[static_cast<std::size_t>((lead - 0xA1) * 94 + trail - 0xA1)] = entry;
+    };
+    set(0xD6, 0xD0, 0xA4A4);
+    set(0xA3, 0xBF, 0xA148);
+    set(0xA4, 0xCB, 0xA148); // kana
     // 0xB0A1 keeps entry 0; 劍 (84 A6) is in Big5, 丂 (81 40) is not.
     const std::string text = Bytes(
         {'A', 0xD6, 0xD0, 0xA3, 0xBF, 0xA4, 0xCB, 0xB0, 0xA1, 0x84, 0xA6, 0x81, 0x40, 0xA4, 0xCB});
     const std::vector<std::string> expected = {Bytes({0xA4, 0xCB}), Bytes({0xB0, 0xA1}),
                                                Bytes({0x81, 0x40})};
     EXPECT_EQ(UnstorableCharacters(tables, Edition::Chinese, text), expected);
-}
-
-TEST(UnstorableCharacters, ChineseWithoutTablesNamesEveryPair) {
-    CodeTables tables;
-    tables.folder = FolderWithoutTables();
-    EXPECT_EQ(UnstorableCharacters(tables, Edition::Chinese, Bytes({'a', 0xD6, 0xD0})),
-              std::vector<std::string>{Bytes({0xD6, 0xD0})});
 }
 
 } // namespace

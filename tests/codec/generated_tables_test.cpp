@@ -26,21 +26,23 @@ const fs::path TableFolder = TREASURE_TABLE_FOLDER;
 class GeneratedTables : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_tables = std::make_unique<CodeTables>();
-        s_japanese = LoadJapaneseTables(*s_tables, TableFolder);
-        s_chinese = LoadChineseTables(*s_tables, TableFolder);
+        s_japanese = LoadCodeTables(Edition::Japanese, TableFolder);
+        s_chinese = LoadCodeTables(Edition::Chinese, TableFolder);
         s_sjis = std::make_unique<CodePage>("windows-31j");
         s_gbk = std::make_unique<CodePage>("windows-936-2000");
         s_big5 = std::make_unique<CodePage>("windows-950-2000");
     }
     static void TearDownTestSuite() {
-        s_tables.reset();
+        s_japanese = {};
+        s_chinese = {};
         s_sjis.reset();
         s_gbk.reset();
         s_big5.reset();
     }
 
-    static CodeTables &t() { return *s_tables; }
+    // Each edition's tables, as the programs load them.
+    static const CodeTables &ja() { return *s_japanese.tables; }
+    static const CodeTables &zh() { return *s_chinese.tables; }
     static const CodePage &sjis() { return *s_sjis; }
     static const CodePage &gbk() { return *s_gbk; }
     static const CodePage &big5() { return *s_big5; }
@@ -67,10 +69,9 @@ protected:
                (lead >= 0xE0 && lead <= 0xEA) || lead == 0xED || lead == 0xEE || lead >= 0xFA;
     }
 
-    static inline TableLoadReport s_japanese, s_chinese;
+    static inline LoadedCodeTables s_japanese, s_chinese;
 
 private:
-    static inline std::unique_ptr<CodeTables> s_tables;
     static inline std::unique_ptr<CodePage> s_sjis, s_gbk, s_big5;
 };
 
@@ -79,20 +80,21 @@ TEST_F(GeneratedTables, FilesHaveTheirLayoutsSize) {
          {std::pair{GbknFileName, GbknFileSize}, std::pair{JisnFileName, JisnFileSize},
           std::pair{GbFileName, GbFileSize}, std::pair{Big5FileName, Big5FileSize}})
         EXPECT_EQ(fs::file_size(TableFolder / name), size) << name;
-    EXPECT_TRUE(s_japanese.complete()) << s_japanese.describeProblems();
-    EXPECT_TRUE(s_chinese.complete()) << s_chinese.describeProblems();
-    EXPECT_TRUE(t().ChineseTablesLoaded);
+    EXPECT_TRUE(s_japanese.report.complete()) << s_japanese.report.describeProblems();
+    EXPECT_TRUE(s_chinese.report.complete()) << s_chinese.report.describeProblems();
 }
 
 struct Known {
     const char *what;
-    std::function<std::string(CodeTables &, std::string_view)> convert;
+    std::function<std::string(std::string_view)> convert;
     std::string input, expected;
 };
 
 TEST_F(GeneratedTables, KnownCharacters) {
-    const auto toSjis = [](CodeTables &c, std::string_view s) { return GbkToSjis(c, s); };
-    const auto fromSjis = [](CodeTables &c, std::string_view s) { return SjisToGbk(c, s); };
+    const auto toSjis = [](std::string_view s) { return GbkToSjis(ja(), s); };
+    const auto fromSjis = [](std::string_view s) { return SjisToGbk(ja(), s); };
+    const auto toBig5 = [](std::string_view s) { return GbkToBig5(zh(), s); };
+    const auto fromBig5 = [](std::string_view s) { return Big5ToGbk(zh(), s); };
     const Known cases[] = {
         {"剑 takes its Japanese form 剣", toSjis, Bytes({0xBD, 0xA3}), Bytes({0x8C, 0x95})},
         {"发 takes its Japanese form 発", toSjis, Bytes({0xB7, 0xA2}), Bytes({0x94, 0xAD})},
@@ -113,17 +115,17 @@ TEST_F(GeneratedTables, KnownCharacters) {
         {"katakana middle dot", fromSjis, Bytes({0x81, 0x45}), Bytes({0xA1, 0xA4})},
         {"middle dot", toSjis, Bytes({0xA1, 0xA4}), Bytes({0x81, 0x45})},
         {"unassigned Shift-JIS", fromSjis, Bytes({0x81, 0xAD}), Bytes({0})},
-        {"发 becomes 發", GbkToBig5, Bytes({0xB7, 0xA2}), Bytes({0xB5, 0x6F})},
-        {"剑 becomes 劍", GbkToBig5, Bytes({0xBD, 0xA3}), Bytes({0xBC, 0x43})},
-        {"后 stays", GbkToBig5, Bytes({0xBA, 0xF3}), Bytes({0xA6, 0x5A})},
-        {"kana Big5 lacks", GbkToBig5, Bytes({0xA4, 0xCB}), Bytes({0xA1, 0x48})},
-        {"中 to Big5", GbkToBig5, Bytes({0xD6, 0xD0}), Bytes({0xA4, 0xA4})},
-        {"中 from Big5", Big5ToGbk, Bytes({0xA4, 0xA4}), Bytes({0xD6, 0xD0})},
-        {"後", Big5ToGbk, Bytes({0xAB, 0xE1}), Bytes({0xE1, 0xE1})},
-        {"劍 from Big5", Big5ToGbk, Bytes({0xBC, 0x43}), Bytes({0x84, 0xA6})},
+        {"发 becomes 發", toBig5, Bytes({0xB7, 0xA2}), Bytes({0xB5, 0x6F})},
+        {"剑 becomes 劍", toBig5, Bytes({0xBD, 0xA3}), Bytes({0xBC, 0x43})},
+        {"后 stays", toBig5, Bytes({0xBA, 0xF3}), Bytes({0xA6, 0x5A})},
+        {"kana Big5 lacks", toBig5, Bytes({0xA4, 0xCB}), Bytes({0xA1, 0x48})},
+        {"中 to Big5", toBig5, Bytes({0xD6, 0xD0}), Bytes({0xA4, 0xA4})},
+        {"中 from Big5", fromBig5, Bytes({0xA4, 0xA4}), Bytes({0xD6, 0xD0})},
+        {"後", fromBig5, Bytes({0xAB, 0xE1}), Bytes({0xE1, 0xE1})},
+        {"劍 from Big5", fromBig5, Bytes({0xBC, 0x43}), Bytes({0x84, 0xA6})},
     };
     for (const Known &c : cases)
-        EXPECT_EQ(c.convert(t(), c.input), c.expected) << c.what;
+        EXPECT_EQ(c.convert(c.input), c.expected) << c.what;
 }
 
 TEST_F(GeneratedTables, ShiftJisCharactersThatGbkHoldsKeepTheirCharacter) {
@@ -131,7 +133,7 @@ TEST_F(GeneratedTables, ShiftJisCharactersThatGbkHoldsKeepTheirCharacter) {
     ForEachCode(0x81, 0xFC, SjisTrail, [&](std::uint16_t code) {
         if (!InSjisBlock(code))
             return;
-        const std::string gbkText = SjisToGbk(t(), CodeBytes(code));
+        const std::string gbkText = SjisToGbk(ja(), CodeBytes(code));
         const std::optional<char32_t> ch = sjis().decode(code);
         if (!ch) {
             // Unassigned: past a table a full-width space, inside one a zero byte.
@@ -153,7 +155,7 @@ TEST_F(GeneratedTables, ShiftJisCharactersThatGbkHoldsKeepTheirCharacter) {
 TEST_F(GeneratedTables, GbkCharactersThatShiftJisHoldsKeepTheirCharacter) {
     ForEachCode(0x81, 0xFE, GbkTrail, [&](std::uint16_t code) {
         const std::optional<char32_t> ch = gbk().decode(code);
-        const std::string out = GbkToSjis(t(), CodeBytes(code));
+        const std::string out = GbkToSjis(ja(), CodeBytes(code));
         if (!ch) {
             EXPECT_EQ(out, Bytes({0})) << std::hex << code;
         } else if (const auto expected = sjis().encode(*ch)) {
@@ -167,7 +169,7 @@ TEST_F(GeneratedTables, GbkCharactersThatShiftJisHoldsKeepTheirCharacter) {
 TEST_F(GeneratedTables, ChineseTablesKeepEveryCharacterBothSidesHold) {
     ForEachCode(0xA1, 0xF7, GbTrail, [&](std::uint16_t code) {
         const std::optional<char32_t> ch = gbk().decode(code);
-        const std::string out = GbkToBig5(t(), CodeBytes(code));
+        const std::string out = GbkToBig5(zh(), CodeBytes(code));
         if (!ch) {
             EXPECT_EQ(out, Bytes({0})) << std::hex << code;
         } else if (const auto expected = big5().encode(*ch)) {
@@ -176,16 +178,17 @@ TEST_F(GeneratedTables, ChineseTablesKeepEveryCharacterBothSidesHold) {
     });
     // The rest of GBK through the supplement, where Big5 holds the character.
     ForEachCode(0x81, 0xFE, GbkTrail, [&](std::uint16_t code) {
-        if (IsGbPair(code >> 8, code & 0xFF))
+        const int lead = code >> 8, trail = code & 0xFF;
+        if (lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1) // GB2312, through GB.DAT
             return;
         const std::optional<char32_t> ch = gbk().decode(code);
         const std::optional<std::uint16_t> expected = ch ? big5().encode(*ch) : std::nullopt;
-        const std::string out = GbkToBig5(t(), CodeBytes(code));
+        const std::string out = GbkToBig5(zh(), CodeBytes(code));
         EXPECT_EQ(out, expected ? CodeBytes(*expected) : CodeBytes(code)) << std::hex << code;
     });
     ForEachCode(0xA1, 0xFE, Big5Trail, [&](std::uint16_t code) {
         const std::optional<char32_t> ch = big5().decode(code);
-        const std::string out = Big5ToGbk(t(), CodeBytes(code));
+        const std::string out = Big5ToGbk(zh(), CodeBytes(code));
         if (!ch) {
             EXPECT_EQ(out, Bytes({0})) << std::hex << code;
         } else if (const auto expected = gbk().encode(*ch)) {
@@ -214,7 +217,7 @@ TEST_F(GeneratedTables, ShiftJisRoundTrip) {
         const std::optional<char32_t> ch = sjis().decode(code);
         if (!ch)
             return;
-        const std::string back = GbkToSjis(t(), SjisToGbk(t(), CodeBytes(code)));
+        const std::string back = GbkToSjis(ja(), SjisToGbk(ja(), CodeBytes(code)));
         const bool codeKept = back == CodeBytes(code);
         const bool charKept =
             back.size() == 2 &&
@@ -249,7 +252,7 @@ TEST_F(GeneratedTables, Big5RoundTrip) {
     ForEachCode(0xA1, 0xFE, Big5Trail, [&](std::uint16_t code) {
         if (!big5().decode(code))
             return;
-        const bool kept = GbkToBig5(t(), Big5ToGbk(t(), CodeBytes(code))) == CodeBytes(code);
+        const bool kept = GbkToBig5(zh(), Big5ToGbk(zh(), CodeBytes(code))) == CodeBytes(code);
         ++all;
         allKept += kept;
         if (!((code >= 0xA440 && code <= 0xC67E) || (code >= 0xC940 && code <= 0xF9D5)))

@@ -32,7 +32,6 @@ std::unique_ptr<CodeTables> RandomTables() {
     fill(t->SjisTableED);
     fill(t->SjisTableFA);
     fill(t->Big5ToGbTable);
-    t->ChineseTablesLoaded = true;
     return t;
 }
 
@@ -63,8 +62,7 @@ std::vector<std::string> Texts() {
 TEST(UnitTables, GiveTheBytesOfTheArrays) {
     const std::unique_ptr<CodeTables> arrays = RandomTables();
     auto units = std::make_unique<CodeTables>(*arrays);
-    BuildSjisToGbkUnits(*units);
-    BuildBig5ToGbkUnits(*units);
+    BuildUnitTables(*units);
     ASSERT_FALSE(arrays->SjisToGbkUnits || arrays->Big5ToGbkUnits);
     ASSERT_TRUE(units->SjisToGbkUnits && units->Big5ToGbkUnits);
 

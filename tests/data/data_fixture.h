@@ -58,6 +58,7 @@ inline CodeTables JapaneseTables() {
     }
     t.GbkToSjisTable[GbkTableIndex(0xA1, 0xA1)] = 0x8140;
     t.SjisTable81[0] = 0xA1A1;
+    BuildUnitTables(t);
     return t;
 }
 
@@ -79,7 +80,7 @@ inline CodeTables ChineseTables() {
     t.GbToBig5Table[gb(GbWu)] = code(Big5Wu);
     t.Big5ToGbTable[big5(Big5Bao)] = code(GbBao);
     t.Big5ToGbTable[big5(Big5Wu)] = code(GbWu);
-    t.ChineseTablesLoaded = true; // no retry from a folder in the tests
+    BuildUnitTables(t);
     return t;
 }
 

@@ -246,7 +246,7 @@ TEST(EditRules, ReportEachProblemWithItsField) {
     CodeTables chinese = ChineseTables();
     const TreasureRecord record = OddRecord();
     for (const Case &c : cases) {
-        CodeTables &tables = c.edition == Edition::Japanese ? japanese : chinese;
+        const CodeTables &tables = c.edition == Edition::Japanese ? japanese : chinese;
         const EditOutcome outcome = CheckEdit(
             {tables, c.edition, c.archivePictures, c.largestInTable}, c.kind, &record, c.edit);
         EXPECT_EQ(outcome.problems.size(), c.expected.size()) << c.what;
@@ -310,7 +310,7 @@ TEST(EditRules, ACutSaysWhatIsStored) {
     CodeTables chinese = ChineseTables();
     const TreasureRecord record = OddRecord();
     for (const Case &c : cases) {
-        CodeTables &tables = c.edition == Edition::Japanese ? japanese : chinese;
+        const CodeTables &tables = c.edition == Edition::Japanese ? japanese : chinese;
         TreasureEdit edit;
         (c.name ? edit.name : edit.biography) = c.gbk;
         edit.picture = 3;

@@ -40,7 +40,7 @@ TEST(EncodeField, TrimsConvertsCutsAndPads) {
     CodeTables japanese = JapaneseTables();
     CodeTables chinese = ChineseTables();
     for (const Case &c : cases) {
-        CodeTables &tables = c.edition == Edition::Japanese ? japanese : chinese;
+        const CodeTables &tables = c.edition == Edition::Japanese ? japanese : chinese;
         EXPECT_EQ(EncodeField(tables, c.edition, c.gbk, c.width, c.pad), c.expected) << c.what;
     }
 }

@@ -38,7 +38,7 @@ TEST(IsRecordUsed, CountingRule) {
     for (const Case &c : cases) {
         TreasureRecord record;
         record.setName(c.name);
-        CodeTables &tables = c.edition == Edition::Japanese ? japanese : chinese;
+        const CodeTables &tables = c.edition == Edition::Japanese ? japanese : chinese;
         EXPECT_EQ(IsRecordUsed(tables, c.edition, record), c.used) << c.what;
     }
 }

@@ -54,11 +54,9 @@ TEST_F(DemoPrefixTest, EditDataFilesHoldTheDemoTreasures) {
         const fs::path path = DemoEditDataFile(s_prefix, c.edition);
         EXPECT_EQ(fs::file_size(path), TableBytes);
 
-        CodeTables tables;
-        const TableLoadReport report = c.edition == Edition::Japanese
-                                           ? LoadJapaneseTables(tables, TREASURE_TABLE_FOLDER)
-                                           : LoadChineseTables(tables, TREASURE_TABLE_FOLDER);
-        ASSERT_TRUE(report.complete()) << report.describeProblems();
+        const LoadedCodeTables loaded = LoadCodeTables(c.edition, TREASURE_TABLE_FOLDER);
+        ASSERT_TRUE(loaded.report.complete()) << loaded.report.describeProblems();
+        const CodeTables &tables = *loaded.tables;
         EditDataFile file(path);
         TreasureTable table;
         const Status status = file.LoadTreasureTable(tables, c.edition, table);

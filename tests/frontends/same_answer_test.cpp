@@ -66,7 +66,7 @@ std::string Utf8(const QString &text) {
 // The CSV a spreadsheet user would import for `edit`: the exported row of the record
 // the window would start from, with the cells the user changes.
 std::string ImportCsv(Edition edition, const TreasureTable &table, const Edit &edit) {
-    CodeTables &tables = TablesFor(edition);
+    const CodeTables &tables = TablesFor(edition);
     const bool adds = edit.command == Command::Add;
     cli::ExportedRow row =
         cli::ExportRecord(tables, edition, table, edit.record >= 0 ? edit.record : FreeRecord);

@@ -10,17 +10,11 @@
 
 namespace treasure::testing {
 
-inline CodeTables &GeneratedTables(Edition edition) {
-    static const auto load = [](Edition which) {
-        auto tables = std::make_unique<CodeTables>();
-        if (which == Edition::Japanese)
-            LoadJapaneseTables(*tables, TREASURE_TABLE_FOLDER);
-        else
-            LoadChineseTables(*tables, TREASURE_TABLE_FOLDER);
-        return tables;
-    };
-    static const std::unique_ptr<CodeTables> japanese = load(Edition::Japanese);
-    static const std::unique_ptr<CodeTables> chinese = load(Edition::Chinese);
+inline const CodeTables &GeneratedTables(Edition edition) {
+    static const std::shared_ptr<const CodeTables> japanese =
+        LoadCodeTables(Edition::Japanese, TREASURE_TABLE_FOLDER).tables;
+    static const std::shared_ptr<const CodeTables> chinese =
+        LoadCodeTables(Edition::Chinese, TREASURE_TABLE_FOLDER).tables;
     return edition == Edition::Japanese ? *japanese : *chinese;
 }
 

@@ -32,7 +32,7 @@ struct EditCase {
 };
 
 std::string StoredAfter(const EditCase &c) {
-    CodeTables &tables = GeneratedTables(c.edition);
+    const CodeTables &tables = GeneratedTables(c.edition);
     const StoredTextEdit edit =
         EditStoredText(tables, c.edition, StoredText::Read(tables, c.edition, c.before), c.edited);
     EXPECT_TRUE(edit.unencodable.empty()) << c.what;
@@ -97,7 +97,7 @@ TEST(EditStoredText, TypedTextIsStoredAsTheEditionsReaderWritesIt) {
 }
 
 TEST(EditStoredText, NamesWhatNoCodeOfTheEditionHolds) {
-    CodeTables &tables = GeneratedTables(Edition::Chinese);
+    const CodeTables &tables = GeneratedTables(Edition::Chinese);
     const StoredText before = StoredText::Read(tables, Edition::Chinese, "\xA1\x45");
     const StoredTextEdit edit = EditStoredText(tables, Edition::Chinese, before, "‧한😀한");
     EXPECT_EQ(edit.unencodable, (std::vector<std::string>{"한", "😀"}));
@@ -124,7 +124,7 @@ TEST(StoredPreview, ShowsTheTextAsTheFieldWillHoldIt) {
     for (const Case &c : cases) {
         if (c.byWord && !ConvertsWords(c.edition))
             continue;
-        CodeTables &tables = GeneratedTables(c.edition);
+        const CodeTables &tables = GeneratedTables(c.edition);
         const StoredTextEdit edit = EditStoredText(tables, c.edition, {}, c.typed);
         EXPECT_EQ(StoredPreview(tables, c.edition, edit.text, c.width).utf8(), c.shown) << c.what;
     }

@@ -70,7 +70,7 @@ TEST(StoredText, EveryCharacterOfTheCodePageShowsAsItselfAndSurvivesAnEditBeside
     };
     for (const Edition_ &e : editions) {
         const CodePage page = CodePageOf(e.edition);
-        CodeTables &tables = GeneratedTables(e.edition);
+        const CodeTables &tables = GeneratedTables(e.edition);
         int assigned = 0, shownAsItself = 0, survived = 0;
         for (int code = 0x01; code <= 0xFFFF; ++code) {
             std::string bytes;

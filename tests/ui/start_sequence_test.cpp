@@ -62,10 +62,10 @@ void StartSequenceTest::startsEachEdition() {
     QCOMPARE(session.edition, edition);
     // Only the chosen edition's tables are loaded.
     if (edition == Edition::Japanese) {
-        QVERIFY(!session.tables->ChineseTablesLoaded);
         QVERIFY(session.tables->GbkToSjisTable[1000] != 0);
+        QCOMPARE(session.tables->Big5ToGbTable[1000], 0);
     } else {
-        QVERIFY(session.tables->ChineseTablesLoaded);
+        QVERIFY(session.tables->Big5ToGbTable[1000] != 0);
         QCOMPARE(session.tables->GbkToSjisTable[1000], 0);
     }
     QCOMPARE(session.archive.PictureCount(), 40);

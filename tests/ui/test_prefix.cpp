@@ -36,16 +36,11 @@ std::unique_ptr<ui::MainWindow> StartEditor(const TestPrefix &prefix, ui::UserMe
     return ui::StartSequence(messages, {tables}).run(prefix.edition(), location);
 }
 
-CodeTables &TablesFor(Edition edition) {
-    static std::map<Edition, std::unique_ptr<CodeTables>> loaded;
-    std::unique_ptr<CodeTables> &tables = loaded[edition];
-    if (!tables) {
-        tables = std::make_unique<CodeTables>();
-        if (edition == Edition::Japanese)
-            LoadJapaneseTables(*tables, TablesFolder());
-        else
-            LoadChineseTables(*tables, TablesFolder());
-    }
+const CodeTables &TablesFor(Edition edition) {
+    static std::map<Edition, std::shared_ptr<const CodeTables>> loaded;
+    std::shared_ptr<const CodeTables> &tables = loaded[edition];
+    if (!tables)
+        tables = LoadCodeTables(edition, TablesFolder()).tables;
     return *tables;
 }
 

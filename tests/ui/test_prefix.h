@@ -39,7 +39,7 @@ struct FixtureTreasure {
 };
 
 // The code tables beside the test program, loaded once per edition.
-CodeTables &TablesFor(Edition edition);
+const CodeTables &TablesFor(Edition edition);
 
 // GBK text of a QString, for the core's conversions.
 std::string Gbk(const QString &text);
