@@ -215,7 +215,7 @@ Error Usage(std::optional<Command> command, const std::string &message) {
 Status ReadEdition(const BoundWords &words, Command command, CommandLine &line,
                    std::vector<std::string> &arguments) {
     if (words.edition.empty())
-        return std::nullopt;
+        return {};
     const std::string &edition = words.edition.front();
     if (edition == "ja")
         line.edition = Edition::Japanese;
@@ -229,7 +229,7 @@ Status ReadEdition(const BoundWords &words, Command command, CommandLine &line,
         arguments.insert(arguments.begin(), words.edition[1]);
     else if (words.edition.size() == 2)
         line.file = words.edition[1];
-    return std::nullopt;
+    return {};
 }
 
 // What CLI11 cannot know: which words make the game's file, and what each command
@@ -242,8 +242,8 @@ Result<CommandLine> Complete(BoundWords &words, Command command) {
         if (!word.empty())
             arguments.push_back(word);
     arguments.insert(arguments.end(), words.strays.begin(), words.strays.end());
-    if (Status status = ReadEdition(words, command, line, arguments))
-        return *status;
+    if (Status status = ReadEdition(words, command, line, arguments); !status.ok())
+        return status.error();
 
     const bool picturesByArchive = command == Command::Pictures && !line.edition;
     if (!picturesByArchive) {

@@ -237,7 +237,7 @@ std::optional<std::int32_t> ArchivePictures(const CommandLine &line) {
     const std::unique_ptr<GameLocation> location = CreatePlatformLocation();
     const fs::path path = LocateGame(*location, *line.edition).archiveFile;
     PictureArchive archive;
-    if (path.empty() || archive.LoadSS(path))
+    if (path.empty() || !archive.Open(path).ok())
         return std::nullopt;
     return archive.PictureCount();
 }

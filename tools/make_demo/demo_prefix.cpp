@@ -25,13 +25,13 @@ Status checkNotForeign(const fs::path &prefix) {
     const fs::path reg = prefix / "user.reg";
     std::error_code ec;
     if (!fs::exists(reg, ec))
-        return std::nullopt;
+        return {};
     std::ifstream in(reg, std::ios::binary);
     std::string head(512, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
     if (head.find(DemoNote) != std::string::npos)
-        return std::nullopt;
+        return {};
     return Error{prefix.string() + " holds a Wine prefix that is not a demo prefix; "
                                    "choose a new folder"};
 }
@@ -48,12 +48,12 @@ Status buildPrefix(const fs::path &prefix) {
     const std::vector<std::uint8_t> archive = WritePictureArchive(DrawDemoPictures());
     for (Edition edition : {Edition::Japanese, Edition::Chinese}) {
         auto editData = BuildDemoEditData(edition);
-        if (!editData)
+        if (!editData.ok())
             return editData.error();
         builder.writeEditData(edition, *editData);
         builder.writeArchive(installFolder(edition), archive);
     }
-    return std::nullopt;
+    return {};
 }
 
 std::string fileBytes(const fs::path &path) {
@@ -127,7 +127,7 @@ fs::path DemoArchiveFile(const fs::path &prefix, Edition edition) {
 }
 
 Status WriteDemoPrefix(const fs::path &prefix) {
-    if (auto err = checkNotForeign(prefix))
+    if (Status err = checkNotForeign(prefix); !err.ok())
         return err;
     try {
         return writePrefix(prefix);

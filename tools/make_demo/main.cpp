@@ -26,8 +26,8 @@ int main(int argc, char **argv) {
                   << "\n(treasure-make-demo --help describes it)\n";
         return 2;
     }
-    if (auto err = treasure::demo::WriteDemoPrefix(prefix)) {
-        std::cerr << "treasure-make-demo: " << err->message << '\n';
+    if (const treasure::Status err = treasure::demo::WriteDemoPrefix(prefix); !err.ok()) {
+        std::cerr << "treasure-make-demo: " << err.error().message << '\n';
         return 1;
     }
     std::cout << "demo prefix written to " << prefix << '\n';
