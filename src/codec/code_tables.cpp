@@ -1,6 +1,7 @@
 #include "codec/code_tables.h"
 
 #include "codec/conversions.h"
+#include "common/little_endian.h"
 
 #include <cerrno>
 #include <cstring>
@@ -66,7 +67,7 @@ public:
         }
         const std::size_t entries = static_cast<std::size_t>(got) / 2;
         for (std::size_t i = 0; i < entries; ++i)
-            table[i] = static_cast<std::uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+            table[i] = ReadLittleEndian<std::uint16_t>(bytes.data() + 2 * i);
         m_status.bytesRead += static_cast<std::uintmax_t>(got);
     }
 

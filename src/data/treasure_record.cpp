@@ -1,5 +1,7 @@
 #include "data/treasure_record.h"
 
+#include "common/little_endian.h"
+
 #include <algorithm>
 
 namespace treasure {
@@ -25,21 +27,15 @@ static_assert(R::CategoryOffset + 4 == R::OriginOffset);
 static_assert(R::OriginOffset + 4 == R::Size);
 static_assert(R::Size == 249);
 
-// Integers are little-endian in the file whatever the host's order, and go through
-// unsigned arithmetic so that negative values round-trip without undefined shifts.
+// Integers are little-endian in the file whatever the host's order.
 std::int32_t readInt(const std::array<std::uint8_t, TreasureRecord::Size> &data,
                      std::size_t offset) {
-    const std::uint32_t u = std::uint32_t{data[offset]} | std::uint32_t{data[offset + 1]} << 8 |
-                            std::uint32_t{data[offset + 2]} << 16 |
-                            std::uint32_t{data[offset + 3]} << 24;
-    return static_cast<std::int32_t>(u);
+    return ReadLittleEndian<std::int32_t>(data.data() + offset);
 }
 
 void writeInt(std::array<std::uint8_t, TreasureRecord::Size> &data, std::size_t offset,
               std::int32_t value) {
-    const auto u = static_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < 4; ++i)
-        data[offset + i] = static_cast<std::uint8_t>(u >> (8 * i));
+    WriteLittleEndian(data.data() + offset, value);
 }
 
 std::string_view textField(const std::array<std::uint8_t, TreasureRecord::Size> &data,

@@ -1,7 +1,7 @@
 #include "pictures/picture_archive.h"
 
+#include "common/little_endian.h"
 #include "pictures/archive_source.h"
-#include "pictures/little_endian.h"
 
 #include <algorithm>
 #include <array>
@@ -47,7 +47,7 @@ void ToOpaquePixels(const std::uint8_t *stored, std::uint32_t *target, std::size
     } else {
         // Each pixel is read whole before it is written, so working in place is safe.
         for (std::size_t i = 0; i < count; ++i)
-            target[i] = ReadUint32LE(stored + i * BytesPerPixel) | Opaque;
+            target[i] = ReadLittleEndian<std::uint32_t>(stored + i * BytesPerPixel) | Opaque;
     }
 }
 
@@ -97,7 +97,7 @@ Status PictureArchive::load(std::unique_ptr<ArchiveSource> bytes) {
     if (!bytes->readAt(0, header.data(), header.size()))
         return Error{where + "cannot read the picture archive's header"};
 
-    const std::int32_t count = ReadInt32LE(header.data() + 4);
+    const std::int32_t count = ReadLittleEndian<std::int32_t>(header.data() + 4);
     if (count < 1)
         return Error{where + "the picture archive counts " + Num(count) +
                      " pictures; it must hold at least 1"};
@@ -116,7 +116,8 @@ Status PictureArchive::load(std::unique_ptr<ArchiveSource> bytes) {
 
     std::vector<std::int32_t> offsets(static_cast<std::size_t>(count));
     for (std::size_t k = 0; k < offsets.size(); ++k)
-        offsets[k] = ReadInt32LE(index.data() + k * IndexEntrySize + OffsetInEntry);
+        offsets[k] =
+            ReadLittleEndian<std::int32_t>(index.data() + k * IndexEntrySize + OffsetInEntry);
 
     m_source = std::make_unique<Source>(Source{std::move(bytes)});
     m_offsets = std::move(offsets);
@@ -157,10 +158,10 @@ Result<PictureHeader> PictureArchive::ReadHeader(std::int32_t number) const {
         return Error{where + "cannot read its header at offset " + Num(offset)};
 
     PictureHeader header;
-    header.DisplayWidth = ReadInt32LE(raw.data() + 4);
-    header.DisplayHeight = ReadInt32LE(raw.data() + 8);
-    header.RowLength = ReadInt32LE(raw.data() + 12);
-    header.StoredRows = ReadInt32LE(raw.data() + 16);
+    header.DisplayWidth = ReadLittleEndian<std::int32_t>(raw.data() + 4);
+    header.DisplayHeight = ReadLittleEndian<std::int32_t>(raw.data() + 8);
+    header.RowLength = ReadLittleEndian<std::int32_t>(raw.data() + 12);
+    header.StoredRows = ReadLittleEndian<std::int32_t>(raw.data() + 16);
 
     for (const auto &[field, value] :
          {std::pair{"DisplayWidth", header.DisplayWidth},

@@ -5,6 +5,7 @@
 //   gen_tables <table folder> <supplement .cpp>
 
 #include "code_page.h"
+#include "common/little_endian.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -159,13 +160,11 @@ void write_file(const fs::path &path, const std::string &bytes) {
 }
 
 void write_table(const fs::path &path, const std::vector<std::uint16_t> &table) {
-    std::string bytes;
+    std::vector<std::uint8_t> bytes;
     bytes.reserve(table.size() * 2);
-    for (std::uint16_t entry : table) {
-        bytes += static_cast<char>(entry & 0xFF);
-        bytes += static_cast<char>(entry >> 8);
-    }
-    write_file(path, bytes);
+    for (std::uint16_t entry : table)
+        treasure::AppendLittleEndian(bytes, entry);
+    write_file(path, std::string(bytes.begin(), bytes.end()));
 }
 
 void write_supplement(const fs::path &path, const std::vector<std::uint16_t> &table) {
