@@ -1,8 +1,12 @@
 #include "location/wine_registry.h"
 
+#include "common/little_endian.h"
 #include "location/bounded_file.h"
 #include "location/case_fold.h"
 #include "location/utf16.h"
+
+#include <algorithm>
+#include <charconv>
 
 namespace treasure {
 
@@ -59,17 +63,9 @@ void SkipSpaces(std::string_view &text) {
     }
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
+bool IsHexDigit(char c) {
+    std::uint8_t digit = 0;
+    return std::from_chars(&c, &c + 1, digit, 16).ec == std::errc{};
 }
 
 bool ConsumePrefix(std::string_view &text, std::string_view prefix) {
@@ -80,16 +76,18 @@ bool ConsumePrefix(std::string_view &text, std::string_view prefix) {
     return true;
 }
 
-// Reads up to `maxDigits` hex digits as a number; false when there is none.
+// Reads up to `maxDigits` hex digits as a number; false when there is none. At most
+// eight digits are asked for, so the value cannot overflow.
 bool ConsumeHex(std::string_view &text, std::size_t maxDigits, std::uint32_t &value) {
     value = 0;
-    std::size_t count = 0;
-    while (count < maxDigits && count < text.size() && HexDigit(text[count]) >= 0) {
-        value = value * 16 + static_cast<std::uint32_t>(HexDigit(text[count]));
-        ++count;
+    const char *const first = text.data();
+    const auto [end, ec] =
+        std::from_chars(first, first + std::min(maxDigits, text.size()), value, 16);
+    if (ec != std::errc{}) {
+        return false;
     }
-    text.remove_prefix(count);
-    return count > 0;
+    text.remove_prefix(static_cast<std::size_t>(end - first));
+    return true;
 }
 
 // A quoted text as Wine escapes it, up to the unescaped `endChar`; `text` is left just
@@ -189,8 +187,7 @@ bool OnlySpacesLeft(std::string_view text) {
 
 void AppendUtf16Le(std::vector<std::uint8_t> &data, std::u16string_view text) {
     for (const char16_t unit : text) {
-        data.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        data.push_back(static_cast<std::uint8_t>(unit >> 8));
+        AppendLittleEndian(data, static_cast<std::uint16_t>(unit));
     }
 }
 
@@ -199,10 +196,10 @@ void AppendUtf16Le(std::vector<std::uint8_t> &data, std::u16string_view text) {
 bool ParseHexBytes(std::string_view text, LineReader &lines, std::vector<std::uint8_t> &data) {
     for (;;) {
         SkipSpaces(text);
-        while (!text.empty() && HexDigit(text.front()) >= 0) {
+        while (!text.empty() && IsHexDigit(text.front())) {
             std::uint32_t byte = 0;
             ConsumeHex(text, 2, byte);
-            if (!text.empty() && HexDigit(text.front()) >= 0) {
+            if (!text.empty() && IsHexDigit(text.front())) {
                 return false; // more than two digits: no byte
             }
             data.push_back(static_cast<std::uint8_t>(byte));
@@ -223,7 +220,7 @@ bool ParseHexBytes(std::string_view text, LineReader &lines, std::vector<std::ui
         // key is not lost with the cut one, nor its values given to the key before it.
         std::string_view start = text;
         SkipSpaces(start);
-        if (start.empty() || HexDigit(start.front()) < 0) {
+        if (start.empty() || !IsHexDigit(start.front())) {
             lines.unread();
             return false;
         }
@@ -285,7 +282,7 @@ std::optional<std::string> RegistryText(const RegistryValue &value) {
     // such values as hex(1):) still reads up to its first whole zero unit.
     std::u16string text;
     for (std::size_t i = 0; i + 1 < value.data.size(); i += 2) {
-        const auto unit = static_cast<char16_t>(value.data[i] | (value.data[i + 1] << 8));
+        const auto unit = static_cast<char16_t>(ReadLittleEndian<std::uint16_t>(&value.data[i]));
         if (unit == 0) {
             break;
         }
@@ -313,7 +310,7 @@ Result<WineRegistry> WineRegistry::Parse(std::string_view text) {
         if (first == '[') {
             // "[Software\\KOEI] 1797251982": the escaped path, then its time stamp.
             line.remove_prefix(1);
-            key = ParseQuoted(line, ']', name) ? &registry.m_keys[Upcase(name)] : nullptr;
+            key = ParseQuoted(line, ']', name) ? &registry.m_keys[FoldCase(name)] : nullptr;
         } else if (first == '"' || first == '@') {
             line.remove_prefix(1);
             if (first == '@') {
@@ -323,7 +320,7 @@ Result<WineRegistry> WineRegistry::Parse(std::string_view text) {
             }
             RegistryValue value;
             if (key != nullptr && ConsumePrefix(line, "=") && ParseData(line, lines, value)) {
-                (*key)[Upcase(name)] = std::move(value);
+                (*key)[FoldCase(name)] = std::move(value);
             }
         }
         // Everything else is a comment or an option of the key (#time=, #class=,
@@ -346,16 +343,16 @@ Result<WineRegistry> WineRegistry::Load(const std::filesystem::path &file) {
 
 const RegistryValue *WineRegistry::Find(std::string_view keyPath,
                                         std::string_view valueName) const {
-    const auto key = m_keys.find(Upcase(Utf8ToUtf16(keyPath)));
+    const auto key = m_keys.find(FoldCase(Utf8ToUtf16(keyPath)));
     if (key == m_keys.end()) {
         return nullptr;
     }
-    const auto value = key->second.find(Upcase(Utf8ToUtf16(valueName)));
+    const auto value = key->second.find(FoldCase(Utf8ToUtf16(valueName)));
     return value == key->second.end() ? nullptr : &value->second;
 }
 
 bool WineRegistry::HasKey(std::string_view keyPath) const {
-    return m_keys.count(Upcase(Utf8ToUtf16(keyPath))) != 0;
+    return m_keys.count(FoldCase(Utf8ToUtf16(keyPath))) != 0;
 }
 
 } // namespace treasure

@@ -59,8 +59,8 @@ public:
     bool HasKey(std::string_view keyPath) const;
 
 private:
-    using Values = std::map<std::u16string, RegistryValue>; // by upper-cased name
-    std::map<std::u16string, Values> m_keys;                // by upper-cased path
+    using Values = std::map<std::u16string, RegistryValue>; // by case-folded name
+    std::map<std::u16string, Values> m_keys;                // by case-folded path
 };
 
 } // namespace treasure

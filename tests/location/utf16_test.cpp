@@ -52,7 +52,8 @@ TEST(CaseFold, ComparesNamesAsWindowsDoes) {
         {"ΈΓΓΡΑΦΑ", "έγγραφα", true},
         {"ｇａｍｅ", "ＧＡＭＥ", true},
         {"寶物 測試", "寶物 測試", true},
-        {"寶物", "宝物", false}, // different characters, not different case
+        {"寶物", "宝物", false},      // different characters, not different case
+        {"straße", "STRASSE", false}, // no fold that changes a name's length
         {"Grp", "Grp2", false},
         {"a\xFF", "A\xFF", false}, // not UTF-8: only the exact name matches
         {"a\xFF", "a\xFF", true},
