@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view last = input.substr(input.rfind('\n') + 1);
     for (const std::string &file : files) {
         const auto registry = WineRegistry::Parse(file);
-        if (!registry) {
+        if (!registry.ok()) {
             continue;
         }
         Probe(*registry, "Software\\Test", "A");

@@ -17,21 +17,21 @@ constexpr std::int64_t MaxPixelsPerInput = std::int64_t{1} << 24;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     treasure::PictureArchive archive;
-    if (archive.LoadFromBytes(std::vector<std::uint8_t>(data, data + size)))
+    if (!archive.LoadFromBytes(std::vector<std::uint8_t>(data, data + size)).ok())
         return 0;
 
     std::int64_t pixelBudget = MaxPixelsPerInput;
     const std::int32_t count = archive.PictureCount();
     for (std::int32_t number = -1; number <= count && number < MaxPictures; ++number) {
         auto header = archive.ReadHeader(number);
-        if (header) {
+        if (header.ok()) {
             const std::int64_t pixels = std::int64_t{header->DisplayWidth} * header->DisplayHeight;
             if (pixels > pixelBudget)
                 continue;
             pixelBudget -= pixels;
         }
         auto picture = archive.DecodePicture(number);
-        if (picture &&
+        if (picture.ok() &&
             picture->pixels.size() != std::size_t(picture->width) * std::size_t(picture->height))
             __builtin_trap();
     }

@@ -120,7 +120,7 @@ Result<DiskState> CompareWithDisk(const fs::path &path, bool knownExists,
         return DiskState::Changed;
     std::vector<std::uint8_t> now;
     if (Status err = ReadPrefix(path, TableBytes, now); !err.ok())
-        return *err;
+        return err.error();
     return now == knownTable ? DiskState::AsKnown : DiskState::Changed;
 }
 

@@ -64,7 +64,7 @@ TEST_F(OtherEditionTest, NamesTheEditionCannotReadAreNamedAndKeepTheirReading) {
     CodeTables tables = JapaneseTables();
     EditDataFile data(file);
     TreasureTable table;
-    ASSERT_FALSE(data.LoadTreasureTable(tables, Edition::Japanese, table));
+    ASSERT_TRUE(data.LoadTreasureTable(tables, Edition::Japanese, table).ok());
     EXPECT_EQ(table.usedIndexes(), std::vector<int>{0});
     EXPECT_FALSE(data.suspicion().unknownHeader);
     EXPECT_EQ(data.suspicion().unreadableNames, std::vector<int>{1});
@@ -82,7 +82,7 @@ TEST_F(OtherEditionTest, NamesTheEditionCannotReadAreNamedAndKeepTheirReading) {
     // The same file in its own edition: nothing odd.
     CodeTables chinese = ChineseTables();
     EditDataFile own(file);
-    ASSERT_FALSE(own.LoadTreasureTable(chinese, Edition::Chinese, table));
+    ASSERT_TRUE(own.LoadTreasureTable(chinese, Edition::Chinese, table).ok());
     EXPECT_FALSE(own.suspicion().suspicious());
 }
 

@@ -63,7 +63,7 @@ protected:
     Run Open() {
         Run run{std::make_unique<EditDataFile>(file), {}};
         const Status loaded = run.data->LoadTreasureTable(japanese, Edition::Japanese, run.table);
-        EXPECT_FALSE(loaded) << loaded->message;
+        EXPECT_TRUE(loaded.ok()) << loaded.error().message;
         return run;
     }
 
@@ -151,7 +151,7 @@ TEST_F(SafeSaveTest, FileChangedSinceTheLoadIsNotOverwrittenUnlessAsked) {
          [&] {
              Run other = Open();
              other.table.records[3].setPicture(77);
-             ASSERT_FALSE(other.data->SaveTreasureTable(other.table));
+             ASSERT_TRUE(other.data->SaveTreasureTable(other.table).ok());
          },
          true},
         {"one byte of a name",
@@ -191,11 +191,12 @@ TEST_F(SafeSaveTest, FileChangedSinceTheLoadIsNotOverwrittenUnlessAsked) {
 
         const Status saved = run.data->SaveTreasureTable(run.table);
         if (!change.refused) {
-            EXPECT_FALSE(saved) << saved->message;
+            EXPECT_TRUE(saved.ok()) << saved.error().message;
             continue;
         }
-        ASSERT_TRUE(saved);
-        EXPECT_NE(saved->message.find("changed on the disk"), std::string::npos) << saved->message;
+        ASSERT_FALSE(saved.ok());
+        EXPECT_NE(saved.error().message.find("changed on the disk"), std::string::npos)
+            << saved.error().message;
         EXPECT_EQ(fs::exists(file) ? ReadFile(file) : Bytes{}, changed);
         // Nothing of the refused save is left: no backup moved or written, no file.
         EXPECT_EQ(fs::exists(Backup(0)) ? ReadFile(Backup(0)) : Bytes{}, backupBefore);
@@ -205,12 +206,12 @@ TEST_F(SafeSaveTest, FileChangedSinceTheLoadIsNotOverwrittenUnlessAsked) {
         // The user's choice to overwrite; then the saved file is the known one.
         const Status overwritten =
             run.data->SaveTreasureTable(run.table, IfChangedOnDisk::Overwrite);
-        ASSERT_FALSE(overwritten) << overwritten->message;
+        ASSERT_TRUE(overwritten.ok()) << overwritten.error().message;
         EXPECT_EQ(ReadFile(file).at(RecordsOffset + 4 * TreasureRecord::Size +
                                     TreasureRecord::PictureOffset),
                   44);
         EXPECT_EQ(*run.data->diskState(), DiskState::AsKnown);
-        EXPECT_FALSE(run.data->SaveTreasureTable(run.table));
+        EXPECT_TRUE(run.data->SaveTreasureTable(run.table).ok());
     }
 }
 
@@ -221,10 +222,10 @@ TEST_F(SafeSaveTest, BackupsMoveOnAGenerationPerRunAndTheOldestIsDropped) {
         foundByRun.push_back(ReadFile(file));
         Run editor = Open();
         editor.table.records[0].setPicture(run);
-        ASSERT_FALSE(editor.data->SaveTreasureTable(editor.table));
+        ASSERT_TRUE(editor.data->SaveTreasureTable(editor.table).ok());
         // A second save of the same run keeps the backups as they are.
         editor.table.records[1].setPicture(run);
-        ASSERT_FALSE(editor.data->SaveTreasureTable(editor.table));
+        ASSERT_TRUE(editor.data->SaveTreasureTable(editor.table).ok());
 
         for (int generation = 0; generation <= EditDataFile::OlderBackups; ++generation) {
             ASSERT_EQ(editor.data->backupPath(generation), Backup(generation));
@@ -264,7 +265,7 @@ TEST_F(SafeSaveTest, LeftoversOfInterruptedSavesNeitherBlockTheSaveNorSurviveIt)
     Run run = Open();
     run.table.records[0].setPicture(5);
     const Status saved = run.data->SaveTreasureTable(run.table);
-    ASSERT_FALSE(saved) << saved->message;
+    ASSERT_TRUE(saved.ok()) << saved.error().message;
     EXPECT_EQ(ReadFile(file), WithPicture(original, 0, 5));
     EXPECT_EQ(ReadFile(Backup(0)), original);
 
@@ -284,17 +285,17 @@ TEST_F(SafeSaveTest, SaveWaitsForAnotherSaversLockAndLeavesItsFilesAlone) {
     WriteFile(inUse, Bytes(3, 'x'));
     {
         Result<FileLock> other = FileLock::Acquire(file, std::chrono::milliseconds(0));
-        ASSERT_TRUE(other) << other.error().message;
+        ASSERT_TRUE(other.ok()) << other.error().message;
         run.data->setLockPatience(std::chrono::milliseconds(100));
         const Status saved = run.data->SaveTreasureTable(run.table);
-        ASSERT_TRUE(saved);
-        EXPECT_NE(saved->message.find("another program is saving"), std::string::npos)
-            << saved->message;
+        ASSERT_FALSE(saved.ok());
+        EXPECT_NE(saved.error().message.find("another program is saving"), std::string::npos)
+            << saved.error().message;
         EXPECT_EQ(ReadFile(file), original);
         EXPECT_EQ(ReadFile(inUse), Bytes(3, 'x'));
         EXPECT_FALSE(fs::exists(Backup(0)));
     }
-    ASSERT_FALSE(run.data->SaveTreasureTable(run.table));
+    ASSERT_TRUE(run.data->SaveTreasureTable(run.table).ok());
     EXPECT_EQ(ReadFile(file), WithPicture(original, 0, 9));
     EXPECT_TRUE(fs::exists(FileLock::LockPathFor(file))); // kept for the next save
 }
@@ -306,7 +307,7 @@ TEST_F(SafeSaveTest, NoBackupIsWrittenBeforeTheNewFileIsComplete) {
     // written, if it came first.
     const Status saved = OnAFullDisk([&] { return run.data->SaveTreasureTable(run.table); });
 
-    ASSERT_TRUE(saved);
+    ASSERT_FALSE(saved.ok());
     EXPECT_EQ(ReadFile(file), original);
     EXPECT_FALSE(fs::exists(Backup(0)));
     EXPECT_TRUE(Leftovers().empty());
@@ -336,12 +337,12 @@ TEST_F(SafeSaveTest, FileTheUserMayNotWriteIsRefusedInAFolderTheUserOwns) {
         CodeTables tables = JapaneseTables();
         EditDataFile data(own);
         TreasureTable table;
-        if (data.LoadTreasureTable(tables, Edition::Japanese, table))
+        if (!data.LoadTreasureTable(tables, Edition::Japanese, table).ok())
             _exit(11);
         const Status saved = data.SaveTreasureTable(table);
-        if (!saved)
+        if (saved.ok())
             _exit(12); // replaced
-        if (saved->message.find("may not be written") == std::string::npos)
+        if (saved.error().message.find("may not be written") == std::string::npos)
             _exit(13);
         if (ReadFile(own) != original || fs::exists(fs::path(own) += ".bak"))
             _exit(14);

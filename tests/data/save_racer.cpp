@@ -23,17 +23,17 @@ int main(int argc, char **argv) {
     CodeTables tables = treasure::testing::JapaneseTables();
     EditDataFile file(argv[1]);
     TreasureTable table;
-    if (const Status err = file.LoadTreasureTable(tables, Edition::Japanese, table)) {
-        std::fprintf(stderr, "%s\n", err->message.c_str());
+    if (const Status err = file.LoadTreasureTable(tables, Edition::Japanese, table); !err.ok()) {
+        std::fprintf(stderr, "%s\n", err.error().message.c_str());
         return 1;
     }
     table.records[static_cast<std::size_t>(index)].setPicture(picture);
     file.setBeforeReplace([delay](auto &&...) -> Status {
         std::this_thread::sleep_for(delay);
-        return std::nullopt;
+        return {};
     });
-    if (const Status err = file.SaveTreasureTable(table)) {
-        std::fprintf(stderr, "%s\n", err->message.c_str());
+    if (const Status err = file.SaveTreasureTable(table); !err.ok()) {
+        std::fprintf(stderr, "%s\n", err.error().message.c_str());
         return 1;
     }
     return 0;

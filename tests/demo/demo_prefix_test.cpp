@@ -203,7 +203,7 @@ TEST_F(DemoPrefixTest, AFileItDidNotWriteIsNeverOverwritten) {
         const fs::path prefix = s_prefix.string() + "-own";
         fs::remove_all(prefix);
         if (c.demoFirst) {
-            ASSERT_FALSE(WriteDemoPrefix(prefix));
+            ASSERT_TRUE(WriteDemoPrefix(prefix).ok());
         }
         const fs::path own = prefix / c.file.relative_path();
         fs::create_directories(own.parent_path());
@@ -211,8 +211,9 @@ TEST_F(DemoPrefixTest, AFileItDidNotWriteIsNeverOverwritten) {
         std::ofstream(own, std::ios::binary) << bytes;
 
         const Status status = WriteDemoPrefix(prefix);
-        ASSERT_TRUE(status);
-        EXPECT_NE(status->message.find(own.string()), std::string::npos) << status->message;
+        ASSERT_FALSE(status.ok());
+        EXPECT_NE(status.error().message.find(own.string()), std::string::npos)
+            << status.error().message;
         EXPECT_EQ(fileBytes(own), std::vector<char>(bytes.begin(), bytes.end()));
         EXPECT_EQ(fs::exists(prefix / "user.reg"), c.demoFirst);
         fs::remove_all(prefix);

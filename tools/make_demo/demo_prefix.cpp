@@ -82,7 +82,7 @@ struct StagingFolder {
 // copied in, never over anything.
 Status writePrefix(const fs::path &prefix) {
     const StagingFolder staging;
-    if (auto err = buildPrefix(staging.path))
+    if (Status err = buildPrefix(staging.path); !err.ok())
         return err;
     std::vector<fs::path> files; // relative to the prefix
     for (const auto &entry : fs::recursive_directory_iterator(staging.path))
@@ -108,7 +108,7 @@ Status writePrefix(const fs::path &prefix) {
         fs::create_directories(target.parent_path());
         fs::copy_file(staging.path / file, target); // fails rather than overwrite
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
