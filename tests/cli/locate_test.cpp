@@ -63,8 +63,8 @@ TEST_P(Locate, FindsEachEditionInASteamDeckHome) {
 
     // Both editions on the Deck, each with its own file and pictures; nothing else.
     for (const SteamGame &game : BuildSteamDeckHome(*home, folder / "card")) {
-        CodeTables own = LoadedTables(game.edition);
-        game.prefix.writeEditData(game.edition, SampleEditData(own, game.edition));
+        const std::shared_ptr<const CodeTables> own = LoadedTables(game.edition);
+        game.prefix.writeEditData(game.edition, SampleEditData(*own, game.edition));
         game.prefix.writeArchive(game.installFolder, OnePicture());
     }
     fs::remove_all(builder->root());

@@ -188,7 +188,7 @@ void LaunchTest::opensACopyOutsideTheGame() {
     }
     // Saving goes to the copy, never to the game's file.
     const std::string gameBytes = ReadFile(game.editDataFile());
-    QVERIFY(!session.file->SaveTreasureTable(session.table));
+    QVERIFY(session.file->SaveTreasureTable(session.table).ok());
     QCOMPARE(ReadFile(game.editDataFile()), gameBytes);
     QVERIFY(fs::exists(copy.string() + ".bak"));
 }
