@@ -193,8 +193,8 @@ int RunList(Session &session, std::ostream &out, std::ostream &err) {
 }
 
 bool WriteFile(const fs::path &path, std::span<const std::uint8_t> bytes, std::ostream &err) {
-    if (Status status = WriteOutputFile(path, bytes)) {
-        err << "treasure-cli: " << EscapedText(status->message) << '\n';
+    if (Status status = WriteOutputFile(path, bytes); !status.ok()) {
+        err << "treasure-cli: " << EscapedText(status.error().message) << '\n';
         return false;
     }
     return true;

@@ -42,15 +42,15 @@ Status WriteOutputFile(const fs::path &path, std::span<const std::uint8_t> bytes
         permissions = status.permissions();
 
     AtomicFileWriter writer(path);
-    if (Status err = writer.create(permissions))
-        return failed(*err);
-    if (Status err = writer.write(bytes))
-        return failed(*err);
-    if (Status err = writer.finish())
-        return failed(*err);
-    if (Status err = writer.replace())
-        return failed(*err);
-    return std::nullopt;
+    if (Status err = writer.create(permissions); !err.ok())
+        return failed(err.error());
+    if (Status err = writer.write(bytes); !err.ok())
+        return failed(err.error());
+    if (Status err = writer.finish(); !err.ok())
+        return failed(err.error());
+    if (Status err = writer.replace(); !err.ok())
+        return failed(err.error());
+    return {};
 }
 
 std::optional<std::string> EditDataFileRole(const fs::path &output, const EditDataFile &file) {

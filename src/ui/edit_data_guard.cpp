@@ -105,7 +105,7 @@ bool EditDataGuard::saveAsked(bool overwrite) {
     Status failed = file.SaveTreasureTable(m_session.table, overwrite ? IfChangedOnDisk::Overwrite
                                                                       : IfChangedOnDisk::Refuse);
     // The core refused because another program changed the file: the user decides.
-    if (failed && !overwrite) {
+    if (!failed.ok() && !overwrite) {
         const Result<DiskState> state = file.diskState();
         if (state.ok() && *state == DiskState::Changed) {
             m_asking = true;
@@ -124,9 +124,9 @@ bool EditDataGuard::saveAsked(bool overwrite) {
         }
     }
     watch();
-    if (failed) {
+    if (!failed.ok()) {
         m_messages.show(UserMessages::Icon::Critical,
-                        QStringLiteral("保存失败!!\n") + FromStd(failed->message));
+                        QStringLiteral("保存失败!!\n") + FromStd(failed.error().message));
         return false;
     }
     m_session.unsaved = false;
@@ -136,9 +136,10 @@ bool EditDataGuard::saveAsked(bool overwrite) {
 
 void EditDataGuard::reload() {
     if (const Status failed = m_session.file->LoadTreasureTable(*m_session.tables,
-                                                                m_session.edition, m_session.table))
-        m_messages.show(UserMessages::Icon::Critical,
-                        QStringLiteral("无法读取编辑数据文件:\n") + FromStd(failed->message));
+                                                                m_session.edition, m_session.table);
+        !failed.ok())
+        m_messages.show(UserMessages::Icon::Critical, QStringLiteral("无法读取编辑数据文件:\n") +
+                                                          FromStd(failed.error().message));
     m_session.unsaved = false;
     m_suspiciousOk = false;
     emit tableReloaded();

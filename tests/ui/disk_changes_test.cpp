@@ -28,9 +28,9 @@ constexpr int WaitMilliseconds = 10000;
 void ChangeGradeElsewhere(const TestPrefix &prefix, int index, std::int32_t grade) {
     EditDataFile other(prefix.editDataFile());
     TreasureTable table;
-    QVERIFY(!other.LoadTreasureTable(TablesFor(prefix.edition()), prefix.edition(), table));
+    QVERIFY(other.LoadTreasureTable(TablesFor(prefix.edition()), prefix.edition(), table).ok());
     table.records[std::size_t(index)].setGrade(grade);
-    QVERIFY(!other.SaveTreasureTable(table));
+    QVERIFY(other.SaveTreasureTable(table).ok());
 }
 
 // A grade (option 4: 五等級) into record 1, through the window: work that is not
