@@ -13,6 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <random>
 #include <set>
 
 namespace treasure::demo {
@@ -28,9 +29,10 @@ std::vector<char> fileBytes(const fs::path &path) {
 class DemoPrefixTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // ctest runs every test in a process of its own, two at a time with -j2: each
+        // process needs a folder no other one is writing or removing.
         s_prefix = fs::temp_directory_path() /
-                   ("treasure-demo-test-" +
-                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                   ("treasure-demo-test-" + std::to_string(std::random_device{}()));
         fs::remove_all(s_prefix);
         const Status status = WriteDemoPrefix(s_prefix);
         ASSERT_TRUE(status.ok()) << status.error().message;
