@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets everything up and starts the editor.
 #
-# The editor finds the game through a Wine prefix: the user's own (WINEPREFIX, else
-# ~/.wine) when the game is installed there, otherwise a demo prefix with both
-# editions, demo treasures and pictures, written into the build folder on first use.
+# The editor finds the game in the user's Wine or Proton prefixes (WINEPREFIX, ~/.wine,
+# Steam, Bottles, Lutris, Heroic ...) when it is installed there; otherwise it is started
+# on a demo prefix with both editions, demo treasures and pictures, written into the
+# build folder on first use.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,25 +12,27 @@ bash scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default
 
-# Either edition's install key in the prefix's registry file means the game is there.
-# Wine writes each backslash of a key doubled; keys are case-insensitive.
-has_game() {
-  local reg="$1/user.reg"
-  [ -f "$reg" ] && grep -qiF -e 'Nobunaga12PK\\Install]' -e 'Nobunaga12PK Tc\\Install]' "$reg"
+# Whether the game is found is asked of treasure-cli, which searches the prefixes as the
+# editor does, so this script never disagrees with the editor about where the game is.
+game_found() {
+  local edition
+  for edition in ja zh; do
+    build/bin/treasure-cli list --edition "$edition" --locate >/dev/null 2>&1 && return 0
+  done
+  return 1
 }
 
-own_prefix="${WINEPREFIX:-$HOME/.wine}"
 demo_prefix="$PWD/build/demo-prefix"
-if has_game "$own_prefix"; then
-  prefix="$own_prefix"
-  echo "run: using the game installed in the Wine prefix $prefix"
+editor_arguments=()
+if game_found; then
+  echo "run: using the game found in your Wine or Proton prefixes"
 else
-  prefix="$demo_prefix"
-  if [ ! -f "$prefix/user.reg" ]; then
-    build/bin/treasure-make-demo "$prefix"
+  if [ ! -f "$demo_prefix/user.reg" ]; then
+    build/bin/treasure-make-demo "$demo_prefix"
   fi
-  echo "run: the game is not installed in $own_prefix;"
-  echo "run: using the demo prefix $prefix (delete it to start afresh)"
+  echo "run: the game was not found in WINEPREFIX, ~/.wine or any Steam, Bottles, Lutris"
+  echo "run: or Heroic prefix; using the demo prefix $demo_prefix (delete it to start afresh)"
+  editor_arguments=(--prefix "$demo_prefix")
 fi
 
 editor="build/bin/treasure-editor"
@@ -44,4 +47,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 
-WINEPREFIX="$prefix" exec "$editor"
+exec "$editor" "${editor_arguments[@]}"
