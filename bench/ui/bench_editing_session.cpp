@@ -6,14 +6,15 @@
 // plain reference and under one frame (16 ms). The summary after the table gives
 // both figures for each step.
 #include "aborting_messages.h"
-#include "location/wine_location.h"
 #include "demo_prefix.h"
+#include "location/wine_location.h"
 #include "pictures/picture_archive.h"
 #include "support/archive_writer.h"
 #include "ui/main_window.h"
 #include "ui/option_group.h"
 #include "ui/picture_chooser.h"
 #include "ui/start_sequence.h"
+#include "ui/treasure_document.h"
 #include "ui/user_messages.h"
 
 #include <QAbstractButton>
@@ -61,11 +62,14 @@ void Settle() {
 // The editor on the demo game, shown, with a 400-picture archive for the chooser.
 struct Session {
     Session() {
-        if (!dir.isValid() || demo::WriteDemoPrefix(root()))
+        if (!dir.isValid() || !demo::WriteDemoPrefix(root()).ok())
             std::abort();
         WineLocation location(root());
         const fs::path tables(QCoreApplication::applicationDirPath().toStdU16String());
-        window = ui::StartSequence(messages, {tables}).run(Edition::Japanese, location);
+        document = ui::StartSequence(messages, {tables}).run(Edition::Japanese, location);
+        if (!document)
+            std::abort();
+        window = std::make_unique<ui::MainWindow>(*document);
         if (!window)
             std::abort();
         window->show();
@@ -79,7 +83,7 @@ struct Session {
         for (int i = 0; i < 400; ++i)
             pictures.push_back(MakeArchivePicture(
                 96, 96, std::vector<std::uint32_t>(96 * 96, 0x102030u * std::uint32_t(i % 7))));
-        if (largeArchive.LoadFromBytes(WritePictureArchive(pictures)))
+        if (!largeArchive.LoadFromBytes(WritePictureArchive(pictures)).ok())
             std::abort();
         list->setFocus();
         window->selectRow(0);
@@ -89,7 +93,8 @@ struct Session {
 
     QTemporaryDir dir;
     AbortingMessages messages;
-    std::unique_ptr<ui::MainWindow> window;
+    std::unique_ptr<ui::TreasureDocument> document;
+    std::unique_ptr<ui::MainWindow> window; // goes before the document it shows
     QTableView *list = nullptr;
     ui::OptionGroup *grades = nullptr;
     ui::PictureChooser *chooser = nullptr;

@@ -9,6 +9,7 @@
 #include "ui/editor_session.h"
 #include "ui/main_window.h"
 #include "ui/start_sequence.h"
+#include "ui/treasure_document.h"
 #include "ui/user_messages.h"
 
 #include <QApplication>
@@ -67,9 +68,10 @@ void BM_EditorWindow(benchmark::State &state) {
     AbortingMessages messages;
     WineLocation location(TheDemo().root());
     for (auto _ : state) {
-        const std::unique_ptr<ui::MainWindow> window =
+        const std::unique_ptr<ui::TreasureDocument> document =
             ui::StartSequence(messages, {TablesFolder()}).run(edition, location);
-        Show(*window);
+        ui::MainWindow window(*document);
+        Show(window);
     }
 }
 BENCHMARK(BM_EditorWindow)
@@ -90,7 +92,9 @@ BENCHMARK(BM_StartSequenceOnly)->Unit(benchmark::kMillisecond);
 void BM_BareEditorWindow(benchmark::State &state) {
     AbortingMessages messages;
     for (auto _ : state) {
-        ui::MainWindow window(std::make_unique<ui::EditorSession>(Edition::Japanese), messages);
+        ui::TreasureDocument document(std::make_unique<ui::EditorSession>(Edition::Japanese),
+                                      messages);
+        ui::MainWindow window(document);
         Show(window);
     }
 }
@@ -101,7 +105,9 @@ BENCHMARK(BM_BareEditorWindow)->Unit(benchmark::kMillisecond);
 void BM_SameNumberOfPlainControls(benchmark::State &state) {
     AbortingMessages messages;
     const int controls = [&] {
-        ui::MainWindow window(std::make_unique<ui::EditorSession>(Edition::Japanese), messages);
+        ui::TreasureDocument document(std::make_unique<ui::EditorSession>(Edition::Japanese),
+                                      messages);
+        ui::MainWindow window(document);
         return int(window.findChildren<QWidget *>().size());
     }();
     state.counters["controls"] = controls;

@@ -4,6 +4,7 @@
 #include "location/game_location.h"
 #include "ui/main_window.h"
 #include "ui/start_sequence.h"
+#include "ui/treasure_document.h"
 #include "ui/user_messages.h"
 
 #ifndef _WIN32
@@ -67,6 +68,26 @@ std::unique_ptr<GameLocation> FindGame(const EditorArguments &arguments, Edition
 
 } // namespace
 
+Launch::Launch() = default;
+Launch::Launch(Launch &&) noexcept = default;
+Launch &Launch::operator=(Launch &&other) noexcept {
+    window.reset(); // before the document it shows
+    document = std::move(other.document);
+    window = std::move(other.window);
+    exitCode = other.exitCode;
+    return *this;
+}
+Launch::~Launch() {
+    window.reset(); // before the document it shows
+}
+
+// The document first, then the window that shows it.
+Launch::Launch(std::unique_ptr<TreasureDocument> opened, int code)
+    : document(std::move(opened)), exitCode(code) {
+    if (document)
+        window = std::make_unique<MainWindow>(*document);
+}
+
 Launch LaunchEditor(const EditorArguments &arguments, UserMessages &messages, QSettings &settings,
                     const std::vector<fs::path> &tableFolders, const LaunchQuestions &questions) {
     const Edition edition = arguments.edition ? *arguments.edition : questions.edition();
@@ -82,9 +103,9 @@ Launch LaunchEditor(const EditorArguments &arguments, UserMessages &messages, QS
         // Closing the choice of prefix ends the program as closing the edition dialog does.
         if (!location)
             return {nullptr, cancelled ? 0 : 1};
-        std::unique_ptr<MainWindow> window = start.run(edition, *location);
-        const int exitCode = window ? 0 : 1;
-        return {std::move(window), exitCode};
+        std::unique_ptr<TreasureDocument> document = start.run(edition, *location);
+        const int exitCode = document ? 0 : 1;
+        return {std::move(document), exitCode};
     }
 
     // A file named on the command line must be there: saving would otherwise make a
@@ -108,9 +129,9 @@ Launch LaunchEditor(const EditorArguments &arguments, UserMessages &messages, QS
     }
     paths.editDataFile = file;
     paths.EditDataPath = PathText(file);
-    std::unique_ptr<MainWindow> window = start.run(edition, std::move(paths));
-    const int exitCode = window ? 0 : 1;
-    return {std::move(window), exitCode};
+    std::unique_ptr<TreasureDocument> document = start.run(edition, std::move(paths));
+    const int exitCode = document ? 0 : 1;
+    return {std::move(document), exitCode};
 }
 
 } // namespace treasure::ui

@@ -14,6 +14,7 @@ class QSettings;
 namespace treasure::ui {
 
 class MainWindow;
+class TreasureDocument;
 class UserMessages;
 
 // What the launch asks the user, through dialogs in the program and answered
@@ -23,7 +24,15 @@ struct LaunchQuestions {
     AskForPrefix prefix;
 };
 
+// The open document and its window; the window goes first.
 struct Launch {
+    Launch();
+    Launch(std::unique_ptr<TreasureDocument> opened, int exitCode);
+    Launch(Launch &&) noexcept;
+    Launch &operator=(Launch &&) noexcept;
+    ~Launch();
+
+    std::unique_ptr<TreasureDocument> document;
     std::unique_ptr<MainWindow> window; // filled, not shown; none when the program ends
     int exitCode = 0;                   // when there is no window
 };

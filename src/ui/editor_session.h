@@ -24,7 +24,6 @@ struct EditorSession {
     PictureArchive archive;
     std::optional<EditDataFile> file;
     TreasureTable table;
-    bool unsaved = false; // the table differs from what the file holds
 };
 
 } // namespace treasure::ui

@@ -4,7 +4,7 @@
 #include "location/game_location.h"
 #include "pictures/archive_source.h"
 #include "ui/editor_session.h"
-#include "ui/main_window.h"
+#include "ui/treasure_document.h"
 #include "ui/user_messages.h"
 
 #include <filesystem>
@@ -49,11 +49,11 @@ StartSequence::StartSequence(UserMessages &messages,
                              std::vector<std::filesystem::path> tableFolders)
     : m_messages(messages), m_tableFolders(std::move(tableFolders)) {}
 
-std::unique_ptr<MainWindow> StartSequence::run(Edition edition, GameLocation &location) {
+std::unique_ptr<TreasureDocument> StartSequence::run(Edition edition, GameLocation &location) {
     return run(edition, LocateGame(location, edition));
 }
 
-std::unique_ptr<MainWindow> StartSequence::run(Edition edition, GamePaths paths) {
+std::unique_ptr<TreasureDocument> StartSequence::run(Edition edition, GamePaths paths) {
     auto session = std::make_unique<EditorSession>(edition);
 
     // Editing with a missing or short table would turn names into garbage.
@@ -78,20 +78,15 @@ std::unique_ptr<MainWindow> StartSequence::run(Edition edition, GamePaths paths)
                         QStringLiteral("打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!\n") +
                             FromStd(archive.error().message));
 
-    auto window = std::make_unique<MainWindow>(std::move(session), m_messages);
-    EditorSession &state = window->session();
-    window->drawStartPictures();
-
-    state.file.emplace(state.paths.editDataFile);
-    if (const Status failed = LoadTable(state); !failed.ok()) {
+    session->file.emplace(session->paths.editDataFile);
+    if (const Status failed = LoadTable(*session); !failed.ok()) {
         m_messages.show(UserMessages::Icon::Critical, QStringLiteral("无法读取编辑数据文件:\n") +
                                                           FromStd(failed.error().message));
         return nullptr;
     }
-    window->refreshList();
-    window->resetEnabledSelector();
-    window->fileLoaded();
-    return window;
+    auto document = std::make_unique<TreasureDocument>(std::move(session), m_messages);
+    document->tableLoaded();
+    return document;
 }
 
 } // namespace treasure::ui

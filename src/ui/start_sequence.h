@@ -13,24 +13,24 @@ struct GamePaths;
 
 namespace treasure::ui {
 
-class MainWindow;
+class TreasureDocument;
 class UserMessages;
 
 // What happens between the edition choice and the main window's first appearance:
 // the code tables, the game's folders, the picture archive and its pictures, the
 // table, the list. A failure the editor cannot work past is told to the user and
-// gives no window, and the program ends.
+// gives no document, and the program ends.
 class StartSequence {
 public:
     // `tableFolders`: where the code tables may lie, in the order they are looked at
     // (CodeTableFolders).
     StartSequence(UserMessages &messages, std::vector<std::filesystem::path> tableFolders);
 
-    // The window, filled and not yet shown; nothing when the program must end.
-    std::unique_ptr<MainWindow> run(Edition edition, GameLocation &location);
+    // The open document, its table read; nothing when the program must end.
+    std::unique_ptr<TreasureDocument> run(Edition edition, GameLocation &location);
     // The same with the files already known: a file given on the command line, or
     // its archive, needs no location step.
-    std::unique_ptr<MainWindow> run(Edition edition, GamePaths paths);
+    std::unique_ptr<TreasureDocument> run(Edition edition, GamePaths paths);
 
 private:
     UserMessages &m_messages;

@@ -2,9 +2,9 @@
 
 #include "data/value_tables.h"
 #include "ui/caption_frame.h"
-#include "ui/editor_session.h"
 #include "ui/gbk_qt.h"
 #include "ui/option_group.h"
+#include "ui/treasure_document.h"
 #include "ui/ui_fonts.h"
 
 #include <QAbstractButton>
@@ -63,8 +63,8 @@ QRect TacticPlace(int index) {
 
 } // namespace
 
-TreasureEditors::TreasureEditors(EditorSession &session, QWidget *window)
-    : QObject(window), m_session(session) {
+TreasureEditors::TreasureEditors(const TreasureDocument &document, QWidget *window)
+    : QObject(window), m_document(document) {
     // In the design's order: a later control is drawn over an earlier one where they touch.
     buildNameEditor(window);
     buildOptionGroups(window);
@@ -152,10 +152,10 @@ void TreasureEditors::buildByteCounts(QWidget *window) {
 }
 
 void TreasureEditors::load(const TreasureRecord &record) {
-    const CodeTables &tables = *m_session.tables;
+    const CodeTables &tables = m_document.tables();
     // Before the editors change: their byte counts read these.
-    m_storedName = text::StoredText::Read(tables, m_session.edition, record.Name());
-    m_storedBiography = text::StoredText::Read(tables, m_session.edition, record.Biography());
+    m_storedName = text::StoredText::Read(tables, m_document.edition(), record.Name());
+    m_storedBiography = text::StoredText::Read(tables, m_document.edition(), record.Biography());
     m_nameEdit->setText(QString::fromStdString(m_storedName.utf8()));
     m_biographyEdit->setPlainText(QString::fromStdString(m_storedBiography.utf8()));
     // Read back rather than kept as set: the editors may normalise line breaks.
@@ -198,7 +198,7 @@ TreasureEdit TreasureEditors::edit(int picture, bool keepUnchangedTexts) const {
 text::StoredTextEdit TreasureEditors::editedText(EditField field) const {
     const bool isName = field == EditField::Name;
     const QByteArray utf8 = (isName ? m_nameEdit->text() : m_biographyEdit->toPlainText()).toUtf8();
-    return text::EditStoredText(*m_session.tables, m_session.edition,
+    return text::EditStoredText(m_document.tables(), m_document.edition(),
                                 isName ? m_storedName : m_storedBiography,
                                 std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
@@ -245,10 +245,10 @@ void TreasureEditors::showByteCount(EditField field) {
     const bool isName = field == EditField::Name;
     QLabel *label = isName ? m_nameBytes : m_biographyBytes;
     const std::size_t width = isName ? TreasureRecord::NameSize : TreasureRecord::BiographySize;
-    const CodeTables &tables = *m_session.tables;
+    const CodeTables &tables = m_document.tables();
     const text::StoredTextEdit edited = editedText(field);
     const std::size_t used =
-        treasure::TrimBlanks(ToStored(tables, m_session.edition, edited.text)).size();
+        treasure::TrimBlanks(ToStored(tables, m_document.edition(), edited.text)).size();
     label->setText(QStringLiteral("%1/%2").arg(used).arg(width));
     const bool over = used > width;
     QPalette palette = label->palette();
@@ -258,7 +258,7 @@ void TreasureEditors::showByteCount(EditField field) {
     label->setAutoFillBackground(over); // red only while the text will be cut
     // What the game will show: typed words in the edition's forms, the cut made.
     const QString stored = QString::fromStdString(
-        text::StoredPreview(tables, m_session.edition, edited.text, width).utf8());
+        text::StoredPreview(tables, m_document.edition(), edited.text, width).utf8());
     QString tip = QStringLiteral("保存为:「%1」").arg(stored);
     if (over)
         tip += QStringLiteral("\n超出部分保存时会被截掉");

@@ -19,7 +19,7 @@ class QWidget;
 
 namespace treasure::ui {
 
-struct EditorSession;
+class TreasureDocument;
 class OptionGroup;
 
 // The editors of one treasure on the main window: the name and biography, the four
@@ -31,7 +31,7 @@ class OptionGroup;
 class TreasureEditors : public QObject {
     Q_OBJECT
 public:
-    TreasureEditors(EditorSession &session, QWidget *window);
+    TreasureEditors(const TreasureDocument &document, QWidget *window);
 
     // Fills every editor from the record.
     void load(const TreasureRecord &record);
@@ -47,6 +47,8 @@ public:
     QStringList unencodable(EditField field) const;
 
     QString nameText() const;
+    // The name as the editors showed it right after the last load.
+    QString loadedName() const { return m_loadedName; }
     void selectAllAndFocusName();
 
     // Shows "未启用", as start-up leaves the selector.
@@ -71,7 +73,7 @@ private:
     text::StoredTextEdit editedText(EditField field) const;
     void showByteCount(EditField field);
 
-    EditorSession &m_session;
+    const TreasureDocument &m_document;
     QLineEdit *m_nameEdit = nullptr;
     QPlainTextEdit *m_biographyEdit = nullptr;
     OptionGroup *m_gradeGroup = nullptr;

@@ -1,8 +1,8 @@
 #include "ui/treasure_list_model.h"
 
 #include "data/value_tables.h"
-#include "ui/editor_session.h"
 #include "ui/gbk_qt.h"
+#include "ui/treasure_document.h"
 
 #include <algorithm>
 
@@ -27,8 +27,8 @@ const std::array<QString, TreasureListModel::ColumnCount> HeaderCaptions{
 
 } // namespace
 
-TreasureListModel::TreasureListModel(EditorSession &session, QObject *parent)
-    : QAbstractTableModel(parent), m_session(session) {}
+TreasureListModel::TreasureListModel(const TreasureDocument &document, QObject *parent)
+    : QAbstractTableModel(parent), m_document(document) {}
 
 int TreasureListModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -64,14 +64,14 @@ QVariant TreasureListModel::headerData(int section, Qt::Orientation orientation,
 }
 
 TreasureListModel::Row TreasureListModel::buildRow(int index) const {
-    const TreasureRecord &record = m_session.table.records[std::size_t(index)];
+    const TreasureRecord &record = m_document.table().records[std::size_t(index)];
     Row row;
     row.record = index;
     auto &cells = row.cells;
     // The number the command-line tool gives the record too.
     cells[Number] = QString::number(index);
     cells[Enabled] = FromUtf8(EnabledCaption(record.Enabled()));
-    cells[Name] = StoredToQString(*m_session.tables, m_session.edition, record.Name());
+    cells[Name] = StoredToQString(m_document.tables(), m_document.edition(), record.Name());
     cells[Category] = CaptionOrNumberText(ValueGroup::Category, record.Category());
     cells[Grade] = CaptionOrNumberText(ValueGroup::Grade, record.Grade());
     cells[Origin] = CaptionOrNumberText(ValueGroup::Origin, record.Origin());
@@ -82,13 +82,13 @@ TreasureListModel::Row TreasureListModel::buildRow(int index) const {
 void TreasureListModel::reload() {
     beginResetModel();
     m_rows.clear();
-    for (const int index : m_session.table.usedIndexes())
+    for (const int index : m_document.table().usedIndexes())
         m_rows.push_back(buildRow(index));
     endResetModel();
 }
 
 void TreasureListModel::refreshRecord(int index) {
-    if (index < 0 || index >= int(m_session.table.records.size()))
+    if (index < 0 || index >= int(m_document.table().records.size()))
         return;
     const auto place =
         std::lower_bound(m_rows.begin(), m_rows.end(), index,
@@ -96,7 +96,7 @@ void TreasureListModel::refreshRecord(int index) {
     const int row = int(place - m_rows.begin());
     const bool shown = place != m_rows.end() && place->record == index;
     // An add undone leaves its record unlisted again.
-    if (!m_session.table.listed.test(std::size_t(index))) {
+    if (!m_document.table().listed.test(std::size_t(index))) {
         if (shown) {
             beginRemoveRows({}, row, row);
             m_rows.erase(place);

@@ -7,9 +7,9 @@
 
 namespace treasure::ui {
 
-struct EditorSession;
+class TreasureDocument;
 
-// The treasure list over the session's table: one row per listed record, scattered
+// The treasure list over the document's table: one row per listed record, scattered
 // ones included, in record order. A row reaches its record through `recordIndex` or
 // the RecordIndexRole of any of its cells, never by arithmetic. The texts are
 // converted once, when a row is built, not on every paint.
@@ -20,7 +20,7 @@ public:
     // The record index (an int) behind every cell of a row.
     static constexpr int RecordIndexRole = Qt::UserRole + 1;
 
-    explicit TreasureListModel(EditorSession &session, QObject *parent = nullptr);
+    explicit TreasureListModel(const TreasureDocument &document, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -45,7 +45,7 @@ private:
 
     Row buildRow(int index) const;
 
-    EditorSession &m_session;
+    const TreasureDocument &m_document;
     std::vector<Row> m_rows; // ascending by record
 };
 

@@ -245,7 +245,7 @@ void SameAnswerTest::bothFrontEndsAgree() {
     if (refused) {
         QCOMPARE(said.size(), 1);
         QVERIFY2(said[0].startsWith(windowSays), qPrintable(said[0]));
-        QVERIFY(!editor.window->session().unsaved);
+        QVERIFY(!editor.document->isModified());
     } else {
         editor.click("saveButton");
     }

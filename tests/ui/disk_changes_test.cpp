@@ -3,11 +3,13 @@
 // saves are no such change; a file that does not look like the edition's is named.
 #include "data/edit_data_file.h"
 #include "shown_editor.h"
-#include "ui/edit_data_guard.h"
-#include "ui/editor_session.h"
+#include "ui/treasure_document.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 using namespace treasure;
 using namespace treasure::ui;
@@ -21,7 +23,7 @@ using Choice = UserMessages::DiskChangeChoice;
 using Icon = UserMessages::Icon;
 
 // Long enough for the watch to have seen the file settle, with room for a slow machine.
-constexpr int QuietMilliseconds = EditDataGuard::SettleMilliseconds * 5;
+const int QuietMilliseconds = TreasureDocument::settleMilliseconds() * 5;
 constexpr int WaitMilliseconds = 10000;
 
 // What treasure-cli import does: its own load and save of the file, renamed into place.
@@ -39,7 +41,7 @@ void EditRecordOne(ShownEditor &editor, int option = 4) {
     editor.clickRow(1);
     editor.checkOption("grade", option);
     editor.click("modifyButton");
-    QVERIFY(editor.window->session().unsaved);
+    QVERIFY(editor.document->isModified());
 }
 
 } // namespace
@@ -54,6 +56,9 @@ private slots:
     void aSaveOverAnUnseenChangeAsksFirst_data();
     void aSaveOverAnUnseenChangeAsksFirst();
     void aSuspiciousFileIsNamedAtLoadAndAskedForBeforeItIsWritten();
+    void readingAnewNamesTypedEditsItWouldDrop();
+    void overwriteIsASaveAndUndoAfterItIsUnsaved();
+    void noQuestionOpensInsideAnother();
 };
 
 void DiskChangesTest::anotherProgramsChangeIsOfferedForReading_data() {
@@ -103,7 +108,7 @@ void DiskChangesTest::anotherProgramsChangeIsOfferedForReading() {
     // Read anew, the list and the selected treasure's editors show the file.
     QCOMPARE(editor.cell(0, 4),
              gradeInWindow == 3 ? QStringLiteral("八等級") : QStringLiteral("一等級"));
-    QCOMPARE(editor.window->session().unsaved, unsavedWork && choiceAnswer == Choice::Cancel);
+    QCOMPARE(editor.document->isModified(), unsavedWork && choiceAnswer == Choice::Cancel);
     // Nothing more is asked while the file stays as it is.
     QTest::qWait(QuietMilliseconds);
     QCOMPARE(editor.messages.confirmations.size() + editor.messages.diskQuestions.size(), 1);
@@ -154,7 +159,7 @@ void DiskChangesTest::aSaveOverAnUnseenChangeAsksFirst() {
     QCOMPARE(editor.prefix.load().records[1].Grade() == 6, savedOwnWork);
     QCOMPARE(editor.messages.shown.isEmpty() ? QString() : editor.messages.shown.last().text,
              savedOwnWork ? QStringLiteral("保存完成!!") : QString());
-    QCOMPARE(editor.window->session().unsaved, answer == Choice::Cancel);
+    QCOMPARE(editor.document->isModified(), answer == Choice::Cancel);
     QCOMPARE(editor.table().records[0].Grade(), answer == Choice::Reload ? 3 : 10);
 }
 
@@ -173,7 +178,8 @@ void DiskChangesTest::aSuspiciousFileIsNamedAtLoadAndAskedForBeforeItIsWritten()
     }
     const std::vector<std::uint8_t> before = prefix.fileBytes();
     RecordingMessages messages;
-    const std::unique_ptr<MainWindow> window = StartEditor(prefix, messages);
+    const Launch started = StartEditor(prefix, messages);
+    const std::unique_ptr<MainWindow> &window = started.window;
     QVERIFY(window);
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].icon, Icon::Warning);
@@ -192,6 +198,95 @@ void DiskChangesTest::aSuspiciousFileIsNamedAtLoadAndAskedForBeforeItIsWritten()
     QVERIFY(window->saveTable());
     QCOMPARE(messages.confirmations.size(), 2);
     QCOMPARE(messages.shown.last().text, QStringLiteral("保存完成!!"));
+}
+
+// Edits typed but not applied count as much as applied ones: the question names
+// them, and only the answer "read anew" drops them.
+void DiskChangesTest::readingAnewNamesTypedEditsItWouldDrop() {
+    ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
+    editor.clickRow(1);
+    const QString treasure = editor.cell(1, 2);
+    editor.typeName(QStringLiteral("新名字"));
+    editor.messages.diskAnswer = Choice::Cancel;
+
+    ChangeGradeElsewhere(editor.prefix, 0, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(editor.messages.diskQuestions.size(), 1, WaitMilliseconds);
+    QVERIFY(editor.messages.confirmations.isEmpty());
+    const QString asked = editor.messages.diskQuestions[0];
+    QVERIFY2(asked.contains(QStringLiteral("「%1」尚未应用的修改").arg(treasure)),
+             qPrintable(asked));
+    QCOMPARE(NameEdit(*editor.window).text(), QStringLiteral("新名字"));
+
+    // Asked again on the next change, read anew this time: the typed name goes.
+    editor.messages.diskAnswer = Choice::Reload;
+    ChangeGradeElsewhere(editor.prefix, 0, 4);
+    QTRY_COMPARE_WITH_TIMEOUT(editor.messages.diskQuestions.size(), 2, WaitMilliseconds);
+    QCOMPARE(editor.table().records[0].Grade(), 4);
+    QCOMPARE(NameEdit(*editor.window).text(), treasure);
+    QVERIFY(!editor.window->hasUnappliedEdits());
+}
+
+// The answer "overwrite" saves: the mark goes, and an undo after it is unsaved work
+// that closing asks about.
+void DiskChangesTest::overwriteIsASaveAndUndoAfterItIsUnsaved() {
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
+    EditRecordOne(editor);
+    editor.messages.diskAnswer = Choice::Overwrite;
+    ChangeGradeElsewhere(editor.prefix, 0, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(editor.messages.diskQuestions.size(), 1, WaitMilliseconds);
+    QCOMPARE(editor.prefix.load().records[1].Grade(), 6);
+    QVERIFY(!editor.document->isModified());
+    QVERIFY(!editor.window->isWindowModified());
+
+    editor.window->undo();
+    QVERIFY(editor.document->isModified());
+    QVERIFY(editor.window->isWindowModified());
+    editor.messages.answer = UserMessages::SaveChoice::Cancel;
+    QVERIFY(!editor.window->close());
+    QCOMPARE(editor.messages.questions, 1);
+}
+
+// User messages whose cut confirmation lets time pass, as a person reading it does,
+// while another program saves the file.
+class SlowConfirmation final : public RecordingMessages {
+public:
+    std::function<void()> whileAsking; // once, at the first confirmation
+    int questionsWhileAsking = -1;
+
+    bool confirm(const QString &text) override {
+        if (const std::function<void()> act = std::exchange(whileAsking, {})) {
+            const auto before = diskQuestions.size() + confirmations.size();
+            act();
+            QTest::qWait(QuietMilliseconds);
+            questionsWhileAsking = int(diskQuestions.size() + confirmations.size() - before);
+        }
+        return RecordingMessages::confirm(text);
+    }
+};
+
+// The watcher never asks while another question is open; its question comes after,
+// and a record worked out before a reload never goes into the table read anew.
+void DiskChangesTest::noQuestionOpensInsideAnother() {
+    TestPrefix prefix(Edition::Chinese);
+    prefix.writeRegistry();
+    prefix.writeArchive(FixturePictures(40));
+    prefix.writeTreasures(SampleTreasures(Edition::Chinese));
+    SlowConfirmation messages;
+    Launch started = StartEditor(prefix, messages);
+    QVERIFY(started.window);
+    MainWindow &window = *started.window;
+    window.show();
+    window.selectRow(1);
+    NameEdit(window).setText(QStringLiteral("天下無双名物大名物茶入天下一品")); // to be cut
+    messages.confirmAnswer = true;
+    messages.diskAnswer = Choice::Reload;
+    messages.whileAsking = [&] { ChangeGradeElsewhere(prefix, 0, 3); };
+
+    QVERIFY(window.modifyTreasure());
+    QCOMPARE(messages.questionsWhileAsking, 0);
+    // The modify is stored; the other program's change is asked about after it.
+    QTRY_COMPARE_WITH_TIMEOUT(messages.diskQuestions.size(), 1, WaitMilliseconds);
+    QCOMPARE(started.document->table().records[0].Grade(), 3);
 }
 
 QTEST_MAIN(DiskChangesTest)

@@ -148,7 +148,7 @@ void EditCommandsTest::addRefusesAnEmptyName() {
     QVERIFY(NameEdit(*editor.window).hasFocus());
     QCOMPARE(NameEdit(*editor.window).selectedText(), name);
     QCOMPARE(editor.table().TreasureCount, 4);
-    QVERIFY(!editor.window->session().unsaved);
+    QVERIFY(!editor.document->isModified());
 }
 
 void EditCommandsTest::addFillsRecord99ThenRefuses() {
@@ -266,15 +266,17 @@ void EditCommandsTest::textTypedBackAfterAModifyIsStored() {
     QCOMPARE(BiographyEdit(*editor.window).toPlainText(), biography);
 }
 
-// After an add the editors show the new treasure and its row is highlighted: the
-// next modify writes it, not the treasure shown before the add.
+// An add takes what the editors hold as a new treasure, without a question, and never
+// changes the treasure they showed. After it the editors show the new treasure and
+// its row is highlighted: the next modify writes it.
 void EditCommandsTest::modifyAfterAddWritesTheAddedRecord() {
     ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
     editor.clickRow(1);
     const TreasureRecord before = editor.table().records[1];
     editor.typeName(QStringLiteral("新寶物"));
-    editor.click("addButton"); // the name typed over record 1 is left unapplied there
-    QCOMPARE(editor.messages.editQuestions.size(), 1);
+    editor.click("addButton");
+    QCOMPARE(editor.messages.editQuestions.size(), 0);
+    QVERIFY(editor.table().records[1] == before);
     QCOMPARE(editor.currentRecord(), 3);
     QCOMPARE(editor.window->selectedIndex(), 3);
 

@@ -4,9 +4,9 @@
 #include "support/scoped_environment.h"
 #include "test_prefix.h"
 #include "ui/editor_launch.h"
-#include "ui/editor_session.h"
 #include "ui/main_window.h"
 #include "ui/prefix_dialog.h"
+#include "ui/treasure_document.h"
 #include "ui/treasure_list_model.h"
 
 #include <QDialogButtonBox>
@@ -173,7 +173,7 @@ void LaunchTest::opensACopyOutsideTheGame() {
 
     QVERIFY(launch.window);
     QCOMPARE(machine.editionQuestions, givesEdition ? 0 : 1);
-    EditorSession &session = launch.window->session();
+    const EditorSession &session = launch.document->session();
     QCOMPARE(session.edition, edition);
     QCOMPARE(session.paths.editDataFile, copy);
     QCOMPARE(session.table.TreasureCount, 4);
@@ -188,7 +188,7 @@ void LaunchTest::opensACopyOutsideTheGame() {
     }
     // Saving goes to the copy, never to the game's file.
     const std::string gameBytes = ReadFile(game.editDataFile());
-    QVERIFY(session.file->SaveTreasureTable(session.table).ok());
+    QVERIFY(launch.document->save());
     QCOMPARE(ReadFile(game.editDataFile()), gameBytes);
     QVERIFY(fs::exists(copy.string() + ".bak"));
 }
@@ -230,7 +230,7 @@ void LaunchTest::findsBothEditionsOnASteamDeck() {
     QVERIFY(launch.window);
     QCOMPARE(machine.messages.shown.size(), 0);
     QVERIFY(machine.offered.empty());
-    EditorSession &session = launch.window->session();
+    const EditorSession &session = launch.document->session();
     QCOMPARE(session.table.TreasureCount, edition == Edition::Japanese ? 3 : 7);
     QCOMPARE(session.archive.PictureCount(), 40);
     QVERIFY(session.paths.editDataFile.string().find("compatdata") != std::string::npos);
@@ -256,20 +256,20 @@ void LaunchTest::asksWhichOfSeveralPrefixesAndRemembers() {
     machine.prefixAnswer = 1;
     launch = machine.launch({"--edition", "ja"});
     QVERIFY(launch.window);
-    QCOMPARE(launch.window->session().table.TreasureCount, 5);
+    QCOMPARE(launch.document->table().TreasureCount, 5);
 
     // Remembered: not asked again, until the choice no longer holds the game.
     machine.prefixAnswer = 0;
     launch = machine.launch({"--edition", "ja"});
     QVERIFY(launch.window);
-    QCOMPARE(launch.window->session().table.TreasureCount, 5);
+    QCOMPARE(launch.document->table().TreasureCount, 5);
     QCOMPARE(machine.offered.size(), 2u);
 
     // --prefix overrides the search and the memory.
     launch = machine.launch(
         {"--edition", "ja", "--prefix", QString::fromStdU16String(first.root().u16string())});
     QVERIFY(launch.window);
-    QCOMPARE(launch.window->session().table.TreasureCount, 2);
+    QCOMPARE(launch.document->table().TreasureCount, 2);
     QCOMPARE(machine.offered.size(), 2u);
 
     // The other edition has a memory of its own.

@@ -6,6 +6,7 @@
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
 #include "ui/start_sequence.h"
+#include "ui/treasure_document.h"
 #include "ui/treasure_list_model.h"
 
 #include <QApplication>
@@ -210,7 +211,7 @@ void MainWindowTest::valuesWithoutOptionLeaveGroupsEmpty() {
     // A group the user sets is stored; the others keep the record's values.
     Group(window, "origin").button(1)->setChecked(true);
     window.modifyTreasure();
-    const TreasureRecord &record = window.session().table.records[2];
+    const TreasureRecord &record = editor.document->table().records[2];
     QCOMPARE(record.Origin(), 1);
     QCOMPARE(record.Category(), 40);
     QCOMPARE(record.Grade(), 11);
@@ -314,8 +315,9 @@ void MainWindowTest::screenshots() {
     QVERIFY2(written.ok(), written.ok() ? "" : written.error().message.c_str());
     RecordingMessages messages;
     WineLocation location(root);
-    const auto window = StartSequence(messages, {TablesFolder()}).run(edition, location);
-    QVERIFY(window);
+    const auto document = StartSequence(messages, {TablesFolder()}).run(edition, location);
+    QVERIFY(document);
+    const auto window = std::make_unique<MainWindow>(*document);
     QCOMPARE(messages.shown.size(), 0);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -9,7 +9,7 @@
 namespace treasure::uitest {
 
 // User messages that a test reads afterwards instead of boxes that wait for a click.
-class RecordingMessages final : public ui::UserMessages {
+class RecordingMessages : public ui::UserMessages {
 public:
     struct Shown {
         Icon icon;

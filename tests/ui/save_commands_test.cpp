@@ -51,7 +51,7 @@ void SaveCommandsTest::failedSaveKeepsEverything() {
                  text.contains(QStringLiteral("read-only")),
              qPrintable(text));
     QVERIFY(editor.prefix.fileBytes() == onDisk);
-    QVERIFY(editor.window->session().unsaved);
+    QVERIFY(editor.document->isModified());
     QCOMPARE(editor.table().records[0].Grade(), 6);
 
     // The user makes the file writable and tries again.
@@ -59,7 +59,7 @@ void SaveCommandsTest::failedSaveKeepsEverything() {
     editor.click("saveButton");
     QCOMPARE(editor.messages.shown.last().text, Saved);
     QCOMPARE(editor.prefix.load().records[0].Grade(), 6);
-    QVERIFY(!editor.window->session().unsaved);
+    QVERIFY(!editor.document->isModified());
 }
 
 void SaveCommandsTest::closeAsksOnlyWithUnsavedChanges_data() {

@@ -34,7 +34,10 @@ Q_DECLARE_METATYPE(treasure::ui::UserMessages::SaveChoice)
 
 namespace {
 
-const QString EditQuestion = QStringLiteral("当前宝物的修改尚未保存。\n要保存修改吗?");
+// The question about edits not yet applied names the treasure they belong to.
+QString EditQuestion(const QString &treasure) {
+    return QStringLiteral("「%1」的修改尚未应用。\n应用到「%1」、放弃修改,还是取消?").arg(treasure);
+}
 
 // The table as the file would hold it: every record's bytes, the listed records and
 // their count.
@@ -165,7 +168,7 @@ void SessionTest::rowChangeAsksAboutUnappliedEdits() {
         editor.clickRow(1);
     QCoreApplication::processEvents(); // a cancelled click moves the highlight back
 
-    QCOMPARE(editor.messages.editQuestions, QStringList{EditQuestion});
+    QCOMPARE(editor.messages.editQuestions, QStringList{EditQuestion(firstName)});
     QCOMPARE(editor.window->selectedIndex(), shownAfter);
     QCOMPARE(editor.currentRecord(), shownAfter);
     QCOMPARE(NameEdit(*editor.window).text(), typedKept ? QStringLiteral("新名字") : secondName);
@@ -251,18 +254,18 @@ void SessionTest::undoAndRedoRestoreExactBytes() {
     editor.clickRow(0);
     editor.typeName(QStringLiteral("新寶物"));
     editor.click("addButton");
-    QCOMPARE(editor.messages.editQuestions.size(), 1); // discarded: record 0 stays
+    QCOMPARE(editor.messages.editQuestions.size(), 0); // an add asks nothing: record 0 stays
     const TableState edited = StateOf(editor.table());
     QVERIFY(edited.listed.test(3));
     QVERIFY(window.isWindowModified());
-    QVERIFY(window.session().unsaved);
+    QVERIFY(editor.document->isModified());
 
     list.setFocus();
     Key(list, Qt::Key_Z, Qt::ControlModifier);
     Key(list, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(StateOf(editor.table()) == loaded);
     QVERIFY(!window.isWindowModified());
-    QVERIFY(!window.session().unsaved);
+    QVERIFY(!editor.document->isModified());
     QCOMPARE(ListModel(window).rowCount(), 4);
     QCOMPARE(editor.cell(1, TreasureListModel::Name), secondName);
     Key(list, Qt::Key_Z, Qt::ControlModifier); // nothing left to undo

@@ -78,7 +78,9 @@ ShownEditor::ShownEditor(Edition edition, const std::vector<FixtureTreasure> &tr
     prefix.writeRegistry();
     prefix.writeArchive(FixturePictures(pictures));
     prefix.writeTreasures(treasures);
-    window = StartEditor(prefix, messages);
+    ui::Launch started = StartEditor(prefix, messages);
+    document = std::move(started.document);
+    window = std::move(started.window);
     if (!window)
         return;
     window->show();
@@ -89,7 +91,7 @@ ShownEditor::ShownEditor(Edition edition, const std::vector<FixtureTreasure> &tr
 }
 
 const TreasureTable &ShownEditor::table() {
-    return window->session().table;
+    return document->table();
 }
 
 void ShownEditor::clickRow(int row) {

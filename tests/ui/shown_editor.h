@@ -2,7 +2,9 @@
 
 #include "recording_messages.h"
 #include "test_prefix.h"
+#include "ui/editor_launch.h"
 #include "ui/main_window.h"
+#include "ui/treasure_document.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -61,7 +63,8 @@ struct ShownEditor {
 
     TestPrefix prefix;
     RecordingMessages messages;
-    std::unique_ptr<ui::MainWindow> window;
+    std::unique_ptr<ui::TreasureDocument> document;
+    std::unique_ptr<ui::MainWindow> window; // goes before the document it shows
 };
 
 } // namespace treasure::uitest

@@ -2,12 +2,13 @@
 #include "shown_editor.h"
 #include "test_prefix.h"
 #include "ui/edition_dialog.h"
-#include "ui/editor_session.h"
+#include "ui/editor_launch.h"
 #include "ui/main_window.h"
 #include "ui/option_group.h"
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
 #include "ui/start_sequence.h"
+#include "ui/treasure_document.h"
 #include "ui/treasure_list_model.h"
 
 #include <QComboBox>
@@ -54,11 +55,12 @@ void StartSequenceTest::startsEachEdition() {
     prefix.writeGame(SampleTreasures(edition));
     RecordingMessages messages;
 
-    const std::unique_ptr<MainWindow> window = StartEditor(prefix, messages);
+    const Launch started = StartEditor(prefix, messages);
+    const std::unique_ptr<MainWindow> &window = started.window;
 
     QVERIFY(window);
     QCOMPARE(messages.shown.size(), 0);
-    EditorSession &session = window->session();
+    const EditorSession &session = started.document->session();
     QCOMPARE(session.edition, edition);
     // Only the chosen edition's tables are loaded.
     if (edition == Edition::Japanese) {
@@ -132,7 +134,7 @@ void StartSequenceTest::missingTableFileEnds() {
     }
     RecordingMessages messages;
 
-    QVERIFY(!StartEditor(prefix, messages, folder));
+    QVERIFY(!StartEditor(prefix, messages, folder).window);
 
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].icon, UserMessages::Icon::Critical);
@@ -162,7 +164,8 @@ void StartSequenceTest::failedArchiveLeavesAWorkingEditor() {
     }
     RecordingMessages messages;
 
-    const std::unique_ptr<MainWindow> window = StartEditor(prefix, messages);
+    const Launch started = StartEditor(prefix, messages);
+    const std::unique_ptr<MainWindow> &window = started.window;
 
     QVERIFY(window);
     QCOMPARE(messages.shown.size(), 1);
@@ -199,7 +202,7 @@ void StartSequenceTest::unreadableEditDataEnds() {
         fs::create_directories(prefix.editDataFile());
     RecordingMessages messages;
 
-    QVERIFY(!StartEditor(prefix, messages));
+    QVERIFY(!StartEditor(prefix, messages).window);
 
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].icon, UserMessages::Icon::Critical);

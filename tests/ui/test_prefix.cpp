@@ -2,9 +2,11 @@
 
 #include "data/edit_data_file.h"
 #include "data/treasure_edit.h"
+#include "ui/editor_launch.h"
 #include "ui/gbk_qt.h"
 #include "ui/main_window.h"
 #include "ui/start_sequence.h"
+#include "ui/treasure_document.h"
 
 #include <QCoreApplication>
 #include <fstream>
@@ -30,10 +32,10 @@ fs::path TablesFolder() {
     return fs::path(QCoreApplication::applicationDirPath().toStdU16String());
 }
 
-std::unique_ptr<ui::MainWindow> StartEditor(const TestPrefix &prefix, ui::UserMessages &messages,
-                                            const fs::path &tables) {
+ui::Launch StartEditor(const TestPrefix &prefix, ui::UserMessages &messages,
+                       const fs::path &tables) {
     WineLocation location = prefix.location();
-    return ui::StartSequence(messages, {tables}).run(prefix.edition(), location);
+    return {ui::StartSequence(messages, {tables}).run(prefix.edition(), location), 0};
 }
 
 const CodeTables &TablesFor(Edition edition) {

@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace treasure::ui {
-class MainWindow;
+struct Launch;
 class UserMessages;
 } // namespace treasure::ui
 
@@ -112,9 +112,10 @@ inline const QString ArchiveMessage =
 // The folder of the code tables: beside the test program, as beside the editor.
 std::filesystem::path TablesFolder();
 
-// Runs the start sequence over the prefix; nothing when the program would end.
-std::unique_ptr<ui::MainWindow> StartEditor(const TestPrefix &prefix, ui::UserMessages &messages,
-                                            const std::filesystem::path &tables = TablesFolder());
+// Runs the start sequence over the prefix and opens the window on its document;
+// neither when the program would end.
+ui::Launch StartEditor(const TestPrefix &prefix, ui::UserMessages &messages,
+                       const std::filesystem::path &tables = TablesFolder());
 
 // Record bytes of a table record as a string, for byte-exact comparisons.
 std::string RecordName(const TreasureTable &table, int index);

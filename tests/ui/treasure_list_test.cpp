@@ -175,7 +175,9 @@ void TreasureListTest::editsChangeOnlyTheirRow() {
     QCOMPARE(changed[1][0].toModelIndex().row(), 4);
     QCOMPARE(editor.cell(4, Model::Grade), QStringLiteral("七等級"));
 
-    editor.window->refreshList();
+    // Read anew after a save: one reset, the same rows.
+    QVERIFY(editor.window->saveTable());
+    editor.document->reload();
     QCOMPARE(resets.size(), 1);
     QCOMPARE(model.rowCount(), 5);
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/user_messages.h"
+
+namespace treasure::ui {
+
+// Every question and message of one open document passes here, so that no question
+// opens inside another: a modal box runs a nested event loop, in which a timer (the
+// file watcher's) could otherwise ask about the file while the user is still deciding
+// about a cut, and act on a table the outer question no longer sees.
+class QuestionGate final : public UserMessages {
+public:
+    explicit QuestionGate(UserMessages &messages) : m_messages(messages) {}
+
+    // A question or message is open; whatever wants to ask must wait for it.
+    bool isOpen() const { return m_open > 0; }
+
+    void show(Icon icon, const QString &text) override;
+    SaveChoice askToSaveChanges(const QString &text) override;
+    EditChoice askToApplyEdits(const QString &text) override;
+    bool confirm(const QString &text) override;
+    DiskChangeChoice askAboutDiskChange(const QString &text) override;
+
+private:
+    // Counts the question as open for as long as `ask` runs.
+    template <typename Ask> auto opened(Ask ask) {
+        struct Open {
+            int &count;
+            explicit Open(int &c) : count(c) { ++count; }
+            ~Open() { --count; }
+        } open(m_open);
+        return ask();
+    }
+
+    UserMessages &m_messages;
+    int m_open = 0;
+};
+
+} // namespace treasure::ui

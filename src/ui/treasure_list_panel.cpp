@@ -1,0 +1,159 @@
+#include "ui/treasure_list_panel.h"
+
+#include "ui/treasure_document.h"
+#include "ui/treasure_filter_model.h"
+#include "ui/treasure_list_model.h"
+#include "ui/treasure_list_view.h"
+#include "ui/ui_fonts.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <array>
+#include <utility>
+
+namespace treasure::ui {
+
+TreasureListPanel::TreasureListPanel(const TreasureDocument &document, QWidget *client)
+    : QObject(client), m_document(document) {
+    buildList(client);
+    buildFilter(client);
+}
+
+QWidget *TreasureListPanel::listView() const {
+    return m_view;
+}
+
+void TreasureListPanel::buildList(QWidget *client) {
+    m_model = new TreasureListModel(m_document, this);
+    m_filter = new TreasureFilterModel(this);
+    m_filter->setSourceModel(m_model);
+    m_view = new TreasureListView(client);
+    m_view->setObjectName(QStringLiteral("treasureList"));
+    m_view->setGeometry(480, 24, 393, 169);
+    m_view->setFont(SongFont(9));
+    m_view->setModel(m_filter);
+    // Tab leaves the list for the next control rather than walking its cells.
+    m_view->setTabKeyNavigation(false);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setWordWrap(false);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(18);
+    QHeaderView *header = m_view->horizontalHeader();
+    header->setFixedHeight(18);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setHighlightSections(false);
+    // The number column is narrower than the style's least section width.
+    header->setMinimumSectionSize(0);
+    // The widths fit the widest text of each column and its caption, and together leave
+    // room for the vertical scroll bar, so the list never scrolls sideways. The last
+    // column takes any width left over.
+    header->setStretchLastSection(true);
+    const std::array<std::pair<TreasureListModel::Column, int>, TreasureListModel::ColumnCount>
+        widths{{
+            {TreasureListModel::Number, 28},
+            {TreasureListModel::Enabled, 52},
+            {TreasureListModel::Name, 96},
+            {TreasureListModel::Category, 52},
+            {TreasureListModel::Grade, 52},
+            {TreasureListModel::Origin, 40},
+            {TreasureListModel::Tactic, 52},
+        }};
+    for (const auto &[column, width] : widths)
+        m_view->setColumnWidth(column, width);
+    // The record follows the selected row, which a click and a key move alike. Not
+    // the bare current row: focus alone sets that, without a highlight, and loading it
+    // would replace what the user typed for a new treasure.
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected) {
+                if (m_movingSelection || selected.isEmpty())
+                    return;
+                const QModelIndex row = selected.indexes().first();
+                const int index = row.data(TreasureListModel::RecordIndexRole).toInt();
+                if (index != m_highlighted)
+                    emit recordSelected(index);
+            });
+}
+
+// The filter waits, hidden, at the foot of the list; Ctrl+F shows it, Esc empties and
+// hides it again.
+void TreasureListPanel::buildFilter(QWidget *client) {
+    m_filterEdit = new QLineEdit(client);
+    m_filterEdit->setObjectName(QStringLiteral("filterEdit"));
+    m_filterEdit->setGeometry(480, 171, 393, 22);
+    m_filterEdit->setPlaceholderText(tr("按名字或种类、等级、产地、战法筛选"));
+    m_filterEdit->setToolTip(tr("只列出名字或说明文字含有这段文字的宝物 (Esc 清除)"));
+    m_filterEdit->setClearButtonEnabled(true);
+    m_filterEdit->installEventFilter(this);
+    m_filterEdit->hide();
+    connect(m_filterEdit, &QLineEdit::textChanged, this, &TreasureListPanel::setFilterText);
+}
+
+void TreasureListPanel::reload() {
+    m_movingSelection = true;
+    m_model->reload();
+    m_movingSelection = false;
+    m_highlighted = -1;
+}
+
+void TreasureListPanel::refreshRecord(int index) {
+    m_movingSelection = true;
+    m_model->refreshRecord(index);
+    m_movingSelection = false;
+}
+
+void TreasureListPanel::highlightRecord(int recordIndex) {
+    m_highlighted = recordIndex;
+    const int row = m_model->rowOfRecord(recordIndex);
+    const QModelIndex shown =
+        row >= 0 ? m_filter->mapFromSource(m_model->index(row, TreasureListModel::Number))
+                 : QModelIndex();
+    m_movingSelection = true;
+    if (shown.isValid()) {
+        m_view->setCurrentIndex(shown);
+        m_view->scrollTo(shown);
+    } else {
+        m_view->selectionModel()->clear();
+    }
+    m_movingSelection = false;
+}
+
+void TreasureListPanel::selectRow(int row) {
+    const QModelIndex index = m_filter->index(row, TreasureListModel::Number);
+    if (index.isValid())
+        m_view->setCurrentIndex(index);
+}
+
+void TreasureListPanel::setFilterText(const QString &text) {
+    if (m_filterEdit->text() != text)
+        m_filterEdit->setText(text); // comes back here through textChanged
+    m_movingSelection = true;
+    m_filter->setFilterText(text);
+    m_movingSelection = false;
+    // The treasure in the editors stays highlighted while the filter shows it.
+    highlightRecord(m_highlighted);
+}
+
+void TreasureListPanel::showFilter() {
+    m_filterEdit->show();
+    m_filterEdit->raise();
+    m_filterEdit->setFocus(Qt::ShortcutFocusReason);
+    m_filterEdit->selectAll();
+}
+
+bool TreasureListPanel::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_filterEdit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        setFilterText(QString());
+        m_filterEdit->hide();
+        m_view->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace treasure::ui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace treasure::ui {
+
+class TreasureDocument;
+class TreasureFilterModel;
+class TreasureListModel;
+class TreasureListView;
+
+// The treasure list of the main window with its filter: the rows of the document's
+// listed records, the filter that narrows them, and the highlight that marks the
+// treasure the editors show. A click or a key that highlights another row asks for
+// its record through recordSelected(); the window decides, and the panel's own
+// moves of the highlight (highlightRecord) ask nothing.
+class TreasureListPanel : public QObject {
+    Q_OBJECT
+public:
+    TreasureListPanel(const TreasureDocument &document, QWidget *client);
+
+    QWidget *listView() const;
+    QLineEdit *filterEdit() const { return m_filterEdit; }
+
+    // The whole table changed (a load): every row anew.
+    void reload();
+    // One record changed: its row follows.
+    void refreshRecord(int index);
+
+    // Highlights the row of `recordIndex` and scrolls it into view, without asking
+    // for it; none when the record is not listed or the filter hides it.
+    void highlightRecord(int recordIndex);
+    // Makes list row `row` (as the list shows it, filtered or not) the current one, as a
+    // click on it does.
+    void selectRow(int row);
+
+    // Shows only the rows whose name, captions or biography hold `text`.
+    void setFilterText(const QString &text);
+    // Shows the filter and puts the focus into it (Ctrl+F).
+    void showFilter();
+
+signals:
+    // The user highlighted the row of another record.
+    void recordSelected(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildList(QWidget *client);
+    void buildFilter(QWidget *client);
+
+    const TreasureDocument &m_document;
+    TreasureListModel *m_model = nullptr;
+    TreasureFilterModel *m_filter = nullptr;
+    TreasureListView *m_view = nullptr;
+    QLineEdit *m_filterEdit = nullptr;
+    int m_highlighted = -1;         // the record the window last highlighted
+    bool m_movingSelection = false; // the panel itself moves the current row
+};
+
+} // namespace treasure::ui
