@@ -2,6 +2,7 @@
 
 #include "data/edit_data_file.h"
 #include "ui/editor_session.h"
+#include "ui/path_qt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +12,7 @@ namespace treasure::ui {
 namespace {
 
 QString PathOf(const std::filesystem::path &path) {
-    return QString::fromStdU16String(path.u16string());
+    return PathToQString(path);
 }
 
 QString FromStd(const std::string &text) {

@@ -5,6 +5,7 @@
 #include "ui/editor_session.h"
 #include "ui/gbk_qt.h"
 #include "ui/image_button.h"
+#include "ui/path_qt.h"
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
 #include "ui/record_command.h"
@@ -255,7 +256,7 @@ void MainWindow::updateTitle() {
     const std::filesystem::path &file = m_session->paths.editDataFile;
     QString title = Title + QStringLiteral(" - ") + EditionCaption(m_session->edition);
     if (!file.empty())
-        title += QLatin1Char(' ') + QString::fromStdU16String(file.filename().u16string());
+        title += QLatin1Char(' ') + PathToQString(file.filename());
     setWindowTitle(title + QStringLiteral("[*]"));
 }
 
