@@ -5,12 +5,15 @@
 #include "ui/editor_launch.h"
 #include "ui/main_window.h"
 #include "ui/message_box_messages.h"
+#include "ui/path_qt.h"
 #include "ui/prefix_dialog.h"
 
 #include <QApplication>
 #include <QSettings>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -18,8 +21,14 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("treasure-editor"));
     QCoreApplication::setApplicationName(QStringLiteral("treasure-editor"));
 
+    // The words as the system gave them: a path need not be UTF-8.
+#ifdef _WIN32
+    const std::vector<std::string> native; // ANSI there; Qt's own words are the better ones
+#else
+    const std::vector<std::string> native(argv, argv + argc);
+#endif
     const treasure::ui::EditorArguments arguments =
-        treasure::ui::ParseEditorArguments(QCoreApplication::arguments());
+        treasure::ui::ParseEditorArguments(QCoreApplication::arguments(), native);
     if (arguments.help) {
         std::fputs(arguments.helpText.toLocal8Bit().constData(), stdout);
         return 0;
@@ -32,8 +41,8 @@ int main(int argc, char *argv[]) {
 
     treasure::ui::MessageBoxMessages messages;
     QSettings settings;
-    const std::filesystem::path programFolder(
-        QCoreApplication::applicationDirPath().toStdU16String());
+    const std::filesystem::path programFolder =
+        treasure::ui::PathFromQString(QCoreApplication::applicationDirPath());
     treasure::ui::Launch launch = treasure::ui::LaunchEditor(
         arguments, messages, settings, treasure::CodeTableFolders(programFolder),
         {&treasure::ui::EditionDialog::ask, &treasure::ui::PrefixDialog::ask});

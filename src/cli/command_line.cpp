@@ -38,16 +38,17 @@ constexpr CommandInfo Commands[] = {
      "grade_name, origin_name, tactic_name (their captions), and opaque_text,\n"
      "opaque_value1, opaque_value2, reading (bytes the editor keeps, in hex).\n"},
     {Command::Import, "import",
-     "treasure-cli import --edition ja|zh (FILE | --locate [--prefix DIR]) IN\n"
-     "                          [--dry-run] [--force]",
+     "treasure-cli import --edition ja|zh [--force] [--dry-run]\n"
+     "                          (FILE [--archive ARCHIVE] | --locate [--prefix DIR]) IN",
      "apply an edited export to the file",
      "Applies a CSV or JSON file in the form export writes. Every row is checked\n"
      "first; with any problem nothing is written and each problem is listed with\n"
      "its row and field. A row whose index holds a treasure changes it as the\n"
      "editor's modify does; a row for an unused index adds a treasure there.\n"
      "Values equal to the file's stay as they are, texts byte for byte. Numbers\n"
-     "may be given as captions (\"五等級\"). Left-out caption and hex columns\n"
-     "change nothing. The file is replaced atomically; the first save keeps the\n"
+     "may be given as captions (\"五等級\"). Only \"index\" is needed: a column\n"
+     "left out changes nothing, and a new treasure takes for it what the\n"
+     "editor's add gives. The file is replaced atomically; the first save keeps the\n"
      "old file as FILE.bak, older backups move on to FILE.bak.1 ... FILE.bak.9.\n"
      "A file changed by another program since it was read is not written. A file\n"
      "that does not look like an edit-data file of the edition (another header,\n"
@@ -168,6 +169,10 @@ struct Parser {
         case Command::Import:
             sub.add_option("IN", words.positionals[0], "the CSV or JSON file to import")
                 ->type_name("");
+            sub.add_option("--archive", line.archive,
+                           "with FILE: the picture archive Grp\\KAhou.N12 whose pictures\n"
+                           "the picture column may name (with --locate: the game's)")
+                ->type_name("ARCHIVE");
             sub.add_flag("--dry-run", line.dryRun, "check and list the changes, write nothing");
             sub.add_flag("--force", line.force,
                          "import into a file that does not look like the edition's edit-data "
@@ -246,6 +251,14 @@ Result<CommandLine> Complete(BoundWords &words, Command command) {
         return status.error();
 
     const bool picturesByArchive = command == Command::Pictures && !line.edition;
+    // FILE may stand apart from --edition ("--edition zh --force FILE IN"): the first
+    // word left over is the file when one is over.
+    const std::size_t own = command == Command::Import || command == Command::Pictures ? 1 : 0;
+    if (!picturesByArchive && line.edition && !line.locate && !line.file &&
+        arguments.size() == own + 1) {
+        line.file = arguments.front();
+        arguments.erase(arguments.begin());
+    }
     if (!picturesByArchive) {
         if (!line.edition)
             return Usage(command, "give --edition ja|zh FILE or --edition ja|zh --locate");
@@ -275,6 +288,9 @@ Result<CommandLine> Complete(BoundWords &words, Command command) {
                                   : std::string("expected ") + names);
     if (line.prefix && !line.locate)
         return Usage(command, "--prefix needs --locate: it says where to locate the game");
+    if (line.archive && line.locate)
+        return Usage(command, "--archive goes with a FILE: with --locate the game's archive is "
+                              "taken");
     if (picturesByArchive) {
         if (line.locate)
             return Usage(command, "--locate needs --edition ja|zh");

@@ -23,8 +23,9 @@ struct CommandLine {
     bool help = false;
     std::optional<Edition> edition;
     bool locate = false;
-    std::optional<std::string> prefix; // with --locate: this Wine prefix, no search
-    std::optional<std::string> file;   // the edit-data file, or the archive for `pictures`
+    std::optional<std::string> prefix;  // with --locate: this Wine prefix, no search
+    std::optional<std::string> file;    // the edit-data file, or the archive for `pictures`
+    std::optional<std::string> archive; // import: the picture archive that goes with FILE
     std::optional<std::string> format;
     bool all = false;
     std::optional<std::string> output;

@@ -1,11 +1,5 @@
 #include "cli/commands.h"
 
-#include "location/game_location.h"
-#include "location/utf16.h"
-#ifndef _WIN32
-#include "location/prefix_discovery.h"
-#include "location/wine_location.h"
-#endif
 #include "cli/command_line.h"
 #include "cli/escaped_text.h"
 #include "cli/import_plan.h"
@@ -17,6 +11,10 @@
 #include "data/atomic_file_writer.h"
 #include "data/edit_data_file.h"
 #include "data/value_tables.h"
+#include "location/game_location.h"
+#include "location/utf16.h"
+#include "session/game_session.h"
+#include "session/remembered_prefixes.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -31,122 +29,69 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What every command that reads the edit-data file needs.
-struct Session {
-    Edition edition = Edition::Japanese;
-    std::shared_ptr<const CodeTables> tables;
-    std::unique_ptr<EditDataFile> file;
-    TreasureTable table;
-};
+using Session = GameSession;
 
-#ifndef _WIN32
-std::string EditionsText(const std::vector<Edition> &editions) {
-    std::string text;
-    for (const Edition edition : editions)
-        text +=
-            std::string(text.empty() ? "" : ", ") + (edition == Edition::Japanese ? "ja" : "zh");
-    return text;
-}
-
-// The Wine prefix that holds the edition: the one --prefix names, else the only one
-// the search finds. Of several none is taken: an import into a copy the player does
-// not play would be lost work. Empty after saying why.
-fs::path GamePrefix(const CommandLine &line, std::ostream &err) {
+// Where the command line says the game is: the files it names, or the game located
+// (in the prefix --prefix names, else in the one the search settles on).
+GameSource SourceOf(const CommandLine &line) {
+    if (!line.locate) {
+        NamedGameFiles named{PathFromUtf8(*line.file), std::nullopt};
+        if (line.archive)
+            named.archive = PathFromUtf8(*line.archive);
+        return named;
+    }
+    LocatedGame located;
     if (line.prefix)
-        return PathFromUtf8(*line.prefix);
-    const PrefixSearch search = FindGamePrefixes(SearchHome::FromEnvironment());
-    const std::vector<FoundPrefix> holding = search.holding(*line.edition);
-    const char *edition = *line.edition == Edition::Japanese ? "Japanese" : "Chinese";
-    if (holding.empty()) {
-        err << "treasure-cli: no Wine prefix holds the " << edition
-            << " edition of the game (its install key or KDATA000.12T); looked in:\n";
-        for (const std::string &place : search.searched)
-            err << "  " << place << '\n';
-        err << "Name the prefix with --prefix DIR, or give the file instead of --locate.\n";
-        return {};
-    }
-    if (holding.size() > 1) {
-        err << "treasure-cli: several Wine prefixes hold the " << edition
-            << " edition of the game:\n";
-        for (const FoundPrefix &found : holding)
-            err << "  " << PathText(found.prefix) << " (" << EditionsText(found.editions) << ")\n";
-        err << "Choose one with --prefix DIR.\n";
-        return {};
-    }
-    return holding.front().prefix;
-}
-#endif
-
-// The game's file as the editor finds it; empty after saying why not.
-fs::path LocatedFile(const CommandLine &line, bool archive, std::ostream &err) {
-#ifdef _WIN32
-    if (line.prefix) {
-        err << "treasure-cli: --prefix names a Wine prefix; on Windows the game is found "
-               "through the registry\n";
-        return {};
-    }
-    const std::unique_ptr<GameLocation> location = CreatePlatformLocation();
-#else
-    const fs::path prefix = GamePrefix(line, err);
-    if (prefix.empty())
-        return {};
-    const auto location = std::make_unique<WineLocation>(prefix);
-#endif
-    const GamePaths paths = LocateGame(*location, *line.edition);
-    const EditionPaths edition = PathsFor(*line.edition);
-    if (archive) {
-        if (paths.archiveFile.empty())
-            err << "treasure-cli: the game's install folder is not in the registry "
-                   "(HKEY_CURRENT_USER\\"
-                << edition.registryKey << ", " << edition.registryValue << ")\n";
-        return paths.archiveFile;
-    }
-    if (paths.editDataFile.empty())
-        err << "treasure-cli: the documents folder cannot be found\n";
-    return paths.editDataFile;
+        located.prefix = PathFromUtf8(*line.prefix);
+    else
+        located.remembered =
+            RememberedPrefixes(RememberedPrefixes::DefaultFile()).get(*line.edition);
+    return located;
 }
 
-bool LoadTables(Session &session, const std::vector<fs::path> &tableFolders, std::ostream &err) {
-    LoadedCodeTables loaded = LoadCodeTables(session.edition, tableFolders);
-    const TableLoadReport &report = loaded.report;
-    if (report.complete()) {
-        session.tables = std::move(loaded.tables);
-        return true;
-    }
-    // Converting with a missing or short table would store zero bytes for names.
-    const std::string problems = report.describeProblems();
-    err << "treasure-cli: the code tables are not usable:\n" << problems;
-    if (!problems.empty() && problems.back() != '\n')
-        err << '\n';
-    return false;
+// When several prefixes hold the edition, which one the editor's choice made this
+// command work on, and the others.
+void NoteOtherPrefixes(const FoundGame &found, std::ostream &err) {
+    if (found.others.empty())
+        return;
+    err << "treasure-cli: using " << PathText(found.prefix)
+        << ", the prefix chosen in the editor; these hold the edition too:\n";
+    for (const FoundPrefix &other : found.others)
+        err << "  " << PathText(other.prefix) << " (" << EditionsText(other.editions) << ")\n";
+    err << "(--prefix DIR takes another)\n";
 }
 
-// Tables and treasure table of the file the command line names; false after
-// reporting why not.
-bool OpenSession(const CommandLine &line, const std::vector<fs::path> &tableFolders,
-                 Session &session, std::ostream &err) {
-    session.edition = *line.edition;
-    const fs::path path = line.locate ? LocatedFile(line, false, err) : PathFromUtf8(*line.file);
-    if (path.empty())
-        return false;
-    if (!LoadTables(session, tableFolders, err))
-        return false;
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        // The editor would create a missing file, but here a mistyped name must not
-        // end in a new file somewhere.
-        err << "treasure-cli: \"" << PathText(path) << "\" is not an edit-data file: "
-            << (fs::exists(path, ec) ? "not a regular file" : "no such file") << '\n';
-        return false;
+void Report(const Error &error, std::ostream &err) {
+    err << "treasure-cli: " << error.message << '\n';
+}
+
+// The game's archive as the editor finds it; empty after saying why not.
+fs::path LocatedArchive(const CommandLine &line, std::ostream &err) {
+    const Result<FoundGame> found = LocateGameFiles(*line.edition, SourceOf(line));
+    if (!found.ok()) {
+        Report(found.error(), err);
+        return {};
     }
-    session.file = std::make_unique<EditDataFile>(path);
-    if (Status status =
-            session.file->LoadTreasureTable(*session.tables, session.edition, session.table);
-        !status.ok()) {
-        err << "treasure-cli: " << status.error().message << '\n';
-        return false;
+    NoteOtherPrefixes(*found, err);
+    if (found->paths.archiveFile.empty()) {
+        const EditionPaths edition = PathsFor(*line.edition);
+        err << "treasure-cli: the game's install folder is not in the registry "
+               "(HKEY_CURRENT_USER\\"
+            << edition.registryKey << ", " << edition.registryValue << ")\n";
     }
-    return true;
+    return found->paths.archiveFile;
+}
+
+// The session of the file the command line names; nothing after reporting why not.
+std::optional<Session> OpenSession(const CommandLine &line,
+                                   const std::vector<fs::path> &tableFolders, std::ostream &err) {
+    Result<GameSession> opened = OpenGameSession(*line.edition, SourceOf(line), tableFolders);
+    if (!opened.ok()) {
+        Report(opened.error(), err);
+        return std::nullopt;
+    }
+    NoteOtherPrefixes(opened->located, err);
+    return std::move(*opened);
 }
 
 // What makes the file look like something else than the edition's edit-data file,
@@ -229,17 +174,12 @@ int RunExport(const CommandLine &line, Session &session, std::ostream &out, std:
                : ExitBadData;
 }
 
-// The picture count of the game's archive where the command found the game; nothing
-// for a file named on the command line, or an archive that cannot be read.
-std::optional<std::int32_t> ArchivePictures(const CommandLine &line) {
-    if (!line.locate)
+// The picture count of the archive that goes with the file: the located game's, or
+// the one --archive names; nothing without one, or when it cannot be read.
+std::optional<std::int32_t> ArchivePictures(const Session &session) {
+    if (!session.archive.isOpen())
         return std::nullopt;
-    const std::unique_ptr<GameLocation> location = CreatePlatformLocation();
-    const fs::path path = LocateGame(*location, *line.edition).archiveFile;
-    PictureArchive archive;
-    if (path.empty() || !archive.Open(path).ok())
-        return std::nullopt;
-    return archive.PictureCount();
+    return session.archive.PictureCount();
 }
 
 int RunImport(const CommandLine &line, Session &session, std::ostream &out, std::ostream &err,
@@ -256,8 +196,8 @@ int RunImport(const CommandLine &line, Session &session, std::ostream &out, std:
         WarnIfSuspicious(session, err);
     }
     const ImportSource source = ReadImportFile(PathFromUtf8(line.arguments.front()));
-    const ImportPlan plan =
-        PlanImport(*session.tables, session.edition, session.table, source, ArchivePictures(line));
+    const ImportPlan plan = PlanImport(*session.tables, session.edition, session.table, source,
+                                       ArchivePictures(session));
     const std::string target = PathText(session.file->path());
     if (!plan.ok()) {
         const std::size_t listed = std::min(plan.problems.size(), MaxListedProblems);
@@ -303,8 +243,7 @@ int RunImport(const CommandLine &line, Session &session, std::ostream &out, std:
 }
 
 int RunPictures(const CommandLine &line, std::ostream &out, std::ostream &err) {
-    const fs::path archivePath =
-        line.locate ? LocatedFile(line, true, err) : PathFromUtf8(*line.file);
+    const fs::path archivePath = line.locate ? LocatedArchive(line, err) : PathFromUtf8(*line.file);
     if (archivePath.empty())
         return ExitBadData;
     PictureArchive archive;
@@ -369,9 +308,10 @@ int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostrea
     if (*line.command == Command::Pictures)
         return RunPictures(line, out, err);
 
-    Session session;
-    if (!OpenSession(line, tableFolders, session, err))
+    std::optional<Session> opened = OpenSession(line, tableFolders, err);
+    if (!opened)
         return ExitBadData;
+    Session &session = *opened;
     switch (*line.command) {
     case Command::List:
         return RunList(session, out, err);

@@ -90,6 +90,51 @@ std::string JoinCharacters(const std::vector<std::string> &characters) {
     return out;
 }
 
+// The full-width form of a printable ASCII character (U+FF01..U+FF5E, the ideographic
+// space for a blank), which the editions store where they refuse the half-width one;
+// empty text for any other character.
+std::string FullWidthForm(const std::string &character) {
+    if (character.size() != 1 || character[0] < ' ' || character[0] > '~')
+        return {};
+    const char32_t wide = character[0] == ' ' ? U'\u3000' : U'\uFF01' + (character[0] - '!');
+    return {static_cast<char>(0xE0 | (wide >> 12)), static_cast<char>(0x80 | ((wide >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (wide & 0x3F))};
+}
+
+// "; try their full-width forms: １ Ａ" for the half-width characters refused.
+std::string FullWidthHint(const std::vector<std::string> &characters) {
+    std::vector<std::string> forms;
+    for (const std::string &c : characters)
+        if (std::string form = FullWidthForm(c); !form.empty())
+            forms.push_back(std::move(form));
+    if (forms.empty())
+        return {};
+    return std::string(forms.size() == 1 ? "; try its full-width form: "
+                                         : "; try their full-width forms: ") +
+           JoinCharacters(forms);
+}
+
+// What a column the row leaves out stands for: for a treasure in use its value as it
+// is, so that nothing changes; for a new one what the window's add gives from editors
+// nobody touched (茶入, 一等級, 日本, 無, no biography, picture 0); never a caption or
+// opaque bytes, which left out change nothing.
+ExportedRow LeftOutCells(const ExportedRow &exported, bool adds) {
+    ExportedRow cells = exported;
+    if (adds) {
+        cells = ExportedRow{};
+        cells[ColumnSlot(Column::Category)] = "0";
+        cells[ColumnSlot(Column::Grade)] = "10";
+        cells[ColumnSlot(Column::Origin)] = "0";
+        cells[ColumnSlot(Column::Tactic)] = "34";
+        cells[ColumnSlot(Column::Picture)] = "0";
+        cells[ColumnSlot(Column::Enabled)] = "0";
+    }
+    for (const ColumnInfo &info : Columns)
+        if (info.kind != ColumnKind::Number && info.kind != ColumnKind::Text)
+            cells[ColumnSlot(info.column)].clear();
+    return cells;
+}
+
 // Checks one row against its record and collects what it changes.
 class RowCheck {
 public:
@@ -103,6 +148,7 @@ public:
           m_problems(problems) {
         m_change.index = index;
         m_change.adds = !table.listed.test(static_cast<std::size_t>(index));
+        m_leftOut = LeftOutCells(m_exported, m_change.adds);
     }
 
     // The change, or nothing when the row changes nothing or has problems.
@@ -138,9 +184,8 @@ private:
     }
 
     const std::string &cell(Column column) const {
-        static const std::string empty;
         const auto &value = m_row.cell(column);
-        return value ? *value : empty;
+        return value ? *value : m_leftOut[ColumnSlot(column)];
     }
 
     // A number column's value: a number, or a caption where `caption` knows one.
@@ -247,7 +292,8 @@ private:
                 text::EditStoredText(m_tables, m_edition, before, cell(column));
             if (!edited.unencodable.empty()) {
                 problem(column, EditionName(m_edition) + " cannot store " +
-                                    JoinCharacters(edited.unencodable));
+                                    JoinCharacters(edited.unencodable) +
+                                    FullWidthHint(edited.unencodable));
                 continue;
             }
             (isName ? m_change.edit.name : m_change.edit.biography) = std::move(edited.text);
@@ -286,7 +332,8 @@ private:
             std::vector<std::string> characters;
             for (const ByteString &c : found.characters)
                 characters.push_back(text::GbkToUtf8(c));
-            return EditionName(m_edition) + " cannot store " + JoinCharacters(characters);
+            return EditionName(m_edition) + " cannot store " + JoinCharacters(characters) +
+                   FullWidthHint(characters);
         }
         case EditProblemKind::EmptyName:
             return "is empty; a treasure needs a name";
@@ -345,6 +392,7 @@ private:
     const ImportRow &m_row;
     const TreasureRecord &m_record;
     ExportedRow m_exported;
+    ExportedRow m_leftOut; // what the columns the row does not give stand for
     std::string m_place;
     std::vector<std::string> &m_problems;
 

@@ -233,8 +233,7 @@ bool EndsWith(std::string_view text, std::string_view end) {
 } // namespace
 
 bool IsRequiredColumn(Column column) {
-    const ColumnKind kind = InfoOf(column).kind;
-    return kind == ColumnKind::Number || kind == ColumnKind::Text;
+    return column == Column::Index;
 }
 
 ImportFormat DetectImportFormat(const std::filesystem::path &path, std::string_view content) {

@@ -20,8 +20,8 @@ inline constexpr std::size_t MaxImportRows = 100;
 // unknown columns would bury the output (a file of commas has millions of them).
 inline constexpr std::size_t MaxImportColumns = 64;
 
-// One row of an import file: the text of each column it gives. A column the row
-// does not give (a JSON key left out or null) is empty.
+// One row of an import file: the text of each column it gives; nothing for a column
+// the row does not give (a JSON key left out or null, a CSV column not in the header).
 struct ImportRow {
     std::size_t row = 0;  // 1-based, the header not counted
     std::size_t line = 0; // where the row starts in a CSV file; 0 for JSON
@@ -55,8 +55,8 @@ ImportSource ReadImportFile(const std::filesystem::path &path);
 // "in.csv, row 3 (line 4)" - the start of every message about a row.
 std::string RowPlace(const ImportSource &source, const ImportRow &row);
 
-// The columns every row must give; the captions and the opaque fields may be left
-// out and then change nothing.
+// The columns every row must give: only the index. Any other may be left out and
+// then changes nothing (a new treasure takes what the window's add gives).
 bool IsRequiredColumn(Column column);
 
 } // namespace treasure::cli

@@ -4,8 +4,43 @@
 
 namespace treasure {
 
+namespace {
+
+// A game's config nests three levels; the parser would build a node for every open
+// bracket of a file of nothing but brackets, so such a file is refused unread.
+constexpr int MaxJsonDepth = 32;
+
+bool NestsTooDeep(std::string_view json) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaxJsonDepth) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::vector<std::string> HeroicWinePrefixes(std::string_view json) {
     std::vector<std::string> prefixes;
+    if (NestsTooDeep(json)) {
+        return prefixes;
+    }
     // Without exceptions: a damaged file is "discarded", not an error to handle.
     const nlohmann::json file = nlohmann::json::parse(json, nullptr, false);
     if (!file.is_object()) {

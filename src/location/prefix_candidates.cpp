@@ -17,16 +17,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Launchers' settings files are small; anything larger is no settings file.
-constexpr std::uintmax_t MaxSettingsFile = 16u * 1024 * 1024;
+// Launchers' settings files are small (a libraryfolders.vdf or a game's config is a
+// few KiB); anything larger is no settings file, and reading it would cost the
+// search its bounds.
+constexpr std::uintmax_t MaxSettingsFile = 1024u * 1024;
+
+// A source of prefixes (a Steam library list, a launcher's folder) gives at most
+// this many: real ones hold tens, and the search at start must stay quick.
+constexpr std::size_t MaxPerSource = 256;
 
 fs::path EnvironmentPath(const char *name) {
     const char *value = std::getenv(name);
     return value != nullptr && *value != '\0' ? fs::path(value) : fs::path();
 }
 
-// The entries of `folder` in name order; `extension` given, only files ending in it.
-std::vector<fs::path> Entries(const fs::path &folder, std::string_view extension = {}) {
+// The entries of `folder` in name order, the first MaxPerSource of them; `extension`
+// given, only files ending in it. `more` counts those left out.
+std::vector<fs::path> Entries(const fs::path &folder, std::string_view extension,
+                              std::size_t &more) {
     std::vector<fs::path> entries;
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
@@ -37,12 +45,9 @@ std::vector<fs::path> Entries(const fs::path &folder, std::string_view extension
         }
     }
     std::sort(entries.begin(), entries.end());
+    more = entries.size() > MaxPerSource ? entries.size() - MaxPerSource : 0;
+    entries.resize(entries.size() - more);
     return entries;
-}
-
-std::string ReadSettings(const fs::path &file) {
-    auto text = ReadBoundedFile(file, MaxSettingsFile);
-    return text.ok() ? std::move(*text) : std::string();
 }
 
 class CandidateList {
@@ -57,6 +62,31 @@ public:
     }
 
     void add(fs::path folder) { m_result.folders.push_back(std::move(folder)); }
+
+    // A launcher's settings file, or empty text when it cannot be read; one that is
+    // too large to be one is passed over with a line saying so.
+    std::string readSettings(const fs::path &file) {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(file, ec);
+        if (!ec && size > MaxSettingsFile) {
+            looked(file, " (passed over: " + std::to_string(size / 1024) +
+                             " KiB, larger than any settings file)");
+            return {};
+        }
+        auto text = ReadBoundedFile(file, MaxSettingsFile);
+        return text.ok() ? std::move(*text) : std::string();
+    }
+
+    // The entries of `folder` (see Entries), saying so when some are left out.
+    std::vector<fs::path> entries(const fs::path &folder, std::string_view extension = {}) {
+        std::size_t more = 0;
+        std::vector<fs::path> found = Entries(folder, extension, more);
+        if (more > 0) {
+            looked(folder, " (only the first " + std::to_string(MaxPerSource) + " entries; " +
+                               std::to_string(more) + " more passed over)");
+        }
+        return found;
+    }
 
     // A prefix a launcher's settings name: "~/" is the home folder; a relative path
     // has nothing it could be relative to and names no prefix.
@@ -75,7 +105,7 @@ public:
     // Every entry of `folder`, as bottles of a launcher that keeps one per folder.
     void addEntries(const fs::path &folder) {
         looked(folder / "*");
-        for (fs::path &entry : Entries(folder)) {
+        for (fs::path &entry : entries(folder)) {
             add(std::move(entry));
         }
     }
@@ -115,17 +145,22 @@ void AddSteam(CandidateList &list) {
                                         ".var/app/com.valvesoftware.Steam/data/Steam"}) {
         const fs::path folder = list.home(root);
         steam.add(folder);
-        const std::string vdf = ReadSettings(folder / "steamapps" / "libraryfolders.vdf");
-        for (const fs::path &library : ListedSteamLibraries(vdf)) {
-            if (library.is_absolute()) {
-                steam.add(library);
+        const fs::path vdfFile = folder / "steamapps" / "libraryfolders.vdf";
+        const std::vector<fs::path> listed = ListedSteamLibraries(list.readSettings(vdfFile));
+        if (listed.size() > MaxPerSource) {
+            list.looked(vdfFile, " (only the first " + std::to_string(MaxPerSource) + " of " +
+                                     std::to_string(listed.size()) + " libraries)");
+        }
+        for (std::size_t i = 0; i < listed.size() && i < MaxPerSource; ++i) {
+            if (listed[i].is_absolute()) {
+                steam.add(listed[i]);
             }
         }
     }
     for (const fs::path &library : steam.libraries()) {
         const fs::path compatdata = library / "steamapps" / "compatdata";
         list.looked(compatdata / "*" / "pfx");
-        for (const fs::path &game : Entries(compatdata)) {
+        for (const fs::path &game : list.entries(compatdata)) {
             list.add(game / "pfx");
         }
     }
@@ -137,8 +172,8 @@ void AddLutris(CandidateList &list) {
                                           ".var/app/net.lutris.Lutris/data/lutris/games"}) {
         const fs::path games = list.home(folder);
         list.looked(games / "*.yml", " (game: prefix:)");
-        for (const fs::path &file : Entries(games, ".yml")) {
-            const std::string prefix = LutrisGamePrefix(ReadSettings(file));
+        for (const fs::path &file : list.entries(games, ".yml")) {
+            const std::string prefix = LutrisGamePrefix(list.readSettings(file));
             if (!prefix.empty()) {
                 list.addConfigured(prefix);
             }
@@ -152,8 +187,8 @@ void AddHeroic(CandidateList &list) {
           ".var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig"}) {
         const fs::path configs = list.home(folder);
         list.looked(configs / "*.json", " (winePrefix)");
-        for (const fs::path &file : Entries(configs, ".json")) {
-            for (const std::string &prefix : HeroicWinePrefixes(ReadSettings(file))) {
+        for (const fs::path &file : list.entries(configs, ".json")) {
+            for (const std::string &prefix : HeroicWinePrefixes(list.readSettings(file))) {
                 list.addConfigured(prefix);
             }
         }
@@ -162,10 +197,10 @@ void AddHeroic(CandidateList &list) {
     // further down, below "default".
     const fs::path prefixes = list.home("Games/Heroic/Prefixes");
     list.addEntries(prefixes);
-    for (const fs::path &entry : Entries(prefixes)) {
+    for (const fs::path &entry : list.entries(prefixes)) {
         std::error_code ec;
         if (!fs::exists(entry / "user.reg", ec) && !fs::exists(entry / "drive_c", ec)) {
-            for (fs::path &inner : Entries(entry)) {
+            for (fs::path &inner : list.entries(entry)) {
                 list.add(std::move(inner));
             }
         }

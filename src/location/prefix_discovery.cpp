@@ -39,6 +39,16 @@ std::vector<FoundPrefix> PrefixSearch::holding(Edition edition) const {
     return found;
 }
 
+std::vector<std::string> PrefixSearch::placesForMessage() const {
+    if (searched.size() <= MaxListedPlaces) {
+        return searched;
+    }
+    std::vector<std::string> places(searched.begin(), searched.begin() + MaxListedPlaces);
+    places.push_back("... and " + std::to_string(searched.size() - MaxListedPlaces) +
+                     " more places");
+    return places;
+}
+
 std::vector<Edition> EditionsInPrefix(const fs::path &prefix) {
     // One reading of user.reg serves both editions and the documents folder. Most
     // prefixes of a Steam library belong to other games, so what rules them out comes

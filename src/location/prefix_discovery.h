@@ -23,6 +23,11 @@ struct PrefixSearch {
 
     // Those that hold `edition`, in the search's order.
     std::vector<FoundPrefix> holding(Edition edition) const;
+
+    // The places looked in as a message lists them: the first MaxListedPlaces, then
+    // one line counting the rest.
+    std::vector<std::string> placesForMessage() const;
+    static constexpr std::size_t MaxListedPlaces = 20;
 };
 
 // The editions a prefix holds: an edition counts when the prefix's user.reg has the

@@ -163,7 +163,12 @@ VdfNode ParseVdf(std::string_view text) {
     };
 
     Tokenizer tokens(text);
+    std::size_t entries = 0;
     for (Token token = tokens.next(); token.kind != TokenKind::End; token = tokens.next()) {
+        if (token.kind != TokenKind::Close && token.kind != TokenKind::Condition &&
+            ++entries > MaxVdfEntries) {
+            break;
+        }
         if (skipped > 0) {
             skipped += token.kind == TokenKind::Open ? 1 : 0;
             skipped -= token.kind == TokenKind::Close ? 1 : 0;

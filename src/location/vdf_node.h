@@ -42,6 +42,10 @@ struct VdfNode {
 // whoever walks the tree.
 inline constexpr std::size_t MaxVdfDepth = 64;
 
+// Reading stops after this many texts and blocks, keeping what was read: a library
+// list holds a few hundred, and a file of empty blocks must not cost a node each.
+inline constexpr std::size_t MaxVdfEntries = 65536;
+
 // The file's entries, as the children of an unnamed root block.
 VdfNode ParseVdf(std::string_view text);
 

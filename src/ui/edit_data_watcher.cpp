@@ -1,5 +1,7 @@
 #include "ui/edit_data_watcher.h"
 
+#include "ui/path_qt.h"
+
 #include <QFileInfo>
 
 namespace treasure::ui {
@@ -23,7 +25,7 @@ void EditDataWatcher::watch(const std::filesystem::path &file) {
 void EditDataWatcher::watchAgain() {
     if (m_file.empty())
         return;
-    const QString file = QString::fromStdU16String(m_file.u16string());
+    const QString file = PathToQString(m_file);
     const QString folder = QFileInfo(file).absolutePath();
     if (!m_watcher.directories().contains(folder) && QFileInfo(folder).isDir())
         m_watcher.addPath(folder);

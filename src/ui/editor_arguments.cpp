@@ -1,18 +1,70 @@
 #include "ui/editor_arguments.h"
 
+#include "ui/path_qt.h"
+
 #include <QCommandLineParser>
+#include <QFile>
 
 namespace treasure::ui {
 
 namespace {
 
-std::filesystem::path LocalPath(const QString &text) {
-    return std::filesystem::path(text.toStdU16String());
+// Stands in for a word whose bytes the text cannot hold, followed by the word's
+// index: the parser sees a path it can pass on, and the path comes from the bytes.
+const QString NativeMark = QStringLiteral("\uF8FFargv:");
+
+// A word the text holds exactly comes back as it is; else a mark naming its index
+// (after "--option=", which the parser must still see).
+QString Parsable(const QString &word, const std::string &bytes, qsizetype index) {
+    const QByteArray given = QByteArray::fromStdString(bytes);
+    if (QFile::encodeName(word) == given)
+        return word;
+    const qsizetype equals = given.indexOf('=');
+    QString option;
+    if (given.startsWith("--") && equals > 0)
+        option = QString::fromLatin1(given.left(equals + 1));
+    return option + NativeMark + QString::number(index);
 }
+
+class PathWords {
+public:
+    PathWords(const QStringList &arguments, const std::vector<std::string> &native)
+        : m_native(native) {
+        m_parsable = arguments;
+        if (native.size() != static_cast<std::size_t>(arguments.size()))
+            return;
+        for (qsizetype i = 0; i < arguments.size(); ++i)
+            m_parsable[i] = Parsable(arguments[i], native[static_cast<std::size_t>(i)], i);
+    }
+
+    const QStringList &parsable() const { return m_parsable; }
+
+    // The path a parsed value names: the bytes of its word when it stands for one.
+    std::filesystem::path path(const QString &value) const {
+        if (!value.startsWith(NativeMark))
+            return PathFromQString(value);
+        const std::size_t index = value.mid(NativeMark.size()).toULongLong();
+        std::string bytes = m_native.at(index);
+        const std::size_t equals = bytes.find('=');
+        if (bytes.rfind("--", 0) == 0 && equals != std::string::npos)
+            bytes.erase(0, equals + 1);
+#ifdef _WIN32
+        return std::filesystem::path(std::u8string(bytes.begin(), bytes.end()));
+#else
+        return std::filesystem::path(bytes);
+#endif
+    }
+
+private:
+    QStringList m_parsable;
+    const std::vector<std::string> &m_native;
+};
 
 } // namespace
 
-EditorArguments ParseEditorArguments(const QStringList &arguments) {
+EditorArguments ParseEditorArguments(const QStringList &arguments,
+                                     const std::vector<std::string> &native) {
+    const PathWords words(arguments, native);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Edits the treasure table of the game's edit-data file KDATA000.12T."));
@@ -41,7 +93,7 @@ EditorArguments ParseEditorArguments(const QStringList &arguments) {
 
     EditorArguments result;
     result.helpText = parser.helpText();
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(words.parsable())) {
         result.error = parser.errorText();
         return result;
     }
@@ -58,14 +110,14 @@ EditorArguments ParseEditorArguments(const QStringList &arguments) {
                                .arg(edition);
     }
     if (parser.isSet(prefixOption))
-        result.prefix = LocalPath(parser.value(prefixOption));
+        result.prefix = words.path(parser.value(prefixOption));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 2)
         result.error = QStringLiteral("unexpected argument \"%1\"").arg(files.at(2));
     if (!files.isEmpty())
-        result.editData = LocalPath(files.at(0));
+        result.editData = words.path(files.at(0));
     if (files.size() > 1)
-        result.archive = LocalPath(files.at(1));
+        result.archive = words.path(files.at(1));
     return result;
 }
 

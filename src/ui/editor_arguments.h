@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace treasure::ui {
 
@@ -25,6 +27,10 @@ struct EditorArguments {
 };
 
 // `arguments` with the program's name first, as QCoreApplication::arguments().
-EditorArguments ParseEditorArguments(const QStringList &arguments);
+// `native`, when given, holds the same words as the system passed them (argv's
+// bytes): paths are then taken from these, so a name that is not UTF-8 opens the
+// file it names. Without it, paths come from the text.
+EditorArguments ParseEditorArguments(const QStringList &arguments,
+                                     const std::vector<std::string> &native = {});
 
 } // namespace treasure::ui

@@ -44,7 +44,7 @@ std::unique_ptr<GameLocation> FindGame(const EditorArguments &arguments, Edition
     if (holding.empty()) {
         if (!quiet) {
             QString places;
-            for (const std::string &place : search.searched)
+            for (const std::string &place : search.placesForMessage())
                 places += QStringLiteral("  ") + QString::fromStdString(place) + u'\n';
             messages.show(UserMessages::Icon::Critical,
                           QStringLiteral("找不到游戏:没有一个 Wine 前缀装有%1(安装注册表项或 "

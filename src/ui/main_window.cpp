@@ -3,6 +3,7 @@
 #include "data/edit_rules.h"
 #include "ui/edit_prompts.h"
 #include "ui/image_button.h"
+#include "ui/path_qt.h"
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
 #include "ui/treasure_document.h"
@@ -185,7 +186,7 @@ void MainWindow::updateTitle() {
     const std::filesystem::path &file = m_document.paths().editDataFile;
     QString title = Title + QStringLiteral(" - ") + EditionCaption(m_document.edition());
     if (!file.empty())
-        title += QLatin1Char(' ') + QString::fromStdU16String(file.filename().u16string());
+        title += QLatin1Char(' ') + PathToQString(file.filename());
     setWindowTitle(title + QStringLiteral("[*]"));
 }
 

@@ -1,5 +1,9 @@
 #include "ui/prefix_choice.h"
 
+#include "session/remembered_prefixes.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
 
@@ -10,6 +14,14 @@ namespace {
 QString SettingsKey(Edition edition) {
     return edition == Edition::Japanese ? QStringLiteral("location/prefix-ja")
                                         : QStringLiteral("location/prefix-zh");
+}
+
+// The choice lives in a file beside the editor's settings, which the command-line
+// tool reads too (RememberedPrefixes::DefaultFile is the same place).
+RememberedPrefixes ChoiceFile(const QSettings &settings) {
+    const QString folder = QFileInfo(settings.fileName()).absolutePath();
+    return RememberedPrefixes(std::filesystem::path(QFile::encodeName(folder).toStdString()) /
+                              RememberedPrefixes::FileName);
 }
 
 // The same folder, however it was written (a link, a trailing separator).
@@ -28,19 +40,23 @@ std::optional<std::filesystem::path> ChoosePrefix(const std::vector<FoundPrefix>
     if (holding.size() == 1)
         return holding.front().prefix;
 
-    const QString remembered = settings.value(SettingsKey(edition)).toString();
-    if (!remembered.isEmpty()) {
-        const std::filesystem::path folder(remembered.toStdU16String());
+    const RememberedPrefixes choices = ChoiceFile(settings);
+    std::optional<std::filesystem::path> remembered = choices.get(edition);
+    // A choice made before the file existed.
+    const QString earlier = settings.value(SettingsKey(edition)).toString();
+    if (!remembered && !earlier.isEmpty())
+        remembered = std::filesystem::path(QFile::encodeName(earlier).toStdString());
+    if (remembered) {
         for (const FoundPrefix &found : holding)
-            if (SameFolder(found.prefix, folder))
+            if (SameFolder(found.prefix, *remembered))
                 return found.prefix;
     }
     const std::optional<std::size_t> picked = ask(holding);
     if (!picked || *picked >= holding.size())
         return std::nullopt;
     const std::filesystem::path &chosen = holding[*picked].prefix;
-    settings.setValue(SettingsKey(edition), QString::fromStdU16String(chosen.u16string()));
-    settings.sync();
+    // Not remembering it only means asking again next time.
+    (void)choices.set(edition, chosen);
     return chosen;
 }
 

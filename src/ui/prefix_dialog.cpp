@@ -1,5 +1,7 @@
 #include "ui/prefix_dialog.h"
 
+#include "ui/path_qt.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -36,7 +38,7 @@ PrefixDialog::PrefixDialog(const std::vector<FoundPrefix> &prefixes, QWidget *pa
     m_prefixList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     for (const FoundPrefix &found : prefixes) {
         auto *row = new QTreeWidgetItem(m_prefixList);
-        row->setText(0, QString::fromStdU16String(found.prefix.u16string()));
+        row->setText(0, PathToQString(found.prefix));
         row->setText(1, EditionsText(found.editions));
     }
     if (m_prefixList->topLevelItemCount() > 0)

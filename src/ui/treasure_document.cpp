@@ -2,7 +2,7 @@
 
 #include "data/edit_data_file.h"
 #include "ui/edit_data_watcher.h"
-#include "ui/gbk_qt.h"
+#include "ui/path_qt.h"
 #include "ui/record_command.h"
 
 #include <QUndoStack>
@@ -12,7 +12,7 @@ namespace treasure::ui {
 namespace {
 
 QString PathOf(const std::filesystem::path &path) {
-    return QString::fromStdU16String(path.u16string());
+    return PathToQString(path);
 }
 
 QString EditionCaption(Edition edition) {

@@ -8,9 +8,13 @@ namespace {
 using Words = std::vector<std::string>;
 
 TEST(CommandLine, EditionAndFileAreOneUnitAnywhereInTheLine) {
-    for (const Words &words : {Words{"import", "in.csv", "--edition", "ja", "K.12T"},
-                               Words{"import", "--edition", "ja", "K.12T", "in.csv"},
-                               Words{"import", "--edition=ja", "K.12T", "--dry-run", "in.csv"}}) {
+    for (const Words &words :
+         {Words{"import", "in.csv", "--edition", "ja", "K.12T"},
+          Words{"import", "--edition", "ja", "K.12T", "in.csv"},
+          Words{"import", "--edition=ja", "K.12T", "--dry-run", "in.csv"},
+          // FILE as a word of its own, after a flag.
+          Words{"import", "--edition", "ja", "--force", "K.12T", "in.csv"},
+          Words{"import", "--edition", "ja", "--dry-run", "--force", "K.12T", "in.csv"}}) {
         const auto line = ParseCommandLine(words);
         ASSERT_TRUE(line.ok()) << line.error().message;
         EXPECT_EQ(line->command, Command::Import);
@@ -81,6 +85,8 @@ TEST(CommandLine, RefusesWhatItCannotRunAndNamesTheCommand) {
         {{"pictures", "--locate", "out", "x"}, "--locate needs --edition"},
         {{"list", "--edition", "ja", "K.12T", "--prefix", "/p"}, "--prefix needs --locate"},
         {{"list", "--edition", "ja", "--locate", "--prefix"}, "--prefix"},
+        {{"import", "--edition", "ja", "--locate", "--archive", "K.N12", "in.csv"},
+         "--archive goes with a FILE"},
     };
     for (const auto &[words, message] : cases) {
         const auto line = ParseCommandLine(words);

@@ -51,10 +51,10 @@ TEST_P(ImportChecks, EveryProblemIsNamedAndNothingIsWritten) {
          "in.csv",
          [](const std::string &c) { return Replace(c, "村正", "\xE6\x9D"); },
          {"in.csv, line 2: not valid UTF-8"}},
-        {"a missing column",
+        {"a misspelt column",
          "in.csv",
          [](const std::string &c) { return Replace(c, ",grade,", ",grad,"); },
-         {"unknown column \"grad\"", "column \"grade\" is missing"}},
+         {"unknown column \"grad\""}},
         {"a duplicated index",
          "in.csv",
          [&](const std::string &c) { return c + row0; },
@@ -182,14 +182,15 @@ TEST_P(ImportChecks, EveryProblemIsNamedAndNothingIsWritten) {
                  "grade": 3}])");
          },
          {"in.json, row 1: field \"grade\" appears twice"}},
-        {"JSON rows missing a field and of the wrong kind",
+        {"JSON rows without an index and of the wrong kind",
          "in.json",
          [](const std::string &) {
              return std::string(R"([{"index": 0, "enabled": 1, "name": "村正", "biography": "",
-                 "category": 8.5, "grade": true, "origin": 0, "tactic": 34}, 7])");
+                 "category": 8.5, "grade": true, "origin": 0, "tactic": 34}, 7,
+                 {"name": "無番"}])");
          },
          {"row 1, field \"category\": not a whole number", "row 1, field \"grade\": must be a",
-          "row 1: field \"picture\" is missing", "row 2: expected an object"}},
+          "row 2: expected an object", "row 3: field \"index\" is missing"}},
     };
 
     for (const BadImport &c : cases) {
@@ -218,7 +219,32 @@ TEST_P(ImportChecks, TextsTheEditionCannotStoreAreRefused) {
                  " edition cannot store"),
         std::string::npos)
         << err;
+    // Half-width letters come with the full-width forms the edition stores.
+    if (edition() == Edition::Japanese) {
+        EXPECT_NE(err.find("; try their full-width forms: Ｍ ａ"), std::string::npos) << err;
+    }
     EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+}
+
+// Only the index is needed: what a row leaves out stays as it is, and a new treasure
+// takes for it what the window's add gives.
+TEST_P(ImportChecks, LeftOutColumnsChangeNothing) {
+    const fs::path in = folder / "in.csv";
+    WriteBytes(in, std::string("index,grade\r\n0,5\r\n"));
+    ASSERT_EQ(runOnFile("import", {in.string()}), 0) << err;
+    EXPECT_EQ(out.substr(0, out.find('\n')), "index 0: changed grade");
+    ASSERT_EQ(runOnFile("export", {"--format", "csv"}), 0) << err;
+    const std::string afterGrade = out;
+
+    WriteBytes(in, std::string("index,name\r\n7,新刀\r\n"));
+    ASSERT_EQ(runOnFile("import", {in.string()}), 0) << err;
+    EXPECT_EQ(out.rfind("index 7: added", 0), 0u) << out;
+    ASSERT_EQ(runOnFile("export", {"--format", "csv"}), 0) << err;
+    EXPECT_NE(out.find("\r\n7,0,新刀,,0,10,0,34,0,茶入,一等級,日本,無,"), std::string::npos) << out;
+    // Every other row as it was.
+    for (std::size_t start = 0, end; (end = afterGrade.find("\r\n", start)) != std::string::npos;
+         start = end + 2)
+        EXPECT_NE(out.find(afterGrade.substr(start, end + 2 - start)), std::string::npos);
 }
 
 TEST_P(ImportChecks, TextsTheJapaneseEditionWouldChangeAreRefusedWhereBig5KeepsThem) {

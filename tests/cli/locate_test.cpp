@@ -1,4 +1,5 @@
 #include "cli_fixture.h"
+#include "session/remembered_prefixes.h"
 #include "support/archive_writer.h"
 #include "support/fake_home.h"
 #include "support/scoped_environment.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         CliTest::SetUp();
         home.emplace(folder / "home");
-        env.set("HOME", home->root().string()).set("WINEPREFIX", "");
+        env.set("HOME", home->root().string()).set("WINEPREFIX", "").set("XDG_CONFIG_HOME", "");
         builder.emplace(folder / "prefix", "C:\\users\\me\\Documents");
         builder->writeRegistry({{edition(), InstallFolder}});
         builder->writeEditData(edition(), original);
@@ -111,6 +112,48 @@ TEST_P(Locate, WithoutTheGameNamesEveryPlaceItLooked) {
     }
 }
 
+// The editor's choice among several prefixes is the tool's too, and the tool says
+// which others hold the edition.
+TEST_P(Locate, OfSeveralPrefixesTakesTheOneChosenInTheEditor) {
+    const WinePrefixBuilder bottle = home->prefix(home->path(".local/share/bottles/bottles/Copy"));
+    bottle.writeRegistry({{edition(), InstallFolder}});
+    bottle.writeEditData(edition(), std::string(original.size(), '\0'));
+    env.set("WINEPREFIX", builder->root().string());
+    ASSERT_TRUE(
+        RememberedPrefixes(RememberedPrefixes::DefaultFile()).set(edition(), builder->root()).ok());
+    EXPECT_EQ(RememberedPrefixes::DefaultFile(),
+              home->path(".config/treasure-editor/prefixes.conf"));
+
+    ASSERT_EQ(locate("list"), 0) << err;
+    EXPECT_FALSE(out.empty());
+    EXPECT_NE(err.find("using " + builder->root().string() + ", the prefix chosen in the editor"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("  " + bottle.root().string() + " ("), std::string::npos) << err;
+
+    // A choice of a prefix that no longer holds the game counts for nothing.
+    ASSERT_TRUE(
+        RememberedPrefixes(RememberedPrefixes::DefaultFile()).set(edition(), folder / "gone").ok());
+    EXPECT_EQ(locate("list"), 1);
+    EXPECT_NE(err.find("several Wine prefixes"), std::string::npos) << err;
+}
+
+// A file the game has not written yet is an empty table where the game keeps it, but
+// only when its folder is there; a file named on the command line must exist.
+TEST_P(Locate, AMissingFileIsEmptyOnlyWhereTheGameKeepsIt) {
+    env.set("WINEPREFIX", builder->root().string());
+    const fs::path located = builder->editDataFile(edition());
+    fs::remove(located);
+    ASSERT_EQ(locate("list"), 0) << err;
+    EXPECT_TRUE(out.empty());
+    EXPECT_NE(run({"list", "--edition", editionWord(), located.string()}), 0);
+    EXPECT_NE(err.find("is not an edit-data file: no such file"), std::string::npos) << err;
+
+    fs::remove_all(located.parent_path());
+    EXPECT_EQ(locate("list"), 1);
+    EXPECT_NE(err.find("its folder does not exist"), std::string::npos) << err;
+}
+
 // With the game found, a treasure may be given any picture its archive holds; with
 // only the file named, the pictures every game has and any the table already uses.
 TEST_P(Locate, ImportTakesEveryPictureTheArchiveHolds) {
@@ -122,24 +165,30 @@ TEST_P(Locate, ImportTakesEveryPictureTheArchiveHolds) {
     struct Case {
         int picture;
         bool locate;
+        bool archive; // with the file named: --archive, the located game's archive
         int exit;
         const char *said;
     };
     const Case cases[] = {
-        {45, true, 1, "45 is not in the picture archive, which holds 45 pictures"},
-        {44, true, 0, ""},
+        {45, true, false, 1, "45 is not in the picture archive, which holds 45 pictures"},
+        {44, true, false, 0, ""},
         // The located file's record 0 now shows picture 44.
-        {45, false, 1, "45 is out of range: 0 to 44"},
-        {-1, true, 1, "-1 is out of range: pictures begin at 0"},
+        {45, false, false, 1, "45 is out of range: 0 to 44"},
+        // The archive named with the file counts as the located game's does.
+        {45, false, true, 1, "45 is not in the picture archive, which holds 45 pictures"},
+        {-1, true, false, 1, "-1 is out of range: pictures begin at 0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.picture);
+        std::vector<std::string> onFile = {"import", "--edition", editionWord(), located.string(),
+                                           in.string()};
+        if (c.archive)
+            onFile.insert(onFile.end(),
+                          {"--archive", builder->archiveFile(InstallFolder).string()});
         WriteBytes(in, R"([{"index": 0, "enabled": 1, "name": "村正", "biography": "名刀。",
             "category": 8, "grade": 10, "origin": 0, "tactic": 34, "picture": )" +
                            std::to_string(c.picture) + "}]");
-        const int exit =
-            c.locate ? locate("import", {in.string()})
-                     : run({"import", "--edition", editionWord(), located.string(), in.string()});
+        const int exit = c.locate ? locate("import", {in.string()}) : run(onFile);
         EXPECT_EQ(exit, c.exit) << err;
         EXPECT_NE(err.find(c.said), std::string::npos) << err;
     }

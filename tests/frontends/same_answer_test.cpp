@@ -111,23 +111,36 @@ struct CliResult {
     std::string err;
 };
 
-CliResult RunImport(const TestPrefix &prefix, const std::string &csv) {
+// How the tool is told where the game is.
+enum class Locating {
+    WinePrefix, // WINEPREFIX names the game's prefix, --locate finds it
+    Prefix,     // --locate --prefix DIR, with WINEPREFIX naming another game whose
+                // archive has more pictures: the picture range must be DIR's
+};
+
+CliResult RunImport(const TestPrefix &prefix, const std::string &csv, Locating locating) {
     const std::filesystem::path file = prefix.root() / "edit.csv";
     {
         std::ofstream out(file, std::ios::binary);
         out << csv;
     }
+    TestPrefix decoy(prefix.edition());
+    decoy.writeRegistry();
+    decoy.writeArchive(FixturePictures(ArchivePictures + 20));
     // The tool finds the game, and so the archive, as the editor does.
     const char *old = std::getenv("WINEPREFIX");
     const std::optional<std::string> kept = old ? std::optional<std::string>(old) : std::nullopt;
-    setenv("WINEPREFIX", prefix.root().c_str(), 1);
+    const bool named = locating == Locating::Prefix;
+    setenv("WINEPREFIX", (named ? decoy : prefix).root().c_str(), 1);
+    std::vector<std::string> words = {
+        "import", "--edition", prefix.edition() == Edition::Japanese ? "ja" : "zh", "--locate"};
+    if (named)
+        words.insert(words.end(), {"--prefix", prefix.root().string()});
+    words.push_back(file.string());
     std::ostringstream out;
     std::ostringstream err;
     CliResult result;
-    result.exit =
-        cli::RunCli({"import", "--edition", prefix.edition() == Edition::Japanese ? "ja" : "zh",
-                     "--locate", file.string()},
-                    out, err, {TablesFolder()});
+    result.exit = cli::RunCli(words, out, err, {TablesFolder()});
     result.err = err.str();
     kept ? setenv("WINEPREFIX", kept->c_str(), 1) : unsetenv("WINEPREFIX");
     return result;
@@ -250,26 +263,30 @@ void SameAnswerTest::bothFrontEndsAgree() {
         editor.click("saveButton");
     }
 
-    // The tool: the same edit as a row of an exported table.
-    TestPrefix tool(edition);
-    tool.writeRegistry();
-    tool.writeArchive(FixturePictures(ArchivePictures));
-    tool.writeTreasures(Treasures(edition));
-    const CliResult cli = RunImport(tool, ImportCsv(edition, tool.load(), edit));
-    if (refused) {
-        QCOMPARE(cli.exit, 1);
-        QVERIFY2(cli.err.find("field \"" + Utf8(cliField) + "\"") != std::string::npos,
-                 cli.err.c_str());
-        QVERIFY(tool.fileBytes() == original);
-        QVERIFY(editor.prefix.fileBytes() == original);
-        return;
+    // The tool: the same edit as a row of an exported table, the game found through
+    // WINEPREFIX and named with --prefix.
+    for (const Locating locating : {Locating::WinePrefix, Locating::Prefix}) {
+        const char *how = locating == Locating::Prefix ? "--prefix: " : "WINEPREFIX: ";
+        TestPrefix tool(edition);
+        tool.writeRegistry();
+        tool.writeArchive(FixturePictures(ArchivePictures));
+        tool.writeTreasures(Treasures(edition));
+        const CliResult cli = RunImport(tool, ImportCsv(edition, tool.load(), edit), locating);
+        if (refused) {
+            QVERIFY2(cli.exit == 1, (how + cli.err).c_str());
+            QVERIFY2(cli.err.find("field \"" + Utf8(cliField) + "\"") != std::string::npos,
+                     (how + cli.err).c_str());
+            QVERIFY(tool.fileBytes() == original);
+            QVERIFY(editor.prefix.fileBytes() == original);
+            continue;
+        }
+        QVERIFY2(cli.exit == 0, (how + cli.err).c_str());
+        const std::vector<std::uint8_t> saved = editor.prefix.fileBytes();
+        QVERIFY(saved != original);
+        QVERIFY2(tool.fileBytes() == saved, how);
+        if (edit.command == Command::Modify && !edit.name) // kept byte for byte by both
+            QCOMPARE(RecordName(editor.prefix.load(), edit.record), originalName);
     }
-    QVERIFY2(cli.exit == 0, cli.err.c_str());
-    const std::vector<std::uint8_t> saved = editor.prefix.fileBytes();
-    QVERIFY(saved != original);
-    QVERIFY(tool.fileBytes() == saved);
-    if (edit.command == Command::Modify && !edit.name) // kept byte for byte by both
-        QCOMPARE(RecordName(editor.prefix.load(), edit.record), originalName);
 }
 
 QTEST_MAIN(SameAnswerTest)

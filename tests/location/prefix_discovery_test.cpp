@@ -4,6 +4,7 @@
 #include "support/user_reg.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/stat.h>
@@ -325,6 +326,59 @@ TEST_F(PrefixSearchTest, WithNothingFoundTheSearchNamesEveryPlaceItLooked) {
     env.set("HOME", "");
     EXPECT_EQ(Search().searched,
               (std::vector<std::string>{"/opt/prefix (WINEPREFIX)", "HOME (not set)"}));
+}
+
+} // namespace
+} // namespace treasure
+
+namespace treasure {
+namespace {
+
+// Homes built to make the search slow or large: settings files far larger than any
+// launcher writes, and a library list naming thousands of libraries. Each must still
+// find the real prefix beside them, quickly, and say what it passed over.
+TEST_F(PrefixSearchTest, HostileHomesAreSearchedWithinBounds) {
+    const fs::path steam = home->path(".local/share/Steam");
+    const fs::path good = steam / "steamapps/compatdata/99/pfx";
+    installed(good);
+
+    const std::size_t large = 2 * 1024 * 1024;
+    WriteFileBytes(home->path(".config/heroic/GamesConfig/brackets.json"), std::string(large, '['));
+    std::string blocks;
+    for (std::size_t i = 0; i < large / 2; ++i)
+        blocks += "{}";
+    WriteFileBytes(home->path(".steam/steam/steamapps/libraryfolders.vdf"), blocks);
+    // Just under the size limit, but nested as deep as it goes.
+    WriteFileBytes(home->path(".config/heroic/GamesConfig/nested.json"),
+                   std::string(1000 * 1000, '['));
+
+    std::vector<fs::path> libraries{steam};
+    for (int i = 0; i < 5000; ++i)
+        libraries.push_back(m_root / "libraries" / std::to_string(i));
+    home->writeSteamLibraries(steam, libraries);
+
+    const auto start = std::chrono::steady_clock::now();
+    const PrefixSearch search = Search();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(Folders(search), std::vector<fs::path>{good});
+    EXPECT_LT(took, std::chrono::seconds(2)); // about 0.1 s; slack for a loaded machine
+
+    const auto mentions = [&](const std::string &text) {
+        return std::count_if(
+            search.searched.begin(), search.searched.end(),
+            [&](const std::string &place) { return place.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(mentions("brackets.json (passed over: 2048 KiB"), 1);
+    EXPECT_EQ(mentions("libraryfolders.vdf (passed over: 2048 KiB"), 1);
+    EXPECT_EQ(mentions("(only the first 256 of 5001 libraries)"), 1);
+    EXPECT_LT(search.searched.size(), 300u);
+
+    // A message lists 20 places and counts the rest.
+    const std::vector<std::string> shown = search.placesForMessage();
+    ASSERT_EQ(shown.size(), PrefixSearch::MaxListedPlaces + 1);
+    EXPECT_EQ(shown.back(),
+              "... and " + std::to_string(search.searched.size() - PrefixSearch::MaxListedPlaces) +
+                  " more places");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "recording_messages.h"
+#include "session/remembered_prefixes.h"
 #include "shown_editor.h"
 #include "support/fake_home.h"
 #include "support/scoped_environment.h"
@@ -11,6 +12,8 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -47,8 +50,22 @@ public:
     }
 
     Launch launch(const QStringList &words) {
-        const EditorArguments arguments =
-            ParseEditorArguments(QStringList{QStringLiteral("treasure-editor")} + words);
+        return launchWith(
+            ParseEditorArguments(QStringList{QStringLiteral("treasure-editor")} + words));
+    }
+
+    // The words as the system passes them, bytes that need not be UTF-8; Qt's text of
+    // them has replacement characters where they are not.
+    Launch launchNative(const std::vector<std::string> &words) {
+        std::vector<std::string> native{"treasure-editor"};
+        native.insert(native.end(), words.begin(), words.end());
+        QStringList text;
+        for (const std::string &word : native)
+            text << QFile::decodeName(QByteArray::fromStdString(word));
+        return launchWith(ParseEditorArguments(text, native));
+    }
+
+    Launch launchWith(const EditorArguments &arguments) {
         if (!arguments.error.isEmpty())
             qFatal("%s", qPrintable(arguments.error));
         LaunchQuestions questions;
@@ -94,6 +111,7 @@ private slots:
     void opensACopyOutsideTheGame_data();
     void opensACopyOutsideTheGame();
     void refusesAFileThatIsNotThere();
+    void opensPathsThatAreNotUtf8();
     void findsBothEditionsOnASteamDeck_data();
     void findsBothEditionsOnASteamDeck();
     void asksWhichOfSeveralPrefixesAndRemembers();
@@ -205,6 +223,39 @@ void LaunchTest::refusesAFileThatIsNotThere() {
     QVERIFY(!fs::exists(missing));
 }
 
+// A byte that is not UTF-8 in a folder's name (Latin-1 "café", as older systems
+// wrote it): the file and the prefix open as named, shown with a replacement mark.
+void LaunchTest::opensPathsThatAreNotUtf8() {
+    Machine machine;
+    TestPrefix game(Edition::Japanese);
+    game.writeGame(NumberedTreasures(Edition::Japanese, 3));
+    const fs::path folder = machine.folder(QStringLiteral("x")) / "caf\xe9";
+    fs::create_directories(folder);
+    const fs::path copy = folder / "KDATA000.12T";
+    fs::copy_file(game.editDataFile(), copy);
+    Launch launch = machine.launchNative({"--edition", "ja", copy.native()});
+    QVERIFY2(launch.window, machine.messages.shown.empty()
+                                ? "no window"
+                                : qPrintable(machine.messages.shown.back().text));
+    QCOMPARE(launch.document->session().paths.editDataFile, copy);
+    QCOMPARE(launch.document->table().TreasureCount, 3);
+
+    // A prefix, given apart and as --prefix=DIR.
+    const fs::path prefix = machine.folder(QStringLiteral("x")) / "pre\xe9"
+                                                                  "fix";
+    fs::create_directory_symlink(game.root(), prefix);
+    for (const std::vector<std::string> &words :
+         {std::vector<std::string>{"--edition", "ja", "--prefix", prefix.native()},
+          std::vector<std::string>{"--edition", "ja", "--prefix=" + prefix.native()}}) {
+        launch = machine.launchNative(words);
+        QVERIFY2(launch.window, qPrintable(machine.messages.shown.back().text));
+        QCOMPARE(launch.document->table().TreasureCount, 3);
+        QVERIFY(launch.document->session().paths.editDataFile.native().find("pre\xe9"
+                                                                          "fix") !=
+                std::string::npos);
+    }
+}
+
 void LaunchTest::findsBothEditionsOnASteamDeck_data() {
     QTest::addColumn<Edition>("edition");
     QTest::newRow("Japanese") << Edition::Japanese;
@@ -257,6 +308,10 @@ void LaunchTest::asksWhichOfSeveralPrefixesAndRemembers() {
     launch = machine.launch({"--edition", "ja"});
     QVERIFY(launch.window);
     QCOMPARE(launch.document->table().TreasureCount, 5);
+    // Kept where the command-line tool reads it too, beside the editor's settings.
+    const RememberedPrefixes shared(Local(QFileInfo(machine.settings.fileName()).absolutePath()) /
+                                    "prefixes.conf");
+    QCOMPARE(shared.get(Edition::Japanese), std::optional(machine.home.path(".wine")));
 
     // Remembered: not asked again, until the choice no longer holds the game.
     machine.prefixAnswer = 0;
