@@ -73,7 +73,7 @@ Column ColumnOf(EditField field) {
 }
 
 std::string EncodingName(Edition edition) {
-    return StoredEncoding(edition) == TextEncoding::ShiftJis ? "Shift-JIS" : "Big5";
+    return EncodingOf(edition) == TextEncoding::ShiftJis ? "Shift-JIS" : "Big5";
 }
 
 std::string EditionName(Edition edition) {

@@ -18,12 +18,12 @@ namespace {
 // them) the edit rules enforce.
 void AppendTyped(const CodeTables &tables, Edition edition, char32_t character,
                  StoredTextEdit &result) {
-    const std::optional<std::string> gbk = EncodeCharacter(CodePage::Gbk, character);
+    const std::optional<std::string> gbk = EncodeCharacter(TextEncoding::Gbk, character);
     if (gbk && UnstorableCharacters(tables, edition, *gbk).empty()) {
         result.text.appendGbk(*gbk);
         return;
     }
-    if (const auto own = EncodeCharacter(CodePageOf(edition), character); own && own->size() == 2) {
+    if (const auto own = EncodeCharacter(EncodingOf(edition), character); own && own->size() == 2) {
         result.text.appendStored(*own);
         return;
     }

@@ -123,7 +123,7 @@ std::u32string TypedTextConverter::convert(std::u32string_view text,
 
     // A character the first step leaves alone is no simplified one: it is kept unless
     // the game cannot store it as it is (着, which Taiwan writes 著).
-    const CodePage page = CodePageOf(m_edition);
+    const TextEncoding page = EncodingOf(m_edition);
     std::vector<std::size_t> changing;
     std::u32string toEdition;
     for (std::size_t i = 0; i < text.size(); ++i)
