@@ -394,9 +394,18 @@ bool MainWindow::refuseUnstorable(const EditOutcome &outcome, const TreasureEdit
                     if (const QString shown = GbkToQString(character); !characters.contains(shown))
                         characters.append(shown);
         }
-        if (!characters.isEmpty())
-            lines.append(caption + QStringLiteral("「") + characters.join(QStringLiteral("」「")) +
-                         QStringLiteral("」"));
+        // A character that typed text became is named with what was typed.
+        const std::vector<text::TypedConversion> conversions = m_editors->typedConversions(field);
+        QStringList named;
+        for (const QString &character : characters) {
+            const std::string typed = text::TypedOrigin(conversions, character.toStdString());
+            named.append(typed == character.toStdString()
+                             ? QStringLiteral("「%1」").arg(character)
+                             : QStringLiteral("「%1」(输入的是「%2」)")
+                                   .arg(character, QString::fromStdString(typed)));
+        }
+        if (!named.isEmpty())
+            lines.append(caption + named.join(QString()));
     };
     if (edit.name)
         check(EditField::Name, QStringLiteral("名："));
