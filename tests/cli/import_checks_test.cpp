@@ -219,6 +219,14 @@ TEST_P(ImportChecks, TextsTheEditionCannotStoreAreRefused) {
         std::string::npos)
         << err;
     EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+
+    // 铀 is 鈾, and neither has a code in Shift-JIS: the refusal names what was typed.
+    if (edition() == Edition::Japanese) {
+        WriteBytes(folder / "in.csv", Replace(out, "村正", "铀"));
+        EXPECT_EQ(runOnFile("import", {(folder / "in.csv").string()}), 1);
+        EXPECT_NE(err.find("cannot store 鈾 (from 铀)"), std::string::npos) << err;
+        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+    }
 }
 
 TEST_P(ImportChecks, TextsTheJapaneseEditionWouldChangeAreRefusedWhereBig5KeepsThem) {
