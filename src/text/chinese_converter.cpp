@@ -23,7 +23,7 @@ std::u32string ConvertWord(const ChineseConverter::Step &step, std::u32string_vi
         if (match.length == 0) {
             out.push_back(word[at++]);
         } else {
-            out += match.values->front();
+            out += match.values.front();
             at += match.length;
         }
     }

@@ -1,7 +1,5 @@
 #include "text/phrase_dictionary.h"
 
-#include "text/stored_text.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -10,28 +8,58 @@
 
 namespace treasure::text {
 
+namespace {
+
+// The next character of valid UTF-8 (the generator wrote it from OpenCC's own).
+char32_t NextCharacter(std::string_view &text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = std::min(text.size(), std::size_t(lead < 0x80   ? 1
+                                                                 : lead < 0xE0 ? 2
+                                                                 : lead < 0xF0 ? 3
+                                                                               : 4));
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        c = c << 6 | (byte(i) & 0x3F);
+    text.remove_prefix(length);
+    return c;
+}
+
+} // namespace
+
 PhraseDictionary::PhraseDictionary(const ExportedDictionary &exported) {
+    // No more characters than bytes: m_text never grows past this, so the views into
+    // it stay valid.
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < exported.count; ++i)
+        bytes += std::string_view(exported.entries[i]).size();
+    m_text.reserve(bytes);
     m_entries.reserve(exported.count);
     m_words.reserve(exported.count);
+    const auto take = [this](std::string_view utf8) {
+        const std::size_t start = m_text.size();
+        while (!utf8.empty())
+            m_text.push_back(NextCharacter(utf8));
+        return std::u32string_view(m_text).substr(start);
+    };
     for (std::size_t i = 0; i < exported.count; ++i) {
         const std::string_view line = exported.entries[i];
         const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos)
+        if (tab == 0 || tab == std::string_view::npos || tab + 1 == line.size())
             continue;
-        std::u32string key = Utf8ToUtf32(line.substr(0, tab));
-        std::vector<std::u32string> values;
-        std::string_view rest = line.substr(tab + 1);
-        while (!rest.empty()) {
+        const std::u32string_view key = take(line.substr(0, tab));
+        Values values{m_values.size(), 0};
+        for (std::string_view rest = line.substr(tab + 1); !rest.empty();) {
             const std::size_t blank = rest.find(' ');
-            values.push_back(Utf8ToUtf32(rest.substr(0, blank)));
+            m_values.push_back(take(rest.substr(0, blank)));
+            ++values.count;
             rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
         }
-        if (key.empty() || values.empty())
-            continue;
-        m_longest = std::max(m_longest, key.size());
         // OpenCC keeps the first of a word given twice.
-        if (m_entries.emplace(key, std::move(values)).second)
-            m_words.push_back(std::move(key));
+        if (m_entries.emplace(key, values).second) {
+            m_words.push_back(key);
+            m_longest = std::max(m_longest, key.size());
+        }
     }
 }
 
@@ -51,7 +79,7 @@ const PhraseDictionary &PhraseDictionary::Named(std::string_view name) {
 PhraseDictionary::Match PhraseDictionary::matchPrefix(std::u32string_view text) const {
     for (std::size_t length = std::min(m_longest, text.size()); length > 0; --length)
         if (const auto found = m_entries.find(text.substr(0, length)); found != m_entries.end())
-            return {length, &found->second};
+            return {length, std::span(m_values).subspan(found->second.first, found->second.count)};
     return {};
 }
 

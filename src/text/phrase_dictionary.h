@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,14 +23,14 @@ public:
     static const PhraseDictionary &Named(std::string_view name);
 
     struct Match {
-        std::size_t length = 0;                              // characters of the word; 0: none
-        const std::vector<std::u32string> *values = nullptr; // its conversions, OpenCC's first
+        std::size_t length = 0;                      // characters of the word; 0: none
+        std::span<const std::u32string_view> values; // its conversions, OpenCC's first
     };
     // The longest word of the dictionary that `text` starts with.
     Match matchPrefix(std::u32string_view text) const;
 
     // Every word, in the order of the dictionary.
-    const std::vector<std::u32string> &words() const { return m_words; }
+    const std::vector<std::u32string_view> &words() const { return m_words; }
 
 private:
     struct Hash {
@@ -38,9 +39,16 @@ private:
             return std::hash<std::u32string_view>{}(text);
         }
     };
-    std::unordered_map<std::u32string, std::vector<std::u32string>, Hash, std::equal_to<>>
-        m_entries;
-    std::vector<std::u32string> m_words;
+    struct Values {
+        std::size_t first = 0, count = 0; // in m_values
+    };
+    // Every word and value back to back, read once, so that a dictionary of tens of
+    // thousands of words loads with a handful of allocations: the editor loads it at
+    // the first typed Chinese character.
+    std::u32string m_text;
+    std::vector<std::u32string_view> m_values;
+    std::unordered_map<std::u32string_view, Values, Hash, std::equal_to<>> m_entries;
+    std::vector<std::u32string_view> m_words;
     std::size_t m_longest = 0;
 };
 

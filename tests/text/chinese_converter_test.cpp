@@ -32,7 +32,7 @@ TEST(ChineseConverter, GivesWhatOpenCcGivesForEveryWordOfItsDictionaries) {
         const opencc::SimpleConverter opencc(configuration.file);
         int differences = 0;
         for (const char *name : configuration.dictionaries)
-            for (const std::u32string &word : PhraseDictionary::Named(name).words()) {
+            for (const std::u32string_view word : PhraseDictionary::Named(name).words()) {
                 const std::string text = Utf32ToUtf8(word);
                 const std::string ours = Utf32ToUtf8(configuration.ours.convert(word));
                 if (ours != opencc.Convert(text) && ++differences <= 10)
@@ -50,10 +50,10 @@ TEST(ChineseConverter, GivesWhatOpenCcGivesForRandomTexts) {
     for (const Configuration &configuration : Configurations()) {
         std::vector<std::u32string> pieces = {U"a", U" ", U"1", U"，", U"。"};
         for (const char *name : configuration.dictionaries)
-            for (const std::u32string &word : PhraseDictionary::Named(name).words()) {
-                pieces.push_back(word);
-                pieces.push_back(word.substr(0, 1));
-                pieces.push_back(word.substr(word.size() - 1));
+            for (const std::u32string_view word : PhraseDictionary::Named(name).words()) {
+                pieces.emplace_back(word);
+                pieces.emplace_back(word.substr(0, 1));
+                pieces.emplace_back(word.substr(word.size() - 1));
             }
         const opencc::SimpleConverter opencc(configuration.file);
         int differences = 0;
