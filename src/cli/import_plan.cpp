@@ -73,7 +73,7 @@ Column ColumnOf(EditField field) {
 }
 
 std::string EncodingName(Edition edition) {
-    return StoredEncoding(edition) == TextEncoding::ShiftJis ? "Shift-JIS" : "Big5";
+    return EncodingOf(edition) == TextEncoding::ShiftJis ? "Shift-JIS" : "Big5";
 }
 
 std::string EditionName(Edition edition) {
@@ -296,6 +296,8 @@ private:
                                     FullWidthHint(edited.unencodable));
                 continue;
             }
+            m_conversions.insert(m_conversions.end(), edited.conversions.begin(),
+                                 edited.conversions.end());
             (isName ? m_change.edit.name : m_change.edit.biography) = std::move(edited.text);
         }
     }
@@ -330,8 +332,12 @@ private:
         }
         case EditProblemKind::UnstorableCharacters: {
             std::vector<std::string> characters;
-            for (const ByteString &c : found.characters)
-                characters.push_back(text::GbkToUtf8(c));
+            // A character the conversion of typed text made is named with what was typed.
+            for (const ByteString &c : found.characters) {
+                const std::string shown = text::GbkToUtf8(c);
+                const std::string typed = text::TypedOrigin(m_conversions, shown);
+                characters.push_back(typed == shown ? shown : shown + " (from " + typed + ")");
+            }
             return EditionName(m_edition) + " cannot store " + JoinCharacters(characters) +
                    FullWidthHint(characters);
         }
@@ -400,6 +406,7 @@ private:
     bool m_differs = false;       // the row changes something
     bool m_editorDiffers = false; // ... in a field the editor sets
     std::vector<Column> m_texts;
+    std::vector<text::TypedConversion> m_conversions; // of the typed texts, for the problems
 };
 
 bool EditsFields(const TreasureEdit &edit, const TreasureRecord &record) {

@@ -342,16 +342,33 @@ ByteString PadToWidth(ByteString text, std::int16_t width, char pad) {
     return text;
 }
 
+std::size_t CharacterLength(TextEncoding encoding, std::string_view text) {
+    if (text.size() < 2)
+        return text.size();
+    const Byte lead = at(text, 0);
+    const Byte trail = at(text, 1);
+    bool pair = false;
+    switch (encoding) {
+    case TextEncoding::ShiftJis:
+        pair = ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) &&
+               ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC));
+        break;
+    case TextEncoding::Big5:
+        pair = lead >= 0x81 && lead <= 0xFE &&
+               ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE));
+        break;
+    case TextEncoding::Gbk:
+        pair = lead >= 0x81 && lead <= 0xFE &&
+               ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFE));
+        break;
+    }
+    return pair ? 2 : 1;
+}
+
 ByteString FitToWidth(std::string_view text, std::size_t width, TextEncoding encoding) {
-    const auto is_lead = [encoding](Byte b) {
-        if (encoding == TextEncoding::ShiftJis)
-            return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-        return b >= 0x81 && b <= 0xFE;
-    };
     std::size_t end = 0;
     while (end < text.size()) {
-        const std::size_t next =
-            is_lead(at(text, end)) && end + 1 < text.size() ? end + 2 : end + 1;
+        const std::size_t next = end + CharacterLength(encoding, text.substr(end));
         if (next > width)
             break;
         end = next;
@@ -367,7 +384,7 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-TextEncoding StoredEncoding(Edition edition) {
+TextEncoding EncodingOf(Edition edition) {
     switch (edition) {
     case Edition::Japanese:
         return TextEncoding::ShiftJis;
@@ -380,7 +397,7 @@ TextEncoding StoredEncoding(Edition edition) {
 }
 
 ByteString StoredToGbk(const CodeTables &tables, Edition edition, std::string_view stored) {
-    switch (StoredEncoding(edition)) {
+    switch (EncodingOf(edition)) {
     case TextEncoding::ShiftJis:
         return SjisToGbk(tables, stored);
     case TextEncoding::Big5:
@@ -392,7 +409,7 @@ ByteString StoredToGbk(const CodeTables &tables, Edition edition, std::string_vi
 }
 
 ByteString GbkToStored(const CodeTables &tables, Edition edition, std::string_view gbk) {
-    switch (StoredEncoding(edition)) {
+    switch (EncodingOf(edition)) {
     case TextEncoding::ShiftJis:
         return GbkToSjis(tables, gbk);
     case TextEncoding::Big5:
@@ -405,7 +422,7 @@ ByteString GbkToStored(const CodeTables &tables, Edition edition, std::string_vi
 
 std::vector<ByteString> UnstorableCharacters(const CodeTables &tables, Edition edition,
                                              std::string_view gbk) {
-    const TextEncoding target = StoredEncoding(edition);
+    const TextEncoding target = EncodingOf(edition);
     std::vector<ByteString> found;
     if (target == TextEncoding::Gbk)
         return found;

@@ -33,18 +33,31 @@ ByteString Big5ToGbk(const CodeTables &tables, std::string_view big5);
 // Appends `pad` until the text is `width` bytes long. Never shortens a text.
 ByteString PadToWidth(ByteString text, std::int16_t width, char pad);
 
+// The encodings of the stored texts, as the game's Windows code pages read them:
+// Shift-JIS as code page 932 (the Japanese edition), Big5 as 950 (the Chinese one),
+// and GBK as 936 (the editor's own, and the texts of an undecided edition).
 enum class TextEncoding { Gbk, ShiftJis, Big5 };
 
+// The encoding the edition stores its texts in.
+TextEncoding EncodingOf(Edition edition);
+
+// The number of bytes of the character `text` starts with (0 for an empty text): two
+// for a lead byte followed by a valid second byte of its code page, else one, so a
+// lead byte with an invalid second byte, or a lone lead byte at the end, is one
+// character of its own. Code page 932: leads 81-9F and E0-FC, trails 40-7E and
+// 80-FC; 950: leads 81-FE, trails 40-7E and A1-FE; 936: leads 81-FE, trails 40-7E
+// and 80-FE. The one rule by which texts are read and cut.
+std::size_t CharacterLength(TextEncoding encoding, std::string_view text);
+
 // The longest prefix of `text` that fits `width` bytes without splitting a
-// double-byte character of `encoding`.
+// character of `encoding` (as CharacterLength reads them).
 ByteString FitToWidth(std::string_view text, std::size_t width, TextEncoding encoding);
 
 // Removes leading and trailing blanks (0x20 only; tabs, line breaks and the
 // ideographic blank stay).
 std::string_view TrimBlanks(std::string_view text);
 
-// The edition's stored encoding, and the conversions between it and GBK.
-TextEncoding StoredEncoding(Edition edition);
+// The conversions between the edition's stored encoding and GBK.
 ByteString StoredToGbk(const CodeTables &tables, Edition edition, std::string_view stored);
 ByteString GbkToStored(const CodeTables &tables, Edition edition, std::string_view gbk);
 

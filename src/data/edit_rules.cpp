@@ -51,7 +51,7 @@ public:
         // (a tab alone, ASCII in the Japanese edition) makes the treasure vanish.
         if (isName) {
             TreasureRecord probe;
-            probe.setName(FitToWidth(whole, width, StoredEncoding(m_context.edition)));
+            probe.setName(FitToWidth(whole, width, EncodingOf(m_context.edition)));
             if (!IsRecordUsed(m_context.tables, m_context.edition, probe)) {
                 add(Problem(EditProblemKind::NameStoredAsNothing, field));
                 return;
@@ -68,7 +68,7 @@ public:
         if (whole.size() > width) {
             EditProblem problem = Problem(EditProblemKind::TextCut, field);
             // The same cut the store makes: on a character boundary.
-            problem.stored = FitToWidth(whole, width, StoredEncoding(m_context.edition));
+            problem.stored = FitToWidth(whole, width, EncodingOf(m_context.edition));
             problem.length = whole.size();
             problem.width = width;
             add(std::move(problem));
@@ -97,7 +97,7 @@ private:
     // these bytes inside a two-byte character, so each byte is one.
     std::vector<ByteString> DroppedControlCharacters(const EditedText &text) const {
         std::vector<ByteString> found;
-        if (StoredEncoding(m_context.edition) != TextEncoding::ShiftJis)
+        if (EncodingOf(m_context.edition) != TextEncoding::ShiftJis)
             return found; // Big5 copies them as they are
         for (const EditedText::Run &run : text.runs()) {
             if (run.source != EditedText::Source::Gbk)

@@ -55,7 +55,7 @@ ByteString EncodeField(const CodeTables &tables, Edition edition, const EditedTe
     const std::string_view stored = TrimBlanks(converted);
     // Cut on a character boundary: half a double-byte character would join with the
     // pad byte into a different character in the game.
-    return PadToWidth(FitToWidth(stored, width, StoredEncoding(edition)),
+    return PadToWidth(FitToWidth(stored, width, EncodingOf(edition)),
                       static_cast<std::int16_t>(width), pad);
 }
 

@@ -1,36 +1,36 @@
-#include "code_page.h"
 #include "text/edition_code_page.h"
+#include "text/icu_code_page.h"
 
 namespace treasure::text {
 
 namespace {
 
 // One converter each per thread, opened on first use: ICU converters hold state.
-const tables::CodePage &Converter(CodePage page) {
-    switch (page) {
-    case CodePage::Japanese: {
-        thread_local const tables::CodePage japanese("windows-31j");
+const IcuCodePage &Converter(TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::ShiftJis: {
+        thread_local const IcuCodePage japanese("windows-31j");
         return japanese;
     }
-    case CodePage::Chinese: {
-        thread_local const tables::CodePage chinese("windows-950-2000");
+    case TextEncoding::Big5: {
+        thread_local const IcuCodePage chinese("windows-950-2000");
         return chinese;
     }
-    case CodePage::Gbk:
+    case TextEncoding::Gbk:
         break;
     }
-    thread_local const tables::CodePage gbk("windows-936-2000");
+    thread_local const IcuCodePage gbk("windows-936-2000");
     return gbk;
 }
 
 } // namespace
 
-std::optional<char32_t> DecodeCharacter(CodePage page, std::string_view bytes) {
-    return Converter(page).decode(bytes);
+std::optional<char32_t> DecodeCharacter(TextEncoding encoding, std::string_view bytes) {
+    return Converter(encoding).decode(bytes);
 }
 
-std::optional<std::string> EncodeCharacter(CodePage page, char32_t character) {
-    return Converter(page).encodeBytes(character);
+std::optional<std::string> EncodeCharacter(TextEncoding encoding, char32_t character) {
+    return Converter(encoding).encodeBytes(character);
 }
 
 } // namespace treasure::text

@@ -10,12 +10,12 @@ namespace {
 constexpr char32_t ReplacementCharacter = U'\uFFFD';
 
 char32_t ShownCharacter(const CodeTables &tables, Edition edition, std::string_view stored) {
-    if (const auto own = DecodeCharacter(CodePageOf(edition), stored))
+    if (const auto own = DecodeCharacter(EncodingOf(edition), stored))
         return *own;
     // A code the game's code page leaves unassigned: what the editor has always shown.
     const ByteString gbk = StoredToGbk(tables, edition, stored);
     if (!gbk.empty() && gbk.find('\0') == ByteString::npos)
-        if (const auto read = DecodeCharacter(CodePage::Gbk, gbk))
+        if (const auto read = DecodeCharacter(TextEncoding::Gbk, gbk))
             return *read;
     return ReplacementCharacter;
 }
@@ -28,7 +28,8 @@ StoredText StoredText::Read(const CodeTables &tables, Edition edition, std::stri
     while (!rest.empty() && rest.back() == ' ')
         rest.remove_suffix(1);
     while (!rest.empty()) {
-        const std::string_view character = rest.substr(0, CharacterLength(edition, rest));
+        const std::string_view character =
+            rest.substr(0, CharacterLength(EncodingOf(edition), rest));
         text.m_characters.push_back(
             {ByteString(character), ShownCharacter(tables, edition, character)});
         rest.remove_prefix(character.size());

@@ -12,9 +12,19 @@
 
 namespace treasure::text {
 
+// A typed character stored as another one (头 as 頭), in UTF-8.
+struct TypedConversion {
+    std::string typed;
+    std::string became;
+    friend bool operator==(const TypedConversion &, const TypedConversion &) = default;
+};
+
 // What the user made of a stored text, ready for the edit rules.
 struct StoredTextEdit {
     EditedText text;
+    // Every typed character stored as another one, once each in order, so that a
+    // refusal of a character the user never typed can name what was typed.
+    std::vector<TypedConversion> conversions;
     // Typed characters that neither GBK nor the edition's code page holds, in UTF-8,
     // once each in order: they are left out of `text`.
     std::vector<std::string> unencodable;
@@ -35,5 +45,10 @@ StoredTextEdit EditStoredText(const CodeTables &tables, Edition edition, const S
 // and cut as the store does), as the views will show it.
 StoredText StoredPreview(const CodeTables &tables, Edition edition, const EditedText &text,
                          std::size_t width);
+
+// The typed character that became `character` (UTF-8) by `conversions`, or
+// `character` itself when it was typed as it is.
+std::string TypedOrigin(const std::vector<TypedConversion> &conversions,
+                        const std::string &character);
 
 } // namespace treasure::text

@@ -1,5 +1,6 @@
 #include "ui/edit_prompts.h"
 
+#include "text/stored_text_edit.h"
 #include "ui/gbk_qt.h"
 #include "ui/treasure_document.h"
 #include "ui/treasure_editors.h"
@@ -29,9 +30,18 @@ bool EditPrompts::refuseUnstorable(const EditOutcome &outcome, const TreasureEdi
                     if (const QString shown = GbkToQString(character); !characters.contains(shown))
                         characters.append(shown);
         }
-        if (!characters.isEmpty())
-            lines.append(caption + QStringLiteral("「") + characters.join(QStringLiteral("」「")) +
-                         QStringLiteral("」"));
+        // A character that typed text became is named with what was typed.
+        const std::vector<text::TypedConversion> conversions = m_editors.typedConversions(field);
+        QStringList named;
+        for (const QString &character : characters) {
+            const std::string typed = text::TypedOrigin(conversions, character.toStdString());
+            named.append(
+                typed == character.toStdString()
+                    ? QStringLiteral("「%1」").arg(character)
+                    : tr("「%1」(输入的是「%2」)").arg(character, QString::fromStdString(typed)));
+        }
+        if (!named.isEmpty())
+            lines.append(caption + named.join(QString()));
     };
     if (edit.name)
         check(EditField::Name, tr("名："));

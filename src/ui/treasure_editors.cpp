@@ -203,6 +203,10 @@ text::StoredTextEdit TreasureEditors::editedText(EditField field) const {
                                 std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
+std::vector<text::TypedConversion> TreasureEditors::typedConversions(EditField field) const {
+    return editedText(field).conversions;
+}
+
 QStringList TreasureEditors::unencodable(EditField field) const {
     QStringList characters;
     for (const std::string &character : editedText(field).unencodable)

@@ -45,6 +45,8 @@ public:
     // The characters of the name or the biography, as typed, that no code of the
     // edition holds, once each.
     QStringList unencodable(EditField field) const;
+    // The typed characters of a text stored as others (头 as 頭), for the refusals.
+    std::vector<text::TypedConversion> typedConversions(EditField field) const;
 
     QString nameText() const;
     // The name as the editors showed it right after the last load.

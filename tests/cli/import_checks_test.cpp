@@ -210,8 +210,9 @@ TEST_P(ImportChecks, TextsTheEditionCannotStoreAreRefused) {
     // GBK holds both, but the Japanese conversion drops one-byte letters and Big5
     // has no kana: each edition names its own loss.
     ASSERT_EQ(runOnFile("export", {"--format", "csv"}), 0) << err;
+    const std::string csv = out;
     const std::string text = edition() == Edition::Japanese ? "Masamune" : "村あ";
-    WriteBytes(folder / "in.csv", Replace(out, "村正", text));
+    WriteBytes(folder / "in.csv", Replace(csv, "村正", text));
     EXPECT_EQ(runOnFile("import", {(folder / "in.csv").string()}), 1);
     EXPECT_NE(
         err.find("field \"name\": " +
@@ -224,6 +225,14 @@ TEST_P(ImportChecks, TextsTheEditionCannotStoreAreRefused) {
         EXPECT_NE(err.find("; try their full-width forms: Ｍ ａ"), std::string::npos) << err;
     }
     EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+
+    // 铀 is 鈾, and neither has a code in Shift-JIS: the refusal names what was typed.
+    if (edition() == Edition::Japanese) {
+        WriteBytes(folder / "in.csv", Replace(csv, "村正", "铀"));
+        EXPECT_EQ(runOnFile("import", {(folder / "in.csv").string()}), 1);
+        EXPECT_NE(err.find("cannot store 鈾 (from 铀)"), std::string::npos) << err;
+        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+    }
 }
 
 // Only the index is needed: what a row leaves out stays as it is, and a new treasure

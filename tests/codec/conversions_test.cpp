@@ -214,6 +214,66 @@ TEST(PadToWidth, PadsButNeverShortens) {
     EXPECT_EQ(PadToWidth("a", 3, ' '), "a  ");
 }
 
+// The one rule by which stored texts are read and cut, at the edges of each code
+// page's lead and trail ranges.
+TEST(CharacterLength, ReadsEachCodePagesPairs) {
+    const TextEncoding J = TextEncoding::ShiftJis, B = TextEncoding::Big5, G = TextEncoding::Gbk;
+    struct Case {
+        TextEncoding encoding;
+        std::string text;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {J, Bytes({0x81, 0x40}), 2},
+        {J, Bytes({0x81, 0x7E}), 2},
+        {J, Bytes({0x81, 0x7F}), 1},
+        {J, Bytes({0x81, 0x80}), 2},
+        {J, Bytes({0x81, 0xFC}), 2},
+        {J, Bytes({0x81, 0xFD}), 1},
+        {J, Bytes({0x81, 0x20}), 1},
+        {J, Bytes({0x81, 0x3F}), 1},
+        {J, Bytes({0x9F, 0x40}), 2},
+        {J, Bytes({0xA0, 0x40}), 1},
+        {J, Bytes({0xDF, 0x40}), 1},
+        {J, Bytes({0xE0, 0x40}), 2},
+        {J, Bytes({0xFC, 0xFC}), 2},
+        {J, Bytes({0xFD, 0x40}), 1},
+        {J, Bytes({0x80, 0x40}), 1},
+        {J, Bytes({0xB1, 0xB2}), 1},
+        {B, Bytes({0xA4, 0x40}), 2},
+        {B, Bytes({0xA4, 0x7E}), 2},
+        {B, Bytes({0xA4, 0x7F}), 1},
+        {B, Bytes({0xA4, 0x80}), 1},
+        {B, Bytes({0xA4, 0xA0}), 1},
+        {B, Bytes({0xA4, 0xA1}), 2},
+        {B, Bytes({0xFE, 0xFE}), 2},
+        {B, Bytes({0xA4, 0xFF}), 1},
+        {B, Bytes({0x80, 0x40}), 1},
+        {B, Bytes({0xFF, 0x40}), 1},
+        {G, Bytes({0x81, 0x40}), 2},
+        {G, Bytes({0x81, 0x7F}), 1},
+        {G, Bytes({0x81, 0x80}), 2},
+        {G, Bytes({0xFE, 0xFE}), 2},
+        {G, Bytes({0xFE, 0xFF}), 1},
+        {G, Bytes({0x80, 0x40}), 1},
+        // A lone lead byte at the end is a character of its own; nothing is none.
+        {J, Bytes({0x88}), 1},
+        {B, Bytes({0xA4}), 1},
+        {G, Bytes({0xD6}), 1},
+        {J, "", 0},
+        {J, "ab", 1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CharacterLength(c.encoding, c.text), c.length)
+            << static_cast<int>(c.encoding) << " " << ::testing::PrintToString(c.text);
+}
+
+TEST(EncodingOf, FollowsTheEdition) {
+    EXPECT_EQ(EncodingOf(Edition::Japanese), TextEncoding::ShiftJis);
+    EXPECT_EQ(EncodingOf(Edition::Chinese), TextEncoding::Big5);
+    EXPECT_EQ(EncodingOf(Edition::Undecided), TextEncoding::Gbk);
+}
+
 struct FitCase {
     TextEncoding encoding;
     std::string text;
@@ -238,6 +298,10 @@ TEST(FitToWidth, NeverSplitsAPair) {
              FitCase{TextEncoding::Gbk, "abc", 0, ""},
              FitCase{TextEncoding::Gbk, "abc", 10, "abc"},
              FitCase{TextEncoding::Gbk, Bytes({'a', 0xD6}), 2, Bytes({'a', 0xD6})},
+             // A lead byte with an invalid second byte is cut as one byte, as it is read.
+             FitCase{TextEncoding::ShiftJis, Bytes({0x81, 0x7F, 'a'}), 1, Bytes({0x81})},
+             FitCase{TextEncoding::ShiftJis, Bytes({0x81, 0x20, 'a'}), 2, Bytes({0x81, 0x20})},
+             FitCase{TextEncoding::Big5, Bytes({0xA4, 0x80, 'a'}), 1, Bytes({0xA4})},
          }) {
         SCOPED_TRACE(c.width);
         EXPECT_EQ(FitToWidth(c.text, c.width, c.encoding), c.expected);
@@ -252,10 +316,8 @@ TEST(TrimBlanks, RemovesOnlyBlanks) {
     EXPECT_EQ(TrimBlanks(Bytes({0xA1, 0xA1, 'a', 0, ' '})), Bytes({0xA1, 0xA1, 'a', 0}));
 }
 
-TEST(StoredEncoding, FollowsTheEdition) {
+TEST(StoredConversions, FollowTheEdition) {
     auto tables = MarkedTables();
-    EXPECT_EQ(StoredEncoding(Edition::Japanese), TextEncoding::ShiftJis);
-    EXPECT_EQ(StoredEncoding(Edition::Chinese), TextEncoding::Big5);
     const std::string zhong = Bytes({0xD6, 0xD0});
     EXPECT_EQ(GbkToStored(*tables, Edition::Japanese, zhong), GbkToSjis(*tables, zhong));
     EXPECT_EQ(GbkToStored(*tables, Edition::Chinese, zhong), GbkToBig5(*tables, zhong));

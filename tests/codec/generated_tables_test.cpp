@@ -2,8 +2,8 @@
 // through the conversions that read them.
 
 #include "byte_strings.h"
-#include "code_page.h"
 #include "codec/conversions.h"
+#include "text/icu_code_page.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -17,9 +17,9 @@ namespace treasure {
 namespace {
 
 namespace fs = std::filesystem;
-using tables::CodePage;
 using testing::Bytes;
 using testing::CodeBytes;
+using text::IcuCodePage;
 
 const fs::path TableFolder = TREASURE_TABLE_FOLDER;
 
@@ -28,9 +28,9 @@ protected:
     static void SetUpTestSuite() {
         s_japanese = LoadCodeTables(Edition::Japanese, TableFolder);
         s_chinese = LoadCodeTables(Edition::Chinese, TableFolder);
-        s_sjis = std::make_unique<CodePage>("windows-31j");
-        s_gbk = std::make_unique<CodePage>("windows-936-2000");
-        s_big5 = std::make_unique<CodePage>("windows-950-2000");
+        s_sjis = std::make_unique<IcuCodePage>("windows-31j");
+        s_gbk = std::make_unique<IcuCodePage>("windows-936-2000");
+        s_big5 = std::make_unique<IcuCodePage>("windows-950-2000");
     }
     static void TearDownTestSuite() {
         s_japanese = {};
@@ -43,9 +43,9 @@ protected:
     // Each edition's tables, as the programs load them.
     static const CodeTables &ja() { return *s_japanese.tables; }
     static const CodeTables &zh() { return *s_chinese.tables; }
-    static const CodePage &sjis() { return *s_sjis; }
-    static const CodePage &gbk() { return *s_gbk; }
-    static const CodePage &big5() { return *s_big5; }
+    static const IcuCodePage &sjis() { return *s_sjis; }
+    static const IcuCodePage &gbk() { return *s_gbk; }
+    static const IcuCodePage &big5() { return *s_big5; }
 
     // Every double-byte code with a lead byte in [firstLead, lastLead] whose trail
     // byte passes `isTrail`.
@@ -72,7 +72,7 @@ protected:
     static inline LoadedCodeTables s_japanese, s_chinese;
 
 private:
-    static inline std::unique_ptr<CodePage> s_sjis, s_gbk, s_big5;
+    static inline std::unique_ptr<IcuCodePage> s_sjis, s_gbk, s_big5;
 };
 
 TEST_F(GeneratedTables, FilesHaveTheirLayoutsSize) {
@@ -226,7 +226,7 @@ TEST_F(GeneratedTables, ShiftJisRoundTrip) {
         ++all;
         sameCode += codeKept;
         sameCharacter += charKept;
-        if (!gbk().encode(*ch) || tables::CanonicalForm(*ch) != *ch)
+        if (!gbk().encode(*ch) || text::CanonicalForm(*ch) != *ch)
             return;
         ++held;
         heldWindowsCode += sjis().encode(*ch) == code;

@@ -1,6 +1,5 @@
 #include "generated_tables.h"
 #include "text/stored_text_edit.h"
-#include "text/typed_text_converter.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -9,19 +8,6 @@ namespace treasure::text {
 namespace {
 
 using testing::GeneratedTables;
-
-// Whether typed simplified Chinese is read by the word (OpenCC). The Windows build has
-// no OpenCC and stores typed text through the code tables alone; elsewhere OpenCC
-// must load, or the cases that need it would pass unseen.
-bool ConvertsWords(Edition edition) {
-#ifdef _WIN32
-    return TypedTextConverter::For(edition).available();
-#else
-    const TypedTextConverter &converter = TypedTextConverter::For(edition);
-    EXPECT_TRUE(converter.available()) << converter.problem();
-    return true;
-#endif
-}
 
 struct EditCase {
     const char *what;
@@ -64,36 +50,43 @@ TEST(EditStoredText, KeepsTheBytesOfEveryCharacterTheUserLeftAlone) {
 
 TEST(EditStoredText, TypedTextIsStoredAsTheEditionsReaderWritesIt) {
     const Edition J = Edition::Japanese, C = Edition::Chinese;
-    struct TypedCase {
-        EditCase edit;
-        bool byWord; // needs OpenCC
+    const EditCase cases[] = {
+        {"头发 by the word", C, "", "头发", "\xC0\x59\xBE\x76"},    // 頭髮
+        {"头发, Japanese", J, "", "头发", "\x93\xAA\x94\xAF"},      // 頭髪
+        {"后面", C, "", "后面", "\xAB\xE1\xAD\xB1"},                // 後面
+        {"里面, Taiwan's form", C, "", "里面", "\xB8\xCC\xAD\xB1"}, // 裡面
+        {"出发, Japanese", J, "", "出发", "\x8F\x6F\x94\xAD"},      // 出発
+        {"发 typed after a kept 頭", C, "\xC0\x59", "頭发", "\xC0\x59\xBE\x76"},
+        {"发 typed after a kept 頭, Japanese", J, "\x93\xAA", "頭发", "\x93\xAA\x94\xAF"},
+        {"traditional typed as such", C, "", "頭髮", "\xC0\x59\xBE\x76"},
+        {"traditional typed for the Japanese edition: its Japanese form", J, "", "髮", "\x94\xAF"},
+        {"Japanese typed as such", J, "", "発", "\x94\xAD"},
+        {"着, which Big5 writes 著", C, "", "着", "\xB5\xDB"},
+        // 钟表 is 鐘錶, and code page 932 lacks 錶: 表 as typed is stored.
+        {"钟表, Japanese", J, "", "钟表", "\x8F\xE0\x95\x5C"}, // 鐘表
+        {"钟 alone, Japanese", J, "", "钟", "\x8F\xE0"},       // 鐘, not 鍾
+        {"钟表", C, "", "钟表", "\xC4\xC1\xBF\xF6"},           // 鐘錶
+        // Simplified and traditional agree; Japanese writes otherwise.
+        {"黑, Japanese", J, "", "黑", "\x8D\x95"}, // 黒
+        {"— as code page 932 has it", J, "", "—", "\x81\x5C"},
+        {"〜", J, "", "〜", "\x81\x60"},
+        {"‖", J, "", "‖", "\x81\x61"},
+        {"−", J, "", "−", "\x81\x7C"},
+        {"¢ £ ¬", J, "", "¢£¬", "\x81\x91\x81\x92\x81\xCA"},
+        {"the look-alikes' own codes", J, "", "―～∥－", "\x81\x5C\x81\x60\x81\x61\x81\x7C"},
+        {"♪ typed", J, "", "♪", "\x81\xF4"},
     };
-    const TypedCase cases[] = {
-        {{"头发 by the word", C, "", "头发", "\xC0\x59\xBE\x76"}, true},    // 頭髮
-        {{"头发, Japanese", J, "", "头发", "\x93\xAA\x94\xAF"}, true},      // 頭髪
-        {{"后面", C, "", "后面", "\xAB\xE1\xAD\xB1"}, true},                // 後面
-        {{"里面, Taiwan's form", C, "", "里面", "\xB8\xCC\xAD\xB1"}, true}, // 裡面
-        {{"出发, Japanese", J, "", "出发", "\x8F\x6F\x94\xAD"}, true},      // 出発
-        {{"发 typed after a kept 頭", C, "\xC0\x59", "頭发", "\xC0\x59\xBE\x76"}, true},
-        {{"发 typed after a kept 頭, Japanese", J, "\x93\xAA", "頭发", "\x93\xAA\x94\xAF"}, true},
-        {{"traditional typed as such", C, "", "頭髮", "\xC0\x59\xBE\x76"}, false},
-        {{"traditional typed as such, Japanese", J, "", "髮", "\xE9\x9B"}, false},
-        {{"Japanese typed as such", J, "", "発", "\x94\xAD"}, false},
-        {{"着, which Big5 writes 著", C, "", "着", "\xB5\xDB"}, true},
-        {{"— as code page 932 has it", J, "", "—", "\x81\x5C"}, false},
-        {{"〜", J, "", "〜", "\x81\x60"}, false},
-        {{"‖", J, "", "‖", "\x81\x61"}, false},
-        {{"−", J, "", "−", "\x81\x7C"}, false},
-        {{"¢ £ ¬", J, "", "¢£¬", "\x81\x91\x81\x92\x81\xCA"}, false},
-        {{"the look-alikes' own codes", J, "", "―～∥－", "\x81\x5C\x81\x60\x81\x61\x81\x7C"},
-         false},
-        {{"♪ typed", J, "", "♪", "\x81\xF4"}, false},
-    };
-    for (const TypedCase &c : cases) {
-        if (c.byWord && !ConvertsWords(c.edit.edition))
-            continue;
-        EXPECT_EQ(StoredAfter(c.edit), c.edit.stored) << c.edit.what;
-    }
+    for (const EditCase &c : cases)
+        EXPECT_EQ(StoredAfter(c), c.stored) << c.what;
+}
+
+TEST(EditStoredText, TellsWhatEachTypedCharacterBecame) {
+    const CodeTables &tables = GeneratedTables(Edition::Japanese);
+    const StoredTextEdit edit = EditStoredText(tables, Edition::Japanese, {}, "钟表头发");
+    EXPECT_EQ(edit.conversions,
+              (std::vector<TypedConversion>{{"钟", "鐘"}, {"头", "頭"}, {"发", "髪"}}));
+    EXPECT_EQ(TypedOrigin(edit.conversions, "髪"), "发");
+    EXPECT_EQ(TypedOrigin(edit.conversions, "表"), "表");
 }
 
 TEST(EditStoredText, NamesWhatNoCodeOfTheEditionHolds) {
@@ -113,17 +106,14 @@ TEST(StoredPreview, ShowsTheTextAsTheFieldWillHoldIt) {
         std::string typed;
         std::size_t width;
         std::string shown;
-        bool byWord; // needs OpenCC
     };
     const Case cases[] = {
-        {"converted words", Edition::Chinese, "头发", 15, "頭髮", true},
-        {"trimmed", Edition::Japanese, "  头发 ", 15, "頭髪", true},
-        {"cut on a character", Edition::Japanese, "にににににににに", 15, "ににににににに", false},
-        {"ASCII the Japanese edition drops", Edition::Japanese, "A头", 15, "頭", false},
+        {"converted words", Edition::Chinese, "头发", 15, "頭髮"},
+        {"trimmed", Edition::Japanese, "  头发 ", 15, "頭髪"},
+        {"cut on a character", Edition::Japanese, "にににににににに", 15, "ににににににに"},
+        {"ASCII the Japanese edition drops", Edition::Japanese, "A头", 15, "頭"},
     };
     for (const Case &c : cases) {
-        if (c.byWord && !ConvertsWords(c.edition))
-            continue;
         const CodeTables &tables = GeneratedTables(c.edition);
         const StoredTextEdit edit = EditStoredText(tables, c.edition, {}, c.typed);
         EXPECT_EQ(StoredPreview(tables, c.edition, edit.text, c.width).utf8(), c.shown) << c.what;

@@ -69,7 +69,7 @@ TEST(StoredText, EveryCharacterOfTheCodePageShowsAsItselfAndSurvivesAnEditBeside
         {Edition::Chinese, "code page 950", "\xC4\x5F", "\xAA\xAB", "\xC4\x5F", "物"},
     };
     for (const Edition_ &e : editions) {
-        const CodePage page = CodePageOf(e.edition);
+        const TextEncoding page = EncodingOf(e.edition);
         const CodeTables &tables = GeneratedTables(e.edition);
         int assigned = 0, shownAsItself = 0, survived = 0;
         for (int code = 0x01; code <= 0xFFFF; ++code) {

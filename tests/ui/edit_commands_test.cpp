@@ -59,11 +59,15 @@ void EditCommandsTest::addThenSaveGivesExactBytes_data() {
     QTest::addColumn<int>("gradeButton");
     QTest::addColumn<int>("tacticButton");
     QTest::addColumn<int>("grade");
-    QTest::addColumn<QByteArray>("name"); // 新寶物 in the edition's encoding
+    // 新寶物 as stored: the Japanese edition writes its Japanese form, 新宝物.
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");
     QTest::newRow("Japanese, 一等級, 無")
-        << Edition::Japanese << 0 << 34 << 10 << QByteArray("\x90\x56\x9b\x8f\x95\xa8");
+        << Edition::Japanese << 0 << 34 << 10 << QByteArray("\x90\x56\x95\xf3\x95\xa8")
+        << QStringLiteral("新宝物");
     QTest::newRow("Chinese, 十等級, 火牛計")
-        << Edition::Chinese << 9 << 29 << 1 << QByteArray("\xb7\x73\xc4\x5f\xaa\xab");
+        << Edition::Chinese << 9 << 29 << 1 << QByteArray("\xb7\x73\xc4\x5f\xaa\xab")
+        << QStringLiteral("新寶物");
 }
 
 void EditCommandsTest::addThenSaveGivesExactBytes() {
@@ -72,6 +76,7 @@ void EditCommandsTest::addThenSaveGivesExactBytes() {
     QFETCH(int, tacticButton);
     QFETCH(int, grade);
     QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
     ShownEditor editor(edition, SampleTreasures(edition));
     editor.clickRow(3); // record 5, so that the add can be seen to leave it alone
     editor.typeName(QStringLiteral(" 新寶物 "));
@@ -92,11 +97,11 @@ void EditCommandsTest::addThenSaveGivesExactBytes() {
     // The first free record, shown in the list and made its current row.
     QCOMPARE(ListModel(*editor.window).rowCount(), 5);
     QCOMPARE(editor.currentRecord(), 3);
-    QCOMPARE(editor.cell(3, 2), QStringLiteral("新寶物"));
+    QCOMPARE(editor.cell(3, 2), shown);
     // The editors show the new treasure as it was stored, blanks trimmed.
     QCOMPARE(editor.window->selectedIndex(), 3);
     QCOMPARE(editor.window->currentPicture(), 12);
-    QCOMPARE(NameEdit(*editor.window).text(), QStringLiteral("新寶物"));
+    QCOMPARE(NameEdit(*editor.window).text(), shown);
     QCOMPARE(Group(*editor.window, "tactic").checkedId(), tacticButton);
 
     editor.click("saveButton");
@@ -178,8 +183,8 @@ void EditCommandsTest::addFillsRecord99ThenRefuses() {
 
 void EditCommandsTest::modifyPadsWithBlanks_data() {
     QTest::addColumn<Edition>("edition");
-    QTest::addColumn<QByteArray>("name"); // 新寶物 in the edition's encoding
-    QTest::newRow("Japanese") << Edition::Japanese << QByteArray("\x90\x56\x9b\x8f\x95\xa8");
+    QTest::addColumn<QByteArray>("name"); // 新寶物 as stored: 新宝物 in the Japanese edition
+    QTest::newRow("Japanese") << Edition::Japanese << QByteArray("\x90\x56\x95\xf3\x95\xa8");
     QTest::newRow("Chinese") << Edition::Chinese << QByteArray("\xb7\x73\xc4\x5f\xaa\xab");
 }
 

@@ -4,8 +4,8 @@
 //
 //   gen_tables <table folder> <supplement .cpp>
 
-#include "code_page.h"
 #include "common/little_endian.h"
+#include "text/icu_code_page.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using namespace treasure::tables;
+using namespace treasure::text;
 
 namespace {
 
@@ -54,9 +54,9 @@ constexpr char32_t KatakanaMiddleDot = U'\u30FB';
 constexpr char32_t MiddleDot = U'\u00B7';
 
 struct Converters {
-    CodePage sjis{"windows-31j"};
-    CodePage gbk{"windows-936-2000"};
-    CodePage big5{"windows-950-2000"};
+    IcuCodePage sjis{"windows-31j"};
+    IcuCodePage gbk{"windows-936-2000"};
+    IcuCodePage big5{"windows-950-2000"};
     opencc::SimpleConverter toTraditional{"s2t.json"};
     opencc::SimpleConverter toJapanese{"t2jp.json"};
 
@@ -67,7 +67,7 @@ struct Converters {
 
 // One table: entry k is `convert` of the source code at position k, 0 where the
 // source code page assigns nothing.
-std::vector<std::uint16_t> build(int size, const CodeAt &codeAt, const CodePage &source,
+std::vector<std::uint16_t> build(int size, const CodeAt &codeAt, const IcuCodePage &source,
                                  const std::function<std::uint16_t(char32_t)> &convert) {
     std::vector<std::uint16_t> table(static_cast<std::size_t>(size));
     for (int k = 0; k < size; ++k)

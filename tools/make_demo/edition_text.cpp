@@ -1,6 +1,6 @@
 #include "edition_text.h"
 
-#include "code_page.h"
+#include "text/icu_code_page.h"
 
 #include <unicode/unistr.h>
 
@@ -8,7 +8,7 @@ namespace treasure::demo {
 
 Result<std::string> EncodeForEdition(Edition edition, std::string_view utf8) {
     const char *codePage = edition == Edition::Japanese ? "windows-31j" : "windows-950-2000";
-    const tables::CodePage encoding(codePage);
+    const text::IcuCodePage encoding(codePage);
     const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
         icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
 
@@ -18,7 +18,7 @@ Result<std::string> EncodeForEdition(Edition edition, std::string_view utf8) {
         const auto code = encoding.encode(ch);
         if (!code)
             return Error{"\"" + std::string(utf8) + "\": " + codePage + " has no " +
-                         tables::ToUtf8(ch)};
+                         text::ToUtf8(ch)};
         if (*code > 0xFF)
             out.push_back(static_cast<char>(*code >> 8));
         out.push_back(static_cast<char>(*code & 0xFF));

@@ -7,19 +7,20 @@
 
 struct UConverter;
 
-namespace treasure::tables {
+namespace treasure::text {
 
-// One Windows code page through ICU, strict in both directions: a code that the
+// One Windows code page through ICU (Linux only; the generators, the tests of the
+// generated tables and the text module share it), strict in both directions: a code that the
 // code page does not assign decodes to nothing, and a character it does not hold
 // encodes to nothing (no best-fit fallbacks, which would turn, say, a Japanese
 // middle dot into a Chinese one and hide that GBK lacks it).
-class CodePage {
+class IcuCodePage {
 public:
     // ICU converter names: "windows-31j", "windows-936-2000", "windows-950-2000".
-    explicit CodePage(const char *icuName);
-    ~CodePage();
-    CodePage(const CodePage &) = delete;
-    CodePage &operator=(const CodePage &) = delete;
+    explicit IcuCodePage(const char *icuName);
+    ~IcuCodePage();
+    IcuCodePage(const IcuCodePage &) = delete;
+    IcuCodePage &operator=(const IcuCodePage &) = delete;
 
     // The character of the double-byte code (lead << 8 | trail), or nothing when
     // the code is unassigned, does not decode to exactly one character, or is a
@@ -47,4 +48,4 @@ std::optional<char32_t> SingleCharacter(const std::string &utf8);
 // unified ideograph); the character itself when it has none.
 char32_t CanonicalForm(char32_t ch);
 
-} // namespace treasure::tables
+} // namespace treasure::text

@@ -1,4 +1,4 @@
-#include "code_page.h"
+#include "text/icu_code_page.h"
 
 #include <stdexcept>
 #include <string>
@@ -7,7 +7,7 @@
 #include <unicode/unistr.h>
 #include <unicode/utf16.h>
 
-namespace treasure::tables {
+namespace treasure::text {
 
 namespace {
 
@@ -17,7 +17,7 @@ bool is_private_use(char32_t ch) {
 
 } // namespace
 
-CodePage::CodePage(const char *icuName) {
+IcuCodePage::IcuCodePage(const char *icuName) {
     UErrorCode status = U_ZERO_ERROR;
     m_converter = ucnv_open(icuName, &status);
     if (U_FAILURE(status))
@@ -32,16 +32,16 @@ CodePage::CodePage(const char *icuName) {
                                  u_errorName(status));
 }
 
-CodePage::~CodePage() {
+IcuCodePage::~IcuCodePage() {
     ucnv_close(m_converter);
 }
 
-std::optional<char32_t> CodePage::decode(std::uint16_t code) const {
+std::optional<char32_t> IcuCodePage::decode(std::uint16_t code) const {
     const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
     return decode(std::string_view(bytes, 2));
 }
 
-std::optional<char32_t> CodePage::decode(std::string_view bytes) const {
+std::optional<char32_t> IcuCodePage::decode(std::string_view bytes) const {
     UChar units[8];
     UErrorCode status = U_ZERO_ERROR;
     const int32_t n = ucnv_toUChars(m_converter, units, 8, bytes.data(),
@@ -57,7 +57,7 @@ std::optional<char32_t> CodePage::decode(std::string_view bytes) const {
     return static_cast<char32_t>(ch);
 }
 
-std::optional<std::uint16_t> CodePage::encode(char32_t ch) const {
+std::optional<std::uint16_t> IcuCodePage::encode(char32_t ch) const {
     const std::optional<std::string> bytes = encodeBytes(ch);
     if (!bytes)
         return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<std::uint16_t> CodePage::encode(char32_t ch) const {
     return bytes->size() == 1 ? byte(0) : static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
 }
 
-std::optional<std::string> CodePage::encodeBytes(char32_t ch) const {
+std::optional<std::string> IcuCodePage::encodeBytes(char32_t ch) const {
     UChar units[2];
     int32_t length = 0;
     UBool error = false;
@@ -108,4 +108,4 @@ char32_t CanonicalForm(char32_t ch) {
     return static_cast<char32_t>(form.char32At(0));
 }
 
-} // namespace treasure::tables
+} // namespace treasure::text
