@@ -2,6 +2,7 @@
 
 #include "data/atomic_file_writer.h"
 #include "data/file_lock.h"
+#include "data/table_image.h"
 
 #include <algorithm>
 #include <array>
@@ -202,31 +203,8 @@ Status EditDataFile::LoadTreasureTable(const CodeTables &tables, Edition edition
     // and the first save creates the file.
 
     const std::span<const std::uint8_t> bytes = m_loadedBytes;
-    const std::size_t headerBytes = std::min(bytes.size(), HeaderSize);
-    std::copy_n(bytes.begin(), headerBytes, table.header.begin());
-    table.hasHeader = headerBytes == HeaderSize;
-    for (std::size_t i = 0; i < TreasureSlots; ++i) {
-        const std::size_t offset = RecordsOffset + i * TreasureRecord::Size;
-        if (offset >= bytes.size())
-            break;
-        const std::size_t n = std::min(TreasureRecord::Size, bytes.size() - offset);
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), n,
-                    table.records[i].bytes().begin());
-    }
-
-    // Every used record is listed wherever it lies, so none is hidden from the list
-    // or taken for free by an add. Only records with an empty name field get the
-    // reading filler: a used record's reading is the game's text for that treasure,
-    // and a record the edition cannot read may be a treasure of the other edition.
-    const ByteString filler = ReadingFillerBytes(tables);
-    for (std::size_t i = 0; i < TreasureSlots; ++i) {
-        TreasureRecord &record = table.records[i];
-        if (IsRecordUsed(tables, edition, record))
-            table.listed.set(i);
-        else if (HasNoNameBytes(record))
-            record.setReading(filler);
-    }
-    table.TreasureCount = static_cast<std::int16_t>(table.listed.count());
+    table = ReadTreasureTable(bytes);
+    ListUsedRecords(table, tables, edition);
     m_suspicion = InspectEditData(bytes, table);
     m_knownExists = m_existedAtLoad;
     m_knownTable.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(
@@ -343,12 +321,9 @@ Status EditDataFile::SaveTreasureTable(const TreasureTable &table, IfChangedOnDi
         return fail(err.error());
     if (exists)
         writer.takeOwnerOf(target);
-    const HeaderText &header = table.hasHeader ? table.header : DefaultHeaderText;
-    if (Status err = writer.write(header); !err.ok())
+    const std::vector<std::uint8_t> image = TableImage(table);
+    if (Status err = writer.write(image); !err.ok())
         return fail(err.error());
-    for (const TreasureRecord &record : table.records)
-        if (Status err = writer.write(record.bytes()); !err.ok())
-            return fail(err.error());
 
     // Bytes after the table belong to the game; they are copied as they are on the
     // disk now, not as they were at load.
@@ -380,9 +355,7 @@ Status EditDataFile::SaveTreasureTable(const TreasureTable &table, IfChangedOnDi
 
     // From now on the file as saved is what a later save expects to find.
     m_knownExists = true;
-    m_knownTable.assign(header.begin(), header.end());
-    for (const TreasureRecord &record : table.records)
-        m_knownTable.insert(m_knownTable.end(), record.bytes().begin(), record.bytes().end());
+    m_knownTable = image;
     return {};
 }
 

@@ -176,7 +176,7 @@ void LaunchTest::opensACopyOutsideTheGame() {
     EditorSession &session = launch.window->session();
     QCOMPARE(session.edition, edition);
     QCOMPARE(session.paths.editDataFile, copy);
-    QCOMPARE(session.table.TreasureCount, 4);
+    QCOMPARE(session.table.TreasureCount(), 4);
     QCOMPARE(ListModel(*launch.window).rowCount(), 4);
     if (givesArchive) {
         QCOMPARE(machine.messages.shown.size(), 0);
@@ -231,7 +231,7 @@ void LaunchTest::findsBothEditionsOnASteamDeck() {
     QCOMPARE(machine.messages.shown.size(), 0);
     QVERIFY(machine.offered.empty());
     EditorSession &session = launch.window->session();
-    QCOMPARE(session.table.TreasureCount, edition == Edition::Japanese ? 3 : 7);
+    QCOMPARE(session.table.TreasureCount(), edition == Edition::Japanese ? 3 : 7);
     QCOMPARE(session.archive.PictureCount(), 40);
     QVERIFY(session.paths.editDataFile.string().find("compatdata") != std::string::npos);
 }
@@ -256,20 +256,20 @@ void LaunchTest::asksWhichOfSeveralPrefixesAndRemembers() {
     machine.prefixAnswer = 1;
     launch = machine.launch({"--edition", "ja"});
     QVERIFY(launch.window);
-    QCOMPARE(launch.window->session().table.TreasureCount, 5);
+    QCOMPARE(launch.window->session().table.TreasureCount(), 5);
 
     // Remembered: not asked again, until the choice no longer holds the game.
     machine.prefixAnswer = 0;
     launch = machine.launch({"--edition", "ja"});
     QVERIFY(launch.window);
-    QCOMPARE(launch.window->session().table.TreasureCount, 5);
+    QCOMPARE(launch.window->session().table.TreasureCount(), 5);
     QCOMPARE(machine.offered.size(), 2u);
 
     // --prefix overrides the search and the memory.
     launch = machine.launch(
         {"--edition", "ja", "--prefix", QString::fromStdU16String(first.root().u16string())});
     QVERIFY(launch.window);
-    QCOMPARE(launch.window->session().table.TreasureCount, 2);
+    QCOMPARE(launch.window->session().table.TreasureCount(), 2);
     QCOMPARE(machine.offered.size(), 2u);
 
     // The other edition has a memory of its own.
