@@ -132,11 +132,19 @@ bool OpenSession(const CommandLine &line, const std::vector<fs::path> &tableFold
     if (!LoadTables(session, tableFolders, err))
         return false;
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() != fs::file_type::regular) {
         // The editor would create a missing file, but here a mistyped name must not
         // end in a new file somewhere.
-        err << "treasure-cli: \"" << PathText(path) << "\" is not an edit-data file: "
-            << (fs::exists(path, ec) ? "not a regular file" : "no such file") << '\n';
+        err << "treasure-cli: \"" << PathText(path) << "\" ";
+        if (status.type() == fs::file_type::not_found)
+            err << "is not an edit-data file: no such file; check the name, or run the game "
+                   "once so that it makes the file\n";
+        else if (ec)
+            err << "cannot be reached: " << ec.message()
+                << "; check the permissions of the folders on its path\n";
+        else
+            err << "is not an edit-data file: it is not a regular file\n";
         return false;
     }
     session.file = std::make_unique<EditDataFile>(path);
@@ -154,7 +162,9 @@ bool OpenSession(const CommandLine &line, const std::vector<fs::path> &tableFold
 std::string Suspicions(const Session &session) {
     const FileSuspicion &found = session.file->suspicion();
     std::string text;
-    if (found.unknownHeader)
+    if (found.emptyOrZeros)
+        text = "it is empty or holds only zero bytes";
+    else if (found.unknownHeader)
         text = "it does not begin with the header of an edit-data file";
     if (!found.unreadableNames.empty()) {
         if (!text.empty())
@@ -287,16 +297,29 @@ int RunImport(const CommandLine &line, Session &session, std::ostream &out, std:
         out << "dry run: \"" << target << "\" was not changed\n";
         return ExitDone;
     }
+    if (const std::optional<std::string> warning = session.file->hardLinkWarning())
+        err << "treasure-cli: warning: " << *warning << '\n';
     ApplyImport(session.table, *session.tables, session.edition, plan);
     if (betweenReadAndWrite)
         betweenReadAndWrite();
-    if (Status status = session.file->SaveTreasureTable(session.table); !status.ok()) {
-        err << "treasure-cli: " << status.error().message << '\n';
-        return ExitBadData;
+    // Another program's changes to other treasures are merged under the file's lock;
+    // only the same treasure changed on both sides refuses.
+    Result<SaveReport> saved = session.file->save(session.table, IfChangedOnDisk::Merge);
+    if (!saved.ok()) {
+        err << "treasure-cli: " << saved.error().message << '\n';
+        return ExitCodeFor(saved.error().kind);
     }
+    for (const std::string &warning : saved->warnings)
+        err << "treasure-cli: warning: " << warning << '\n';
     out << "saved \"" << target << "\"";
+    if (const std::size_t merged = saved->mergedRecords.size(); merged > 0)
+        out << ", merged with another program's changes to " << merged
+            << (merged == 1 ? " treasure" : " treasures");
     std::error_code ec;
-    if (fs::exists(session.file->backupPath(), ec))
+    if (saved->keptOtherVersion)
+        out << "; the other program's version is kept as \"" << PathText(session.file->backupPath())
+            << "\"";
+    else if (fs::exists(session.file->backupPath(), ec))
         out << "; the file as it was is kept as \"" << PathText(session.file->backupPath()) << "\"";
     out << '\n';
     return ExitDone;

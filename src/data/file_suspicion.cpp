@@ -17,6 +17,11 @@ bool HasKnownHeader(std::span<const std::uint8_t> bytes) {
     return StartsWith(bytes, DefaultHeaderText) || StartsWith(bytes, ShortHeaderText);
 }
 
+bool IsShortAndBlank(std::span<const std::uint8_t> bytes) {
+    return bytes.size() < TableBytes &&
+           std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
+}
+
 FileSuspicion InspectEditData(std::span<const std::uint8_t> bytes, const TreasureTable &table) {
     FileSuspicion found;
     found.unknownHeader = !bytes.empty() && !HasKnownHeader(bytes);

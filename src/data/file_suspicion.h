@@ -19,8 +19,16 @@ struct FileSuspicion {
     // not list them, so their names are in another encoding than the edition's.
     std::vector<int> unreadableNames;
 
-    bool suspicious() const { return unknownHeader || !unreadableNames.empty(); }
+    // The file exists but is empty, or shorter than a table and holds only zero
+    // bytes: nothing in it says it is an edit-data file (a file truncated by a crash,
+    // or a placeholder), and a save would write a whole table into it.
+    bool emptyOrZeros = false;
+
+    bool suspicious() const { return unknownHeader || !unreadableNames.empty() || emptyOrZeros; }
 };
+
+// Fewer bytes than a whole table, and all of them zero (or none at all).
+bool IsShortAndBlank(std::span<const std::uint8_t> bytes);
 
 // Whether `bytes` begin with one of the two header texts of the edit-data file.
 bool HasKnownHeader(std::span<const std::uint8_t> bytes);

@@ -304,7 +304,10 @@ TEST_F(FailedSaveTest, FolderGoneIsReportedAndRetryCreatesTheFile) {
 
     fs::create_directories(folder);
     ExpectRetrySaves();
-    EXPECT_EQ(ReadFile(data->backupPath()), before); // the file as it was at load
+    // The table as it was at load: only the table is kept in memory, and the bytes
+    // after it went with the file.
+    const Bytes table(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(TableBytes));
+    EXPECT_EQ(ReadFile(data->backupPath()), table);
 }
 
 #ifndef _WIN32

@@ -197,6 +197,7 @@ TEST_F(SafeSaveTest, FileChangedSinceTheLoadIsNotOverwrittenUnlessAsked) {
         ASSERT_FALSE(saved.ok());
         EXPECT_NE(saved.error().message.find("changed on the disk"), std::string::npos)
             << saved.error().message;
+        EXPECT_EQ(saved.error().kind, ErrorKind::ChangedOnDisk);
         EXPECT_EQ(fs::exists(file) ? ReadFile(file) : Bytes{}, changed);
         // Nothing of the refused save is left: no backup moved or written, no file.
         EXPECT_EQ(fs::exists(Backup(0)) ? ReadFile(Backup(0)) : Bytes{}, backupBefore);
@@ -210,6 +211,8 @@ TEST_F(SafeSaveTest, FileChangedSinceTheLoadIsNotOverwrittenUnlessAsked) {
         EXPECT_EQ(ReadFile(file).at(RecordsOffset + 4 * TreasureRecord::Size +
                                     TreasureRecord::PictureOffset),
                   44);
+        // The other program's version is not lost: it is the newest backup.
+        EXPECT_EQ(ReadFile(Backup(0)), changed);
         EXPECT_EQ(*run.data->diskState(), DiskState::AsKnown);
         EXPECT_TRUE(run.data->SaveTreasureTable(run.table).ok());
     }
