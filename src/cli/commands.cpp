@@ -178,6 +178,16 @@ std::string Suspicions(const Session &session) {
             text += " " + std::to_string(index);
         text += "); is it the other edition's file?";
     }
+    if (!found.otherEditionNames.empty()) {
+        if (!text.empty())
+            text += ", and ";
+        text += std::to_string(found.otherEditionNames.size()) +
+                (found.otherEditionNames.size() == 1 ? " name reads" : " names read") +
+                " as the Japanese edition's (index";
+        for (const int index : found.otherEditionNames)
+            text += " " + std::to_string(index);
+        text += "); it looks like the Japanese edition's file: open it with --edition ja";
+    }
     return text;
 }
 
