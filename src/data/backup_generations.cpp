@@ -47,13 +47,9 @@ Status BackupGenerations::checkObstacles() const {
 }
 
 Status BackupGenerations::prepare(const fs::path &source) {
+    // A copy, not a second name: another program that looks at the file meanwhile
+    // would take a second name for a hard link the user made.
     std::error_code ec;
-    const std::uintmax_t names = fs::hard_link_count(source, ec);
-    if (!ec && names == 1) {
-        m_prepared = std::make_unique<AtomicFileWriter>(m_newest);
-        if (m_prepared->createAsLinkTo(source).ok())
-            return {};
-    }
     m_prepared = std::make_unique<AtomicFileWriter>(m_newest);
     const fs::file_status status = fs::status(source, ec);
     if (Status err = m_prepared->create(ec ? std::nullopt : std::optional(status.permissions()));

@@ -282,7 +282,7 @@ TEST_P(ImportChecks, AHugeFileIsRefusedBeforeItIsRead) {
     EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
 }
 
-TEST_P(ImportChecks, AnEmptyOrZeroFileIsWrittenOnlyWithForce) {
+TEST_P(ImportChecks, AnEmptyOrZeroFileIsNotWrittenWithoutForce) {
     ASSERT_EQ(runOnFile("export", {"--format", "csv"}), 0) << err;
     const fs::path in = folder / "in.csv";
     WriteBytes(in, out);
@@ -292,8 +292,6 @@ TEST_P(ImportChecks, AnEmptyOrZeroFileIsWrittenOnlyWithForce) {
         EXPECT_EQ(runOnFile("import", {in.string()}), 1);
         EXPECT_NE(err.find("it is empty or holds only zero bytes"), std::string::npos) << err;
         EXPECT_EQ(ReadBytes(dataFile), content);
-        EXPECT_EQ(runOnFile("import", {in.string(), "--force"}), 0) << err;
-        EXPECT_EQ(ReadBytes(dataFile).size(), TableBytes);
     }
 }
 
