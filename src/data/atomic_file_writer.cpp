@@ -175,24 +175,6 @@ Status AtomicFileWriter::create(std::optional<fs::perms> permissions) {
     return {};
 }
 
-Status AtomicFileWriter::createAsLinkTo(const fs::path &existing) {
-    fs::path candidate;
-    std::error_code ec;
-    for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
-        candidate = m_target;
-        candidate += "." + RandomPart() + std::string(TemporarySuffix);
-        ec.clear();
-        fs::create_hard_link(existing, candidate, ec);
-        if (ec != std::errc::file_exists)
-            break;
-    }
-    if (ec)
-        return Failure("cannot link", candidate, ec.message(), KindOf(ec));
-    m_temp = candidate;
-    m_created = true;
-    return {};
-}
-
 void AtomicFileWriter::takeOwnerOf(const fs::path &source) {
 #ifndef _WIN32
     struct stat st {};

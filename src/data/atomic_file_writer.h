@@ -42,10 +42,6 @@ public:
     // is never opened, another is tried. `permissions` (POSIX only) are given to it
     // so the new file keeps the old one's.
     Status create(std::optional<std::filesystem::perms> permissions);
-    // Instead of create(): the temporary file is a new name (a hard link) of
-    // `existing`, so that replace() keeps that file's bytes under the target's name
-    // without copying them. Fails where the file system has no hard links.
-    Status createAsLinkTo(const std::filesystem::path &existing);
     // POSIX only: gives the temporary file the owner and group of `source`, so that a
     // save by an administrator leaves the file to its user. Where the system refuses
     // (only an administrator may give a file away), the file stays the saver's.
