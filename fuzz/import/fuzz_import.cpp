@@ -10,6 +10,7 @@
 #include "cli/program_folder.h"
 #include "codec/code_table_folders.h"
 #include "data/edit_data_file.h"
+#include "data/table_image.h"
 #include "data/treasure_edit.h"
 #include "text/gbk_text.h"
 
@@ -55,10 +56,9 @@ void Add(EditionState &state, const char *name, const char *biography, std::int3
 bool Reload(EditionState &state, const TreasureTable &saved, TreasureTable &loaded) {
     {
         std::ofstream out(g_scratch, std::ios::binary | std::ios::trunc);
-        const HeaderText &header = saved.hasHeader ? saved.header : DefaultHeaderText;
-        out.write(reinterpret_cast<const char *>(header.data()), header.size());
-        for (const TreasureRecord &record : saved.records)
-            out.write(reinterpret_cast<const char *>(record.bytes().data()), TreasureRecord::Size);
+        const std::vector<std::uint8_t> image = TableImage(saved);
+        out.write(reinterpret_cast<const char *>(image.data()),
+                  static_cast<std::streamsize>(image.size()));
         if (!out)
             return false;
     }

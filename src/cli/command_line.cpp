@@ -66,11 +66,11 @@ constexpr std::string_view OverviewDescription =
     "Edits the treasure table of KDATA000.12T from the command line. Texts are\n"
     "UTF-8. The code tables GBKN.dat, JISN.dat, GB.DAT and BIG5.DAT are read from\n"
     "the program's folder, else from share/treasure-editor/ of its installation.\n";
-constexpr std::string_view OverviewFooter = "treasure-cli COMMAND --help describes one command.\n"
-                                            "Exit codes: 0 done, 1 bad data (nothing written), "
-                                            "2 usage.\n";
+constexpr std::string_view OverviewFooter = "treasure-cli COMMAND --help describes one command.\n";
 constexpr std::string_view CommandFooter =
-    "Exit codes: 0 done, 1 bad data (nothing written), 2 usage.\n";
+    "Exit codes: 0 done, 1 bad data (nothing written), 2 usage, 3 busy (another\n"
+    "program is saving the file or changed the same treasures; run it again),\n"
+    "4 not written (the file or its folder may not be written).\n";
 
 const CommandInfo *FindCommand(std::string_view name) {
     const auto info = std::find_if(std::begin(Commands), std::end(Commands),
@@ -120,7 +120,7 @@ struct Parser {
 
     explicit Parser(BoundWords &words) {
         app.formatter(std::make_shared<HelpFormatter>());
-        app.footer(std::string(OverviewFooter));
+        app.footer(std::string(OverviewFooter) + std::string(CommandFooter));
         for (const CommandInfo &info : Commands) {
             CLI::App *sub = app.add_subcommand(std::string(info.name), std::string(info.summary));
             sub->footer(std::string(CommandFooter));

@@ -13,6 +13,29 @@ namespace treasure::cli {
 inline constexpr int ExitDone = 0;
 inline constexpr int ExitBadData = 1; // nothing was written
 inline constexpr int ExitUsage = 2;
+// Nothing was written because another program was saving or had changed the same
+// treasures; running the command again may succeed.
+inline constexpr int ExitBusy = 3;
+// Nothing was written because the file or its folder may not be written, or the
+// system failed to write.
+inline constexpr int ExitNotWritten = 4;
+
+// The exit code for an error that stopped a save.
+inline int ExitCodeFor(ErrorKind kind) {
+    switch (kind) {
+    case ErrorKind::ChangedOnDisk:
+    case ErrorKind::Locked:
+    case ErrorKind::Cancelled:
+        return ExitBusy;
+    case ErrorKind::ReadOnly:
+    case ErrorKind::NotFound:
+    case ErrorKind::Io:
+        return ExitNotWritten;
+    case ErrorKind::BadData:
+        break;
+    }
+    return ExitBadData;
+}
 
 enum class Command { List, Export, Import, Pictures };
 

@@ -99,7 +99,9 @@ std::optional<Session> OpenSession(const CommandLine &line,
 std::string Suspicions(const Session &session) {
     const FileSuspicion &found = session.file->suspicion();
     std::string text;
-    if (found.unknownHeader)
+    if (found.emptyOrZeros)
+        text = "it is empty or holds only zero bytes";
+    else if (found.unknownHeader)
         text = "it does not begin with the header of an edit-data file";
     if (!found.unreadableNames.empty()) {
         if (!text.empty())
@@ -112,6 +114,16 @@ std::string Suspicions(const Session &session) {
         for (const int index : found.unreadableNames)
             text += " " + std::to_string(index);
         text += "); is it the other edition's file?";
+    }
+    if (!found.otherEditionNames.empty()) {
+        if (!text.empty())
+            text += ", and ";
+        text += std::to_string(found.otherEditionNames.size()) +
+                (found.otherEditionNames.size() == 1 ? " name reads" : " names read") +
+                " as the Japanese edition's (index";
+        for (const int index : found.otherEditionNames)
+            text += " " + std::to_string(index);
+        text += "); it looks like the Japanese edition's file: open it with --edition ja";
     }
     return text;
 }
@@ -227,16 +239,29 @@ int RunImport(const CommandLine &line, Session &session, std::ostream &out, std:
         out << "dry run: \"" << target << "\" was not changed\n";
         return ExitDone;
     }
+    if (const std::optional<std::string> warning = session.file->hardLinkWarning())
+        err << "treasure-cli: warning: " << *warning << '\n';
     ApplyImport(session.table, *session.tables, session.edition, plan);
     if (betweenReadAndWrite)
         betweenReadAndWrite();
-    if (Status status = session.file->SaveTreasureTable(session.table); !status.ok()) {
-        err << "treasure-cli: " << status.error().message << '\n';
-        return ExitBadData;
+    // Another program's changes to other treasures are merged under the file's lock;
+    // only the same treasure changed on both sides refuses.
+    Result<SaveReport> saved = session.file->save(session.table, IfChangedOnDisk::Merge);
+    if (!saved.ok()) {
+        err << "treasure-cli: " << saved.error().message << '\n';
+        return ExitCodeFor(saved.error().kind);
     }
+    for (const std::string &warning : saved->warnings)
+        err << "treasure-cli: warning: " << warning << '\n';
     out << "saved \"" << target << "\"";
+    if (const std::size_t merged = saved->mergedRecords.size(); merged > 0)
+        out << ", merged with another program's changes to " << merged
+            << (merged == 1 ? " treasure" : " treasures");
     std::error_code ec;
-    if (fs::exists(session.file->backupPath(), ec))
+    if (saved->keptOtherVersion)
+        out << "; the other program's version is kept as \"" << PathText(session.file->backupPath())
+            << "\"";
+    else if (fs::exists(session.file->backupPath(), ec))
         out << "; the file as it was is kept as \"" << PathText(session.file->backupPath()) << "\"";
     out << '\n';
     return ExitDone;

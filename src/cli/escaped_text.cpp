@@ -2,6 +2,7 @@
 
 #include "text/gbk_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace treasure::cli {
@@ -78,7 +79,17 @@ std::string EscapedText(std::string_view text) {
 }
 
 std::string QuotedInput(std::string_view text) {
-    return "\"" + Escape(text, true) + "\"";
+    // Counted in characters, so a cut never splits one.
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < text.size() && characters < MaxQuotedCharacters;
+         ++characters) {
+        const std::size_t length = SequenceLength(static_cast<unsigned char>(text[end]));
+        end += length == 0 ? 1 : std::min(length, text.size() - end);
+    }
+    if (end >= text.size())
+        return "\"" + Escape(text, true) + "\"";
+    return "\"" + Escape(text.substr(0, end), true) + "\"... (" + std::to_string(text.size()) +
+           " bytes in all)";
 }
 
 } // namespace treasure::cli

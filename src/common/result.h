@@ -7,10 +7,25 @@
 
 namespace treasure {
 
+// What kind of failure an Error is, so that a front end decides what to offer (retry,
+// reload, ask to overwrite, pick another file) from the error itself rather than by
+// asking the disk again, when the disk may have changed once more.
+enum class ErrorKind {
+    Io,            // the system refused or failed a read or write (full disk, I/O error)
+    ChangedOnDisk, // another program changed the file since it was read; nothing written
+    Locked,        // another program holds the file's lock; trying later may succeed
+    ReadOnly,      // the file or its folder may not be written (permissions, read-only media)
+    NotFound,      // the file or a folder on its path does not exist
+    BadData,       // the bytes are not what they should be (short, garbage, wrong format)
+    Cancelled,     // the user stopped a wait
+};
+
 // A failure the caller can show to the user: what went wrong, naming the file and
-// the system's reason where there is one. The core never shows anything itself.
+// the system's reason where there is one, and what the user can do about it. The
+// core never shows anything itself.
 struct Error {
     std::string message;
+    ErrorKind kind = ErrorKind::Io;
 };
 
 // A value, or the error that prevented it. Its truth always means success:

@@ -1,5 +1,7 @@
 #include "data/atomic_file_writer.h"
 
+#include "common/error_kinds.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -25,12 +27,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ErrnoText(int err) {
-    return std::strerror(err);
+Error Failure(const std::string &what, const fs::path &path, const std::string &reason,
+              ErrorKind kind = ErrorKind::Io) {
+    return Error{what + " \"" + PathText(path) + "\": " + reason, kind};
 }
 
-Error Failure(const std::string &what, const fs::path &path, const std::string &reason) {
-    return Error{what + " \"" + PathText(path) + "\": " + reason};
+Error Failure(const std::string &what, const fs::path &path, int err) {
+    return Failure(what, path, std::strerror(err), KindOfErrno(err));
 }
 
 #ifdef _WIN32
@@ -160,12 +163,12 @@ Status AtomicFileWriter::create(std::optional<fs::perms> permissions) {
             break;
     }
     if (m_fd < 0)
-        return Failure("cannot create the temporary file", candidate, ErrnoText(errno));
+        return Failure("cannot create the temporary file", candidate, errno);
     m_temp = candidate;
     m_created = true;
 #ifndef _WIN32
     if (permissions && ::fchmod(m_fd, static_cast<mode_t>(*permissions & fs::perms::mask)) != 0)
-        return Failure("cannot set the permissions of", m_temp, ErrnoText(errno));
+        return Failure("cannot set the permissions of", m_temp, errno);
 #else
     (void)permissions;
 #endif
@@ -194,9 +197,10 @@ Status AtomicFileWriter::write(std::span<const std::uint8_t> bytes) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return Failure("cannot write", m_temp,
-                           n < 0 ? ErrnoText(errno) : "nothing was written");
+            return n < 0 ? Failure("cannot write", m_temp, errno)
+                         : Failure("cannot write", m_temp, "nothing was written");
         bytes = bytes.subspan(static_cast<std::size_t>(n));
+        m_written += static_cast<std::uint64_t>(n);
     }
     return {};
 }
@@ -208,12 +212,12 @@ Status AtomicFileWriter::finish() {
     if (SyncFile(m_fd) != 0) {
         const int err = errno;
         closeQuietly();
-        return Failure("cannot flush", m_temp, ErrnoText(err));
+        return Failure("cannot flush", m_temp, err);
     }
     const int fd = m_fd;
     m_fd = -1;
     if (CloseFile(fd) != 0)
-        return Failure("cannot close", m_temp, ErrnoText(errno));
+        return Failure("cannot close", m_temp, errno);
     return {};
 }
 
@@ -226,7 +230,7 @@ Status AtomicFileWriter::replace() {
     m_replaced = true;
 #else
     if (::rename(m_temp.c_str(), m_target.c_str()) != 0)
-        return Failure("cannot put the new file in place of", m_target, ErrnoText(errno));
+        return Failure("cannot put the new file in place of", m_target, errno);
     m_replaced = true;
     // The rename itself lives in the folder; flushing the folder makes it durable.
     // A folder that cannot be flushed still holds a complete file either way.

@@ -47,6 +47,10 @@ public:
     // (only an administrator may give a file away), the file stays the saver's.
     void takeOwnerOf(const std::filesystem::path &source);
     Status write(std::span<const std::uint8_t> bytes);
+    // Appends the bytes of `source` from `offset` to its end after what was written,
+    // without holding them in memory. Where the system tells holes apart (Linux),
+    // holes stay holes and the data is copied inside the kernel.
+    Status appendTailOf(const std::filesystem::path &source, std::uint64_t offset);
     // Flushes the temporary file to the disk and closes it.
     Status finish();
     // Puts the finished temporary file in place of the target.
@@ -58,6 +62,7 @@ private:
     std::filesystem::path m_target;
     std::filesystem::path m_temp;
     int m_fd = -1;
+    std::uint64_t m_written = 0;
     bool m_created = false;
     bool m_replaced = false;
 };

@@ -1,14 +1,13 @@
 #include "data/edit_data_file.h"
 
-#include "data/atomic_file_writer.h"
-#include "data/file_lock.h"
+#include "common/error_kinds.h"
+#include "data/backup_generations.h"
+#include "data/table_image.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <new>
 #include <system_error>
 
 #ifdef _WIN32
@@ -23,39 +22,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t ChunkSize = 64 * 1024;
-
 std::string Quoted(const fs::path &path) {
     return "\"" + PathText(path) + "\"";
 }
 
 std::string Reason(int err) {
     return err != 0 ? std::strerror(err) : "unknown error";
-}
-
-// Reads from `offset` to the end of the file, handing each chunk to `sink`.
-template <typename Sink> Status ReadFrom(const fs::path &path, std::uintmax_t offset, Sink &&sink) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open())
-        return Error{Quoted(path) + " cannot be opened: " + Reason(errno)};
-    if (offset > 0 && !in.seekg(static_cast<std::streamoff>(offset)))
-        return Error{Quoted(path) + " cannot be read: seek failed"};
-    std::array<char, ChunkSize> buffer;
-    while (in) {
-        errno = 0;
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        if (in.bad())
-            return Error{Quoted(path) + " cannot be read: " + Reason(errno)};
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (got == 0)
-            break;
-        if (Status err =
-                sink(std::span(reinterpret_cast<const std::uint8_t *>(buffer.data()), got));
-            !err.ok())
-            return err;
-    }
-    return {};
 }
 
 // The user marks a file read-only to protect it; a rename could replace it anyway,
@@ -99,41 +71,17 @@ Status ReadPrefix(const fs::path &path, std::size_t limit, std::vector<std::uint
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open())
-        return Error{Quoted(path) + " cannot be opened: " + Reason(errno)};
+        return Error{Quoted(path) + " cannot be opened: " + Reason(errno), KindOfErrno(errno)};
     bytes.assign(limit, 0);
     in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(limit));
     if (in.bad())
-        return Error{Quoted(path) + " cannot be read: " + Reason(errno)};
+        return Error{Quoted(path) + " cannot be read: " + Reason(errno), KindOfErrno(errno)};
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return {};
 }
 
-Result<DiskState> CompareWithDisk(const fs::path &path, bool knownExists,
-                                  const std::vector<std::uint8_t> &knownTable) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found)
-        return knownExists ? DiskState::Missing : DiskState::AsKnown;
-    if (ec)
-        return Error{Quoted(path) + " cannot be read: " + ec.message()};
-    if (!knownExists)
-        return DiskState::Changed;
-    std::vector<std::uint8_t> now;
-    if (Status err = ReadPrefix(path, TableBytes, now); !err.ok())
-        return err.error();
-    return now == knownTable ? DiskState::AsKnown : DiskState::Changed;
-}
-
-// Backups are regular files (or links a user made); a folder or anything else of
-// such a name is not ours to move.
-bool IsBackupInTheWay(const fs::path &path) {
-    std::error_code ec;
-    const fs::file_type type = fs::symlink_status(path, ec).type();
-    return type != fs::file_type::not_found && type != fs::file_type::regular &&
-           type != fs::file_type::symlink;
-}
-
-// A link to the file stays a link: the new file is written beside what it points to.
+// A link to the file stays a link: the new file is written beside what it points
+// to, and so are the lock and the backups.
 fs::path ResolveLink(const fs::path &path) {
     std::error_code ec;
     if (!fs::is_symlink(path, ec))
@@ -142,27 +90,89 @@ fs::path ResolveLink(const fs::path &path) {
     return ec ? path : resolved;
 }
 
+// The records of `indexes`, as "3, 7 and 12".
+std::string IndexList(const std::vector<int> &indexes) {
+    std::string text;
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == indexes.size() ? " and " : ", ";
+        text += std::to_string(indexes[i]);
+    }
+    return text;
+}
+
+Error ChangedOnDiskError(const std::string &notSaved, const TableMerge *merge) {
+    std::string text = notSaved + "it was changed on the disk by another program after it was read";
+    if (merge != nullptr && !merge->conflicts.empty())
+        text +=
+            ", which changed the same " +
+            std::string(merge->conflicts.size() == 1 ? "treasure (index " : "treasures (indexes ") +
+            IndexList(merge->conflicts) + ") as this one";
+    else if (merge != nullptr && merge->headerConflict)
+        text += ", which changed the file's header as this one did";
+    text += "; read the file again to see its changes, or save over them";
+    return Error{text, ErrorKind::ChangedOnDisk};
+}
+
 } // namespace
 
-EditDataFile::EditDataFile(fs::path path) : m_path(std::move(path)) {}
+EditDataFile::EditDataFile(fs::path path)
+    : m_path(std::move(path)), m_target(ResolveLink(m_path)) {}
 
 fs::path EditDataFile::backupPath() const {
-    fs::path backup = m_path;
+    fs::path backup = m_target;
     backup += ".bak";
     return backup;
 }
 
 fs::path EditDataFile::backupPath(int generation) const {
-    fs::path backup = backupPath();
-    if (generation > 0)
-        backup += "." + std::to_string(generation);
-    return backup;
+    return BackupGenerations(backupPath(), OlderBackups).path(generation);
+}
+
+std::optional<std::string> EditDataFile::hardLinkWarning() const {
+    std::error_code ec;
+    const std::uintmax_t names = fs::hard_link_count(m_target, ec);
+    if (ec || names <= 1)
+        return std::nullopt;
+    return Quoted(m_target) + " has " + std::to_string(names) +
+           " names (hard links); a save gives this name a new file, and the other names "
+           "keep the file as it was";
 }
 
 Result<DiskState> EditDataFile::diskState() const {
     if (!m_loadAttempted || m_loadFailed)
         return DiskState::AsKnown;
-    return CompareWithDisk(ResolveLink(m_path), m_knownExists, m_knownTable);
+    std::error_code ec;
+    const fs::file_status status = fs::status(m_target, ec);
+    if (status.type() == fs::file_type::not_found)
+        return m_knownExists ? DiskState::Missing : DiskState::AsKnown;
+    if (ec)
+        return Error{Quoted(m_target) + " cannot be read: " + ec.message(), KindOf(ec)};
+    if (!m_knownExists)
+        return DiskState::Changed;
+    std::vector<std::uint8_t> now;
+    if (Status err = ReadPrefix(m_target, TableBytes, now); !err.ok())
+        return err.error();
+    return now == m_knownBytes ? DiskState::AsKnown : DiskState::Changed;
+}
+
+Result<TreasureTable> EditDataFile::readDiskTable() const {
+    std::vector<std::uint8_t> bytes;
+    std::error_code ec;
+    if (fs::exists(m_target, ec))
+        if (Status err = ReadPrefix(m_target, TableBytes, bytes); !err.ok())
+            return err.error();
+    TreasureTable table = ReadTreasureTable(bytes);
+    if (m_tables)
+        ListUsedRecords(table, *m_tables, m_edition);
+    return table;
+}
+
+Result<TableMerge> EditDataFile::mergeWithDisk(const TreasureTable &table) const {
+    Result<TreasureTable> disk = readDiskTable();
+    if (!disk.ok())
+        return disk.error();
+    return MergeTables(m_knownTable, *disk, table);
 }
 
 Status EditDataFile::LoadTreasureTable(const CodeTables &tables, Edition edition,
@@ -173,204 +183,146 @@ Status EditDataFile::LoadTreasureTable(const CodeTables &tables, Edition edition
     m_loadAttempted = true;
     m_loadFailed = true;
     m_existedAtLoad = false;
-    m_loadedBytes.clear();
     m_knownExists = false;
-    m_knownTable.clear();
+    m_knownBytes.clear();
+    m_knownTable = {};
     m_suspicion = {};
+    m_tables = std::make_shared<const CodeTables>(tables);
+    m_edition = edition;
 
     std::error_code ec;
-    const fs::file_status status = fs::status(m_path, ec);
+    const fs::file_status status = fs::status(m_target, ec);
+    std::vector<std::uint8_t> bytes;
     if (status.type() != fs::file_type::not_found) {
         if (ec)
-            return Error{Quoted(m_path) + " cannot be read: " + ec.message()};
+            return Error{Quoted(m_path) + " cannot be read: " + ec.message(), KindOf(ec)};
         if (status.type() == fs::file_type::directory)
-            return Error{Quoted(m_path) + " cannot be read: it is a folder, not a file"};
-        try {
-            Status err = ReadFrom(m_path, 0, [&](std::span<const std::uint8_t> chunk) -> Status {
-                m_loadedBytes.insert(m_loadedBytes.end(), chunk.begin(), chunk.end());
-                return {};
-            });
-            if (!err.ok())
-                return err;
-        } catch (const std::bad_alloc &) {
-            m_loadedBytes.clear();
-            return Error{Quoted(m_path) + " cannot be read: it is too large"};
-        }
+            return Error{Quoted(m_path) + " cannot be read: it is a folder, not a file",
+                         ErrorKind::BadData};
+        // A pipe or a device would block the read or never end.
+        if (status.type() != fs::file_type::regular)
+            return Error{Quoted(m_path) + " cannot be read: it is not a regular file",
+                         ErrorKind::BadData};
+        if (Status err = ReadPrefix(m_target, TableBytes, bytes); !err.ok())
+            return err;
         m_existedAtLoad = true;
     }
     // A missing file is not created here: the game may not have made its folder yet,
     // and the first save creates the file.
 
-    const std::span<const std::uint8_t> bytes = m_loadedBytes;
-    const std::size_t headerBytes = std::min(bytes.size(), HeaderSize);
-    std::copy_n(bytes.begin(), headerBytes, table.header.begin());
-    table.hasHeader = headerBytes == HeaderSize;
-    for (std::size_t i = 0; i < TreasureSlots; ++i) {
-        const std::size_t offset = RecordsOffset + i * TreasureRecord::Size;
-        if (offset >= bytes.size())
-            break;
-        const std::size_t n = std::min(TreasureRecord::Size, bytes.size() - offset);
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), n,
-                    table.records[i].bytes().begin());
-    }
-
-    // Every used record is listed wherever it lies, so none is hidden from the list
-    // or taken for free by an add. Only records with an empty name field get the
-    // reading filler: a used record's reading is the game's text for that treasure,
-    // and a record the edition cannot read may be a treasure of the other edition.
-    const ByteString filler = ReadingFillerBytes(tables);
-    for (std::size_t i = 0; i < TreasureSlots; ++i) {
-        TreasureRecord &record = table.records[i];
-        if (IsRecordUsed(tables, edition, record))
-            table.listed.set(i);
-        else if (HasNoNameBytes(record))
-            record.setReading(filler);
-    }
-    table.TreasureCount = static_cast<std::int16_t>(table.listed.count());
+    table = ReadTreasureTable(bytes);
+    ListUsedRecords(table, tables, edition);
     m_suspicion = InspectEditData(bytes, table);
+    m_suspicion.emptyOrZeros = m_existedAtLoad && IsShortAndBlank(bytes);
+    m_suspicion.otherEditionNames = NamesOfTheOtherEdition(table, edition);
     m_knownExists = m_existedAtLoad;
-    m_knownTable.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(
-                                                           std::min(bytes.size(), TableBytes)));
+    m_knownBytes = std::move(bytes);
+    m_knownTable = table;
     m_loadFailed = false;
     return {};
 }
 
-Status EditDataFile::writeBackup(const fs::path &target, bool targetExists) {
-    // The backup holds the file as this run found it. Without a load on this object
-    // (a tool that only saves) that is the file on disk now.
-    std::vector<std::uint8_t> current;
-    const std::vector<std::uint8_t> *source = nullptr;
-    if (m_loadAttempted) {
-        if (m_existedAtLoad)
-            source = &m_loadedBytes;
-    } else if (targetExists) {
-        if (Status err = ReadFrom(target, 0,
-                                  [&](std::span<const std::uint8_t> chunk) -> Status {
-                                      current.insert(current.end(), chunk.begin(), chunk.end());
-                                      return {};
-                                  });
-            !err.ok())
+Status EditDataFile::writeNewFile(AtomicFileWriter &writer, const TreasureTable &table, bool exists,
+                                  const fs::file_status &status) const {
+    if (Status err = writer.create(exists ? std::optional(status.permissions()) : std::nullopt);
+        !err.ok())
+        return err;
+    if (exists)
+        writer.takeOwnerOf(m_target);
+    if (Status err = writer.write(TableImage(table)); !err.ok())
+        return err;
+    // Bytes after the table belong to the game; they are copied as they are on the
+    // disk now, not as they were at load.
+    if (exists)
+        if (Status err = writer.appendTailOf(m_target, TableBytes); !err.ok())
             return err;
-        source = &current;
-    }
-    if (source == nullptr)
-        return {};
-
-    // Older backups move one generation on and the oldest is dropped: a backup is
-    // never overwritten, so the file as an earlier run found it survives this run.
-    // Only the generations up to the first free one move.
-    int free = 0;
-    std::error_code ec;
-    while (free <= OlderBackups &&
-           fs::symlink_status(backupPath(free), ec).type() != fs::file_type::not_found)
-        ++free;
-    if (free > OlderBackups) {
-        free = OlderBackups;
-        if (!fs::remove(backupPath(free), ec) || ec)
-            return Error{Quoted(backupPath(free)) + " cannot be removed: " + ec.message()};
-    }
-    for (int generation = free; generation > 0; --generation) {
-        fs::rename(backupPath(generation - 1), backupPath(generation), ec);
-        if (ec)
-            return Error{Quoted(backupPath(generation - 1)) +
-                         " cannot be renamed: " + ec.message()};
-    }
-
-    AtomicFileWriter backup(backupPath());
-    std::optional<fs::perms> permissions;
-    if (targetExists)
-        permissions = fs::status(target, ec).permissions();
-    if (Status err = backup.create(ec ? std::nullopt : permissions); !err.ok())
-        return err;
-    if (targetExists)
-        backup.takeOwnerOf(target);
-    if (Status err = backup.write(*source); !err.ok())
-        return err;
-    if (Status err = backup.finish(); !err.ok())
-        return err;
-    return backup.replace();
+    return writer.finish();
 }
 
 Status EditDataFile::SaveTreasureTable(const TreasureTable &table, IfChangedOnDisk ifChanged) {
+    const Result<SaveReport> saved =
+        save(table, ifChanged == IfChangedOnDisk::Merge ? IfChangedOnDisk::Refuse : ifChanged);
+    if (!saved.ok())
+        return saved.error();
+    return {};
+}
+
+Result<SaveReport> EditDataFile::save(const TreasureTable &table, IfChangedOnDisk ifChanged) {
     const std::string notSaved = Quoted(m_path) + " was not saved: ";
-    const auto fail = [&](const Error &err) { return Error{notSaved + err.message}; };
+    const auto fail = [&](const Error &err) { return Error{notSaved + err.message, err.kind}; };
     if (m_loadFailed)
         return Error{notSaved + "it could not be read at start, and saving would replace the "
-                                "treasures it holds"};
+                                "treasures it holds; fix what the reading reported and open it "
+                                "again",
+                     ErrorKind::BadData};
 
-    // Every check that can refuse the save comes before the backup is touched, and
-    // the new file is complete on the disk before it, so that a refused save leaves
-    // the backups as they were.
-    const fs::path target = ResolveLink(m_path);
+    // Every check that can refuse the save comes before anything is written, and the
+    // backups move on only after the new file is in place, so that a refused or
+    // failed save leaves the file and every backup as they were.
     std::error_code ec;
-    const fs::file_status status = fs::status(target, ec);
+    const fs::file_status status = fs::status(m_target, ec);
     const bool exists = status.type() != fs::file_type::not_found;
     if (exists && ec)
-        return Error{notSaved + ec.message()};
+        return Error{notSaved + ec.message(), KindOf(ec)};
     if (exists && status.type() != fs::file_type::regular)
-        return Error{notSaved + "it is not a regular file"};
-    if (exists && IsReadOnly(target, status))
-        return Error{notSaved + "the file is read-only"};
+        return Error{notSaved + "it is not a regular file", ErrorKind::BadData};
+    if (exists && IsReadOnly(m_target, status))
+        return Error{notSaved + "the file is marked read-only; clear the mark (or save a copy "
+                                "elsewhere) and save again",
+                     ErrorKind::ReadOnly};
     if (exists)
-        if (const std::string why = WhyNotWritable(target); !why.empty())
-            return Error{notSaved + "the file may not be written: " + why};
+        if (const std::string why = WhyNotWritable(m_target); !why.empty())
+            return Error{notSaved + "the file may not be written (" + why +
+                             "); give yourself write permission, or copy the game's EDIT folder "
+                             "somewhere writable",
+                         ErrorKind::ReadOnly};
 
     // Held from the check below to the rename: another save of the same file waits,
     // then finds the file changed instead of replacing it unseen.
-    Result<FileLock> lock = FileLock::Acquire(target, m_lockPatience);
+    Result<FileLock> lock = FileLock::Acquire(m_target, m_lockPatience, m_keepWaiting);
     if (!lock.ok())
         return fail(lock.error());
-    AtomicFileWriter::RemoveStaleTemporaries(target);
+    AtomicFileWriter::RemoveStaleTemporaries(m_target);
     AtomicFileWriter::RemoveStaleTemporaries(backupPath());
 
-    if (ifChanged == IfChangedOnDisk::Refuse) {
-        const Result<DiskState> state = diskState();
-        if (!state.ok())
-            return fail(state.error());
-        if (*state == DiskState::Changed)
-            return Error{notSaved + "it was changed on the disk after it was read; another "
-                                    "program's change would be lost"};
+    SaveReport report;
+    report.table = table;
+    const Result<DiskState> state = diskState();
+    if (!state.ok())
+        return fail(state.error());
+    const bool otherVersion = *state == DiskState::Changed && exists;
+    if (*state == DiskState::Changed) {
+        if (ifChanged == IfChangedOnDisk::Refuse)
+            return ChangedOnDiskError(notSaved, nullptr);
+        if (ifChanged == IfChangedOnDisk::Merge) {
+            Result<TableMerge> merge = mergeWithDisk(table);
+            if (!merge.ok())
+                return fail(merge.error());
+            if (!merge->clean())
+                return ChangedOnDiskError(notSaved, &*merge);
+            report.table = std::move(merge->table);
+            report.mergedRecords = std::move(merge->fromDisk);
+        }
     }
-    if (!m_backupMade)
-        for (int generation = 0; generation <= OlderBackups; ++generation)
-            if (IsBackupInTheWay(backupPath(generation)))
-                return Error{notSaved + "the backup copy could not be written: " +
-                             Quoted(backupPath(generation)) + " is not a file"};
 
-    AtomicFileWriter writer(target);
-    if (Status err = writer.create(exists ? std::optional(status.permissions()) : std::nullopt);
-        !err.ok())
-        return fail(err.error());
-    if (exists)
-        writer.takeOwnerOf(target);
-    const HeaderText &header = table.hasHeader ? table.header : DefaultHeaderText;
-    if (Status err = writer.write(header); !err.ok())
-        return fail(err.error());
-    for (const TreasureRecord &record : table.records)
-        if (Status err = writer.write(record.bytes()); !err.ok())
+    // The file as the disk holds it is kept on the first save of this run, and
+    // whenever this save replaces another program's version.
+    // A file removed since the load is kept as far as it was read: its table.
+    const bool backUp = exists ? !m_backupMade || otherVersion
+                               : !m_backupMade && m_existedAtLoad && !m_knownBytes.empty();
+    BackupGenerations backups(backupPath(), OlderBackups);
+    if (backUp)
+        if (Status err = backups.checkObstacles(); !err.ok())
             return fail(err.error());
 
-    // Bytes after the table belong to the game; they are copied as they are on the
-    // disk now, not as they were at load.
-    std::error_code sizeError;
-    const std::uintmax_t size = exists ? fs::file_size(target, sizeError) : 0;
-    if (sizeError)
-        return fail(Error{Quoted(target) + ": " + sizeError.message()});
-    if (size > TableBytes) {
-        if (Status err =
-                ReadFrom(target, TableBytes,
-                         [&](std::span<const std::uint8_t> chunk) { return writer.write(chunk); });
+    AtomicFileWriter writer(m_target);
+    if (Status err = writeNewFile(writer, report.table, exists, status); !err.ok())
+        return fail(err.error());
+    if (backUp)
+        if (Status err = exists ? backups.prepare(m_target) : backups.prepare(m_knownBytes);
             !err.ok())
-            return fail(err.error());
-    }
-    if (Status err = writer.finish(); !err.ok())
-        return fail(err.error());
-
-    if (!m_backupMade) {
-        if (Status err = writeBackup(target, exists); !err.ok())
-            return Error{notSaved + "the backup copy could not be written: " + err.error().message};
-        m_backupMade = true;
-    }
+            return Error{notSaved + "the backup copy could not be written: " + err.error().message,
+                         err.error().kind};
 
     if (m_beforeReplace)
         if (Status err = m_beforeReplace(writer.temporaryPath()); !err.ok())
@@ -380,10 +332,14 @@ Status EditDataFile::SaveTreasureTable(const TreasureTable &table, IfChangedOnDi
 
     // From now on the file as saved is what a later save expects to find.
     m_knownExists = true;
-    m_knownTable.assign(header.begin(), header.end());
-    for (const TreasureRecord &record : table.records)
-        m_knownTable.insert(m_knownTable.end(), record.bytes().begin(), record.bytes().end());
-    return {};
+    m_knownBytes = TableImage(report.table);
+    m_knownTable = report.table;
+    if (backUp) {
+        report.warnings = backups.commit();
+        m_backupMade = true;
+        report.keptOtherVersion = otherVersion && report.warnings.empty();
+    }
+    return report;
 }
 
 } // namespace treasure

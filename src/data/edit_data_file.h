@@ -3,13 +3,19 @@
 #include "codec/code_tables.h"
 #include "common/edition.h"
 #include "common/result.h"
+#include "data/atomic_file_writer.h"
+#include "data/file_lock.h"
 #include "data/file_suspicion.h"
+#include "data/table_merge.h"
 #include "data/treasure_table.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace treasure {
@@ -17,7 +23,8 @@ namespace treasure {
 // What a save does when the file on the disk is no longer what this object loaded
 // or last saved: another program (or another copy of this one) changed it.
 enum class IfChangedOnDisk {
-    Refuse,    // the save fails and writes nothing
+    Refuse,    // the save fails (ErrorKind::ChangedOnDisk) and writes nothing
+    Merge,     // treasures only one side changed are merged (see save()); else as Refuse
     Overwrite, // the user chose to replace the other program's change
 };
 
@@ -28,34 +35,87 @@ enum class DiskState {
     Missing, // removed since; a save puts it back, losing nothing of another program's
 };
 
+// What a save did besides writing the table it was given.
+struct SaveReport {
+    // What the file now holds. After a merge it holds the other program's treasures
+    // too: the caller adopts this table, or its next save would take them out again.
+    TreasureTable table;
+    // Records taken from the other program's version (ascending); empty unless the
+    // file had changed on the disk and the save merged.
+    std::vector<int> mergedRecords;
+    // The other program's version, which this save replaced (by a merge or an
+    // overwrite), is kept as backupPath().
+    bool keptOtherVersion = false;
+    // The save is done, but something the user may want to know went wrong after the
+    // new file was in place (moving the older backups on).
+    std::vector<std::string> warnings;
+};
+
 // The edit-data file "KDATA000.12T": reads it into a TreasureTable and saves the
 // table back without losing a byte the editor does not own.
+//
+// A symbolic link given as the path is resolved once, when the object is made: the
+// lock, the temporary files and the backups all lie beside the file it points to,
+// and the link stays a link.
+//
+// Errors carry a kind (common/result.h): a front end decides from it what to offer.
+// ChangedOnDisk: another program changed the file and the save could not merge (or
+// was told not to); the message names the treasures changed on both sides. Locked:
+// another program holds the lock past the patience. ReadOnly: the file or its folder
+// may not be written. NotFound, BadData (not an edit-data file, a folder, a load that
+// failed), Io (the system failed a read or write), Cancelled (the lock wait was
+// stopped by its callback).
 class EditDataFile {
 public:
     // Backups kept besides "<name>.bak": "<name>.bak.1" (the newest) to ".bak.9".
     static constexpr int OlderBackups = 9;
     explicit EditDataFile(std::filesystem::path path);
 
+    // The path as given, and the file it names (the same unless it is a link).
     const std::filesystem::path &path() const { return m_path; }
+    const std::filesystem::path &target() const { return m_target; }
 
     // Reads the header and the 100 records; counts and lists the used records;
     // writes the reading filler into records whose name field is empty. A missing
     // file gives an empty table and is not created; a short file fills what it holds.
-    // The file's bytes are remembered for the backup and the changed-on-disk check.
+    // Only the table's bytes are read and kept, however large the file: the bytes
+    // after it are copied by each save straight from the disk.
     Status LoadTreasureTable(const CodeTables &tables, Edition edition, TreasureTable &table);
 
     // What the last load found odd about the file; nothing before a load.
     const FileSuspicion &suspicion() const { return m_suspicion; }
 
-    // Writes header, 100 records and the file's bytes after the table, unchanged,
-    // to a new temporary file beside it, flushes it and puts it in place of the old
-    // one, all under the file's lock. Before anything is written it refuses a file
-    // the system would not let the user write, a save after a load that failed (it
-    // would replace treasures that were never read) and, unless told to overwrite, a
-    // file changed on the disk since it was loaded or last saved. The first save of
-    // this object keeps the file as it was loaded as "<name>.bak", after moving older
-    // backups one generation on. On failure the old file is untouched and the error
-    // names the file and the reason.
+    // When the file has other names (hard links), a sentence that says so: a save
+    // puts a new file under this name only, and the other names keep the old one.
+    // Front ends show it before the first save. Nothing otherwise.
+    std::optional<std::string> hardLinkWarning() const;
+
+    // Writes header, 100 records and the file's bytes after the table, unchanged
+    // (holes stay holes where the system tells them), to a new temporary file beside
+    // it, flushes it and puts it in place of the old one, all under the file's lock.
+    // Before anything is written it refuses a file the system would not let the user
+    // write and a save after a load that failed (it would replace treasures that were
+    // never read).
+    //
+    // When the file was changed on the disk since it was loaded or last saved:
+    // Refuse fails with ErrorKind::ChangedOnDisk; Overwrite writes `table`; Merge
+    // compares the table as read, as on the disk and `table` (MergeTables): when no
+    // treasure was changed on both sides and the header on at most one, it writes
+    // the union and reports the records it took from the disk; otherwise it fails
+    // with ErrorKind::ChangedOnDisk, naming the records changed on both sides.
+    //
+    // Backups: the first save of this object, and every save that replaces another
+    // program's version (merge or overwrite), keep the file as the disk held it as
+    // "<name>.bak". Older backups move one generation on only after the new file is
+    // in place, so a failed save leaves every generation as it was; only the names
+    // the move will touch can stop a save (a folder at ".bak.9" stops none that
+    // never reaches ".bak.9"). On failure the old file is untouched and the error
+    // names the file, the reason and what to do.
+    Result<SaveReport> save(const TreasureTable &table,
+                            IfChangedOnDisk ifChanged = IfChangedOnDisk::Merge);
+
+    // save() for a caller that keeps its own table as it is: Merge acts as Refuse,
+    // since a merged file would differ from the caller's table.
     Status SaveTreasureTable(const TreasureTable &table,
                              IfChangedOnDisk ifChanged = IfChangedOnDisk::Refuse);
 
@@ -65,35 +125,49 @@ public:
     // read is an error; before a load the file is taken as known.
     Result<DiskState> diskState() const;
 
+    // What a Merge save would do now, without writing: lets a front end name the
+    // treasures before it asks. An error when the file cannot be read.
+    Result<TableMerge> mergeWithDisk(const TreasureTable &table) const;
+
     bool existedAtLoad() const { return m_existedAtLoad; }
     std::filesystem::path backupPath() const;
     // Generation 0 is backupPath(), 1 to OlderBackups the older ones.
     std::filesystem::path backupPath(int generation) const;
 
+    // How long a save waits while another program saves the same file, and what it
+    // asks between the short steps of that wait (FileLock::KeepWaiting): a window
+    // shows the wait and can stop it.
+    void setLockPatience(std::chrono::milliseconds patience) { m_lockPatience = patience; }
+    void setLockWait(FileLock::KeepWaiting keepWaiting) { m_keepWaiting = std::move(keepWaiting); }
+
     // Runs when the new file is complete on the disk under the name it is given,
     // just before it replaces the old one; an error stops the save there. Lets a
     // test interrupt or slow the save at the point where a crash or a second save
     // would matter most.
-    // How long a save waits while another program saves the same file.
-    void setLockPatience(std::chrono::milliseconds patience) { m_lockPatience = patience; }
-
     using BeforeReplace = std::function<Status(const std::filesystem::path &temporary)>;
     void setBeforeReplace(BeforeReplace hook) { m_beforeReplace = std::move(hook); }
 
 private:
-    Status writeBackup(const std::filesystem::path &target, bool targetExists);
+    struct BackupPlan;
+    Result<TreasureTable> readDiskTable() const;
+    Status writeNewFile(AtomicFileWriter &writer, const TreasureTable &table, bool exists,
+                        const std::filesystem::file_status &status) const;
 
     std::filesystem::path m_path;
+    std::filesystem::path m_target; // m_path with a link resolved, once
     bool m_existedAtLoad = false;
-    std::vector<std::uint8_t> m_loadedBytes; // the whole file as loaded, for the backup
-    bool m_knownExists = false;              // as loaded or last saved
-    std::vector<std::uint8_t> m_knownTable;  // its first TableBytes bytes, or fewer
+    bool m_knownExists = false;                 // as loaded or last saved
+    std::vector<std::uint8_t> m_knownBytes;     // its first TableBytes bytes, or fewer
+    TreasureTable m_knownTable;                 // the table as loaded or last saved
+    std::shared_ptr<const CodeTables> m_tables; // for reading the disk's table again
+    Edition m_edition = Edition::Japanese;
     FileSuspicion m_suspicion;
     bool m_backupMade = false;
     bool m_loadAttempted = false;
     bool m_loadFailed = false; // a save would then replace treasures it never read
     BeforeReplace m_beforeReplace;
     std::chrono::milliseconds m_lockPatience{10000};
+    FileLock::KeepWaiting m_keepWaiting;
 };
 
 } // namespace treasure

@@ -1,7 +1,10 @@
 #include "data/file_lock.h"
 
+#include "common/error_kinds.h"
+
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -20,10 +23,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::chrono::milliseconds RetryEvery{20};
+Error LockFailure(const fs::path &path, const std::string &reason, ErrorKind kind = ErrorKind::Io) {
+    return Error{"cannot lock \"" + PathText(path) + "\": " + reason, kind};
+}
 
-Error LockFailure(const fs::path &path, const std::string &reason) {
-    return Error{"cannot lock \"" + PathText(path) + "\": " + reason};
+Error HeldByAnother(const fs::path &path) {
+    return LockFailure(path,
+                       "another program is saving this file, or stopped while saving it; "
+                       "let it finish (or close it) and save again",
+                       ErrorKind::Locked);
+}
+
+Error ReadOnlyFolder(const fs::path &path) {
+    return LockFailure(path,
+                       "the folder is read-only, so nothing can be saved in it; copy the "
+                       "game's EDIT folder somewhere writable and open the copy, or make the "
+                       "folder writable",
+                       ErrorKind::ReadOnly);
+}
+
+Error Cancelled(const fs::path &path) {
+    return LockFailure(path, "the wait for another program's save was stopped; nothing was saved",
+                       ErrorKind::Cancelled);
+}
+
+// Waits one step for the lock, or says why the wait ends.
+std::optional<Error> WaitStep(const fs::path &path, std::chrono::steady_clock::time_point start,
+                              std::chrono::milliseconds patience,
+                              const FileLock::KeepWaiting &keepWaiting) {
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    if (waited >= patience)
+        return HeldByAnother(path);
+    if (keepWaiting && !keepWaiting(waited))
+        return Cancelled(path);
+    std::this_thread::sleep_for(FileLock::RetryEvery);
+    return std::nullopt;
 }
 
 } // namespace
@@ -68,17 +103,22 @@ void FileLock::release() {
     m_handle = nullptr;
 }
 
-Result<FileLock> FileLock::Acquire(const fs::path &target, std::chrono::milliseconds patience) {
+Result<FileLock> FileLock::Acquire(const fs::path &target, std::chrono::milliseconds patience,
+                                   const KeepWaiting &keepWaiting) {
     const fs::path path = LockPathFor(target);
     // Shared for reading, writing and deleting: the lock excludes savers only.
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return LockFailure(path, std::system_category().message(static_cast<int>(GetLastError())));
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD err = GetLastError();
+        if (err == ERROR_ACCESS_DENIED || err == ERROR_WRITE_PROTECT)
+            return ReadOnlyFolder(path);
+        return LockFailure(path, std::system_category().message(static_cast<int>(err)));
+    }
     FileLock lock;
     lock.m_handle = handle;
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const auto start = std::chrono::steady_clock::now();
     for (;;) {
         OVERLAPPED whole{};
         if (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
@@ -87,9 +127,8 @@ Result<FileLock> FileLock::Acquire(const fs::path &target, std::chrono::millisec
         const DWORD err = GetLastError();
         if (err != ERROR_LOCK_VIOLATION && err != ERROR_IO_PENDING)
             return LockFailure(path, std::system_category().message(static_cast<int>(err)));
-        if (std::chrono::steady_clock::now() >= deadline)
-            return LockFailure(path, "another program is saving this file");
-        std::this_thread::sleep_for(RetryEvery);
+        if (std::optional<Error> stop = WaitStep(path, start, patience, keepWaiting))
+            return *stop;
     }
 }
 
@@ -126,37 +165,51 @@ bool TryLock(int fd, int &err) {
     return false;
 }
 
-int OpenLockFile(const fs::path &path) {
+// The lock file open, or why it cannot be opened in the user's terms.
+Result<int> OpenLockFile(const fs::path &path) {
     // Read and write where allowed, since some network file systems lock only
     // files open for writing; read only otherwise.
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0 && errno == EACCES)
+    if (fd >= 0)
+        return fd;
+    const int first = errno;
+    if (first == EACCES || first == EPERM || first == EROFS) {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    return fd;
+        if (fd >= 0)
+            return fd;
+        // No lock file, and none can be made: the folder may not be written.
+        if (errno == ENOENT || errno == EACCES || errno == EROFS)
+            return ReadOnlyFolder(path);
+    }
+    if (first == ELOOP || first == EMLINK)
+        return LockFailure(path,
+                           "it is a symbolic link, which a lock file must not be; remove it and "
+                           "save again",
+                           ErrorKind::BadData);
+    return LockFailure(path, std::strerror(first), KindOfErrno(first));
 }
 
 } // namespace
 
-Result<FileLock> FileLock::Acquire(const fs::path &target, std::chrono::milliseconds patience) {
+Result<FileLock> FileLock::Acquire(const fs::path &target, std::chrono::milliseconds patience,
+                                   const KeepWaiting &keepWaiting) {
     const fs::path path = LockPathFor(target);
-    errno = 0;
-    const int fd = OpenLockFile(path);
-    if (fd < 0)
-        return LockFailure(path, std::strerror(errno));
+    const Result<int> fd = OpenLockFile(path);
+    if (!fd.ok())
+        return fd.error();
     FileLock lock;
-    lock.m_fd = fd;
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+    lock.m_fd = *fd;
+    const auto start = std::chrono::steady_clock::now();
     for (;;) {
         int err = 0;
-        if (TryLock(fd, err))
+        if (TryLock(*fd, err))
             return lock;
         if (err == EINTR)
             continue;
         if (err != EWOULDBLOCK)
-            return LockFailure(path, std::strerror(err));
-        if (std::chrono::steady_clock::now() >= deadline)
-            return LockFailure(path, "another program is saving this file");
-        std::this_thread::sleep_for(RetryEvery);
+            return LockFailure(path, std::strerror(err), KindOfErrno(err));
+        if (std::optional<Error> stop = WaitStep(path, start, patience, keepWaiting))
+            return *stop;
     }
 }
 

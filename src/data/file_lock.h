@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 namespace treasure {
 
@@ -30,10 +31,24 @@ public:
     // "<target>.lock" beside the target.
     static std::filesystem::path LockPathFor(const std::filesystem::path &target);
 
+    // Asked between the short steps of a wait for the lock (every RetryEvery), with
+    // the time waited so far: false stops the wait (ErrorKind::Cancelled). Lets a
+    // window show the wait and offer to stop it without blocking its events for the
+    // whole patience.
+    using KeepWaiting = std::function<bool(std::chrono::milliseconds waited)>;
+    static constexpr std::chrono::milliseconds RetryEvery{20};
+
     // Locks `target`'s lock file, creating it when missing, and waits up to `patience`
-    // while another process holds it. The error names the file and the reason.
+    // while another process holds it (ErrorKind::Locked after that); a zero patience
+    // only tries once. The error names the file, says why and what the user can do:
+    // a folder that may not be written is ErrorKind::ReadOnly.
     static Result<FileLock> Acquire(const std::filesystem::path &target,
-                                    std::chrono::milliseconds patience);
+                                    std::chrono::milliseconds patience,
+                                    const KeepWaiting &keepWaiting = {});
+    // One try that never waits.
+    static Result<FileLock> TryAcquire(const std::filesystem::path &target) {
+        return Acquire(target, std::chrono::milliseconds{0});
+    }
 
     bool held() const;
 

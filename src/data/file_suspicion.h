@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/edition.h"
 #include "data/treasure_table.h"
 
 #include <cstdint>
@@ -19,8 +20,29 @@ struct FileSuspicion {
     // not list them, so their names are in another encoding than the edition's.
     std::vector<int> unreadableNames;
 
-    bool suspicious() const { return unknownHeader || !unreadableNames.empty(); }
+    // The file exists but is empty, or shorter than a table and holds only zero
+    // bytes: nothing in it says it is an edit-data file (a file truncated by a crash,
+    // or a placeholder), and a save would write a whole table into it.
+    bool emptyOrZeros = false;
+    // Listed records whose name the other edition reads plainly better: in the
+    // Chinese edition, names that are Shift-JIS throughout and hold a lead byte Big5
+    // has not (81 to A0, where Shift-JIS keeps its kana), which Big5 would show as
+    // replacement characters. The Japanese edition cannot read a Big5 name at all,
+    // so such names are among unreadableNames.
+    std::vector<int> otherEditionNames;
+
+    bool suspicious() const {
+        return unknownHeader || !unreadableNames.empty() || emptyOrZeros ||
+               !otherEditionNames.empty();
+    }
 };
+
+// The listed records of `table`, loaded for `edition`, whose names read as the
+// other edition's (FileSuspicion::otherEditionNames).
+std::vector<int> NamesOfTheOtherEdition(const TreasureTable &table, Edition edition);
+
+// Fewer bytes than a whole table, and all of them zero (or none at all).
+bool IsShortAndBlank(std::span<const std::uint8_t> bytes);
 
 // Whether `bytes` begin with one of the two header texts of the edit-data file.
 bool HasKnownHeader(std::span<const std::uint8_t> bytes);

@@ -43,7 +43,6 @@ bool StoreRecord(TreasureTable &table, int index, const TreasureRecord &record) 
     // A record emptied by a modify stays in the list until the next load, so the
     // count the user sees never drops under the rows shown.
     table.listed.set(static_cast<std::size_t>(index));
-    table.TreasureCount = static_cast<std::int16_t>(table.listed.count());
     return true;
 }
 

@@ -40,7 +40,7 @@ TreasureRecord StoredRecord(const CodeTables &tables, Edition edition, EditKind 
                             const TreasureRecord &record, const TreasureEdit &edit);
 
 // Puts a record made by StoredRecord (or the edit rules) into the table at `index` and
-// lists it; TreasureCount follows. False when `index` is out of range.
+// lists it; TreasureCount() follows. False when `index` is out of range.
 bool StoreRecord(TreasureTable &table, int index, const TreasureRecord &record);
 
 // Stores `edit` into the first free record with zero padding, lists it and raises
@@ -50,7 +50,7 @@ std::optional<int> AddTreasure(TreasureTable &table, const CodeTables &tables, E
                                const TreasureEdit &edit);
 
 // Stores `edit` into record `index` as an add stores it (zero padding), lists it and
-// raises TreasureCount. For an import that puts a treasure at the index its row
+// raises TreasureCount(). For an import that puts a treasure at the index its row
 // names; false when `index` is out of range or already listed.
 bool AddTreasureAt(TreasureTable &table, const CodeTables &tables, Edition edition, int index,
                    const TreasureEdit &edit);

@@ -63,6 +63,21 @@ bool IsRecordUsed(const CodeTables &tables, Edition edition, const TreasureRecor
     return !TrimBlanks(StoredToGbk(tables, edition, name)).empty();
 }
 
+void ListUsedRecords(TreasureTable &table, const CodeTables &tables, Edition edition) {
+    // Every used record is listed wherever it lies, so none is hidden from the list
+    // or taken for free by an add. Only records with an empty name field get the
+    // reading filler: a used record's reading is the game's text for that treasure,
+    // and a record the edition cannot read may be a treasure of the other edition.
+    const ByteString filler = ReadingFillerBytes(tables);
+    for (std::size_t i = 0; i < TreasureSlots; ++i) {
+        TreasureRecord &record = table.records[i];
+        if (IsRecordUsed(tables, edition, record))
+            table.listed.set(i);
+        else if (HasNoNameBytes(record))
+            record.setReading(filler);
+    }
+}
+
 ByteString ReadingFillerBytes(const CodeTables &tables) {
     return PadToWidth(GbkToSjis(tables, ReadingFiller),
                       static_cast<std::int16_t>(TreasureRecord::ReadingSize), '\0');

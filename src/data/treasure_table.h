@@ -42,9 +42,12 @@ struct TreasureTable {
     std::array<TreasureRecord, TreasureSlots> records{};
 
     // Records shown in the list: those used at load, and those added or modified
-    // since. TreasureCount is their number; nothing lowers it.
+    // since; nothing unlists a record before the next load.
     std::bitset<TreasureSlots> listed;
-    std::int16_t TreasureCount = 0;
+
+    // The number of listed records, kept by the table so that no writer of `listed`
+    // can leave it behind.
+    std::int16_t TreasureCount() const { return static_cast<std::int16_t>(listed.count()); }
 
     // Listed record indexes, ascending.
     std::vector<int> usedIndexes() const;
@@ -58,6 +61,10 @@ struct TreasureTable {
 // The load's counting rule: the name converted to GBK (empty when its first byte is
 // 0), without leading and trailing blanks, is not empty.
 bool IsRecordUsed(const CodeTables &tables, Edition edition, const TreasureRecord &record);
+
+// The load's listing: lists every record the counting rule finds used, wherever it
+// lies, and gives the reading filler to records whose name field is empty.
+void ListUsedRecords(TreasureTable &table, const CodeTables &tables, Edition edition);
 
 // The name field holds nothing at all: every byte is zero or a blank. Only such a
 // record may be given the reading filler; any other byte may be part of a name.

@@ -6,14 +6,13 @@ namespace treasure::ui {
 
 RecordState RecordState::Of(const TreasureTable &table, int index) {
     const auto at = std::size_t(index);
-    return {table.records[at], table.listed.test(at), table.TreasureCount};
+    return {table.records[at], table.listed.test(at), table.TreasureCount()};
 }
 
 void RecordState::storeInto(TreasureTable &table, int index) const {
     const auto at = std::size_t(index);
     table.records[at] = record;
     table.listed.set(at, listed);
-    table.TreasureCount = treasureCount;
 }
 
 RecordCommand::RecordCommand(const QString &text, TreasureTable &table, int index,

@@ -4,6 +4,7 @@
 #include "cli/program_folder.h"
 #include "codec/conversions.h"
 #include "data/edit_data_file.h"
+#include "data/table_image.h"
 #include "text/gbk_text.h"
 
 #include <algorithm>
@@ -90,8 +91,11 @@ TreasureRecord Treasure(const CodeTables &tables, Edition edition, std::string_v
 } // namespace
 
 std::string SampleEditData(const CodeTables &tables, Edition edition) {
-    std::string bytes = "NOBU12EDITK_V1\x14\x14\x01\x02\x03\x04";
-    std::array<TreasureRecord, TreasureSlots> records;
+    TreasureTable table;
+    const std::string_view header("NOBU12EDITK_V1\x14\x14\x01\x02\x03\x04", HeaderSize);
+    std::copy(header.begin(), header.end(), table.header.begin());
+    table.hasHeader = true;
+    auto &records = table.records;
     records[0] = Treasure(tables, edition, "村正", "名刀。", '\0', 0x10);
     records[1] = Treasure(tables, edition, "茶碗", "", ' ', 0x20);
     records[1].setCategory(3);
@@ -105,8 +109,8 @@ std::string SampleEditData(const CodeTables &tables, Edition edition) {
     // Free, but not empty: a zero first byte, then bytes an earlier treasure left.
     records[2] = Treasure(tables, edition, "名刀", "名刀", '\0', 0x40);
     records[2].setName(std::string(1, '\0') + Stored(tables, edition, "名刀"));
-    for (const TreasureRecord &record : records)
-        bytes.append(reinterpret_cast<const char *>(record.bytes().data()), TreasureRecord::Size);
+    const std::vector<std::uint8_t> image = TableImage(table);
+    std::string bytes(image.begin(), image.end());
     bytes += std::string("tail\0\xFF", 6);
     return bytes;
 }

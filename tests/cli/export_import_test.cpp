@@ -1,3 +1,4 @@
+#include "cli/command_line.h"
 #include "cli/csv.h"
 #include "cli_fixture.h"
 #include "codec/conversions.h"
@@ -220,23 +221,33 @@ TEST_P(ExportImport, ExportNeverWritesOverTheGameFileAndSaysWhyAWriteFails) {
     EXPECT_NE(err.find(std::strerror(ENOENT)), std::string::npos) << err;
 }
 
-TEST_P(ExportImport, ImportRefusesAFileChangedBetweenItsReadAndItsWrite) {
+TEST_P(ExportImport, ImportMergesAnotherProgramsChangeToOtherTreasuresAndRefusesTheSame) {
     const std::string csv = EditCsv(exportCsv(), 0, "picture", "7");
-    // Another program changes a record the import does not name while it runs.
+    const std::size_t pictureByte = HeaderSize + TreasureRecord::PictureOffset;
+
+    // Another program changes a record the import does not name while it runs: both
+    // changes are kept, and the other program's version is the backup.
     std::string changed = original;
     const std::size_t otherByte = HeaderSize + 50 * TreasureRecord::Size;
     changed[otherByte] = static_cast<char>(changed[otherByte] ^ 0x5A);
     betweenReadAndWrite = [&] { WriteBytes(dataFile, changed); };
-    EXPECT_EQ(import("in.csv", csv), 1);
-    EXPECT_NE(err.find("changed on the disk"), std::string::npos) << err;
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), changed));
-    EXPECT_FALSE(backupExists());
-
-    // Read afresh, the same import goes through and keeps the other change.
-    betweenReadAndWrite = nullptr;
     ASSERT_EQ(import("in.csv", csv), 0) << err;
+    EXPECT_NE(out.find("merged with another program's changes to 1 treasure"), std::string::npos)
+        << out;
     EXPECT_EQ(ReadBytes(dataFile)[otherByte], changed[otherByte]);
+    EXPECT_EQ(ReadBytes(dataFile)[pictureByte], '\x07');
     EXPECT_TRUE(SameBytes(ReadBytes(folder / "KDATA000.12T.bak"), changed));
+
+    // The same treasure changed by both: refused, named, nothing written.
+    const std::string merged = ReadBytes(dataFile);
+    std::string same = merged;
+    same[pictureByte + 1] = '\x01';
+    const std::string again = EditCsv(exportCsv(), 0, "picture", "9");
+    betweenReadAndWrite = [&] { WriteBytes(dataFile, same); };
+    EXPECT_EQ(import("in.csv", again), ExitBusy);
+    EXPECT_NE(err.find("changed on the disk"), std::string::npos) << err;
+    EXPECT_NE(err.find("(index 0)"), std::string::npos) << err;
+    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), same));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ExportImport,

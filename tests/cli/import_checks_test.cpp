@@ -317,6 +317,19 @@ TEST_P(ImportChecks, AHugeFileIsRefusedBeforeItIsRead) {
     EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
 }
 
+TEST_P(ImportChecks, AnEmptyOrZeroFileIsNotWrittenWithoutForce) {
+    ASSERT_EQ(runOnFile("export", {"--format", "csv"}), 0) << err;
+    const fs::path in = folder / "in.csv";
+    WriteBytes(in, out);
+    for (const std::string &content : {std::string(), std::string(500, '\0')}) {
+        SCOPED_TRACE(content.size());
+        WriteBytes(dataFile, content);
+        EXPECT_EQ(runOnFile("import", {in.string()}), 1);
+        EXPECT_NE(err.find("it is empty or holds only zero bytes"), std::string::npos) << err;
+        EXPECT_EQ(ReadBytes(dataFile), content);
+    }
+}
+
 TEST_P(ImportChecks, MissingFilesAreBadDataNotCrashes) {
     EXPECT_EQ(runOnFile("import", {(folder / "none.csv").string()}), 1);
     EXPECT_NE(err.find("none.csv: cannot be read"), std::string::npos) << err;

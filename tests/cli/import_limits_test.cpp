@@ -128,6 +128,18 @@ TEST_P(ImportLimits, InputBytesInMessagesAreEscaped) {
     }
 }
 
+// A header cell of megabytes is named by its first 60 characters, not echoed whole.
+TEST_P(ImportLimits, LongInputIsCutInMessages) {
+    const std::string csv = exportCsv();
+    const std::string cell = Repeat("寶", 300) + std::string(4 << 20, 'x');
+    EXPECT_EQ(import("in.csv", cell + csv.substr(csv.find(","))), 1);
+    EXPECT_NE(err.find("unknown column \"" + Repeat("寶", 180) + "\"... (" +
+                       std::to_string(cell.size()) + " bytes in all)"),
+              std::string::npos)
+        << err.substr(0, 1000);
+    EXPECT_LT(err.size(), 2000u);
+}
+
 // The JSON parser stops at a zero byte as at the end of its input, so whatever
 // follows one would pass unread.
 TEST_P(ImportLimits, AJsonDocumentIsFollowedByWhitespaceOnly) {

@@ -4,6 +4,7 @@
 // it depends on.
 
 #include "codec/code_tables.h"
+#include "data/table_image.h"
 #include "data/treasure_table.h"
 
 #include <cstdint>
@@ -111,9 +112,11 @@ inline TreasureRecord RecordNamed(std::string_view name, std::uint8_t seed) {
 inline Bytes FileImage(const HeaderText &header,
                        const std::array<TreasureRecord, TreasureSlots> &records,
                        const Bytes &tail = {}) {
-    Bytes out(header.begin(), header.end());
-    for (const TreasureRecord &r : records)
-        out.insert(out.end(), r.bytes().begin(), r.bytes().end());
+    TreasureTable table;
+    table.header = header;
+    table.hasHeader = true;
+    table.records = records;
+    Bytes out = TableImage(table);
     out.insert(out.end(), tail.begin(), tail.end());
     return out;
 }

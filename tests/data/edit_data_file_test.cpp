@@ -71,7 +71,7 @@ TEST_F(EditDataFileTest, UnchangedTableSavesTheSameBytesWithScatteredRecordsList
     ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
     EXPECT_TRUE(data.existedAtLoad());
     EXPECT_TRUE(table.hasHeader);
-    EXPECT_EQ(table.TreasureCount, 4);
+    EXPECT_EQ(table.TreasureCount(), 4);
     EXPECT_EQ(table.usedIndexes(), (std::vector<int>{0, 1, 2, 5}));
     EXPECT_EQ(table.firstFreeIndex(), 3);
     // A used record keeps the game's reading; a free one gets the filler.
@@ -93,7 +93,7 @@ TEST_F(EditDataFileTest, ChineseEditionFillsFreeReadingsWithZeros) {
     TreasureTable table;
     ASSERT_TRUE(data.LoadTreasureTable(chinese, Edition::Chinese, table).ok());
     // The kana bytes are not Big5 pairs the tables know; they are copied and count.
-    EXPECT_EQ(table.TreasureCount, 4);
+    EXPECT_EQ(table.TreasureCount(), 4);
     EXPECT_EQ(table.records[99].Reading(), std::string(33, '\0'));
     EXPECT_EQ(table.records[0].Reading(), records[0].Reading());
 }
@@ -120,11 +120,11 @@ TEST_F(EditDataFileTest, TailIsTakenFromTheDiskAtSaveTime) {
 TEST_F(EditDataFileTest, MissingFileLoadsEmptyIsNotCreatedAndSavesWithTheDefaultHeader) {
     EditDataFile data(file);
     TreasureTable table;
-    table.TreasureCount = 7; // left from an earlier table: the load starts afresh
+    table.listed.set(7); // left from an earlier table: the load starts afresh
     ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
     EXPECT_FALSE(fs::exists(file));
     EXPECT_FALSE(data.existedAtLoad());
-    EXPECT_EQ(table.TreasureCount, 0);
+    EXPECT_EQ(table.TreasureCount(), 0);
     EXPECT_EQ(table.firstFreeIndex(), 0);
 
     const Status saved0 = data.SaveTreasureTable(table);
@@ -152,7 +152,7 @@ TEST_F(EditDataFileTest, ShortFilesFillWhatTheyHold) {
         ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
         const bool whole = size == full.size();
         EXPECT_EQ(table.hasHeader, size >= HeaderSize);
-        EXPECT_EQ(table.TreasureCount, whole ? 2 : 0);
+        EXPECT_EQ(table.TreasureCount(), whole ? 2 : 0);
         if (whole) {
             EXPECT_EQ(table.records[0], first);
             EXPECT_TRUE(std::equal(second.bytes().begin(), second.bytes().begin() + 100,
@@ -188,7 +188,7 @@ TEST_F(EditDataFileTest, BackupIsMadeOncePerRunWithTheLoadedBytes) {
     EditDataFile data(file);
     TreasureTable table;
     ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
-    EXPECT_EQ(table.TreasureCount, 5);
+    EXPECT_EQ(table.TreasureCount(), 5);
     ASSERT_TRUE(data.SaveTreasureTable(table).ok());
     EXPECT_EQ(ReadFile(data.backupPath()), secondRun);
 }
@@ -201,7 +201,7 @@ TEST_F(EditDataFileTest, ModifiedToEmptyNameIsFreeAfterTheNextLoad) {
     TreasureEdit edit;
     edit.name = "";
     ModifyTreasure(table, japanese, Edition::Japanese, 1, edit);
-    EXPECT_EQ(table.TreasureCount, 4); // still listed in this run
+    EXPECT_EQ(table.TreasureCount(), 4); // still listed in this run
     ASSERT_TRUE(data.SaveTreasureTable(table).ok());
 
     TreasureTable reloaded;
@@ -304,7 +304,10 @@ TEST_F(FailedSaveTest, FolderGoneIsReportedAndRetryCreatesTheFile) {
 
     fs::create_directories(folder);
     ExpectRetrySaves();
-    EXPECT_EQ(ReadFile(data->backupPath()), before); // the file as it was at load
+    // The table as it was at load: only the table is kept in memory, and the bytes
+    // after it went with the file.
+    const Bytes table(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(TableBytes));
+    EXPECT_EQ(ReadFile(data->backupPath()), table);
 }
 
 #ifndef _WIN32
@@ -360,7 +363,7 @@ TEST_F(EditDataFileTest, UnreadableFileIsAnErrorAndIsNeverOverwritten) {
     ASSERT_FALSE(loaded.ok());
     EXPECT_NE(loaded.error().message.find("KDATA000.12T"), std::string::npos)
         << loaded.error().message;
-    EXPECT_EQ(table.TreasureCount, 0);
+    EXPECT_EQ(table.TreasureCount(), 0);
     // Saving would replace treasures that were never read, even once the way is free.
     fs::remove(file);
     EXPECT_FALSE(data.SaveTreasureTable(table).ok());

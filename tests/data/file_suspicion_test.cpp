@@ -79,10 +79,20 @@ TEST_F(OtherEditionTest, NamesTheEditionCannotReadAreNamedAndKeepTheirReading) {
     }
     EXPECT_EQ(table.records[99].Reading(), filler);
 
-    // The same file in its own edition: nothing odd.
+    // Read by the Chinese edition, the kana name of record 0 would be replacement
+    // characters: the Japanese edition reads it plainly better.
     CodeTables chinese = ChineseTables();
+    EditDataFile asChinese(file);
+    ASSERT_TRUE(asChinese.LoadTreasureTable(chinese, Edition::Chinese, table).ok());
+    EXPECT_EQ(asChinese.suspicion().otherEditionNames, std::vector<int>{0});
+    EXPECT_TRUE(asChinese.suspicion().suspicious());
+
+    // A file of the Chinese edition's own names: nothing odd.
+    records[0] = RecordNamed(std::string(Big5Wu) + std::string(Big5Bao), 1);
+    WriteFile(file, FileImage(DefaultHeaderText, records));
     EditDataFile own(file);
     ASSERT_TRUE(own.LoadTreasureTable(chinese, Edition::Chinese, table).ok());
+    EXPECT_TRUE(table.listed.test(0));
     EXPECT_FALSE(own.suspicion().suspicious());
 }
 

@@ -5,6 +5,7 @@
 #include "data/edit_data_file.h"
 #include "data/file_lock.h"
 #include "data_fixture.h"
+#include "save_fixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -24,67 +25,6 @@ namespace {
 
 using namespace treasure::testing;
 namespace fs = std::filesystem;
-
-const std::string KanaName = "\x82\xC9\x82\xB6"; // に じ in Shift-JIS
-
-// Used records 0 to 9; the free ones keep bytes behind their zero, so no save gives
-// them the reading filler and a saved file differs from this one only where edited.
-Bytes SampleFile() {
-    std::array<TreasureRecord, TreasureSlots> records;
-    for (int i = 0; i < TreasureSlots; ++i)
-        records[static_cast<std::size_t>(i)] =
-            RecordNamed(i < 10 ? std::string_view(KanaName) : std::string_view("\0old", 4),
-                        static_cast<std::uint8_t>(i));
-    return FileImage(DefaultHeaderText, records, Bytes{'t', 'a', 'i', 'l'});
-}
-
-// The sample with record `index`'s picture set, as the save writes it.
-Bytes WithPicture(Bytes bytes, int index, std::int32_t picture) {
-    const std::size_t at = RecordsOffset + static_cast<std::size_t>(index) * TreasureRecord::Size +
-                           TreasureRecord::PictureOffset;
-    for (int i = 0; i < 4; ++i)
-        bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(picture >> (8 * i));
-    return bytes;
-}
-
-class SafeSaveTest : public TempFolderTest {
-protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        original = SampleFile();
-        WriteFile(file, original);
-    }
-
-    // One run of the editor on the file.
-    struct Run {
-        std::unique_ptr<EditDataFile> data;
-        TreasureTable table;
-    };
-    Run Open() {
-        Run run{std::make_unique<EditDataFile>(file), {}};
-        const Status loaded = run.data->LoadTreasureTable(japanese, Edition::Japanese, run.table);
-        EXPECT_TRUE(loaded.ok()) << loaded.error().message;
-        return run;
-    }
-
-    // Temporary files of our naming left in the folder.
-    std::vector<fs::path> Leftovers() const {
-        std::vector<fs::path> found;
-        for (const auto &entry : fs::directory_iterator(folder))
-            if (entry.path().extension() == ".tmp" && !entry.is_directory())
-                found.push_back(entry.path());
-        return found;
-    }
-
-    fs::path Backup(int generation) const {
-        fs::path backup = file;
-        backup += generation == 0 ? ".bak" : ".bak." + std::to_string(generation);
-        return backup;
-    }
-
-    CodeTables japanese = JapaneseTables();
-    Bytes original;
-};
 
 #ifndef _WIN32
 pid_t StartRacer(const fs::path &file, int index, int picture, int delayMs) {
@@ -197,6 +137,7 @@ TEST_F(SafeSaveTest, FileChangedSinceTheLoadIsNotOverwrittenUnlessAsked) {
         ASSERT_FALSE(saved.ok());
         EXPECT_NE(saved.error().message.find("changed on the disk"), std::string::npos)
             << saved.error().message;
+        EXPECT_EQ(saved.error().kind, ErrorKind::ChangedOnDisk);
         EXPECT_EQ(fs::exists(file) ? ReadFile(file) : Bytes{}, changed);
         // Nothing of the refused save is left: no backup moved or written, no file.
         EXPECT_EQ(fs::exists(Backup(0)) ? ReadFile(Backup(0)) : Bytes{}, backupBefore);
@@ -210,6 +151,8 @@ TEST_F(SafeSaveTest, FileChangedSinceTheLoadIsNotOverwrittenUnlessAsked) {
         EXPECT_EQ(ReadFile(file).at(RecordsOffset + 4 * TreasureRecord::Size +
                                     TreasureRecord::PictureOffset),
                   44);
+        // The other program's version is not lost: it is the newest backup.
+        EXPECT_EQ(ReadFile(Backup(0)), changed);
         EXPECT_EQ(*run.data->diskState(), DiskState::AsKnown);
         EXPECT_TRUE(run.data->SaveTreasureTable(run.table).ok());
     }

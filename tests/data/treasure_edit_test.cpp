@@ -54,7 +54,6 @@ protected:
             table.listed.set(static_cast<std::size_t>(i));
         }
         table.records[3] = RecordNamed("", 3); // a free slot with bytes of its own
-        table.TreasureCount = 4;
     }
 
     // Fields the edits never touch.
@@ -92,13 +91,13 @@ TEST_F(TreasureEditTest, AddFillsTheFirstGapWithZeroPadding) {
     EXPECT_EQ(r.Picture(), 38);
     EXPECT_EQ(r.Origin(), before.Origin());
     ExpectUntouched(r, before);
-    EXPECT_EQ(table.TreasureCount, 5);
+    EXPECT_EQ(table.TreasureCount(), 5);
 
     // The next adds go around the used record 5.
     EXPECT_EQ(AddTreasure(table, japanese, Edition::Japanese, edit), 4);
     EXPECT_EQ(AddTreasure(table, japanese, Edition::Japanese, edit), 6);
     EXPECT_EQ(table.records[5].Name(), Padded(SjisNi, 15, '\0'));
-    EXPECT_EQ(table.TreasureCount, 7);
+    EXPECT_EQ(table.TreasureCount(), 7);
 }
 
 TEST_F(TreasureEditTest, AddToAFullTableChangesNothing) {
@@ -106,11 +105,11 @@ TEST_F(TreasureEditTest, AddToAFullTableChangesNothing) {
     edit.name = std::string(KanaJi);
     for (int added = 4; added < TreasureSlots; ++added)
         ASSERT_TRUE(AddTreasure(table, japanese, Edition::Japanese, edit)) << added;
-    EXPECT_EQ(table.TreasureCount, 100);
+    EXPECT_EQ(table.TreasureCount(), 100);
     const TreasureTable full = table;
     EXPECT_EQ(AddTreasure(table, japanese, Edition::Japanese, edit), std::nullopt);
     EXPECT_EQ(table.records, full.records);
-    EXPECT_EQ(table.TreasureCount, 100);
+    EXPECT_EQ(table.TreasureCount(), 100);
 }
 
 TEST_F(TreasureEditTest, ModifyPadsWithBlanksAndKeepsUnchangedText) {
@@ -137,7 +136,7 @@ TEST_F(TreasureEditTest, ModifyPadsWithBlanksAndKeepsUnchangedText) {
     ModifyTreasure(table, japanese, Edition::Japanese, 2, edit);
     EXPECT_EQ(r.Name(), std::string(15, ' '));
     EXPECT_EQ(table.usedIndexes(), (std::vector<int>{0, 1, 2, 5}));
-    EXPECT_EQ(table.TreasureCount, 4);
+    EXPECT_EQ(table.TreasureCount(), 4);
 }
 
 TEST_F(TreasureEditTest, ModifyOutsideTheTableDoesNothing) {

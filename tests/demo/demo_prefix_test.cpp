@@ -66,7 +66,7 @@ TEST_F(DemoPrefixTest, EditDataFilesHoldTheDemoTreasures) {
 
         EXPECT_EQ(table.header, DefaultHeaderText);
         const auto treasures = DemoTreasures();
-        ASSERT_EQ(table.TreasureCount, static_cast<std::int16_t>(treasures.size()));
+        ASSERT_EQ(table.TreasureCount(), static_cast<std::int16_t>(treasures.size()));
         std::vector<int> expectedIndexes(treasures.size());
         for (std::size_t i = 0; i < treasures.size(); ++i)
             expectedIndexes[i] = static_cast<int>(i);

@@ -152,7 +152,7 @@ void EditCommandsTest::addRefusesAnEmptyName() {
     QCOMPARE(editor.messages.shown[0].text, QStringLiteral("请输入名字!"));
     QVERIFY(NameEdit(*editor.window).hasFocus());
     QCOMPARE(NameEdit(*editor.window).selectedText(), name);
-    QCOMPARE(editor.table().TreasureCount, 4);
+    QCOMPARE(editor.table().TreasureCount(), 4);
     QVERIFY(!editor.document->isModified());
 }
 
@@ -163,7 +163,7 @@ void EditCommandsTest::addFillsRecord99ThenRefuses() {
     editor.click("addButton");
     QCOMPARE(editor.messages.shown.size(), 1);
     QCOMPARE(editor.messages.shown[0].text, Added);
-    QCOMPARE(editor.table().TreasureCount, 100);
+    QCOMPARE(editor.table().TreasureCount(), 100);
     QCOMPARE(ListModel(*editor.window).rowCount(), 100);
     QCOMPARE(editor.currentRecord(), 99);
     const TreasureRecord record99 = editor.table().records[99];
@@ -324,7 +324,7 @@ void EditCommandsTest::unstorableCharactersStopTheCommands() {
                                                             QStringLiteral("」")),
                      qPrintable(editor.messages.shown[0].text));
         QVERIFY(editor.table().records == before.records);
-        QCOMPARE(editor.table().TreasureCount, before.TreasureCount);
+        QCOMPARE(editor.table().TreasureCount(), before.TreasureCount());
     }
 
     // Once the text is changed, the command stores it.
@@ -376,7 +376,7 @@ void EditCommandsTest::byteCountsShowTheFieldSize() {
                  QStringLiteral("名：超出部分保存时会被截掉,将保存为:\n「") +
                      name.chopped(name.size() - (edition == Edition::Japanese ? 7 : 15)) +
                      QStringLiteral("」\n要保存吗?"));
-        QCOMPARE(editor.table().TreasureCount, 0);
+        QCOMPARE(editor.table().TreasureCount(), 0);
         QCOMPARE(editor.messages.shown.size(), 0);
         editor.messages.confirmAnswer = true;
         editor.click("addButton");

@@ -194,7 +194,7 @@ void LaunchTest::opensACopyOutsideTheGame() {
     const EditorSession &session = launch.document->session();
     QCOMPARE(session.edition, edition);
     QCOMPARE(session.paths.editDataFile, copy);
-    QCOMPARE(session.table.TreasureCount, 4);
+    QCOMPARE(session.table.TreasureCount(), 4);
     QCOMPARE(ListModel(*launch.window).rowCount(), 4);
     if (givesArchive) {
         QCOMPARE(machine.messages.shown.size(), 0);
@@ -238,7 +238,7 @@ void LaunchTest::opensPathsThatAreNotUtf8() {
                                 ? "no window"
                                 : qPrintable(machine.messages.shown.back().text));
     QCOMPARE(launch.document->session().paths.editDataFile, copy);
-    QCOMPARE(launch.document->table().TreasureCount, 3);
+    QCOMPARE(launch.document->table().TreasureCount(), 3);
 
     // A prefix, given apart and as --prefix=DIR.
     const fs::path prefix = machine.folder(QStringLiteral("x")) / "pre\xe9"
@@ -249,7 +249,7 @@ void LaunchTest::opensPathsThatAreNotUtf8() {
           std::vector<std::string>{"--edition", "ja", "--prefix=" + prefix.native()}}) {
         launch = machine.launchNative(words);
         QVERIFY2(launch.window, qPrintable(machine.messages.shown.back().text));
-        QCOMPARE(launch.document->table().TreasureCount, 3);
+        QCOMPARE(launch.document->table().TreasureCount(), 3);
         QVERIFY(launch.document->session().paths.editDataFile.native().find("pre\xe9"
                                                                           "fix") !=
                 std::string::npos);
@@ -282,7 +282,7 @@ void LaunchTest::findsBothEditionsOnASteamDeck() {
     QCOMPARE(machine.messages.shown.size(), 0);
     QVERIFY(machine.offered.empty());
     const EditorSession &session = launch.document->session();
-    QCOMPARE(session.table.TreasureCount, edition == Edition::Japanese ? 3 : 7);
+    QCOMPARE(session.table.TreasureCount(), edition == Edition::Japanese ? 3 : 7);
     QCOMPARE(session.archive.PictureCount(), 40);
     QVERIFY(session.paths.editDataFile.string().find("compatdata") != std::string::npos);
 }
@@ -307,7 +307,7 @@ void LaunchTest::asksWhichOfSeveralPrefixesAndRemembers() {
     machine.prefixAnswer = 1;
     launch = machine.launch({"--edition", "ja"});
     QVERIFY(launch.window);
-    QCOMPARE(launch.document->table().TreasureCount, 5);
+    QCOMPARE(launch.document->table().TreasureCount(), 5);
     // Kept where the command-line tool reads it too, beside the editor's settings.
     const RememberedPrefixes shared(Local(QFileInfo(machine.settings.fileName()).absolutePath()) /
                                     "prefixes.conf");
@@ -317,14 +317,14 @@ void LaunchTest::asksWhichOfSeveralPrefixesAndRemembers() {
     machine.prefixAnswer = 0;
     launch = machine.launch({"--edition", "ja"});
     QVERIFY(launch.window);
-    QCOMPARE(launch.document->table().TreasureCount, 5);
+    QCOMPARE(launch.document->table().TreasureCount(), 5);
     QCOMPARE(machine.offered.size(), 2u);
 
     // --prefix overrides the search and the memory.
     launch = machine.launch(
         {"--edition", "ja", "--prefix", QString::fromStdU16String(first.root().u16string())});
     QVERIFY(launch.window);
-    QCOMPARE(launch.document->table().TreasureCount, 2);
+    QCOMPARE(launch.document->table().TreasureCount(), 2);
     QCOMPARE(machine.offered.size(), 2u);
 
     // The other edition has a memory of its own.

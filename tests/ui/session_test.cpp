@@ -49,7 +49,7 @@ struct TableState {
 };
 
 TableState StateOf(const TreasureTable &table) {
-    return {table.records, table.listed, table.TreasureCount};
+    return {table.records, table.listed, table.TreasureCount()};
 }
 
 // Chinese text arrives from an input method as a committed string.
@@ -301,7 +301,7 @@ void SessionTest::undoOfAnAddTakesItsRowAway() {
     window.undo();
     QCOMPARE(ListModel(window).rowCount(), 0);
     QCOMPARE(window.selectedIndex(), -1);
-    QCOMPARE(editor.table().TreasureCount, 0);
+    QCOMPARE(editor.table().TreasureCount(), 0);
     QVERIFY(!Part<QPushButton>(window, "modifyButton").isEnabled());
     // The editors still hold the treasure, ready to be added again.
     QCOMPARE(NameEdit(window).text(), QStringLiteral("新宝物"));

@@ -71,7 +71,7 @@ void StartSequenceTest::startsEachEdition() {
         QCOMPARE(session.tables->GbkToSjisTable[1000], 0);
     }
     QCOMPARE(session.archive.PictureCount(), 40);
-    QCOMPARE(session.table.TreasureCount, 4);
+    QCOMPARE(session.table.TreasureCount(), 4);
     QCOMPARE(ListModel(*window).rowCount(), 4);
 
     // Picture 0 in the large box and, once the chooser opens, every picture of the

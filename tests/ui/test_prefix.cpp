@@ -1,6 +1,7 @@
 #include "test_prefix.h"
 
 #include "data/edit_data_file.h"
+#include "data/table_image.h"
 #include "data/treasure_edit.h"
 #include "ui/editor_launch.h"
 #include "ui/gbk_qt.h"
@@ -155,10 +156,7 @@ void TestPrefix::writeTreasures(const std::vector<FixtureTreasure> &treasures) {
         record.setEnabled(treasure.enabled);
         record.setPicture(treasure.picture);
     }
-    std::vector<std::uint8_t> bytes(DefaultHeaderText.begin(), DefaultHeaderText.end());
-    for (const TreasureRecord &record : table.records)
-        bytes.insert(bytes.end(), record.bytes().begin(), record.bytes().end());
-    m_builder.writeEditData(m_edition, bytes);
+    m_builder.writeEditData(m_edition, TableImage(table));
 }
 
 void TestPrefix::writeArchive(const std::vector<ArchivePicture> &pictures) {

@@ -1,5 +1,6 @@
 #include "demo_treasures.h"
 
+#include "data/table_image.h"
 #include "data/treasure_record.h"
 #include "data/treasure_table.h"
 #include "demo_pictures.h"
@@ -120,10 +121,10 @@ std::span<const DemoTreasure> DemoTreasures() {
 
 Result<std::vector<std::uint8_t>> BuildDemoEditData(Edition edition) {
     const bool japanese = edition == Edition::Japanese;
-    std::vector<std::uint8_t> file(DefaultHeaderText.begin(), DefaultHeaderText.end());
-    for (std::size_t i = 0; i < TreasureSlots; ++i) {
-        TreasureRecord record;
-        if (i < Treasures.size()) {
+    TreasureTable table;
+    for (std::size_t i = 0; i < Treasures.size() && i < TreasureSlots; ++i) {
+        TreasureRecord &record = table.records[i];
+        {
             const DemoTreasure &t = Treasures[i];
             std::string name, reading, biography;
             if (auto err = storeText(edition, japanese ? t.japaneseName : t.chineseName,
@@ -150,10 +151,8 @@ Result<std::vector<std::uint8_t>> BuildDemoEditData(Edition edition) {
             record.setPicture(DemoPictureNumber(t.category, t.pictureVariant));
             fillOpaqueFields(record, i, t);
         }
-        const auto bytes = record.bytes();
-        file.insert(file.end(), bytes.begin(), bytes.end());
     }
-    return file;
+    return TableImage(table);
 }
 
 } // namespace treasure::demo

@@ -1,0 +1,313 @@
+// Saves that fail or meet odd files: backups that survive a failed save, two runs
+// that change different treasures, sparse and empty files, links, and a lock that
+// cannot be had.
+#include "data/edit_data_file.h"
+#include "data/file_lock.h"
+#include "data/table_image.h"
+#include "save_fixture.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace treasure {
+namespace {
+
+using namespace treasure::testing;
+
+Bytes Marked(char mark) {
+    return Bytes(7, static_cast<std::uint8_t>(mark));
+}
+
+TEST_F(SafeSaveTest, FailedSaveLeavesEveryBackupAndItsRetryMovesThemOnceAsACleanSave) {
+    // Two generations an earlier run left.
+    WriteFile(Backup(0), Marked('a'));
+    WriteFile(Backup(1), Marked('b'));
+    Run run = Open();
+    run.table.records[2].setPicture(5);
+    run.data->setBeforeReplace([](const fs::path &) { return Status{Error{"power cut"}}; });
+    ASSERT_FALSE(run.data->SaveTreasureTable(run.table).ok());
+    EXPECT_EQ(ReadFile(file), original);
+    EXPECT_EQ(ReadFile(Backup(0)), Marked('a'));
+    EXPECT_EQ(ReadFile(Backup(1)), Marked('b'));
+    EXPECT_FALSE(fs::exists(Backup(2)));
+    EXPECT_TRUE(Leftovers().empty());
+
+    run.data->setBeforeReplace(nullptr);
+    ASSERT_TRUE(run.data->SaveTreasureTable(run.table).ok());
+    EXPECT_EQ(ReadFile(file), WithPicture(original, 2, 5));
+    EXPECT_EQ(ReadFile(Backup(0)), original);
+    EXPECT_EQ(ReadFile(Backup(1)), Marked('a'));
+    EXPECT_EQ(ReadFile(Backup(2)), Marked('b'));
+    EXPECT_FALSE(fs::exists(Backup(3)));
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+#ifndef _WIN32
+TEST_F(SafeSaveTest, OnlyTheNamesTheBackupsMoveThroughCanStopASave) {
+    // A folder at the oldest name and a pipe past the free one: the move never gets
+    // there, so they stop nothing.
+    WriteFile(Backup(0), Marked('a'));
+    fs::create_directory(Backup(9));
+    ASSERT_EQ(::mkfifo(Backup(5).c_str(), 0600), 0);
+    {
+        Run run = Open();
+        const Result<SaveReport> saved = run.data->save(run.table);
+        ASSERT_TRUE(saved.ok()) << saved.error().message;
+        EXPECT_TRUE(saved->warnings.empty());
+        EXPECT_EQ(ReadFile(Backup(0)), original);
+        EXPECT_EQ(ReadFile(Backup(1)), Marked('a'));
+    }
+
+    // A folder at a name the move would pass through stops the save before anything
+    // is written, and says which name.
+    fs::create_directory(Backup(2));
+    Run run = Open();
+    run.table.records[1].setPicture(3);
+    const Result<SaveReport> saved = run.data->save(run.table);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_NE(saved.error().message.find(PathText(Backup(2))), std::string::npos)
+        << saved.error().message;
+    EXPECT_EQ(ReadFile(file), original);
+    EXPECT_EQ(ReadFile(Backup(0)), original);
+    EXPECT_EQ(ReadFile(Backup(1)), Marked('a'));
+    EXPECT_TRUE(Leftovers().empty());
+}
+#endif
+
+TEST_F(SafeSaveTest, EditsOfDifferentTreasuresByTwoRunsAreMergedAndTheSameOneIsRefused) {
+    Run first = Open();
+    Run second = Open();
+    first.table.records[3].setPicture(33);
+    second.table.records[7].setPicture(77);
+    ASSERT_TRUE(first.data->save(first.table).ok());
+
+    // The strict save still refuses; the merging one keeps both edits.
+    const Status strict = second.data->SaveTreasureTable(second.table);
+    ASSERT_FALSE(strict.ok());
+    EXPECT_EQ(strict.error().kind, ErrorKind::ChangedOnDisk);
+    const Bytes beforeMerge = ReadFile(file);
+    Result<SaveReport> merged = second.data->save(second.table);
+    ASSERT_TRUE(merged.ok()) << merged.error().message;
+    EXPECT_EQ(merged->mergedRecords, std::vector<int>{3});
+    EXPECT_TRUE(merged->keptOtherVersion);
+    EXPECT_EQ(ReadFile(Backup(0)), beforeMerge);
+    const Bytes both = WithPicture(WithPicture(original, 3, 33), 7, 77);
+    EXPECT_EQ(ReadFile(file), both);
+    // The table to adopt holds the other run's edit; adopted, the next save keeps it.
+    EXPECT_EQ(merged->table.records[3].Picture(), 33);
+    second.table = merged->table;
+    second.table.records[8].setPicture(88);
+    ASSERT_TRUE(second.data->save(second.table).ok());
+    EXPECT_EQ(ReadFile(file), WithPicture(both, 8, 88));
+
+    // The same treasure changed by both: refused, named, nothing written.
+    first.table.records[8].setPicture(1);
+    first.table.records[9].setPicture(2);
+    const Bytes now = ReadFile(file);
+    const Result<TableMerge> preview = first.data->mergeWithDisk(first.table);
+    ASSERT_TRUE(preview.ok());
+    EXPECT_EQ(preview->conflicts, std::vector<int>{8});
+    const Result<SaveReport> refused = first.data->save(first.table);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().kind, ErrorKind::ChangedOnDisk);
+    EXPECT_NE(refused.error().message.find("(index 8)"), std::string::npos)
+        << refused.error().message;
+    EXPECT_EQ(ReadFile(file), now);
+}
+
+TEST(TableMerge, TakesEachRecordAndTheHeaderFromTheSideThatChangedIt) {
+    TreasureTable base;
+    base.records[1].setPicture(1);
+    base.listed.set(1);
+    struct Case {
+        const char *name;
+        std::function<void(TreasureTable &)> disk, mine;
+        std::vector<int> fromDisk, conflicts;
+        bool headerConflict;
+    };
+    const std::vector<Case> cases = {
+        {"disjoint",
+         [](auto &t) { t.records[4].setPicture(4); },
+         [](auto &t) { t.records[5].setPicture(5); },
+         {4},
+         {},
+         false},
+        {"alike on both sides",
+         [](auto &t) { t.records[1].setPicture(9); },
+         [](auto &t) { t.records[1].setPicture(9); },
+         {},
+         {},
+         false},
+        {"same record",
+         [](auto &t) { t.records[1].setPicture(8); },
+         [](auto &t) { t.records[1].setPicture(9); },
+         {},
+         {1},
+         false},
+        {"listed only on disk", [](auto &t) { t.listed.set(6); }, [](auto &) {}, {6}, {}, false},
+        {"header on one side", [](auto &t) { t.hasHeader = true; }, [](auto &) {}, {}, {}, false},
+        {"header on both",
+         [](auto &t) { t.hasHeader = true; },
+         [](auto &t) {
+             t.hasHeader = true;
+             t.header[0] = 1;
+         },
+         {},
+         {},
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TreasureTable disk = base, mine = base;
+        c.disk(disk);
+        c.mine(mine);
+        const TableMerge merge = MergeTables(base, disk, mine);
+        EXPECT_EQ(merge.fromDisk, c.fromDisk);
+        EXPECT_EQ(merge.conflicts, c.conflicts);
+        EXPECT_EQ(merge.headerConflict, c.headerConflict);
+        if (!merge.clean())
+            continue;
+        for (std::size_t i = 0; i < TreasureSlots; ++i) {
+            const bool mineChanged =
+                !(mine.records[i] == base.records[i]) || mine.listed.test(i) != base.listed.test(i);
+            const TreasureTable &expected = mineChanged ? mine : disk;
+            EXPECT_EQ(merge.table.records[i], expected.records[i]) << i;
+            EXPECT_EQ(merge.table.listed.test(i), expected.listed.test(i)) << i;
+        }
+        EXPECT_EQ(TableImage(merge.table).size(), TableBytes);
+    }
+}
+
+TEST_F(SafeSaveTest, EmptyAndZeroFilesAreSuspiciousAndAnEditDataFileIsNot) {
+    const std::vector<std::pair<Bytes, bool>> files = {
+        {Bytes{}, true}, {Bytes(300, 0), true}, {Bytes(TableBytes, 0), true}, {original, false}};
+    for (const auto &[bytes, suspicious] : files) {
+        SCOPED_TRACE(bytes.size());
+        WriteFile(file, bytes);
+        Run run = Open();
+        EXPECT_EQ(run.data->suspicion().suspicious(), suspicious);
+    }
+    fs::remove(file);
+    EXPECT_FALSE(Open().data->suspicion().suspicious()); // a missing file is a new one
+}
+
+#ifndef _WIN32
+TEST_F(SafeSaveTest, SparseFileIsReadAsItsTableAndSavedWithItsHoles) {
+    // A table, 64 MiB of hole and a few bytes of the game's at the end.
+    constexpr off_t holeEnd = TableBytes + (off_t{64} << 20);
+    {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, original.data(), TableBytes), static_cast<ssize_t>(TableBytes));
+        ASSERT_EQ(::pwrite(fd, "end", 3, holeEnd), 3);
+        ::close(fd);
+    }
+    Run run = Open();
+    run.table.records[0].setPicture(12);
+    ASSERT_TRUE(run.data->SaveTreasureTable(run.table).ok());
+
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, holeEnd + 3);
+    // The hole is not written out (allowing for file systems that allocate in
+    // large blocks).
+    EXPECT_LT(static_cast<long long>(st.st_blocks) * 512, 8 << 20);
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(holeEnd - 2);
+    std::string end(5, '?');
+    in.read(end.data(), 5);
+    EXPECT_EQ(end, std::string("\0\0end", 5));
+    Bytes table(TableBytes);
+    in.seekg(0);
+    in.read(reinterpret_cast<char *>(table.data()), static_cast<std::streamsize>(TableBytes));
+    const Bytes expected = WithPicture(original, 0, 12);
+    EXPECT_EQ(table, Bytes(expected.begin(), expected.begin() + TableBytes));
+}
+
+TEST_F(SafeSaveTest, LinkedFileKeepsLockTemporariesAndBackupsBesideItsTarget) {
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directory(elsewhere);
+    const fs::path link = elsewhere / "KDATA000.12T";
+    fs::create_symlink(file, link);
+    EditDataFile data(link);
+    TreasureTable table;
+    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+    EXPECT_FALSE(data.hardLinkWarning());
+    table.records[0].setPicture(3);
+    ASSERT_TRUE(data.SaveTreasureTable(table).ok());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFile(file), WithPicture(original, 0, 3));
+    EXPECT_EQ(ReadFile(Backup(0)), original);
+    EXPECT_TRUE(fs::exists(FileLock::LockPathFor(file)));
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+
+    // A second name of the same file is named before a save splits them.
+    const fs::path hardLink = folder / "second name";
+    fs::create_hard_link(file, hardLink);
+    EditDataFile linked(file);
+    ASSERT_TRUE(linked.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+    const std::optional<std::string> warning = linked.hardLinkWarning();
+    ASSERT_TRUE(warning);
+    EXPECT_NE(warning->find("2 names"), std::string::npos) << *warning;
+}
+
+TEST_F(SafeSaveTest, LockThatCannotBeHadSaysWhyWithItsKindAndItsWaitCanBeStopped) {
+    Run run = Open();
+    {
+        Result<FileLock> other = FileLock::TryAcquire(file);
+        ASSERT_TRUE(other.ok());
+        EXPECT_EQ(FileLock::TryAcquire(file).error().kind, ErrorKind::Locked);
+        // A long patience, stopped by the waiting window after a few steps.
+        run.data->setLockPatience(std::chrono::seconds(30));
+        int steps = 0;
+        run.data->setLockWait([&](std::chrono::milliseconds) { return ++steps < 3; });
+        const auto start = std::chrono::steady_clock::now();
+        const Result<SaveReport> saved = run.data->save(run.table);
+        ASSERT_FALSE(saved.ok());
+        EXPECT_EQ(saved.error().kind, ErrorKind::Cancelled);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(steps, 3);
+        run.data->setLockWait({});
+    }
+
+    // A link at the lock's name is named as one.
+    fs::remove(FileLock::LockPathFor(file));
+    fs::create_symlink(folder / "nowhere", FileLock::LockPathFor(file));
+    const Result<SaveReport> linked = run.data->save(run.table);
+    ASSERT_FALSE(linked.ok());
+    EXPECT_NE(linked.error().message.find("symbolic link"), std::string::npos)
+        << linked.error().message;
+    fs::remove(FileLock::LockPathFor(file));
+
+    // A folder the user may not write: said so, as ReadOnly, by an ordinary user.
+    constexpr uid_t ordinaryUser = 65534;
+    ::chmod(folder.c_str(), 0555);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(ordinaryUser) != 0 || setuid(ordinaryUser) != 0))
+            _exit(10);
+        const Result<FileLock> lock = FileLock::TryAcquire(file);
+        if (lock.ok())
+            _exit(11);
+        if (lock.error().kind != ErrorKind::ReadOnly)
+            _exit(12);
+        _exit(lock.error().message.find("read-only") == std::string::npos ? 13 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ::chmod(folder.c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+#endif
+
+} // namespace
+} // namespace treasure
