@@ -4,6 +4,7 @@
 
 namespace treasure {
 
+#ifndef _WIN32
 namespace {
 
 // The same folder, however it was written (a link, a trailing separator).
@@ -13,6 +14,7 @@ bool SameFolder(const std::filesystem::path &a, const std::filesystem::path &b) 
 }
 
 } // namespace
+#endif
 
 std::string EditionsText(const std::vector<Edition> &editions) {
     std::string text;

@@ -20,11 +20,11 @@ std::string Quoted(const fs::path &path) {
     return "\"" + PathText(path) + "\"";
 }
 
+#ifndef _WIN32
 std::string EditionName(Edition edition) {
     return edition == Edition::Japanese ? "Japanese" : "Chinese";
 }
 
-#ifndef _WIN32
 // The prefix of a search, or why there is none to take.
 Result<fs::path> SettlePrefix(Edition edition, const LocatedGame &source, const SearchHome &home,
                               std::vector<FoundPrefix> &others) {

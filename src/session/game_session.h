@@ -16,7 +16,7 @@
 
 namespace treasure {
 
-class CodeTables;
+struct CodeTables;
 
 // Files named by the user (a copy kept outside the game, say). The edit-data file
 // must exist: saving would otherwise make a new file of a mistyped name.

@@ -64,6 +64,9 @@ TEST_F(RememberedPrefixesTest, ADamagedOrHugeFileRemembersNothing) {
     EXPECT_FALSE(choices.set(Edition::Japanese, "/p").ok());
 }
 
+// Prefixes are chosen and remembered where the game runs in Wine: the file follows
+// the desktop's convention for settings there. Windows has no prefixes to remember.
+#ifndef _WIN32
 TEST(RememberedPrefixesPlace, FollowsXdgConfigHomeElseHome) {
     ScopedEnvironment env;
     env.set("XDG_CONFIG_HOME", "/cfg").set("HOME", "/home/me");
@@ -74,6 +77,7 @@ TEST(RememberedPrefixesPlace, FollowsXdgConfigHomeElseHome) {
     env.set("HOME", "");
     EXPECT_EQ(RememberedPrefixes::DefaultFile(), fs::path());
 }
+#endif
 
 } // namespace
 } // namespace treasure
