@@ -16,7 +16,9 @@ public:
         std::abort();
     }
     SaveChoice askToSaveChanges(const QString &) override { return SaveChoice::Discard; }
-    EditChoice askToApplyEdits(const QString &) override { return EditChoice::Discard; }
+    EditChoice askToApplyEdits(const QString &, const QString &) override {
+        return EditChoice::Discard;
+    }
     bool confirm(const QString &text) override {
         std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
         std::abort();

@@ -249,7 +249,7 @@ bool MainWindow::settleUnappliedEdits() {
         return true;
     const QString name = m_editors->loadedName();
     switch (m_messages.askToApplyEdits(
-        tr("「%1」的修改尚未应用。\n应用到「%1」、放弃修改,还是取消?").arg(name))) {
+        tr("「%1」的修改尚未应用。\n应用到「%1」、放弃修改,还是取消?").arg(name), name)) {
     case UserMessages::EditChoice::Apply:
         return modifyTreasure();
     case UserMessages::EditChoice::Discard:

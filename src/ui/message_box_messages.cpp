@@ -46,10 +46,12 @@ UserMessages::SaveChoice MessageBoxMessages::askToSaveChanges(const QString &tex
     }
 }
 
-UserMessages::EditChoice MessageBoxMessages::askToApplyEdits(const QString &text) {
-    // Enter or Esc keep the edits and the treasure they belong to.
+UserMessages::EditChoice MessageBoxMessages::askToApplyEdits(const QString &text,
+                                                             const QString &treasure) {
+    // Enter or Esc keep the edits and the treasure they belong to. The answer says
+    // where the edits go: "save" would read as a save of the file.
     switch (ask(QMessageBox::Question, text,
-                {{QMessageBox::Apply, QStringLiteral("保存修改")},
+                {{QMessageBox::Apply, QStringLiteral("应用到「%1」").arg(treasure)},
                  {QMessageBox::Discard, QStringLiteral("放弃修改")},
                  {QMessageBox::Cancel, QStringLiteral("取消")}},
                 QMessageBox::Cancel, QMessageBox::Cancel)) {

@@ -17,7 +17,7 @@ public:
 
     void show(Icon icon, const QString &text) override;
     SaveChoice askToSaveChanges(const QString &text) override;
-    EditChoice askToApplyEdits(const QString &text) override;
+    EditChoice askToApplyEdits(const QString &text, const QString &treasure) override;
     bool confirm(const QString &text) override;
     DiskChangeChoice askAboutDiskChange(const QString &text) override;
 

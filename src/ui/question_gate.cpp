@@ -13,8 +13,9 @@ UserMessages::SaveChoice QuestionGate::askToSaveChanges(const QString &text) {
     return opened([&] { return m_messages.askToSaveChanges(text); });
 }
 
-UserMessages::EditChoice QuestionGate::askToApplyEdits(const QString &text) {
-    return opened([&] { return m_messages.askToApplyEdits(text); });
+UserMessages::EditChoice QuestionGate::askToApplyEdits(const QString &text,
+                                                       const QString &treasure) {
+    return opened([&] { return m_messages.askToApplyEdits(text, treasure); });
 }
 
 bool QuestionGate::confirm(const QString &text) {

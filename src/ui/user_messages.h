@@ -24,7 +24,8 @@ public:
     // Asked before the editors are filled with another treasure (or an add, an undo)
     // while they hold edits not yet applied to the treasure they show. Cancel, which
     // keeps everything as it is, is the default answer.
-    virtual EditChoice askToApplyEdits(const QString &text) = 0;
+    // `treasure` names the treasure the edits would be applied to, for the answer.
+    virtual EditChoice askToApplyEdits(const QString &text, const QString &treasure) = 0;
 
     // A yes-or-no question before something the user may not expect, such as a text
     // cut to fit its field; true for yes.

@@ -251,7 +251,7 @@ void LaunchTest::opensPathsThatAreNotUtf8() {
         QVERIFY2(launch.window, qPrintable(machine.messages.shown.back().text));
         QCOMPARE(launch.document->table().TreasureCount(), 3);
         QVERIFY(launch.document->session().paths.editDataFile.native().find("pre\xe9"
-                                                                          "fix") !=
+                                                                            "fix") !=
                 std::string::npos);
     }
 }

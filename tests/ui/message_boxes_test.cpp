@@ -155,7 +155,11 @@ void MessageBoxesTest::editQuestionKeepsTheEditsByDefault() {
     for (const auto &[answer, expected] : answers) {
         Choice choice = Choice::Apply;
         const SeenBox seen = Watch(
-            [&] { choice = messages.askToApplyEdits(QStringLiteral("要保存修改吗?")); }, answer);
+            [&] {
+                choice = messages.askToApplyEdits(QStringLiteral("要应用修改吗?"),
+                                                  QStringLiteral("蘭奢待"));
+            },
+            answer);
         QCOMPARE(choice, expected);
         QCOMPARE(seen.buttons, QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel);
         QCOMPARE(seen.defaultButton, QMessageBox::Cancel);

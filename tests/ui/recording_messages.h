@@ -22,7 +22,7 @@ public:
         return answer;
     }
 
-    EditChoice askToApplyEdits(const QString &text) override {
+    EditChoice askToApplyEdits(const QString &text, const QString &) override {
         editQuestions.append(text);
         return editAnswer;
     }
