@@ -129,7 +129,9 @@ Launch LaunchEditor(const EditorArguments &arguments, UserMessages &messages, QS
     }
     paths.editDataFile = file;
     paths.EditDataPath = PathText(file);
-    std::unique_ptr<TreasureDocument> document = start.run(edition, std::move(paths));
+    // The user named the file: no archive beside it only means no pictures.
+    std::unique_ptr<TreasureDocument> document =
+        start.run(edition, std::move(paths), StartSequence::MissingArchive::NoPictures);
     const int exitCode = document ? 0 : 1;
     return {std::move(document), exitCode};
 }

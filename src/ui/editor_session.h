@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace treasure::ui {
 
@@ -22,6 +23,8 @@ struct EditorSession {
     std::shared_ptr<const CodeTables> tables; // loaded once at start, never changed
     GamePaths paths;
     PictureArchive archive;
+    // Why the archive is not open, worded for the user; empty when it is.
+    std::string archiveProblem;
     std::optional<EditDataFile> file;
     TreasureTable table;
 };

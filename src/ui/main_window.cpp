@@ -119,6 +119,26 @@ void MainWindow::buildPictureArea(QWidget *client) {
     m_pictureView->setObjectName(QStringLiteral("pictureView"));
     m_pictureView->move(3, 4);
 
+    // Said once, where the pictures would be, rather than in a box at start: the user
+    // who opened a file without its archive expects no pictures.
+    if (!m_document.archive().isOpen()) {
+        auto *note = new QLabel(tr("没有图片库\n不显示图片"), frame);
+        note->setObjectName(QStringLiteral("noArchiveNote"));
+        note->setGeometry(3, 4, 99, 99);
+        note->setAlignment(Qt::AlignCenter);
+        note->setWordWrap(true);
+        QPalette light = note->palette();
+        light.setColor(QPalette::WindowText, Qt::white); // over the dark frame
+        note->setPalette(light);
+        const std::filesystem::path &archive = m_document.paths().archiveFile;
+        note->setToolTip(
+            archive.empty()
+                ? tr("没有指定也没有找到图片库 KAhou.N12。列表、编辑和保存照常。")
+                : tr("无法读取图片库 %1:\n%2\n列表、编辑和保存照常。")
+                      .arg(PathToQString(archive),
+                           QString::fromStdString(m_document.session().archiveProblem)));
+    }
+
     m_choosePictureButton =
         new ImageButton(Artwork("button.png"), Artwork("button_pressed.png"), client);
     m_choosePictureButton->setObjectName(QStringLiteral("choosePictureButton"));

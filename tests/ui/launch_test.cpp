@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -196,13 +197,18 @@ void LaunchTest::opensACopyOutsideTheGame() {
     QCOMPARE(session.paths.editDataFile, copy);
     QCOMPARE(session.table.TreasureCount(), 4);
     QCOMPARE(ListModel(*launch.window).rowCount(), 4);
+    // No game on this machine and no archive named: the copy is edited without
+    // pictures, which the picture area says; no start error, which would send the
+    // user looking for the game's folder.
+    QCOMPARE(machine.messages.shown.size(), 0);
+    QCOMPARE(session.archive.isOpen(), givesArchive);
+    const auto *note = launch.window->findChild<QLabel *>(QStringLiteral("noArchiveNote"));
+    QCOMPARE(note != nullptr, !givesArchive);
     if (givesArchive) {
-        QCOMPARE(machine.messages.shown.size(), 0);
         QCOMPARE(session.archive.PictureCount(), 40);
     } else {
-        // No game on this machine: the copy is edited without pictures, as ever.
-        QCOMPARE(machine.messages.shown.size(), 1);
-        QVERIFY(machine.messages.shown.front().text.startsWith(ArchiveMessage));
+        QVERIFY2(note->text().contains(QStringLiteral("没有图片库")), qPrintable(note->text()));
+        QVERIFY(!note->isHidden());
     }
     // Saving goes to the copy, never to the game's file.
     const std::string gameBytes = ReadFile(game.editDataFile());
