@@ -18,8 +18,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QUndoStack>
+#include <QWindow>
+#include <algorithm>
 
 namespace treasure::ui {
 
@@ -46,8 +50,7 @@ MainWindow::MainWindow(TreasureDocument &document, QWidget *parent)
     updateTitle();
     setWindowIcon(QIcon(Artwork("icon.png")));
     setFont(UiFont());
-    buildClientArea();
-    QWidget *client = centralWidget();
+    QWidget *client = buildClientArea();
 
     buildPictureArea(client);
     m_editors = new TreasureEditors(m_document, client);
@@ -77,11 +80,7 @@ MainWindow::MainWindow(TreasureDocument &document, QWidget *parent)
     m_editors->resetEnabledSelector();
     setWindowModified(m_document.isModified());
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    fitToScreen();
 }
 
 MainWindow::~MainWindow() {
@@ -91,8 +90,10 @@ MainWindow::~MainWindow() {
     m_document.disconnect(this);
 }
 
-void MainWindow::buildClientArea() {
-    auto *client = new QWidget(this);
+// The client area keeps its designed size and places; the window shows it whole
+// where the screen has room, and scrolls it where it has not (a laptop at 200%).
+QWidget *MainWindow::buildClientArea() {
+    auto *client = new QWidget;
     client->setObjectName(QStringLiteral("clientArea"));
     QPalette background = client->palette();
     const QPixmap picture = Artwork("background.png");
@@ -101,8 +102,57 @@ void MainWindow::buildClientArea() {
                         picture.isNull() ? QBrush(QColor(52, 58, 58)) : QBrush(picture));
     client->setPalette(background);
     client->setAutoFillBackground(true);
-    setCentralWidget(client);
-    setFixedSize(ClientWidth, ClientHeight);
+    client->setFixedSize(ClientWidth, ClientHeight);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("clientScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
+    return client;
+}
+
+// The window at its designed size when that fits the screen's free area (without
+// panels and docks), else as large as fits, title bar included; then centred there.
+void MainWindow::fitToScreen() {
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize designed(ClientWidth, ClientHeight);
+    if (screen == nullptr) {
+        setFixedSize(designed);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    // The window system's frame is known once the window is shown; before, a title
+    // bar and borders of the style's size stand in for it.
+    QMargins frame(geometry().left() - frameGeometry().left(),
+                   geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom());
+    if (!isVisible() || frame.isNull()) {
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
+                         border);
+    }
+    const QSize room = available.size().shrunkBy(frame);
+    // Too small a window for any use is still a window the user can enlarge the
+    // screen for.
+    const QSize size = designed.boundedTo(room).expandedTo(QSize(160, 120));
+    setFixedSize(size);
+
+    QRect placed(QPoint(), size.grownBy(frame));
+    placed.moveCenter(available.center());
+    placed.moveTop(std::max(placed.top(), available.top()));
+    placed.moveLeft(std::max(placed.left(), available.left()));
+    move(placed.topLeft());
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    // Now with the real frame, and again whenever the window moves to another screen.
+    fitToScreen();
+    if (QWindow *window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &MainWindow::fitToScreen,
+                Qt::UniqueConnection);
 }
 
 void MainWindow::buildPictureArea(QWidget *client) {

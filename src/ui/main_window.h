@@ -66,9 +66,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    void buildClientArea();
+    QWidget *buildClientArea();
+    void fitToScreen();
     void buildPictureArea(QWidget *client);
     void buildCommands(QWidget *client);
     void buildShortcuts();

@@ -58,7 +58,10 @@ void MainWindowTest::windowHasItsDesign() {
         window.windowTitle(),
         QStringLiteral("ZelvatraFOR 日文 中文版 12.15   By Morrindel! - 日文版 KDATA000.12T[*]"));
     QVERIFY(!window.isWindowModified());
-    QCOMPARE(window.centralWidget()->size(), QSize(894, 577));
+    // On a screen with room (the tests' screen is 1920x1080) the client area is the
+    // window's, whole.
+    QCOMPARE(Part<QWidget>(window, "clientArea").size(), QSize(894, 577));
+    QCOMPARE(window.size(), QSize(894, 577));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
