@@ -220,6 +220,9 @@ void MainWindow::buildShortcuts() {
     connect(&stack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
     shortcut("saveAction", {QKeySequence::Save}, [this] { saveTable(); });
     shortcut("filterAction", {QKeySequence::Find}, [this] { m_list->showFilter(); });
+    shortcut("choosePrefixAction", {ChoosePrefixKey}, [this] {
+        emit choosePrefixRequested();
+    })->setText(tr("重新选择 Wine 前缀"));
 }
 
 void MainWindow::buildCommands(QWidget *client) {
@@ -252,11 +255,14 @@ void MainWindow::applyTabOrder() {
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+// Which file is open, and in which prefix: with two prefixes holding the game, the
+// title is where the player sees which one the edits go to.
 void MainWindow::updateTitle() {
-    const std::filesystem::path &file = m_document.paths().editDataFile;
     QString title = Title + QStringLiteral(" - ") + EditionCaption(m_document.edition());
-    if (!file.empty())
-        title += QLatin1Char(' ') + PathToQString(file.filename());
+    if (const QString file = m_document.shownFile(); !file.isEmpty())
+        title += QLatin1Char(' ') + file;
+    if (const QString prefix = m_document.shownPrefix(); !prefix.isEmpty())
+        title += QStringLiteral(" - ") + prefix;
     setWindowTitle(title + QStringLiteral("[*]"));
 }
 
@@ -446,7 +452,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         event->accept();
         return;
     }
-    switch (m_messages.askToSaveChanges(tr("宝物数据已修改,尚未保存。\n要保存吗?"))) {
+    switch (m_messages.askToSaveChanges(tr("宝物数据已修改,尚未保存到文件。\n要保存文件吗?"))) {
     case UserMessages::SaveChoice::Save:
         if ((!unapplied || modifyTreasure()) && m_document.save())
             event->accept();

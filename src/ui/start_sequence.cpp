@@ -54,7 +54,8 @@ std::unique_ptr<TreasureDocument> StartSequence::run(Edition edition, GameLocati
 }
 
 std::unique_ptr<TreasureDocument> StartSequence::run(Edition edition, GamePaths paths,
-                                                     MissingArchive missing) {
+                                                     MissingArchive missing,
+                                                     FoundPrefix winePrefix) {
     auto session = std::make_unique<EditorSession>(edition);
 
     // Editing with a missing or short table would turn names into garbage.
@@ -68,6 +69,7 @@ std::unique_ptr<TreasureDocument> StartSequence::run(Edition edition, GamePaths 
     session->tables = std::move(tables.tables);
 
     session->paths = std::move(paths);
+    session->winePrefix = std::move(winePrefix);
 
     // Without its pictures the editor still lists, edits and saves; the window says
     // the pictures are missing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/edition.h"
+#include "location/prefix_discovery.h"
 
 #include <filesystem>
 #include <memory>
@@ -35,8 +36,10 @@ public:
     std::unique_ptr<TreasureDocument> run(Edition edition, GameLocation &location);
     // The same with the files already known: a file given on the command line, or
     // its archive, needs no location step.
+    // `winePrefix`: the prefix the files were found in, if any, to name it to the user.
     std::unique_ptr<TreasureDocument> run(Edition edition, GamePaths paths,
-                                          MissingArchive missing = MissingArchive::StartError);
+                                          MissingArchive missing = MissingArchive::StartError,
+                                          FoundPrefix winePrefix = {});
 
 private:
     UserMessages &m_messages;

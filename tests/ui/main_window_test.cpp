@@ -54,9 +54,12 @@ void MainWindowTest::windowHasItsDesign() {
     ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
     MainWindow &window = *editor.window;
     QCOMPARE(window.objectName(), QStringLiteral("mainWindow"));
-    QCOMPARE(
-        window.windowTitle(),
-        QStringLiteral("ZelvatraFOR 日文 中文版 12.15   By Morrindel! - 日文版 KDATA000.12T[*]"));
+    // The caption of the design, then which file is open, as the game names it.
+    const QString title = window.windowTitle();
+    QVERIFY2(title.startsWith(
+                 QStringLiteral("ZelvatraFOR 日文 中文版 12.15   By Morrindel! - 日文版 C:\\")),
+             qPrintable(title));
+    QVERIFY2(title.endsWith(QStringLiteral("\\KDATA000.12T[*]")), qPrintable(title));
     QVERIFY(!window.isWindowModified());
     // On a screen with room (the tests' screen is 1920x1080) the client area is the
     // window's, whole.
