@@ -1,5 +1,6 @@
 #include "shown_editor.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -66,6 +67,13 @@ void ScreenFitTest::windowFitsTheScreen() {
     QVERIFY2(window.frameGeometry().top() >= available.top(), qPrintable(where)); // title bar
     QCOMPARE(Part<QWidget>(window, "clientArea").size(),
              QSize(MainWindow::ClientWidth, MainWindow::ClientHeight));
+
+    // What the user sees on this screen, to look at.
+    QDir().mkpath(QStringLiteral(TREASURE_SCREENSHOT_DIR));
+    window.grab().save(QStringLiteral(TREASURE_SCREENSHOT_DIR "/window_%1x%2_at_%3.png")
+                           .arg(available.width())
+                           .arg(available.height())
+                           .arg(window.devicePixelRatio()));
 
     auto &scroll = Part<QScrollArea>(window, "clientScroll");
     if (FitsUnscrolled(window)) {
