@@ -118,4 +118,19 @@ std::string LutrisGamePrefix(std::string_view yaml) {
     return {};
 }
 
+std::string YamlTopLevelValue(std::string_view yaml, std::string_view key) {
+    while (!yaml.empty()) {
+        const std::size_t end = yaml.find('\n');
+        const std::string_view line = yaml.substr(0, end);
+        yaml.remove_prefix(end == std::string_view::npos ? yaml.size() : end + 1);
+        if (line.empty() || IsBlank(line.front())) {
+            continue; // a nested key or a continued value
+        }
+        if (const std::optional<std::string_view> value = ValueOf(Trim(line), key)) {
+            return Scalar(*value);
+        }
+    }
+    return {};
+}
+
 } // namespace treasure

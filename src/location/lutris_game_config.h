@@ -19,4 +19,9 @@ namespace treasure {
 // Empty text when there is none; a file that is not YAML at all gives none.
 std::string LutrisGamePrefix(std::string_view yaml);
 
+// The value of a top-level key of such a file, read the same tolerant way: Bottles'
+// bottle.yml names its bottle with "Name:", a Lutris file its game with "name:".
+// Empty text when the key is not there.
+std::string YamlTopLevelValue(std::string_view yaml, std::string_view key);
+
 } // namespace treasure

@@ -61,7 +61,9 @@ public:
         note(PathToUtf8(place) + std::string(what));
     }
 
-    void add(fs::path folder) { m_result.folders.push_back(std::move(folder)); }
+    void add(fs::path folder, std::string launcher = {}, std::string name = {}) {
+        m_result.folders.push_back({std::move(folder), std::move(launcher), std::move(name)});
+    }
 
     // A launcher's settings file, or empty text when it cannot be read; one that is
     // too large to be one is passed over with a line saying so.
@@ -90,7 +92,7 @@ public:
 
     // A prefix a launcher's settings name: "~/" is the home folder; a relative path
     // has nothing it could be relative to and names no prefix.
-    void addConfigured(std::string_view text) {
+    void addConfigured(std::string_view text, std::string launcher, std::string name) {
         fs::path folder;
         if (text == "~" || text.substr(0, 2) == "~/") {
             folder = m_home / PathFromUtf8(text.substr(std::min<std::size_t>(text.size(), 2)));
@@ -98,15 +100,17 @@ public:
             folder = PathFromUtf8(text);
         }
         if (folder.is_absolute()) {
-            add(std::move(folder));
+            add(std::move(folder), std::move(launcher), std::move(name));
         }
     }
 
-    // Every entry of `folder`, as bottles of a launcher that keeps one per folder.
-    void addEntries(const fs::path &folder) {
+    // Every entry of `folder`, as bottles of `launcher`, which keeps one per folder
+    // and knows it by the folder's name.
+    void addEntries(const fs::path &folder, const std::string &launcher) {
         looked(folder / "*");
         for (fs::path &entry : entries(folder)) {
-            add(std::move(entry));
+            std::string name = PathToUtf8(entry.filename());
+            add(std::move(entry), launcher, std::move(name));
         }
     }
 
@@ -161,9 +165,45 @@ void AddSteam(CandidateList &list) {
         const fs::path compatdata = library / "steamapps" / "compatdata";
         list.looked(compatdata / "*" / "pfx");
         for (const fs::path &game : list.entries(compatdata)) {
-            list.add(game / "pfx");
+            // The app's manifest lies beside compatdata, named by the same number.
+            const std::string manifest = "appmanifest_" + PathToUtf8(game.filename()) + ".acf";
+            std::string name =
+                SteamAppName(list.readSettings(library / "steamapps" / PathFromUtf8(manifest)));
+            list.add(game / "pfx", "Steam", std::move(name));
         }
     }
+}
+
+// A bottle is known by the name its bottle.yml gives, which may differ from its
+// folder's.
+void AddBottles(CandidateList &list, const fs::path &bottles) {
+    list.looked(bottles / "*");
+    for (fs::path &bottle : list.entries(bottles)) {
+        std::string name = YamlTopLevelValue(list.readSettings(bottle / "bottle.yml"), "Name");
+        if (name.empty()) {
+            name = PathToUtf8(bottle.filename());
+        }
+        list.add(std::move(bottle), "Bottles", std::move(name));
+    }
+}
+
+// A Lutris game's name: its file's "name:" where it has one, else its identifier,
+// "game_slug:" or the one the file is named after ("sengoku-12-1650000000.yml").
+std::string LutrisGameName(std::string_view yaml, const fs::path &file) {
+    for (const std::string_view key : {"name", "game_slug"}) {
+        std::string name = YamlTopLevelValue(yaml, key);
+        if (!name.empty()) {
+            return name;
+        }
+    }
+    std::string stem = PathToUtf8(file.stem());
+    const std::size_t dash = stem.rfind('-');
+    if (dash != std::string::npos && dash + 1 < stem.size() &&
+        std::all_of(stem.begin() + std::ptrdiff_t(dash) + 1, stem.end(),
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+        stem.resize(dash);
+    }
+    return stem;
 }
 
 void AddLutris(CandidateList &list) {
@@ -173,9 +213,10 @@ void AddLutris(CandidateList &list) {
         const fs::path games = list.home(folder);
         list.looked(games / "*.yml", " (game: prefix:)");
         for (const fs::path &file : list.entries(games, ".yml")) {
-            const std::string prefix = LutrisGamePrefix(list.readSettings(file));
+            const std::string text = list.readSettings(file);
+            const std::string prefix = LutrisGamePrefix(text);
             if (!prefix.empty()) {
-                list.addConfigured(prefix);
+                list.addConfigured(prefix, "Lutris", LutrisGameName(text, file));
             }
         }
     }
@@ -189,19 +230,20 @@ void AddHeroic(CandidateList &list) {
         list.looked(configs / "*.json", " (winePrefix)");
         for (const fs::path &file : list.entries(configs, ".json")) {
             for (const std::string &prefix : HeroicWinePrefixes(list.readSettings(file))) {
-                list.addConfigured(prefix);
+                list.addConfigured(prefix, "Heroic", PathToUtf8(file.stem()));
             }
         }
     }
     // Heroic's default folder holds a prefix per game, in newer versions one level
     // further down, below "default".
     const fs::path prefixes = list.home("Games/Heroic/Prefixes");
-    list.addEntries(prefixes);
+    list.addEntries(prefixes, "Heroic");
     for (const fs::path &entry : list.entries(prefixes)) {
         std::error_code ec;
         if (!fs::exists(entry / "user.reg", ec) && !fs::exists(entry / "drive_c", ec)) {
             for (fs::path &inner : list.entries(entry)) {
-                list.add(std::move(inner));
+                std::string name = PathToUtf8(inner.filename());
+                list.add(std::move(inner), "Heroic", std::move(name));
             }
         }
     }
@@ -229,12 +271,12 @@ PrefixCandidates ListPrefixCandidates(const SearchHome &home) {
     list.looked(list.home(".wine"));
     list.add(list.home(".wine"));
     AddSteam(list);
-    list.addEntries(list.home(".local/share/bottles/bottles"));
-    list.addEntries(list.home(".var/app/com.usebottles.bottles/data/bottles/bottles"));
+    AddBottles(list, list.home(".local/share/bottles/bottles"));
+    AddBottles(list, list.home(".var/app/com.usebottles.bottles/data/bottles/bottles"));
     AddLutris(list);
     AddHeroic(list);
-    list.addEntries(list.home(".PlayOnLinux/wineprefix"));
-    list.addEntries(list.home(".cxoffice"));
+    list.addEntries(list.home(".PlayOnLinux/wineprefix"), "PlayOnLinux");
+    list.addEntries(list.home(".cxoffice"), "CrossOver");
     return list.take();
 }
 

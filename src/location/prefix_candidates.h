@@ -18,8 +18,16 @@ struct SearchHome {
 
 // Folders that may be Wine prefixes, in the order the search prefers them, and the
 // places it looked in, as the user would recognise them in a message.
+// One of them, with what the user knows it by where its launcher says: "Steam" and
+// the game's name, "Bottles" and the bottle's, "Lutris" and the game's.
+struct PrefixCandidate {
+    std::filesystem::path folder;
+    std::string launcher; // empty when the folder is Wine's own (WINEPREFIX, ~/.wine)
+    std::string name;     // the game's or the bottle's; empty when not known
+};
+
 struct PrefixCandidates {
-    std::vector<std::filesystem::path> folders; // may repeat, may not exist
+    std::vector<PrefixCandidate> folders; // may repeat, may not exist
     std::vector<std::string> searched;
 };
 

@@ -86,16 +86,17 @@ PrefixSearch FindGamePrefixes(const SearchHome &home) {
     PrefixSearch search;
     search.searched = std::move(candidates.searched);
     std::set<fs::path> seen;
-    for (fs::path &folder : candidates.folders) {
+    for (PrefixCandidate &candidate : candidates.folders) {
         // Only the few that hold the game are worth resolving to their real folder.
-        std::vector<Edition> editions = EditionsInPrefix(folder);
+        std::vector<Edition> editions = EditionsInPrefix(candidate.folder);
         if (editions.empty()) {
             continue;
         }
         std::error_code ec;
-        fs::path identity = fs::canonical(folder, ec);
+        fs::path identity = fs::canonical(candidate.folder, ec);
         if (!ec && seen.insert(std::move(identity)).second) {
-            search.prefixes.push_back({std::move(folder), std::move(editions)});
+            search.prefixes.push_back({std::move(candidate.folder), std::move(editions),
+                                       std::move(candidate.launcher), std::move(candidate.name)});
         }
     }
     return search;

@@ -13,6 +13,8 @@ namespace treasure {
 struct FoundPrefix {
     std::filesystem::path prefix;  // as the search came upon it first
     std::vector<Edition> editions; // Japanese before Chinese
+    std::string launcher;          // see PrefixCandidate
+    std::string name;
 
     bool holds(Edition edition) const;
 };

@@ -35,4 +35,11 @@ std::vector<std::filesystem::path> ListedSteamLibraries(std::string_view vdfText
     return libraries;
 }
 
+std::string SteamAppName(std::string_view acfText) {
+    const VdfNode file = ParseVdf(acfText);
+    const VdfNode *state = file.find("AppState");
+    const VdfNode *name = state != nullptr && state->block ? state->find("name") : nullptr;
+    return name != nullptr && !name->block ? name->value : std::string();
+}
+
 } // namespace treasure

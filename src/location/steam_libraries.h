@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,5 +13,9 @@ namespace treasure {
 // "contentstatsid", are no libraries. Texts are UTF-8; a damaged file gives what
 // could be read of it.
 std::vector<std::filesystem::path> ListedSteamLibraries(std::string_view vdfText);
+
+// The game's name a Steam app manifest (steamapps/appmanifest_<id>.acf) gives:
+// "AppState" { "name" "..." }. Empty text when there is none.
+std::string SteamAppName(std::string_view acfText);
 
 } // namespace treasure

@@ -79,8 +79,13 @@ EditorArguments ParseEditorArguments(const QStringList &arguments,
                        "WINEPREFIX, ~/.wine, Steam, Bottles, Lutris, Heroic, PlayOnLinux "
                        "and CrossOver."),
         QStringLiteral("DIR"));
+    const QCommandLineOption chooseOption(
+        QStringLiteral("choose-prefix"),
+        QStringLiteral("Of several Wine prefixes that hold the game, ask which one to open, "
+                       "even when one was chosen before; the new choice is remembered."));
     parser.addOption(editionOption);
     parser.addOption(prefixOption);
+    parser.addOption(chooseOption);
     parser.addPositionalArgument(
         QStringLiteral("EDITDATA"),
         QStringLiteral("An edit-data file to open instead of the game's own."),
@@ -111,6 +116,7 @@ EditorArguments ParseEditorArguments(const QStringList &arguments,
     }
     if (parser.isSet(prefixOption))
         result.prefix = words.path(parser.value(prefixOption));
+    result.choosePrefix = parser.isSet(chooseOption);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 2)
         result.error = QStringLiteral("unexpected argument \"%1\"").arg(files.at(2));

@@ -24,10 +24,13 @@ QString FromPath(const fs::path &path) {
 
 // Where the game is on this machine; nothing when it cannot be found, after saying
 // why unless `quiet`, or when the user chose no prefix (then `cancelled` is set).
+// `found` is the Wine prefix it is in, when there is one.
 std::unique_ptr<GameLocation> FindGame(const EditorArguments &arguments, Edition edition,
                                        UserMessages &messages, QSettings &settings,
-                                       const AskForPrefix &ask, bool quiet, bool &cancelled) {
+                                       const AskForPrefix &ask, bool quiet, bool &cancelled,
+                                       FoundPrefix &found) {
     cancelled = false;
+    found = {};
 #ifdef _WIN32
     (void)edition, (void)settings, (void)ask, (void)quiet;
     if (arguments.prefix) {
@@ -37,8 +40,10 @@ std::unique_ptr<GameLocation> FindGame(const EditorArguments &arguments, Edition
     }
     return CreatePlatformLocation();
 #else
-    if (arguments.prefix)
+    if (arguments.prefix) {
+        found.prefix = *arguments.prefix;
         return std::make_unique<WineLocation>(*arguments.prefix);
+    }
     const PrefixSearch search = FindGamePrefixes(SearchHome::FromEnvironment());
     const std::vector<FoundPrefix> holding = search.holding(edition);
     if (holding.empty()) {
@@ -57,12 +62,15 @@ std::unique_ptr<GameLocation> FindGame(const EditorArguments &arguments, Edition
         }
         return nullptr;
     }
-    const std::optional<fs::path> prefix = ChoosePrefix(holding, edition, settings, ask);
+    std::optional<FoundPrefix> prefix =
+        ChoosePrefix(holding, edition, settings, ask,
+                     arguments.choosePrefix ? EarlierChoice::AskAgain : EarlierChoice::Keep);
     if (!prefix) {
         cancelled = true;
         return nullptr;
     }
-    return std::make_unique<WineLocation>(*prefix);
+    found = std::move(*prefix);
+    return std::make_unique<WineLocation>(found.prefix);
 #endif
 }
 
@@ -97,13 +105,16 @@ Launch LaunchEditor(const EditorArguments &arguments, UserMessages &messages, QS
 
     StartSequence start(messages, tableFolders);
     bool cancelled = false;
+    FoundPrefix found;
     if (!arguments.editData) {
-        const std::unique_ptr<GameLocation> location =
-            FindGame(arguments, edition, messages, settings, questions.prefix, false, cancelled);
+        const std::unique_ptr<GameLocation> location = FindGame(
+            arguments, edition, messages, settings, questions.prefix, false, cancelled, found);
         // Closing the choice of prefix ends the program as closing the edition dialog does.
         if (!location)
             return {nullptr, cancelled ? 0 : 1};
-        std::unique_ptr<TreasureDocument> document = start.run(edition, *location);
+        std::unique_ptr<TreasureDocument> document =
+            start.run(edition, LocateGame(*location, edition),
+                      StartSequence::MissingArchive::StartError, std::move(found));
         const int exitCode = document ? 0 : 1;
         return {std::move(document), exitCode};
     }
@@ -123,13 +134,16 @@ Launch LaunchEditor(const EditorArguments &arguments, UserMessages &messages, QS
     if (arguments.archive) {
         paths.archiveFile = *arguments.archive;
         paths.archivePath = PathText(*arguments.archive);
-    } else if (const std::unique_ptr<GameLocation> location = FindGame(
-                   arguments, edition, messages, settings, questions.prefix, true, cancelled)) {
+    } else if (const std::unique_ptr<GameLocation> location =
+                   FindGame(arguments, edition, messages, settings, questions.prefix, true,
+                            cancelled, found)) {
         paths = LocateGame(*location, edition);
     }
     paths.editDataFile = file;
     paths.EditDataPath = PathText(file);
-    std::unique_ptr<TreasureDocument> document = start.run(edition, std::move(paths));
+    // The user named the file: no archive beside it only means no pictures.
+    std::unique_ptr<TreasureDocument> document =
+        start.run(edition, std::move(paths), StartSequence::MissingArchive::NoPictures);
     const int exitCode = document ? 0 : 1;
     return {std::move(document), exitCode};
 }

@@ -18,8 +18,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QUndoStack>
+#include <QWindow>
+#include <algorithm>
 
 namespace treasure::ui {
 
@@ -46,8 +50,7 @@ MainWindow::MainWindow(TreasureDocument &document, QWidget *parent)
     updateTitle();
     setWindowIcon(QIcon(Artwork("icon.png")));
     setFont(UiFont());
-    buildClientArea();
-    QWidget *client = centralWidget();
+    QWidget *client = buildClientArea();
 
     buildPictureArea(client);
     m_editors = new TreasureEditors(m_document, client);
@@ -77,11 +80,7 @@ MainWindow::MainWindow(TreasureDocument &document, QWidget *parent)
     m_editors->resetEnabledSelector();
     setWindowModified(m_document.isModified());
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    fitToScreen();
 }
 
 MainWindow::~MainWindow() {
@@ -91,8 +90,10 @@ MainWindow::~MainWindow() {
     m_document.disconnect(this);
 }
 
-void MainWindow::buildClientArea() {
-    auto *client = new QWidget(this);
+// The client area keeps its designed size and places; the window shows it whole
+// where the screen has room, and scrolls it where it has not (a laptop at 200%).
+QWidget *MainWindow::buildClientArea() {
+    auto *client = new QWidget;
     client->setObjectName(QStringLiteral("clientArea"));
     QPalette background = client->palette();
     const QPixmap picture = Artwork("background.png");
@@ -101,8 +102,57 @@ void MainWindow::buildClientArea() {
                         picture.isNull() ? QBrush(QColor(52, 58, 58)) : QBrush(picture));
     client->setPalette(background);
     client->setAutoFillBackground(true);
-    setCentralWidget(client);
-    setFixedSize(ClientWidth, ClientHeight);
+    client->setFixedSize(ClientWidth, ClientHeight);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("clientScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
+    return client;
+}
+
+// The window at its designed size when that fits the screen's free area (without
+// panels and docks), else as large as fits, title bar included; then centred there.
+void MainWindow::fitToScreen() {
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize designed(ClientWidth, ClientHeight);
+    if (screen == nullptr) {
+        setFixedSize(designed);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    // The window system's frame is known once the window is shown; before, a title
+    // bar and borders of the style's size stand in for it.
+    QMargins frame(geometry().left() - frameGeometry().left(),
+                   geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom());
+    if (!isVisible() || frame.isNull()) {
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
+                         border);
+    }
+    const QSize room = available.size().shrunkBy(frame);
+    // Too small a window for any use is still a window the user can enlarge the
+    // screen for.
+    const QSize size = designed.boundedTo(room).expandedTo(QSize(160, 120));
+    setFixedSize(size);
+
+    QRect placed(QPoint(), size.grownBy(frame));
+    placed.moveCenter(available.center());
+    placed.moveTop(std::max(placed.top(), available.top()));
+    placed.moveLeft(std::max(placed.left(), available.left()));
+    move(placed.topLeft());
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    // Now with the real frame, and again whenever the window moves to another screen.
+    fitToScreen();
+    if (QWindow *window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &MainWindow::fitToScreen,
+                Qt::UniqueConnection);
 }
 
 void MainWindow::buildPictureArea(QWidget *client) {
@@ -118,6 +168,26 @@ void MainWindow::buildPictureArea(QWidget *client) {
     m_pictureView = new PictureBox(QSize(97, 97), QSize(99, 99), frame);
     m_pictureView->setObjectName(QStringLiteral("pictureView"));
     m_pictureView->move(3, 4);
+
+    // Said once, where the pictures would be, rather than in a box at start: the user
+    // who opened a file without its archive expects no pictures.
+    if (!m_document.archive().isOpen()) {
+        auto *note = new QLabel(tr("没有图片库\n不显示图片"), frame);
+        note->setObjectName(QStringLiteral("noArchiveNote"));
+        note->setGeometry(3, 4, 99, 99);
+        note->setAlignment(Qt::AlignCenter);
+        note->setWordWrap(true);
+        QPalette light = note->palette();
+        light.setColor(QPalette::WindowText, Qt::white); // over the dark frame
+        note->setPalette(light);
+        const std::filesystem::path &archive = m_document.paths().archiveFile;
+        note->setToolTip(
+            archive.empty()
+                ? tr("没有指定也没有找到图片库 KAhou.N12。列表、编辑和保存照常。")
+                : tr("无法读取图片库 %1:\n%2\n列表、编辑和保存照常。")
+                      .arg(PathToQString(archive),
+                           QString::fromStdString(m_document.session().archiveProblem)));
+    }
 
     m_choosePictureButton =
         new ImageButton(Artwork("button.png"), Artwork("button_pressed.png"), client);
@@ -150,6 +220,9 @@ void MainWindow::buildShortcuts() {
     connect(&stack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
     shortcut("saveAction", {QKeySequence::Save}, [this] { saveTable(); });
     shortcut("filterAction", {QKeySequence::Find}, [this] { m_list->showFilter(); });
+    shortcut("choosePrefixAction", {ChoosePrefixKey}, [this] {
+        emit choosePrefixRequested();
+    })->setText(tr("重新选择 Wine 前缀"));
 }
 
 void MainWindow::buildCommands(QWidget *client) {
@@ -182,11 +255,14 @@ void MainWindow::applyTabOrder() {
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+// Which file is open, and in which prefix: with two prefixes holding the game, the
+// title is where the player sees which one the edits go to.
 void MainWindow::updateTitle() {
-    const std::filesystem::path &file = m_document.paths().editDataFile;
     QString title = Title + QStringLiteral(" - ") + EditionCaption(m_document.edition());
-    if (!file.empty())
-        title += QLatin1Char(' ') + PathToQString(file.filename());
+    if (const QString file = m_document.shownFile(); !file.isEmpty())
+        title += QLatin1Char(' ') + file;
+    if (const QString prefix = m_document.shownPrefix(); !prefix.isEmpty())
+        title += QStringLiteral(" - ") + prefix;
     setWindowTitle(title + QStringLiteral("[*]"));
 }
 
@@ -376,7 +452,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         event->accept();
         return;
     }
-    switch (m_messages.askToSaveChanges(tr("宝物数据已修改,尚未保存。\n要保存吗?"))) {
+    switch (m_messages.askToSaveChanges(tr("宝物数据已修改,尚未保存到文件。\n要保存文件吗?"))) {
     case UserMessages::SaveChoice::Save:
         if ((!unapplied || modifyTreasure()) && m_document.save())
             event->accept();

@@ -33,6 +33,8 @@ class MainWindow : public QMainWindow {
 public:
     static constexpr int ClientWidth = 894;
     static constexpr int ClientHeight = 577;
+    // Asks again which Wine prefix to open (see choosePrefixRequested).
+    static constexpr QKeyCombination ChoosePrefixKey{Qt::CTRL | Qt::SHIFT | Qt::Key_O};
 
     // The document must outlive the window.
     explicit MainWindow(TreasureDocument &document, QWidget *parent = nullptr);
@@ -64,11 +66,18 @@ public:
     int selectedIndex() const { return m_selectedIndex; }
     int currentPicture() const { return m_currentPicture; }
 
+signals:
+    // The user asked to open the game of another Wine prefix: whoever opened this
+    // window closes it (which asks about unsaved changes) and asks which prefix.
+    void choosePrefixRequested();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    void buildClientArea();
+    QWidget *buildClientArea();
+    void fitToScreen();
     void buildPictureArea(QWidget *client);
     void buildCommands(QWidget *client);
     void buildShortcuts();

@@ -33,7 +33,7 @@ void MessageBoxMessages::show(Icon icon, const QString &text) {
 
 UserMessages::SaveChoice MessageBoxMessages::askToSaveChanges(const QString &text) {
     switch (ask(QMessageBox::Warning, text,
-                {{QMessageBox::Save, QStringLiteral("保存")},
+                {{QMessageBox::Save, QStringLiteral("保存文件")},
                  {QMessageBox::Discard, QStringLiteral("不保存")},
                  {QMessageBox::Cancel, QStringLiteral("取消")}},
                 QMessageBox::Save, QMessageBox::Cancel)) {

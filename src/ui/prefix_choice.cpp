@@ -32,31 +32,31 @@ bool SameFolder(const std::filesystem::path &a, const std::filesystem::path &b) 
 
 } // namespace
 
-std::optional<std::filesystem::path> ChoosePrefix(const std::vector<FoundPrefix> &holding,
-                                                  Edition edition, QSettings &settings,
-                                                  const AskForPrefix &ask) {
+std::optional<FoundPrefix> ChoosePrefix(const std::vector<FoundPrefix> &holding, Edition edition,
+                                        QSettings &settings, const AskForPrefix &ask,
+                                        EarlierChoice earlier) {
     if (holding.empty())
         return std::nullopt;
     if (holding.size() == 1)
-        return holding.front().prefix;
+        return holding.front();
 
     const RememberedPrefixes choices = ChoiceFile(settings);
     std::optional<std::filesystem::path> remembered = choices.get(edition);
     // A choice made before the file existed.
-    const QString earlier = settings.value(SettingsKey(edition)).toString();
-    if (!remembered && !earlier.isEmpty())
-        remembered = std::filesystem::path(QFile::encodeName(earlier).toStdString());
-    if (remembered) {
+    const QString older = settings.value(SettingsKey(edition)).toString();
+    if (!remembered && !older.isEmpty())
+        remembered = std::filesystem::path(QFile::encodeName(older).toStdString());
+    if (remembered && earlier == EarlierChoice::Keep) {
         for (const FoundPrefix &found : holding)
             if (SameFolder(found.prefix, *remembered))
-                return found.prefix;
+                return found;
     }
     const std::optional<std::size_t> picked = ask(holding);
     if (!picked || *picked >= holding.size())
         return std::nullopt;
-    const std::filesystem::path &chosen = holding[*picked].prefix;
+    const FoundPrefix &chosen = holding[*picked];
     // Not remembering it only means asking again next time.
-    (void)choices.set(edition, chosen);
+    (void)choices.set(edition, chosen.prefix);
     return chosen;
 }
 

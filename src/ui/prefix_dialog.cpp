@@ -1,6 +1,8 @@
 #include "ui/prefix_dialog.h"
 
+#include "ui/main_window.h"
 #include "ui/path_qt.h"
+#include "ui/prefix_caption.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -18,7 +20,7 @@ QString EditionsText(const std::vector<Edition> &editions) {
     for (const Edition edition : editions)
         names << (edition == Edition::Japanese ? QStringLiteral("日文版")
                                                : QStringLiteral("中文版"));
-    return names.join(QStringLiteral(", "));
+    return names.join(QStringLiteral("、"));
 }
 
 } // namespace
@@ -27,32 +29,47 @@ PrefixDialog::PrefixDialog(const std::vector<FoundPrefix> &prefixes, QWidget *pa
     : QDialog(parent) {
     setWindowTitle(QStringLiteral("选择游戏"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(
-        QStringLiteral("有几个 Wine 前缀装有这个游戏。请选择要编辑的一个(以后会记住这个选择):"),
-        this));
+    // The choice is remembered; the label says how to make it again.
+    auto *explanation = new QLabel(
+        tr("有几个 Wine 前缀装有这个游戏。请选择要编辑的一个。\n"
+           "下次启动时会直接打开这里选的前缀;要重新选择,在编辑器窗口按 %1,"
+           "或者用 --choose-prefix 启动编辑器。")
+            .arg(QKeySequence(MainWindow::ChoosePrefixKey).toString(QKeySequence::NativeText)),
+        this);
+    explanation->setObjectName(QStringLiteral("prefixExplanation"));
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
 
     m_prefixList = new QTreeWidget(this);
-    m_prefixList->setColumnCount(2);
-    m_prefixList->setHeaderLabels({QStringLiteral("Wine 前缀"), QStringLiteral("版本")});
+    m_prefixList->setObjectName(QStringLiteral("prefixList"));
+    m_prefixList->setColumnCount(3);
+    m_prefixList->setHeaderLabels({tr("启动器与游戏"), tr("版本"), tr("Wine 前缀")});
     m_prefixList->setRootIsDecorated(false);
     m_prefixList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_prefixList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     for (const FoundPrefix &found : prefixes) {
         auto *row = new QTreeWidgetItem(m_prefixList);
-        row->setText(0, PathToQString(found.prefix));
+        row->setText(0, LauncherCaption(found));
         row->setText(1, EditionsText(found.editions));
+        row->setText(2, PathToQString(found.prefix));
+        row->setToolTip(2, PathToQString(found.prefix));
     }
     if (m_prefixList->topLevelItemCount() > 0)
         m_prefixList->setCurrentItem(m_prefixList->topLevelItem(0));
     layout->addWidget(m_prefixList);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttons->setObjectName(QStringLiteral("prefixButtons"));
+    // In the dialog's language, whatever Qt translations are installed.
+    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("打开"));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     layout->addWidget(m_buttons);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_prefixList, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(m_prefixList, &QTreeWidget::currentItemChanged, this,
             [this] { m_buttons->button(QDialogButtonBox::Ok)->setEnabled(chosen().has_value()); });
-    resize(720, 300);
+    resize(820, 320);
 }
 
 std::optional<std::size_t> PrefixDialog::chosen() const {

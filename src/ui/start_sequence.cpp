@@ -53,7 +53,9 @@ std::unique_ptr<TreasureDocument> StartSequence::run(Edition edition, GameLocati
     return run(edition, LocateGame(location, edition));
 }
 
-std::unique_ptr<TreasureDocument> StartSequence::run(Edition edition, GamePaths paths) {
+std::unique_ptr<TreasureDocument> StartSequence::run(Edition edition, GamePaths paths,
+                                                     MissingArchive missing,
+                                                     FoundPrefix winePrefix) {
     auto session = std::make_unique<EditorSession>(edition);
 
     // Editing with a missing or short table would turn names into garbage.
@@ -67,16 +69,24 @@ std::unique_ptr<TreasureDocument> StartSequence::run(Edition edition, GamePaths 
     session->tables = std::move(tables.tables);
 
     session->paths = std::move(paths);
+    session->winePrefix = std::move(winePrefix);
 
-    // Without its pictures the editor still lists, edits and saves.
+    // Without its pictures the editor still lists, edits and saves; the window says
+    // the pictures are missing.
     Status archive = session->paths.archiveFile.empty()
                          ? Status(Error{"no install folder in the registry (" +
                                         std::string(PathsFor(edition).registryKey) + ")"})
                          : session->archive.Open(session->paths.archiveFile);
-    if (!archive.ok())
-        m_messages.show(UserMessages::Icon::Critical,
-                        QStringLiteral("打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!\n") +
-                            FromStd(archive.error().message));
+    if (!archive.ok()) {
+        session->archiveProblem = session->paths.archiveFile.empty()
+                                      ? std::string("no picture archive was named or found")
+                                      : archive.error().message;
+        if (missing == MissingArchive::StartError)
+            m_messages.show(
+                UserMessages::Icon::Critical,
+                QStringLiteral("打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!\n") +
+                    FromStd(archive.error().message));
+    }
 
     session->file.emplace(session->paths.editDataFile);
     if (const Status failed = LoadTable(*session); !failed.ok()) {

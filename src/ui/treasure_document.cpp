@@ -3,6 +3,7 @@
 #include "data/edit_data_file.h"
 #include "ui/edit_data_watcher.h"
 #include "ui/path_qt.h"
+#include "ui/prefix_caption.h"
 #include "ui/record_command.h"
 
 #include <QUndoStack>
@@ -36,6 +37,24 @@ TreasureDocument::TreasureDocument(std::unique_ptr<EditorSession> session, UserM
 TreasureDocument::~TreasureDocument() {
     // The stack's commands go with it; whatever it says on its way out reaches nobody.
     m_undoStack->disconnect(this);
+}
+
+QString TreasureDocument::shownFile() const {
+    const GamePaths &paths = m_session->paths;
+    if (!paths.EditDataPath.empty())
+        return QString::fromStdString(paths.EditDataPath);
+    return PathOf(paths.editDataFile);
+}
+
+QString TreasureDocument::shownPrefix() const {
+    const FoundPrefix &prefix = m_session->winePrefix;
+    return prefix.prefix.empty() ? QString() : PrefixCaption(prefix);
+}
+
+// The file, and on the next line the prefix it is in.
+QString TreasureDocument::fileAndPrefix() const {
+    const QString prefix = shownPrefix();
+    return prefix.isEmpty() ? shownFile() : shownFile() + tr("\nWine 前缀:") + prefix;
 }
 
 int TreasureDocument::settleMilliseconds() {
@@ -220,13 +239,13 @@ QString TreasureDocument::lossText(const PendingEdits &pending) const {
 }
 
 QString TreasureDocument::changedText() const {
-    return tr("编辑数据文件已被其他程序修改:\n") + PathOf(m_session->file->path());
+    return tr("编辑数据文件已被其他程序修改:\n") + fileAndPrefix();
 }
 
 QString TreasureDocument::suspicionText() const {
     const FileSuspicion &found = m_session->file->suspicion();
     QString text = tr("这个文件看起来不是%1的编辑数据文件:\n%2")
-                       .arg(EditionCaption(edition()), PathOf(m_session->file->path()));
+                       .arg(EditionCaption(edition()), fileAndPrefix());
     if (found.unknownHeader)
         text += tr("\n开头不是编辑数据文件的标识。");
     if (!found.unreadableNames.empty()) {

@@ -47,6 +47,12 @@ public:
     const EditDataFile *file() const { return m_session->file ? &*m_session->file : nullptr; }
     // What the edit rules need to know about this game.
     EditContext editContext() const;
+    // The edit-data file as the player knows it: the game's own path inside a Wine
+    // prefix (C:\users\…\Documents\…), never the prefix's drive links; a file named
+    // on the command line as the system names it.
+    QString shownFile() const;
+    // The Wine prefix the file is in (see PrefixCaption); empty text when none.
+    QString shownPrefix() const;
 
     // Bumped by every load of the table: a record worked out against an older table is
     // never stored into the new one.
@@ -103,6 +109,7 @@ private:
     PendingEdits pendingEdits() const;
     QString lossText(const PendingEdits &pending) const;
     QString changedText() const;
+    QString fileAndPrefix() const;
     QString suspicionText() const;
 
     std::unique_ptr<EditorSession> m_session;

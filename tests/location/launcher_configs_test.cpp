@@ -1,5 +1,6 @@
 #include "location/heroic_games_config.h"
 #include "location/lutris_game_config.h"
+#include "location/steam_libraries.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,32 @@ TEST(LutrisGamePrefix, TakesThePrefixOfTheGameSectionOnly) {
     for (const Case &c : cases) {
         EXPECT_EQ(LutrisGamePrefix(c.yaml), c.prefix) << c.what;
     }
+}
+
+// The names the prefix dialog shows: a bottle's, a Lutris game's, a Steam app's.
+TEST(LauncherNames, TakeTheTopLevelNameOnly) {
+    struct Case {
+        const char *what;
+        std::string_view yaml;
+        std::string_view name;
+    };
+    const Case cases[] = {
+        {"as Bottles writes it", "Arch: win64\nName: N12 PK\nPath: N12\n", "N12 PK"},
+        {"quoted, with a comment", "Name: 'Game''s bottle' # mine\n", "Game's bottle"},
+        {"a nested Name is not the bottle's", "Parameters:\n  Name: wrong\nPath: x\n", ""},
+        {"a key that only begins with Name", "Names: wrong\nName:x\n", ""},
+        {"none", "Arch: win64\n", ""},
+        {"not YAML at all", "\0\xff\n:\n\n  :"sv, ""},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(YamlTopLevelValue(c.yaml, "Name"), c.name) << c.what;
+    }
+
+    EXPECT_EQ(SteamAppName("\"AppState\"\n{\n\t\"appid\"\t\"7\"\n\t\"name\"\t\"Game 12\"\n}\n"),
+              "Game 12");
+    EXPECT_EQ(SteamAppName("\"AppState\" { \"name\" { \"x\" \"y\" } }"), "") << "a block";
+    EXPECT_EQ(SteamAppName("\"AppState\"\n{\n\t\"name\"\t\"Cut"), "Cut") << "cut short";
+    EXPECT_EQ(SteamAppName("\"Other\" { \"name\" \"x\" }"), "");
 }
 
 TEST(HeroicWinePrefixes, TakesEachGamesWinePrefix) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/stat.h>
@@ -106,12 +107,37 @@ TEST_F(PrefixSearchTest, FindsAPrefixInEachPlaceInTheSearchOrder) {
     // Folders of those places that hold no game are passed over.
     home->prefix(home->path(".local/share/Steam/steamapps/compatdata/21/pfx")).writeRegistry({});
     fs::create_directories(home->path(".local/share/bottles/bottles/Empty"));
+    // What the launchers call them: Steam's app manifest, a bottle's own name.
+    std::ofstream(home->path(".steam/steam/steamapps/appmanifest_1306270.acf"))
+        << "\"AppState\"\n{\n\t\"appid\"\t\"1306270\"\n\t\"name\"\t\"Sengoku Strategy 12\"\n}\n";
+    std::ofstream(home->path(".local/share/bottles/bottles/Nobunaga/bottle.yml"))
+        << "Arch: win64\nName: N12 PK\nPath: Nobunaga\n";
+    const std::vector<std::pair<std::string, std::string>> known = {
+        {"", ""},
+        {"", ""},
+        {"Steam", "Sengoku Strategy 12"},
+        {"Steam", ""}, // no manifest
+        {"Steam", ""},
+        {"Steam", ""},
+        {"Steam", ""},
+        {"Bottles", "N12 PK"},
+        {"Bottles", "Games"}, // no bottle.yml: the folder's name
+        {"Lutris", "n12"},
+        {"Heroic", "Fennel"},
+        {"Heroic", "N12"},
+        {"Heroic", "N12 Tc"},
+        {"PlayOnLinux", "N12"},
+        {"CrossOver", "Nobunaga"},
+    };
 
     const PrefixSearch search = Search();
     EXPECT_EQ(Folders(search), expected);
+    ASSERT_EQ(search.prefixes.size(), known.size());
     for (std::size_t i = 0; i < search.prefixes.size(); ++i) {
         EXPECT_EQ(search.prefixes[i].editions, std::vector<Edition>{i % 2 == 0 ? Ja : Zh})
             << search.prefixes[i].prefix;
+        EXPECT_EQ(search.prefixes[i].launcher, known[i].first) << search.prefixes[i].prefix;
+        EXPECT_EQ(search.prefixes[i].name, known[i].second) << search.prefixes[i].prefix;
     }
     EXPECT_EQ(search.holding(Zh).size(), expected.size() / 2);
 }

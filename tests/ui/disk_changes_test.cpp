@@ -100,7 +100,10 @@ void DiskChangesTest::anotherProgramsChangeIsOfferedForReading() {
     QCOMPARE(editor.messages.diskQuestions.size(), unsavedWork ? 1 : 0);
     const QString asked =
         unsavedWork ? editor.messages.diskQuestions[0] : editor.messages.confirmations[0];
-    QVERIFY2(asked.contains(QStringLiteral("KDATA000.12T")), qPrintable(asked));
+    // The file as the game names it, not through the prefix's drive links.
+    QVERIFY2(asked.contains(QStringLiteral("C:\\users\\")), qPrintable(asked));
+    QVERIFY2(asked.contains(QStringLiteral("\\KDATA000.12T")), qPrintable(asked));
+    QVERIFY2(!asked.contains(QStringLiteral("dosdevices")), qPrintable(asked));
     QCOMPARE(editor.table().records[0].Grade(), gradeInWindow);
     QCOMPARE(editor.prefix.load().records[0].Grade(), gradeOnDisk);
     QCOMPARE(editor.table().records[1].Grade() == 6, keepsOwnWork);

@@ -14,8 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -117,6 +119,7 @@ private slots:
     void asksWhichOfSeveralPrefixesAndRemembers();
     void namesEveryPlaceSearchedWhenNothingHoldsTheGame();
     void prefixDialogListsPathsAndEditions();
+    void anotherPrefixIsAShortcutAway();
 };
 
 void LaunchTest::readsTheCommandLine() {
@@ -152,7 +155,10 @@ void LaunchTest::readsTheCommandLine() {
         QVERIFY2(parsed.prefix == c.prefix, qPrintable(line));
         QVERIFY2(parsed.editData == c.editData, qPrintable(line));
         QVERIFY2(parsed.archive == c.archive, qPrintable(line));
+        QVERIFY2(!parsed.choosePrefix, qPrintable(line));
     }
+    QVERIFY(ParseEditorArguments({"treasure-editor", "--choose-prefix", "--edition", "ja"})
+                .choosePrefix);
     const EditorArguments help = ParseEditorArguments({"treasure-editor", "--help"});
     QVERIFY(help.help);
     QVERIFY(help.helpText.contains(QStringLiteral("[EDITDATA [ARCHIVE]]")));
@@ -196,13 +202,18 @@ void LaunchTest::opensACopyOutsideTheGame() {
     QCOMPARE(session.paths.editDataFile, copy);
     QCOMPARE(session.table.TreasureCount(), 4);
     QCOMPARE(ListModel(*launch.window).rowCount(), 4);
+    // No game on this machine and no archive named: the copy is edited without
+    // pictures, which the picture area says; no start error, which would send the
+    // user looking for the game's folder.
+    QCOMPARE(machine.messages.shown.size(), 0);
+    QCOMPARE(session.archive.isOpen(), givesArchive);
+    const auto *note = launch.window->findChild<QLabel *>(QStringLiteral("noArchiveNote"));
+    QCOMPARE(note != nullptr, !givesArchive);
     if (givesArchive) {
-        QCOMPARE(machine.messages.shown.size(), 0);
         QCOMPARE(session.archive.PictureCount(), 40);
     } else {
-        // No game on this machine: the copy is edited without pictures, as ever.
-        QCOMPARE(machine.messages.shown.size(), 1);
-        QVERIFY(machine.messages.shown.front().text.startsWith(ArchiveMessage));
+        QVERIFY2(note->text().contains(QStringLiteral("没有图片库")), qPrintable(note->text()));
+        QVERIFY(!note->isHidden());
     }
     // Saving goes to the copy, never to the game's file.
     const std::string gameBytes = ReadFile(game.editDataFile());
@@ -248,7 +259,9 @@ void LaunchTest::opensPathsThatAreNotUtf8() {
          {std::vector<std::string>{"--edition", "ja", "--prefix", prefix.native()},
           std::vector<std::string>{"--edition", "ja", "--prefix=" + prefix.native()}}) {
         launch = machine.launchNative(words);
-        QVERIFY2(launch.window, qPrintable(machine.messages.shown.back().text));
+        QVERIFY2(launch.window, machine.messages.shown.empty()
+                                    ? "no window"
+                                    : qPrintable(machine.messages.shown.back().text));
         QCOMPARE(launch.document->table().TreasureCount(), 3);
         QVERIFY(launch.document->session().paths.editDataFile.native().find("pre\xe9"
                                                                             "fix") !=
@@ -313,6 +326,15 @@ void LaunchTest::asksWhichOfSeveralPrefixesAndRemembers() {
                                     "prefixes.conf");
     QCOMPARE(shared.get(Edition::Japanese), std::optional(machine.home.path(".wine")));
 
+    // The window says which prefix is open, and the file as the game names it, never
+    // through the prefix's drive links.
+    const QString title = launch.window->windowTitle();
+    QVERIFY2(title.contains(QString::fromStdString(machine.home.path(".wine").string())),
+             qPrintable(title));
+    QVERIFY2(title.contains(QStringLiteral("C:\\users\\")), qPrintable(title));
+    QVERIFY2(title.contains(QStringLiteral("\\KDATA000.12T")), qPrintable(title));
+    QVERIFY2(!title.contains(QStringLiteral("dosdevices")), qPrintable(title));
+
     // Remembered: not asked again, until the choice no longer holds the game.
     machine.prefixAnswer = 0;
     launch = machine.launch({"--edition", "ja"});
@@ -320,12 +342,26 @@ void LaunchTest::asksWhichOfSeveralPrefixesAndRemembers() {
     QCOMPARE(launch.document->table().TreasureCount(), 5);
     QCOMPARE(machine.offered.size(), 2u);
 
+    // Unless the user asks to choose again; the new choice is remembered.
+    launch = machine.launch({"--edition", "ja", "--choose-prefix"});
+    QVERIFY(launch.window);
+    QCOMPARE(machine.offered.size(), 3u);
+    QCOMPARE(launch.document->table().TreasureCount(), 2);
+    QCOMPARE(shared.get(Edition::Japanese), std::optional(first.root()));
+    launch = machine.launch({"--edition", "ja"});
+    QCOMPARE(launch.document->table().TreasureCount(), 2);
+    QCOMPARE(machine.offered.size(), 3u);
+    machine.prefixAnswer = 1;
+    launch = machine.launch({"--edition", "ja", "--choose-prefix"});
+    QCOMPARE(launch.document->table().TreasureCount(), 5);
+    QCOMPARE(machine.offered.size(), 4u);
+
     // --prefix overrides the search and the memory.
     launch = machine.launch(
         {"--edition", "ja", "--prefix", QString::fromStdU16String(first.root().u16string())});
     QVERIFY(launch.window);
     QCOMPARE(launch.document->table().TreasureCount(), 2);
-    QCOMPARE(machine.offered.size(), 2u);
+    QCOMPARE(machine.offered.size(), 4u);
 
     // The other edition has a memory of its own.
     TestPrefix chinese(Edition::Chinese), chineseToo(Edition::Chinese);
@@ -335,8 +371,8 @@ void LaunchTest::asksWhichOfSeveralPrefixesAndRemembers() {
     machine.home.link(".local/share/bottles/bottles/b", chineseToo.root());
     launch = machine.launch({"--edition", "zh"});
     QVERIFY(launch.window);
-    QCOMPARE(machine.offered.size(), 3u);
-    QCOMPARE(machine.offered[2].size(), 2u);
+    QCOMPARE(machine.offered.size(), 5u);
+    QCOMPARE(machine.offered[4].size(), 2u);
 }
 
 void LaunchTest::namesEveryPlaceSearchedWhenNothingHoldsTheGame() {
@@ -358,17 +394,29 @@ void LaunchTest::namesEveryPlaceSearchedWhenNothingHoldsTheGame() {
 void LaunchTest::prefixDialogListsPathsAndEditions() {
     const std::vector<FoundPrefix> prefixes = {
         {"/home/deck/.local/share/Steam/steamapps/compatdata/1306270/pfx",
-         {Edition::Japanese, Edition::Chinese}},
-        {"/home/deck/.wine", {Edition::Japanese}},
+         {Edition::Japanese, Edition::Chinese},
+         "Steam",
+         "Sengoku Strategy 12"},
+        {"/home/deck/.wine", {Edition::Japanese}, "", ""},
     };
     PrefixDialog dialog(prefixes);
     QTreeWidget *list = dialog.prefixList();
+    QCOMPARE(list->objectName(), QStringLiteral("prefixList"));
     QCOMPARE(list->topLevelItemCount(), 2);
-    QCOMPARE(list->topLevelItem(0)->text(0),
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Steam「Sengoku Strategy 12」"));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("日文版、中文版"));
+    QCOMPARE(list->topLevelItem(0)->text(2),
              QStringLiteral("/home/deck/.local/share/Steam/steamapps/compatdata/1306270/pfx"));
-    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("日文版, 中文版"));
+    QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Wine"));
     QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("日文版"));
     QCOMPARE(dialog.chosen(), std::optional<std::size_t>(0));
+
+    // Chinese throughout, and the remembered choice comes with the way to change it.
+    QCOMPARE(dialog.buttons()->button(QDialogButtonBox::Ok)->text(), QStringLiteral("打开"));
+    QCOMPARE(dialog.buttons()->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+    const QString explanation = Part<QLabel>(dialog, "prefixExplanation").text();
+    for (const QString &part : {QStringLiteral("--choose-prefix"), QStringLiteral("Ctrl+Shift+O")})
+        QVERIFY2(explanation.contains(part), qPrintable(explanation));
 
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -382,6 +430,15 @@ void LaunchTest::prefixDialogListsPathsAndEditions() {
     list->setCurrentItem(nullptr);
     QVERIFY(!dialog.chosen());
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+// The window asks whoever opened it to close it and ask again; the program then
+// launches with the choice asked anew (--choose-prefix above).
+void LaunchTest::anotherPrefixIsAShortcutAway() {
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
+    QSignalSpy asked(editor.window.get(), &MainWindow::choosePrefixRequested);
+    QTest::keySequence(editor.window.get(), QKeySequence(MainWindow::ChoosePrefixKey));
+    QCOMPARE(asked.size(), 1);
 }
 
 QTEST_MAIN(LaunchTest)

@@ -54,11 +54,17 @@ void MainWindowTest::windowHasItsDesign() {
     ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
     MainWindow &window = *editor.window;
     QCOMPARE(window.objectName(), QStringLiteral("mainWindow"));
-    QCOMPARE(
-        window.windowTitle(),
-        QStringLiteral("ZelvatraFOR 日文 中文版 12.15   By Morrindel! - 日文版 KDATA000.12T[*]"));
+    // The caption of the design, then which file is open, as the game names it.
+    const QString title = window.windowTitle();
+    QVERIFY2(title.startsWith(
+                 QStringLiteral("ZelvatraFOR 日文 中文版 12.15   By Morrindel! - 日文版 C:\\")),
+             qPrintable(title));
+    QVERIFY2(title.endsWith(QStringLiteral("\\KDATA000.12T[*]")), qPrintable(title));
     QVERIFY(!window.isWindowModified());
-    QCOMPARE(window.centralWidget()->size(), QSize(894, 577));
+    // On a screen with room (the tests' screen is 1920x1080) the client area is the
+    // window's, whole.
+    QCOMPARE(Part<QWidget>(window, "clientArea").size(), QSize(894, 577));
+    QCOMPARE(window.size(), QSize(894, 577));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 

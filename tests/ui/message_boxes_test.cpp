@@ -20,6 +20,7 @@ struct SeenBox {
     QString text;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QStringList captions; // the buttons' texts, sorted
 };
 
 // Opens a box through `open`, notes what it shows and closes it with `answer`, as
@@ -31,8 +32,15 @@ SeenBox Watch(const std::function<void()> &open,
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        seen = {box->icon(), box->windowTitle(), box->text(), box->standardButtons(),
-                box->standardButton(box->defaultButton())};
+        seen = {box->icon(),
+                box->windowTitle(),
+                box->text(),
+                box->standardButtons(),
+                box->standardButton(box->defaultButton()),
+                {}};
+        for (const QAbstractButton *button : box->buttons())
+            seen.captions << button->text();
+        seen.captions.sort();
         box->button(answer)->click();
     });
     open();
@@ -53,7 +61,7 @@ class MessageBoxesTest : public QObject {
 private slots:
     void messagesHaveTheirIconAndOnlyOk_data();
     void messagesHaveTheirIconAndOnlyOk();
-    void saveQuestionHasNoTitle();
+    void saveQuestionNamesTheFileSave();
     void confirmationAnswersYesOnlyForYes();
     void diskChangeQuestionLosesNothingByDefault();
     void editQuestionKeepsTheEditsByDefault();
@@ -81,7 +89,9 @@ void MessageBoxesTest::messagesHaveTheirIconAndOnlyOk() {
     QVERIFY2(LooksUntitled(seen.title), qPrintable(seen.title));
 }
 
-void MessageBoxesTest::saveQuestionHasNoTitle() {
+// The answer that writes the file says so: "保存修改" is the caption of the button that
+// only applies the editors to a treasure.
+void MessageBoxesTest::saveQuestionNamesTheFileSave() {
     MessageBoxMessages messages;
     UserMessages::SaveChoice choice = UserMessages::SaveChoice::Save;
 
@@ -91,6 +101,10 @@ void MessageBoxesTest::saveQuestionHasNoTitle() {
 
     QCOMPARE(choice, UserMessages::SaveChoice::Discard);
     QVERIFY2(LooksUntitled(seen.title), qPrintable(seen.title));
+    QStringList expected{QStringLiteral("保存文件"), QStringLiteral("不保存"),
+                         QStringLiteral("取消")};
+    expected.sort();
+    QCOMPARE(seen.captions, expected);
 }
 
 void MessageBoxesTest::confirmationAnswersYesOnlyForYes() {

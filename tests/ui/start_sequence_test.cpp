@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -176,6 +177,7 @@ void StartSequenceTest::failedArchiveLeavesAWorkingEditor() {
     QVERIFY2(second.contains(reason), qPrintable(second));
     QVERIFY(!PictureView(*window).hasImage());
     QVERIFY(!Thumbnail(*window, 0).hasImage());
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("noArchiveNote")));
 
     // Listing, editing and saving still work.
     QCOMPARE(ListModel(*window).rowCount(), 4);

@@ -1,0 +1,20 @@
+#include "ui/prefix_caption.h"
+
+#include "ui/path_qt.h"
+
+namespace treasure::ui {
+
+QString LauncherCaption(const FoundPrefix &prefix) {
+    if (prefix.launcher.empty())
+        return QStringLiteral("Wine");
+    QString caption = QString::fromStdString(prefix.launcher);
+    if (!prefix.name.empty())
+        caption += QStringLiteral("「%1」").arg(QString::fromStdString(prefix.name));
+    return caption;
+}
+
+QString PrefixCaption(const FoundPrefix &prefix) {
+    return LauncherCaption(prefix) + QLatin1Char(' ') + PathToQString(prefix.prefix);
+}
+
+} // namespace treasure::ui
