@@ -149,6 +149,17 @@ void MainWindow::buildShortcuts() {
     connect(&stack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
     connect(&stack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
     shortcut("saveAction", {QKeySequence::Save}, [this] { saveTable(); });
+
+    // Remove belongs to the list: Delete in a text editor deletes a character.
+    m_removeAction = new QAction(tr("删除宝物"), this);
+    m_removeAction->setObjectName(QStringLiteral("removeAction"));
+    m_removeAction->setShortcut(QKeySequence::Delete);
+    m_removeAction->setShortcutContext(Qt::WidgetShortcut);
+    m_removeAction->setEnabled(false);
+    connect(m_removeAction, &QAction::triggered, this, [this] { removeTreasure(); });
+    QWidget *list = m_list->listView();
+    list->addAction(m_removeAction);
+    list->setContextMenuPolicy(Qt::ActionsContextMenu);
     shortcut("filterAction", {QKeySequence::Find}, [this] { m_list->showFilter(); });
 }
 
@@ -221,6 +232,7 @@ void MainWindow::loadRecord(int index) {
     m_pictureChooser->setCurrentPicture(m_currentPicture);
     m_selectedIndex = index;
     m_modifyButton->setEnabled(true);
+    m_removeAction->setEnabled(true);
     m_list->highlightRecord(index);
 }
 
@@ -229,6 +241,7 @@ void MainWindow::loadRecord(int index) {
 void MainWindow::showNoRecord() {
     m_selectedIndex = -1;
     m_modifyButton->setEnabled(false);
+    m_removeAction->setEnabled(false);
     m_list->highlightRecord(-1);
 }
 
@@ -319,6 +332,21 @@ bool MainWindow::modifyTreasure() {
     // changed.
     loadRecord(index);
     return true;
+}
+
+bool MainWindow::removeTreasure() {
+    const int index = m_selectedIndex;
+    if (index < 0)
+        return false;
+    QString question =
+        tr("删除宝物「%1」?\n它的位置会空出来,可以再增加新宝物;Ctrl+Z 可以撤销删除。")
+            .arg(m_editors->loadedName());
+    if (hasUnappliedEdits())
+        question += tr("\n编辑器中尚未应用的修改也一并放弃。");
+    if (!m_messages.confirm(question))
+        return false;
+    // The editors keep what they showed, as a draft: the record is no one's any more.
+    return m_document.removeRecord(tr("删除宝物"), index);
 }
 
 // After an edit, its undo or its redo: the list shows the record as it now is; a

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class QAction;
 class QPushButton;
 
 namespace treasure {
@@ -48,6 +49,9 @@ public:
     // stores the editors as a new treasure and leaves the one they showed as it is.
     bool addTreasure();
     bool modifyTreasure();
+    // Clears the treasure the editors show to an unused slot, once the user confirmed;
+    // undo brings it back. False when nothing is shown, or refused or cancelled.
+    bool removeTreasure();
     // The save command of the button and Ctrl+S: edits not yet applied are settled first.
     bool saveTable();
     void undo();
@@ -101,6 +105,7 @@ private:
     QPushButton *m_addButton = nullptr;
     QPushButton *m_modifyButton = nullptr;
     QPushButton *m_saveButton = nullptr;
+    QAction *m_removeAction = nullptr;
 };
 
 } // namespace treasure::ui
