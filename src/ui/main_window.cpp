@@ -56,8 +56,7 @@ MainWindow::MainWindow(TreasureDocument &document, QWidget *parent)
     connect(m_list, &TreasureListPanel::recordSelected, this, &MainWindow::recordSelected);
     buildCommands(client);
     m_pictureChooser = new PictureChooser(client);
-    connect(m_pictureChooser, &PictureChooser::pictureChosen, this,
-            [this](int number, bool) { choosePicture(number); });
+    connect(m_pictureChooser, &PictureChooser::pictureChosen, this, &MainWindow::choosePicture);
     buildShortcuts();
     applyTabOrder();
 

@@ -238,11 +238,54 @@ void MainWindowTest::chooserClickAndDoubleClick() {
         QVERIFY(Thumbnail(chooser, i).toolTip().isEmpty());
     QCOMPARE(Thumbnail(chooser, 9).pos(), QPoint(8 + 104, 8 + 104));
 
+    // A click looks: the picture shows enlarged in the chooser, nothing is chosen.
+    const QImage before = PictureView(window).image();
     QTest::mouseClick(&Thumbnail(chooser, 5), Qt::LeftButton);
-    QCOMPARE(window.currentPicture(), 5);
-    QCOMPARE(PictureView(window).image().pixel(5, 5), FixtureColour(5));
+    QCOMPARE(window.currentPicture(), 0);
+    QCOMPARE(PictureView(window).image(), before);
     QVERIFY(chooser.isVisible());
+    QCOMPARE(chooser.lookedPicture(), 5);
+    QVERIFY(Thumbnail(chooser, 5).isFocusMarked());
+    const auto &preview = Part<QWidget>(chooser, "picturePreview");
+    const auto &enlarged = Part<PictureBox>(chooser, "previewPicture");
+    QVERIFY(preview.isVisible());
+    QCOMPARE(enlarged.image().pixel(5, 5), FixtureColour(5));
+    QCOMPARE(enlarged.image().size(), Thumbnail(chooser, 5).image().size() * 2);
+    // The preview never hides the thumbnail looked at.
+    QVERIFY(!preview.geometry().intersects(
+        QRect(Thumbnail(chooser, 5).mapTo(&chooser, QPoint()), Thumbnail(chooser, 5).size())));
 
+    // Esc leaves the treasure's picture as it was.
+    QTest::keyClick(&chooser, Qt::Key_Escape);
+    QVERIFY(!chooser.isVisible());
+    QCOMPARE(window.currentPicture(), 0);
+    QCOMPARE(PictureView(window).image(), before);
+
+    // The keys start from the current picture and move in the grid; Enter chooses.
+    chooser.open();
+    QCOMPARE(chooser.lookedPicture(), 0);
+    QVERIFY(!preview.isVisible());
+    const int last = chooser.thumbnailCount() - 1;
+    const QList<std::pair<Qt::Key, int>> moves{
+        {Qt::Key_Right, 1}, {Qt::Key_Down, 9},   {Qt::Key_Left, 8},    {Qt::Key_Up, 0},
+        {Qt::Key_Up, 0},    {Qt::Key_End, last}, {Qt::Key_Down, last}, {Qt::Key_Up, last - 8},
+        {Qt::Key_Home, 0},  {Qt::Key_Left, 0}};
+    for (const auto &[key, looked] : moves) {
+        QTest::keyClick(&chooser, key);
+        QCOMPARE(chooser.lookedPicture(), looked);
+    }
+    QTest::keyClick(&chooser, Qt::Key_Down);
+    QTest::keyClick(&chooser, Qt::Key_Right);
+    QCOMPARE(enlarged.image().pixel(5, 5), FixtureColour(9));
+    QCOMPARE(window.currentPicture(), 0);
+    QTest::keyClick(&chooser, Qt::Key_Return);
+    QVERIFY(!chooser.isVisible());
+    QCOMPARE(window.currentPicture(), 9);
+    QCOMPARE(PictureView(window).image().pixel(5, 5), FixtureColour(9));
+
+    // A double-click chooses and closes.
+    chooser.open();
+    QCOMPARE(chooser.lookedPicture(), 9);
     QTest::mouseDClick(&Thumbnail(chooser, 7), Qt::LeftButton);
     QCOMPARE(window.currentPicture(), 7);
     QCOMPARE(PictureView(window).image().pixel(5, 5), FixtureColour(7));
@@ -277,7 +320,9 @@ void MainWindowTest::thumbnailWithoutPictureCannotBeChosen() {
     QTest::mouseDClick(&Thumbnail(chooser, 25), Qt::LeftButton);
     QCOMPARE(window.currentPicture(), 0);
     QVERIFY(chooser.isVisible());
-    QTest::mouseClick(&Thumbnail(chooser, 19), Qt::LeftButton);
+    QTest::keyClick(&chooser, Qt::Key_Return); // nothing to choose on 25
+    QVERIFY(chooser.isVisible());
+    QTest::mouseDClick(&Thumbnail(chooser, 19), Qt::LeftButton);
     QCOMPARE(window.currentPicture(), 19);
 }
 

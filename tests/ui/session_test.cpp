@@ -203,9 +203,10 @@ void SessionTest::onlyRealEditsCountAsUnapplied() {
     QVERIFY(!window.hasUnappliedEdits());
 
     Chooser(window).open();
-    QTest::mouseClick(&Thumbnail(window, 9), Qt::LeftButton);
+    QTest::mouseDClick(&Thumbnail(window, 9), Qt::LeftButton);
     QVERIFY(window.hasUnappliedEdits());
-    QTest::mouseClick(&Thumbnail(window, 4), Qt::LeftButton); // record 1's own picture
+    Chooser(window).open();
+    QTest::mouseDClick(&Thumbnail(window, 4), Qt::LeftButton); // record 1's own picture
     QVERIFY(!window.hasUnappliedEdits());
 
     editor.clickRow(2); // values no option stands for stay as they are
@@ -393,14 +394,19 @@ void SessionTest::chooserMarksTheCurrentPictureAndClosesWithEsc() {
     QCOMPARE(chooser.markedPicture(), 38);
     QVERIFY(Thumbnail(chooser, 38).isMarked());
     Part<QScrollArea>(chooser, "thumbnailArea").ensureWidgetVisible(&Thumbnail(chooser, 70));
-    QTest::mouseClick(&Thumbnail(chooser, 70), Qt::LeftButton);
+    QTest::mouseClick(&Thumbnail(chooser, 70), Qt::LeftButton); // looked at only
+    QCOMPARE(chooser.markedPicture(), 38);
+    Key(chooser, Qt::Key_Escape);
+    QVERIFY(!chooser.isVisible());
+    QCOMPARE(window.currentPicture(), 38);
+
+    chooser.open();
+    Part<QScrollArea>(chooser, "thumbnailArea").ensureWidgetVisible(&Thumbnail(chooser, 70));
+    QTest::mouseDClick(&Thumbnail(chooser, 70), Qt::LeftButton);
     QCOMPARE(chooser.markedPicture(), 70);
     QVERIFY(!Thumbnail(chooser, 38).isMarked());
     QCOMPARE(window.currentPicture(), 70);
-
-    Key(chooser, Qt::Key_Escape);
     QVERIFY(!chooser.isVisible());
-    QCOMPARE(window.currentPicture(), 70);
     // A picture the treasure cannot show leaves nothing marked.
     editor.messages.editAnswer = UserMessages::EditChoice::Discard;
     editor.clickRow(2); // picture 500
