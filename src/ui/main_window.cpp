@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <QUndoStack>
 
 namespace treasure::ui {
@@ -55,6 +56,7 @@ MainWindow::MainWindow(TreasureDocument &document, QWidget *parent)
     m_list = new TreasureListPanel(m_document, client);
     connect(m_list, &TreasureListPanel::recordSelected, this, &MainWindow::recordSelected);
     buildCommands(client);
+    buildHelpButton(client);
     m_pictureChooser = new PictureChooser(client);
     connect(m_pictureChooser, &PictureChooser::pictureChosen, this, &MainWindow::choosePicture);
     buildShortcuts();
@@ -128,6 +130,31 @@ void MainWindow::buildPictureArea(QWidget *client) {
             [this] { m_pictureChooser->open(); });
 }
 
+// The help sits at the end of the filter's line, in room the design leaves free.
+void MainWindow::buildHelpButton(QWidget *client) {
+    m_helpButton = new QToolButton(client);
+    m_helpButton->setObjectName(QStringLiteral("helpButton"));
+    m_helpButton->setText(QStringLiteral("?"));
+    m_helpButton->setGeometry(851, 2, 22, 20);
+    m_helpButton->setToolTip(tr("按键说明 (F1)"));
+    m_helpButton->setFocusPolicy(Qt::StrongFocus);
+    connect(m_helpButton, &QToolButton::clicked, this, &MainWindow::showKeyHelp);
+}
+
+void MainWindow::showKeyHelp() {
+    m_messages.show(UserMessages::Icon::Information,
+                    tr("按键说明\n\n"
+                       "Ctrl+F\t到筛选框:按名字、启用、种类、等级、产地、战法或列传筛选;\n"
+                       "\t↓ 或 Enter 到第一个结果,Esc 清除筛选\n"
+                       "↑ ↓ PgUp PgDn Home End\t在列表中换宝物\n"
+                       "Delete\t删除列表中选中的宝物(列表中点右键也可以)\n"
+                       "Ctrl+S\t保存数据 (No.E 保存数据)\n"
+                       "Ctrl+Z\t撤销;Ctrl+Y 或 Ctrl+Shift+Z 重做\n"
+                       "Tab、Shift+Tab\t在控件间移动;方向键在一组选项中换选项\n"
+                       "图片选择\t单击预览,方向键移动,双击或 Enter 选用,Esc 取消\n"
+                       "F1\t本说明"));
+}
+
 void MainWindow::buildShortcuts() {
     const auto shortcut = [this](const char *name, const QList<QKeySequence> &keys, auto slot) {
         auto *action = new QAction(this);
@@ -160,6 +187,7 @@ void MainWindow::buildShortcuts() {
     list->addAction(m_removeAction);
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
     shortcut("filterAction", {QKeySequence::Find}, [this] { m_list->showFilter(); });
+    shortcut("helpAction", {QKeySequence(Qt::Key_F1)}, &MainWindow::showKeyHelp);
 }
 
 void MainWindow::buildCommands(QWidget *client) {
@@ -185,7 +213,7 @@ void MainWindow::buildCommands(QWidget *client) {
 void MainWindow::applyTabOrder() {
     const TreasureEditors::TabStops editors = m_editors->tabStops();
     QList<QWidget *> order{m_choosePictureButton};
-    order << editors.beforeList << m_list->filterEdit() << m_list->listView()
+    order << editors.beforeList << m_list->filterEdit() << m_helpButton << m_list->listView()
           << m_pictureChooser->hideButton() << m_addButton << m_modifyButton << m_saveButton
           << editors.last;
     for (qsizetype i = 1; i < order.size(); ++i)

@@ -5,6 +5,7 @@
 
 class QAction;
 class QPushButton;
+class QToolButton;
 
 namespace treasure {
 struct EditOutcome;
@@ -75,7 +76,10 @@ private:
     void buildClientArea();
     void buildPictureArea(QWidget *client);
     void buildCommands(QWidget *client);
+    void buildHelpButton(QWidget *client);
     void buildShortcuts();
+    // The keys of the window and what they do (F1, the "?" button).
+    void showKeyHelp();
     void applyTabOrder();
     void updateTitle();
     void drawStartPictures();
@@ -106,6 +110,7 @@ private:
     QPushButton *m_modifyButton = nullptr;
     QPushButton *m_saveButton = nullptr;
     QAction *m_removeAction = nullptr;
+    QToolButton *m_helpButton = nullptr;
 };
 
 } // namespace treasure::ui

@@ -42,6 +42,7 @@ private slots:
     void rowClickFillsEveryEditor_data();
     void rowClickFillsEveryEditor();
     void valuesWithoutOptionLeaveGroupsEmpty();
+    void keyHelpListsTheKeys();
     void chooserClickAndDoubleClick();
     void chooserHides();
     void thumbnailWithoutPictureCannotBeChosen();
@@ -81,6 +82,12 @@ void MainWindowTest::windowHasItsDesign() {
                      (qstrcmp(name, "pictureChooser") != 0),
                  name);
     }
+    // What the window adds to the design lies in room the design leaves free.
+    for (const char *added : {"filterEdit", "helpButton", "filterNote"})
+        for (const auto &[name, geometry] : places)
+            if (qstrcmp(name, "pictureChooser") != 0)
+                QVERIFY2(!Part<QWidget>(window, added).geometry().intersects(geometry),
+                         qPrintable(QStringLiteral("%1 covers %2").arg(added, name)));
     QCOMPARE(Part<QPushButton>(window, "addButton").text(), QStringLiteral("No.1 增加新宝物"));
     QCOMPARE(Part<QPushButton>(window, "modifyButton").text(), QStringLiteral("No.1-1保存修改"));
     QCOMPARE(Part<QPushButton>(window, "saveButton").text(), QStringLiteral("No.E 保存数据"));
@@ -104,11 +111,11 @@ void MainWindowTest::tabOrderFollowsTheDesign() {
              << Group(window, "origin").button(2) << Group(window, "tactic").button(34);
     for (int i = 0; i < 30; ++i)
         expected.append(Group(window, "tactic").button(i));
-    // The filter is a stop only while Ctrl+F shows it.
     expected << &BiographyEdit(window) << &Part<QWidget>(window, "filterEdit")
-             << &TreasureList(window) << &Part<QWidget>(window, "hideButton")
-             << &Part<QWidget>(window, "addButton") << &Part<QWidget>(window, "modifyButton")
-             << &Part<QWidget>(window, "saveButton") << &EnabledSelector(window);
+             << &Part<QWidget>(window, "helpButton") << &TreasureList(window)
+             << &Part<QWidget>(window, "hideButton") << &Part<QWidget>(window, "addButton")
+             << &Part<QWidget>(window, "modifyButton") << &Part<QWidget>(window, "saveButton")
+             << &EnabledSelector(window);
 
     // Widgets that take no focus from the tab key (labels, frames) lie between the stops.
     const auto nextStop = [](QWidget *widget) {
@@ -221,6 +228,20 @@ void MainWindowTest::valuesWithoutOptionLeaveGroupsEmpty() {
     // A button can be chosen again in a group left empty.
     Group(window, "tactic").button(3)->setChecked(true);
     QCOMPARE(Group(window, "tactic").checkedId(), 3);
+}
+
+// F1 and the "?" button show the keys, each with what it does.
+void MainWindowTest::keyHelpListsTheKeys() {
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
+    MainWindow &window = *editor.window;
+    QTest::keyClick(&TreasureList(window), Qt::Key_F1);
+    QCOMPARE(editor.messages.shown.size(), 1);
+    const QString help = editor.messages.shown[0].text;
+    for (const char *key : {"Ctrl+F", "Ctrl+S", "Ctrl+Z", "Ctrl+Y", "Delete", "Enter", "Esc", "F1"})
+        QVERIFY2(help.contains(QLatin1String(key)), key);
+    QTest::mouseClick(&Part<QWidget>(window, "helpButton"), Qt::LeftButton);
+    QCOMPARE(editor.messages.shown.size(), 2);
+    QCOMPARE(editor.messages.shown[1].text, help);
 }
 
 void MainWindowTest::chooserClickAndDoubleClick() {
