@@ -2,6 +2,7 @@
 
 #include "data/edit_rules.h"
 #include "ui/edit_prompts.h"
+#include "ui/focus_mark.h"
 #include "ui/image_button.h"
 #include "ui/path_qt.h"
 #include "ui/picture_box.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(TreasureDocument &document, QWidget *parent)
     connect(m_pictureChooser, &PictureChooser::pictureChosen, this, &MainWindow::choosePicture);
     buildShortcuts();
     applyTabOrder();
+    new FocusMark(client, m_pictureChooser);
 
     connect(&m_document, &TreasureDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&m_document, &TreasureDocument::recordChanged, this, &MainWindow::recordChanged);
@@ -210,12 +212,16 @@ void MainWindow::buildCommands(QWidget *client) {
     connect(m_saveButton, &QPushButton::clicked, this, [this] { saveTable(); });
 }
 
+// The tab key reads the window as a page: the top band from left to right, then the
+// blocks below it by their top edge. The chooser's hide button follows the button
+// that opens it; it is a stop only while the chooser is open.
 void MainWindow::applyTabOrder() {
     const TreasureEditors::TabStops editors = m_editors->tabStops();
-    QList<QWidget *> order{m_choosePictureButton};
-    order << editors.beforeList << m_list->filterEdit() << m_helpButton << m_list->listView()
-          << m_pictureChooser->hideButton() << m_addButton << m_modifyButton << m_saveButton
-          << editors.last;
+    QList<QWidget *> order{m_choosePictureButton, m_pictureChooser->hideButton(), editors.name,
+                           editors.biography,     m_list->filterEdit(),           m_helpButton,
+                           m_list->listView()};
+    order << editors.category << editors.origin << m_addButton << m_modifyButton << m_saveButton
+          << editors.tactic << editors.grade << editors.enabled;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -137,7 +137,7 @@ void TreasureListPanel::highlightRecord(int recordIndex) {
     m_movingSelection = true;
     if (shown.isValid()) {
         m_view->setCurrentIndex(shown);
-        m_view->scrollTo(shown);
+        m_view->reveal(shown);
     } else {
         m_view->selectionModel()->clear();
     }

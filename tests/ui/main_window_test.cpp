@@ -1,6 +1,7 @@
 #include "shown_editor.h"
 #include "ui/edition_dialog.h"
 #include "ui/editor_session.h"
+#include "ui/focus_mark.h"
 #include "ui/main_window.h"
 #include "ui/option_group.h"
 #include "ui/picture_box.h"
@@ -37,7 +38,9 @@ class MainWindowTest : public QObject {
 
 private slots:
     void windowHasItsDesign();
-    void tabOrderFollowsTheDesign();
+    void tabOrderReadsLikeTheWindow();
+    void downFromTheTopLoadsTheFirstRow();
+    void changedRowIsScrolledIntoView();
     void optionGroupsAreTheValueTables();
     void rowClickFillsEveryEditor_data();
     void rowClickFillsEveryEditor();
@@ -95,41 +98,100 @@ void MainWindowTest::windowHasItsDesign() {
     QVERIFY(!Part<QPushButton>(window, "modifyButton").isEnabled());
 }
 
-// Tab goes through the controls in the design's order: the picture button, the name,
-// the grades, the categories from last to first, the origins, the tactic 無 then the
-// others, the biography, the filter, the list, the chooser's hide button, the three commands and
-// the enabled selector last.
-void MainWindowTest::tabOrderFollowsTheDesign() {
-    ShownEditor editor(Edition::Japanese, {});
+// Tab reads the window as a page: the top band from left to right (the picture
+// button, the name, the biography, the filter and its help, the list), then the
+// blocks below by their top edge (the categories, the origins, the three commands,
+// the tactics, the grades, the enabled selector), and round again. An option group is
+// one stop, on its selected option; every stop carries the focus mark.
+void MainWindowTest::tabOrderReadsLikeTheWindow() {
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
     MainWindow &window = *editor.window;
-    QList<QWidget *> expected{&Part<QWidget>(window, "choosePictureButton"), &NameEdit(window)};
-    for (QAbstractButton *button : Group(window, "grade").buttons())
-        expected.append(button);
-    for (int i = 35; i >= 0; --i)
-        expected.append(Group(window, "category").button(i));
-    expected << Group(window, "origin").button(0) << Group(window, "origin").button(1)
-             << Group(window, "origin").button(2) << Group(window, "tactic").button(34);
-    for (int i = 0; i < 30; ++i)
-        expected.append(Group(window, "tactic").button(i));
-    expected << &BiographyEdit(window) << &Part<QWidget>(window, "filterEdit")
-             << &Part<QWidget>(window, "helpButton") << &TreasureList(window)
-             << &Part<QWidget>(window, "hideButton") << &Part<QWidget>(window, "addButton")
-             << &Part<QWidget>(window, "modifyButton") << &Part<QWidget>(window, "saveButton")
-             << &EnabledSelector(window);
-
-    // Widgets that take no focus from the tab key (labels, frames) lie between the stops.
-    const auto nextStop = [](QWidget *widget) {
-        do
-            widget = widget->nextInFocusChain();
-        while (!(widget->focusPolicy() & Qt::TabFocus));
-        return widget;
-    };
-    QWidget *widget = expected.first();
-    for (qsizetype i = 1; i < expected.size(); ++i) {
-        widget = nextStop(widget);
-        QVERIFY2(widget == expected[i],
-                 qPrintable(QStringLiteral("stop %1 is %2").arg(i).arg(widget->objectName())));
+    editor.clickRow(0);
+    editor.checkOption("category", 12);
+    editor.checkOption("tactic", 7);
+    const QList<QWidget *> expected{&Part<QWidget>(window, "choosePictureButton"),
+                                    &NameEdit(window),
+                                    &BiographyEdit(window),
+                                    &Part<QWidget>(window, "filterEdit"),
+                                    &Part<QWidget>(window, "helpButton"),
+                                    &TreasureList(window),
+                                    Group(window, "category").button(12),
+                                    Group(window, "origin").checkedButton(),
+                                    &Part<QWidget>(window, "addButton"),
+                                    &Part<QWidget>(window, "modifyButton"),
+                                    &Part<QWidget>(window, "saveButton"),
+                                    Group(window, "tactic").button(7),
+                                    Group(window, "grade").checkedButton(),
+                                    &EnabledSelector(window),
+                                    &Part<QWidget>(window, "choosePictureButton")};
+    const auto &mark = Part<FocusMark>(window, "focusMark");
+    expected.first()->setFocus(Qt::TabFocusReason);
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(focused == expected[i],
+                 qPrintable(QStringLiteral("stop %1 is %2 \"%3\"")
+                                .arg(i)
+                                .arg(focused->objectName())
+                                .arg(focused->property("text").toString())));
+        QVERIFY(mark.isVisible());
+        QCOMPARE(mark.markedWidget(), focused);
+        QVERIFY(mark.geometry().contains(
+            QRect(focused->mapTo(window.centralWidget(), QPoint()), focused->size())));
+        QTest::keyClick(focused, Qt::Key_Tab);
     }
+
+    // A group with nothing selected is entered on its first option.
+    editor.clickRow(2); // its tactic has no option
+    QVERIFY(!Group(window, "tactic").checkedButton());
+    Part<QWidget>(window, "saveButton").setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Group(window, "tactic").buttons().first());
+}
+
+// Focus alone makes the first row current without loading it; the first Down then
+// loads row 0, not row 1.
+void MainWindowTest::downFromTheTopLoadsTheFirstRow() {
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
+    QTableView &list = TreasureList(*editor.window);
+    Part<QWidget>(*editor.window, "helpButton").setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(list.hasFocus());
+    QCOMPARE(editor.window->selectedIndex(), -1);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(editor.window->selectedIndex(), 0);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(editor.window->selectedIndex(), 1);
+}
+
+// An add, its undo and its redo show the treasure they changed in the list's view.
+void MainWindowTest::changedRowIsScrolledIntoView() {
+    ShownEditor editor(Edition::Japanese, NumberedTreasures(Edition::Japanese, 60));
+    MainWindow &window = *editor.window;
+    QTableView &list = TreasureList(window);
+    const auto inView = [&list](int record) {
+        const QAbstractItemModel &model = *list.model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (model.index(row, 0).data(TreasureListModel::RecordIndexRole).toInt() == record)
+                return list.viewport()->rect().contains(list.visualRect(model.index(row, 0)));
+        return false;
+    };
+    editor.clickRow(0);
+    editor.typeName(QStringLiteral("新寶物"));
+    editor.click("addButton");
+    QCOMPARE(window.selectedIndex(), 60);
+    QVERIFY(inView(60));
+
+    editor.clickRow(0);
+    list.scrollToTop();
+    editor.typeName(QStringLiteral("改名"));
+    editor.click("modifyButton");
+    list.scrollToBottom();
+    window.undo();
+    QCOMPARE(window.selectedIndex(), 0);
+    QVERIFY(inView(0));
+    list.scrollToBottom();
+    window.redo();
+    QVERIFY(inView(0));
 }
 
 void MainWindowTest::optionGroupsAreTheValueTables() {
