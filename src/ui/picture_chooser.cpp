@@ -257,8 +257,8 @@ void PictureChooser::setCurrentPicture(int number) {
 
 void PictureChooser::keyPressEvent(QKeyEvent *event) {
     const int last = thumbnailCount() - 1;
-    const int from = m_looked >= 0 ? m_looked : -1;
-    int to = -1;
+    const int from = m_looked; // -1 before the first look: the keys start at 0
+    int to = 0;
     switch (event->key()) {
     case Qt::Key_Escape:
         hide();
