@@ -82,4 +82,29 @@ void ModifyTreasure(TreasureTable &table, const CodeTables &tables, Edition edit
     StoreRecord(table, index, StoredRecord(tables, edition, EditKind::Modify, record, edit));
 }
 
+TreasureRecord ClearedRecord(const CodeTables &tables, const TreasureRecord &record) {
+    TreasureRecord cleared = record;
+    // A name that starts with a zero byte is what marks the slot unused; the whole
+    // field is zero so that no stale half of a name remains for another tool to read.
+    cleared.setName({});
+    cleared.setBiography({});
+    cleared.setReading(ReadingFillerBytes(tables));
+    cleared.setEnabled(0);
+    cleared.setTactic(0);
+    cleared.setPicture(0);
+    cleared.setGrade(0);
+    cleared.setCategory(0);
+    cleared.setOrigin(0);
+    return cleared;
+}
+
+bool RemoveTreasure(TreasureTable &table, const CodeTables &tables, int index) {
+    if (index < 0 || index >= TreasureSlots || !table.listed.test(static_cast<std::size_t>(index)))
+        return false;
+    auto &record = table.records[static_cast<std::size_t>(index)];
+    record = ClearedRecord(tables, record);
+    table.listed.reset(static_cast<std::size_t>(index));
+    return true;
+}
+
 } // namespace treasure

@@ -59,4 +59,14 @@ bool AddTreasureAt(TreasureTable &table, const CodeTables &tables, Edition editi
 void ModifyTreasure(TreasureTable &table, const CodeTables &tables, Edition edition, int index,
                     const TreasureEdit &edit);
 
+// `record` as the game reads a slot that holds no treasure, and as a load leaves one:
+// the name, the biography and every value the editor shows are zero, the reading is
+// the filler (ReadingFillerBytes). The bytes the editor does not own are kept.
+TreasureRecord ClearedRecord(const CodeTables &tables, const TreasureRecord &record);
+
+// Clears listed record `index` (ClearedRecord) and takes it out of the list, so an
+// add may take the slot and TreasureCount drops. False when `index` is out of range
+// or not listed.
+bool RemoveTreasure(TreasureTable &table, const CodeTables &tables, int index);
+
 } // namespace treasure

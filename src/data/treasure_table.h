@@ -42,7 +42,7 @@ struct TreasureTable {
     std::array<TreasureRecord, TreasureSlots> records{};
 
     // Records shown in the list: those used at load, and those added or modified
-    // since; nothing unlists a record before the next load.
+    // since; only a remove (RemoveTreasure) unlists a record before the next load.
     std::bitset<TreasureSlots> listed;
 
     // The number of listed records, kept by the table so that no writer of `listed`

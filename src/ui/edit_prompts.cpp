@@ -68,7 +68,9 @@ bool EditPrompts::settle(const EditOutcome &outcome, const TreasureEdit &edit) {
     }
     if (outcome.find(EditProblemKind::TableFull)) {
         m_messages.show(UserMessages::Icon::Information,
-                        QStringLiteral("宝物库已满,大哥大姐慢请吧!!!!"));
+                        QStringLiteral("宝物库已满,大哥大姐慢请吧!!!!") +
+                            tr("\n要腾出位置:在列表中选中一件宝物,按 Delete 删除它"
+                               "(也可在列表中点右键),再增加新宝物。"));
         return false;
     }
     if (refuseUnstorable(outcome, edit))

@@ -2,6 +2,7 @@
 
 #include "data/edit_rules.h"
 #include "ui/edit_prompts.h"
+#include "ui/focus_mark.h"
 #include "ui/image_button.h"
 #include "ui/path_qt.h"
 #include "ui/picture_box.h"
@@ -21,6 +22,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QWindow>
 #include <algorithm>
@@ -58,11 +60,12 @@ MainWindow::MainWindow(TreasureDocument &document, QWidget *parent)
     m_list = new TreasureListPanel(m_document, client);
     connect(m_list, &TreasureListPanel::recordSelected, this, &MainWindow::recordSelected);
     buildCommands(client);
+    buildHelpButton(client);
     m_pictureChooser = new PictureChooser(client);
-    connect(m_pictureChooser, &PictureChooser::pictureChosen, this,
-            [this](int number, bool) { choosePicture(number); });
+    connect(m_pictureChooser, &PictureChooser::pictureChosen, this, &MainWindow::choosePicture);
     buildShortcuts();
     applyTabOrder();
+    new FocusMark(client, m_pictureChooser);
 
     connect(&m_document, &TreasureDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&m_document, &TreasureDocument::recordChanged, this, &MainWindow::recordChanged);
@@ -199,6 +202,32 @@ void MainWindow::buildPictureArea(QWidget *client) {
             [this] { m_pictureChooser->open(); });
 }
 
+// The help sits at the end of the filter's line, in room the design leaves free.
+void MainWindow::buildHelpButton(QWidget *client) {
+    m_helpButton = new QToolButton(client);
+    m_helpButton->setObjectName(QStringLiteral("helpButton"));
+    m_helpButton->setText(QStringLiteral("?"));
+    m_helpButton->setGeometry(851, 2, 22, 20);
+    m_helpButton->setToolTip(tr("按键说明 (F1)"));
+    m_helpButton->setFocusPolicy(Qt::StrongFocus);
+    connect(m_helpButton, &QToolButton::clicked, this, &MainWindow::showKeyHelp);
+}
+
+void MainWindow::showKeyHelp() {
+    m_messages.show(UserMessages::Icon::Information,
+                    tr("按键说明\n\n"
+                       "Ctrl+F\t到筛选框:按名字、启用、种类、等级、产地、战法或列传筛选;\n"
+                       "\t↓ 或 Enter 到第一个结果,Esc 清除筛选\n"
+                       "↑ ↓ PgUp PgDn Home End\t在列表中换宝物\n"
+                       "Delete\t删除列表中选中的宝物(列表中点右键也可以)\n"
+                       "Ctrl+S\t保存数据 (No.E 保存数据)\n"
+                       "Ctrl+Z\t撤销;Ctrl+Y 或 Ctrl+Shift+Z 重做\n"
+                       "Tab、Shift+Tab\t在控件间移动;方向键在一组选项中换选项\n"
+                       "图片选择\t单击预览,方向键移动,双击或 Enter 选用,Esc 取消\n"
+                       "Ctrl+Shift+O\t重新选择 Wine 前缀\n"
+                       "F1\t本说明"));
+}
+
 void MainWindow::buildShortcuts() {
     const auto shortcut = [this](const char *name, const QList<QKeySequence> &keys, auto slot) {
         auto *action = new QAction(this);
@@ -219,10 +248,22 @@ void MainWindow::buildShortcuts() {
     connect(&stack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
     connect(&stack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
     shortcut("saveAction", {QKeySequence::Save}, [this] { saveTable(); });
+
+    // Remove belongs to the list: Delete in a text editor deletes a character.
+    m_removeAction = new QAction(tr("删除宝物"), this);
+    m_removeAction->setObjectName(QStringLiteral("removeAction"));
+    m_removeAction->setShortcut(QKeySequence::Delete);
+    m_removeAction->setShortcutContext(Qt::WidgetShortcut);
+    m_removeAction->setEnabled(false);
+    connect(m_removeAction, &QAction::triggered, this, [this] { removeTreasure(); });
+    QWidget *list = m_list->listView();
+    list->addAction(m_removeAction);
+    list->setContextMenuPolicy(Qt::ActionsContextMenu);
     shortcut("filterAction", {QKeySequence::Find}, [this] { m_list->showFilter(); });
     shortcut("choosePrefixAction", {ChoosePrefixKey}, [this] {
         emit choosePrefixRequested();
     })->setText(tr("重新选择 Wine 前缀"));
+    shortcut("helpAction", {QKeySequence(Qt::Key_F1)}, &MainWindow::showKeyHelp);
 }
 
 void MainWindow::buildCommands(QWidget *client) {
@@ -245,12 +286,16 @@ void MainWindow::buildCommands(QWidget *client) {
     connect(m_saveButton, &QPushButton::clicked, this, [this] { saveTable(); });
 }
 
+// The tab key reads the window as a page: the top band from left to right, then the
+// blocks below it by their top edge. The chooser's hide button follows the button
+// that opens it; it is a stop only while the chooser is open.
 void MainWindow::applyTabOrder() {
     const TreasureEditors::TabStops editors = m_editors->tabStops();
-    QList<QWidget *> order{m_choosePictureButton};
-    order << editors.beforeList << m_list->filterEdit() << m_list->listView()
-          << m_pictureChooser->hideButton() << m_addButton << m_modifyButton << m_saveButton
-          << editors.last;
+    QList<QWidget *> order{m_choosePictureButton, m_pictureChooser->hideButton(), editors.name,
+                           editors.biography,     m_list->filterEdit(),           m_helpButton,
+                           m_list->listView()};
+    order << editors.category << editors.origin << m_addButton << m_modifyButton << m_saveButton
+          << editors.tactic << editors.grade << editors.enabled;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -297,6 +342,7 @@ void MainWindow::loadRecord(int index) {
     m_pictureChooser->setCurrentPicture(m_currentPicture);
     m_selectedIndex = index;
     m_modifyButton->setEnabled(true);
+    m_removeAction->setEnabled(true);
     m_list->highlightRecord(index);
 }
 
@@ -305,6 +351,7 @@ void MainWindow::loadRecord(int index) {
 void MainWindow::showNoRecord() {
     m_selectedIndex = -1;
     m_modifyButton->setEnabled(false);
+    m_removeAction->setEnabled(false);
     m_list->highlightRecord(-1);
 }
 
@@ -395,6 +442,21 @@ bool MainWindow::modifyTreasure() {
     // changed.
     loadRecord(index);
     return true;
+}
+
+bool MainWindow::removeTreasure() {
+    const int index = m_selectedIndex;
+    if (index < 0)
+        return false;
+    QString question =
+        tr("删除宝物「%1」?\n它的位置会空出来,可以再增加新宝物;Ctrl+Z 可以撤销删除。")
+            .arg(m_editors->loadedName());
+    if (hasUnappliedEdits())
+        question += tr("\n编辑器中尚未应用的修改也一并放弃。");
+    if (!m_messages.confirm(question))
+        return false;
+    // The editors keep what they showed, as a draft: the record is no one's any more.
+    return m_document.removeRecord(tr("删除宝物"), index);
 }
 
 // After an edit, its undo or its redo: the list shows the record as it now is; a

@@ -3,7 +3,9 @@
 #include <QMainWindow>
 #include <memory>
 
+class QAction;
 class QPushButton;
+class QToolButton;
 
 namespace treasure {
 struct EditOutcome;
@@ -50,6 +52,9 @@ public:
     // stores the editors as a new treasure and leaves the one they showed as it is.
     bool addTreasure();
     bool modifyTreasure();
+    // Clears the treasure the editors show to an unused slot, once the user confirmed;
+    // undo brings it back. False when nothing is shown, or refused or cancelled.
+    bool removeTreasure();
     // The save command of the button and Ctrl+S: edits not yet applied are settled first.
     bool saveTable();
     void undo();
@@ -80,7 +85,10 @@ private:
     void fitToScreen();
     void buildPictureArea(QWidget *client);
     void buildCommands(QWidget *client);
+    void buildHelpButton(QWidget *client);
     void buildShortcuts();
+    // The keys of the window and what they do (F1, the "?" button).
+    void showKeyHelp();
     void applyTabOrder();
     void updateTitle();
     void drawStartPictures();
@@ -110,6 +118,8 @@ private:
     QPushButton *m_addButton = nullptr;
     QPushButton *m_modifyButton = nullptr;
     QPushButton *m_saveButton = nullptr;
+    QAction *m_removeAction = nullptr;
+    QToolButton *m_helpButton = nullptr;
 };
 
 } // namespace treasure::ui

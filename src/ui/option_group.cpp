@@ -21,6 +21,19 @@ OptionGroup::OptionGroup(ValueGroup group, const QString &role, QWidget *contain
         button->setGeometry(place(option.index));
         addButton(button, option.index);
     }
+    connect(this, &QButtonGroup::buttonToggled, this, [this] { followSelection(); });
+    followSelection();
+}
+
+void OptionGroup::followSelection() {
+    // Qt takes the tab stop off the others only once a button has had the focus; until
+    // then the first in the tab chain would take it, whichever is selected.
+    QAbstractButton *stop = checkedButton();
+    const QList<QAbstractButton *> all = buttons();
+    if (!stop && !all.isEmpty())
+        stop = all.first();
+    for (QAbstractButton *button : all)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void OptionGroup::selectValue(std::int32_t value) {

@@ -15,7 +15,8 @@ namespace treasure::ui {
 // One option group of the editor, built from the core's value table: a radio button
 // per option, whose id in the group is the option's Index number. Reading and
 // selecting go by the stored field value, so the Grade's "10 - Index" lives only in
-// the value table.
+// the value table. The group is one stop of the tab key, on its selected option (on
+// its first while none is selected); the arrow keys move within it.
 class OptionGroup : public QButtonGroup {
     Q_OBJECT
 public:
@@ -34,6 +35,9 @@ public:
     std::optional<std::int32_t> selectedValue() const;
 
 private:
+    // Only the selected option takes the focus from the tab key.
+    void followSelection();
+
     ValueGroup m_group;
 };
 

@@ -44,6 +44,21 @@ void PictureBox::paintEvent(QPaintEvent *) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (m_marked)
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    if (m_focusMarked) {
+        // Dashes in both the highlight and the background colour show on any picture.
+        const QRect mark = rect().adjusted(3, 3, -4, -4);
+        painter.setPen(QPen(palette().color(QPalette::Base), 2));
+        painter.drawRect(mark);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+        painter.drawRect(mark);
+    }
+}
+
+void PictureBox::setFocusMarked(bool marked) {
+    if (marked == m_focusMarked)
+        return;
+    m_focusMarked = marked;
+    update();
 }
 
 void PictureBox::setMarked(bool marked) {

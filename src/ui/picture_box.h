@@ -28,6 +28,10 @@ public:
     // highlight colour.
     void setMarked(bool marked);
     bool isMarked() const { return m_marked; }
+    // The surface the keys are on (the chooser's thumbnail being looked at) draws a
+    // dashed frame inside its edge, whatever the style draws for focus.
+    void setFocusMarked(bool marked);
+    bool isFocusMarked() const { return m_focusMarked; }
 
 signals:
     void clicked();
@@ -42,6 +46,7 @@ private:
     QSize m_largestInner;
     QImage m_image; // as shown: scaled only when the picture did not fit
     bool m_marked = false;
+    bool m_focusMarked = false;
 };
 
 // Draws picture `number` of the archive into `box`. A number outside the archive leaves

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -25,6 +26,12 @@ constexpr QSize ThumbnailSize(97, 97);
 // The largest picture a cell takes before it would touch its neighbour.
 constexpr QSize LargestThumbnail(Pitch - 4, Pitch - 4);
 constexpr QRect DesignHideButton(744, 488, 89, 33);
+// The preview shows a picture at twice its size, over the grid's upper half.
+constexpr int PreviewScale = 2;
+constexpr QSize PreviewPicture(LargestThumbnail.width() * PreviewScale,
+                               LargestThumbnail.height() * PreviewScale);
+constexpr QSize PreviewSize(PreviewPicture.width() + 2 + 2 * Margin,
+                            PreviewPicture.height() + 2 + 3 * Margin + 18);
 
 // The design's size for the button's caption where it fits, else the largest that
 // does: the caption must show whole, whatever face stands in for the design's.
@@ -79,8 +86,33 @@ PictureChooser::PictureChooser(QWidget *parent) : QFrame(parent) {
     m_hideButton->setToolTip(QStringLiteral("关闭图片选择 (Esc)"));
     connect(m_hideButton, &QPushButton::clicked, this, &QWidget::hide);
 
+    buildPreview();
     buildThumbnails(DesignThumbnails);
     hide();
+}
+
+void PictureChooser::buildPreview() {
+    m_preview = new QFrame(this);
+    m_preview->setObjectName(QStringLiteral("picturePreview"));
+    m_preview->setFrameShape(QFrame::Box);
+    m_preview->setLineWidth(1);
+    m_preview->setAutoFillBackground(true);
+    m_preview->resize(PreviewSize);
+    m_previewPicture = new PictureBox(ThumbnailSize, PreviewPicture, m_preview);
+    m_previewPicture->setObjectName(QStringLiteral("previewPicture"));
+    m_previewPicture->move(Margin, Margin);
+    m_previewPicture->setToolTip(tr("单击收起预览,双击选用"));
+    m_previewCaption = new QLabel(m_preview);
+    m_previewCaption->setObjectName(QStringLiteral("previewCaption"));
+    m_previewCaption->setGeometry(Margin, PreviewSize.height() - Margin - 18,
+                                  PreviewSize.width() - 2 * Margin, 18);
+    QPalette light = m_previewCaption->palette();
+    light.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    m_previewCaption->setPalette(light);
+    // The preview covers thumbnails: a click puts it away, a double-click chooses.
+    connect(m_previewPicture, &PictureBox::clicked, m_preview, &QWidget::hide);
+    connect(m_previewPicture, &PictureBox::doubleClicked, this, [this] { choose(m_looked); });
+    m_preview->hide();
 }
 
 void PictureChooser::buildThumbnails(int count) {
@@ -97,8 +129,8 @@ void PictureChooser::buildThumbnails(int count) {
         box->setObjectName(QStringLiteral("thumbnail"));
         box->setProperty("index", i);
         box->move(Margin + Pitch * (i % m_columns), Margin + Pitch * (i / m_columns));
-        connect(box, &PictureBox::clicked, this, [this, i] { choose(i, false); });
-        connect(box, &PictureBox::doubleClicked, this, [this, i] { choose(i, true); });
+        connect(box, &PictureBox::clicked, this, [this, i] { look(i); });
+        connect(box, &PictureBox::doubleClicked, this, [this, i] { choose(i); });
         m_thumbnails.push_back(box);
     }
     m_drawn.assign(std::size_t(count), false);
@@ -108,6 +140,8 @@ void PictureChooser::buildThumbnails(int count) {
     placeHideButton(scrolling);
     if (m_marked >= count)
         m_marked = -1;
+    m_looked = -1;
+    m_preview->hide();
     if (m_marked >= 0)
         m_thumbnails[std::size_t(m_marked)]->setMarked(true);
 }
@@ -129,6 +163,7 @@ void PictureChooser::placeHideButton(bool scrolling) {
                                   DesignHideButton.height());
     }
     m_hideButton->setFont(FittingCaptionFont(*m_hideButton));
+    m_preview->raise();
     m_hideButton->raise();
 }
 
@@ -168,7 +203,48 @@ void PictureChooser::open() {
                                     marked->y() + ThumbnailSize.height() / 2, Pitch / 2, Pitch / 2);
     }
     drawVisibleThumbnails();
+    // The keys start from the treasure's own picture; nothing is enlarged until the
+    // user looks at one.
+    if (m_looked >= 0)
+        m_thumbnails[std::size_t(m_looked)]->setFocusMarked(false);
+    m_looked = m_marked;
+    if (m_looked >= 0)
+        m_thumbnails[std::size_t(m_looked)]->setFocusMarked(true);
+    m_preview->hide();
     setFocus(Qt::OtherFocusReason);
+}
+
+void PictureChooser::look(int number) {
+    if (m_looked >= 0)
+        m_thumbnails[std::size_t(m_looked)]->setFocusMarked(false);
+    m_looked = number;
+    PictureBox *looked = m_thumbnails[std::size_t(number)];
+    looked->setFocusMarked(true);
+    m_scrollArea->ensureVisible(looked->x() + ThumbnailSize.width() / 2,
+                                looked->y() + ThumbnailSize.height() / 2, Pitch / 2, Pitch / 2);
+    drawVisibleThumbnails();
+    if (!m_archive || !looked->hasImage()) {
+        m_preview->hide();
+        return;
+    }
+    DrawTreasurePicture(*m_archive, number, *m_previewPicture);
+    const QImage &shown = m_previewPicture->image();
+    m_previewPicture->setImage(shown.scaled(shown.size() * PreviewScale, Qt::KeepAspectRatio,
+                                            Qt::FastTransformation)); // the pixels kept sharp
+    m_previewCaption->setText(tr("图 %1  双击或 Enter 选用,Esc 取消").arg(number));
+    placePreview();
+    m_preview->show();
+}
+
+// Over the half of the panel away from the thumbnail looked at, so it stays in sight;
+// at the top, clear of the hide button.
+void PictureChooser::placePreview() {
+    const PictureBox *looked = m_thumbnails[std::size_t(m_looked)];
+    const int centre = looked->mapTo(this, looked->rect().center()).x();
+    const QRect inside = contentsRect();
+    const int left = centre < inside.center().x() ? inside.right() - Margin - PreviewSize.width()
+                                                  : inside.left() + Margin;
+    m_preview->move(left, inside.top() + Margin);
 }
 
 void PictureChooser::setCurrentPicture(int number) {
@@ -180,19 +256,48 @@ void PictureChooser::setCurrentPicture(int number) {
 }
 
 void PictureChooser::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Escape) {
+    const int last = thumbnailCount() - 1;
+    const int from = m_looked; // -1 before the first look: the keys start at 0
+    int to = 0;
+    switch (event->key()) {
+    case Qt::Key_Escape:
         hide();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        choose(m_looked);
+        return;
+    case Qt::Key_Left:
+        to = std::max(0, from - 1);
+        break;
+    case Qt::Key_Right:
+        to = std::min(last, from + 1);
+        break;
+    case Qt::Key_Up:
+        to = from < 0 ? 0 : (from >= m_columns ? from - m_columns : from);
+        break;
+    case Qt::Key_Down:
+        to = from < 0 ? 0 : (from + m_columns <= last ? from + m_columns : from);
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = last;
+        break;
+    default:
+        QFrame::keyPressEvent(event);
         return;
     }
-    QFrame::keyPressEvent(event);
+    if (last >= 0)
+        look(to);
 }
 
-void PictureChooser::choose(int number, bool confirmed) {
-    if (!m_thumbnails[std::size_t(number)]->hasImage())
+void PictureChooser::choose(int number) {
+    if (number < 0 || !m_thumbnails[std::size_t(number)]->hasImage())
         return;
-    emit pictureChosen(number, confirmed);
-    if (confirmed)
-        hide();
+    emit pictureChosen(number);
+    hide();
 }
 
 } // namespace treasure::ui

@@ -9,7 +9,7 @@
 
 namespace treasure::ui {
 
-// One record of the table as an add or a modify finds it or leaves it: the whole
+// One record of the table as an add, a modify or a remove finds it or leaves it: the whole
 // record with every byte, whether the list shows it, and the table's TreasureCount.
 struct RecordState {
     TreasureRecord record;
@@ -21,7 +21,7 @@ struct RecordState {
     friend bool operator==(const RecordState &, const RecordState &) = default;
 };
 
-// An add or a modify on the undo stack. Redo puts the state after into the table and
+// An add, a modify or a remove on the undo stack. Redo puts the state after into the table and
 // undo the state before, so both give back the exact bytes; `applied` then brings the
 // window up to date with the record.
 class RecordCommand : public QUndoCommand {

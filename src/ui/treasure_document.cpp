@@ -91,16 +91,28 @@ bool TreasureDocument::storeRecord(const QString &text, int index, const Treasur
                                    std::uint64_t generation) {
     if (generation != m_generation || index < 0 || index >= TreasureSlots)
         return false;
+    TreasureTable after = m_session->table;
+    StoreRecord(after, index, record);
+    pushChange(text, index, after);
+    return true;
+}
+
+bool TreasureDocument::removeRecord(const QString &text, int index) {
+    TreasureTable after = m_session->table;
+    if (!RemoveTreasure(after, tables(), index))
+        return false;
+    pushChange(text, index, after);
+    return true;
+}
+
+void TreasureDocument::pushChange(const QString &text, int index, const TreasureTable &after) {
     TreasureTable &table = m_session->table;
     const RecordState before = RecordState::Of(table, index);
-    TreasureTable after = table;
-    StoreRecord(after, index, record);
-    const RecordState stored = RecordState::Of(after, index);
-    if (stored == before)
-        return true; // nothing changes: no step to undo
-    m_undoStack->push(new RecordCommand(text, table, index, before, stored,
-                                        [this](int changed) { emit recordChanged(changed); }));
-    return true;
+    const RecordState changed = RecordState::Of(after, index);
+    if (changed == before)
+        return; // nothing changes: no step to undo
+    m_undoStack->push(new RecordCommand(text, table, index, before, changed,
+                                        [this](int at) { emit recordChanged(at); }));
 }
 
 void TreasureDocument::undo() {

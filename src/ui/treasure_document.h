@@ -71,6 +71,9 @@ public:
     // Refused (false) when the table was read anew since `generation`.
     bool storeRecord(const QString &text, int index, const TreasureRecord &record,
                      std::uint64_t generation);
+    // Clears listed record `index` to an unused slot (RemoveTreasure) as one step of the
+    // undo stack. Refused (false) when the record is not listed.
+    bool removeRecord(const QString &text, int index);
     void undo();
     void redo();
 
@@ -101,6 +104,9 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
+    // Pushes the change of record `index` from the table to `after` as one undo step;
+    // nothing when the record and its listing stay as they are.
+    void pushChange(const QString &text, int index, const TreasureTable &after);
     void diskChanged();
     bool saveChecked(IfChangedOnDisk ifChanged);
     bool saveAsked(IfChangedOnDisk ifChanged);

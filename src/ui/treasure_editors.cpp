@@ -229,20 +229,19 @@ void TreasureEditors::resetEnabledSelector() {
 }
 
 TreasureEditors::TabStops TreasureEditors::tabStops() const {
-    QList<QWidget *> order{m_nameEdit};
-    for (QAbstractButton *button : m_gradeGroup->buttons())
-        order.append(button);
-    // The categories are reached from the last to the first, as the design has them.
-    for (int i = 35; i >= 0; --i)
-        order.append(m_categoryGroup->button(i));
-    for (QAbstractButton *button : m_originGroup->buttons())
-        order.append(button);
-    order.append(m_tacticGroup->button(34));
-    for (QAbstractButton *button : m_tacticGroup->buttons())
-        if (button != m_tacticGroup->button(34))
-            order.append(button);
-    order.append(m_biographyEdit);
-    return {order, m_enabledSelector};
+    const auto inOrder = [](const OptionGroup *group) {
+        QList<QWidget *> buttons;
+        for (QAbstractButton *button : group->buttons())
+            buttons.append(button);
+        return buttons;
+    };
+    return {m_nameEdit,
+            m_biographyEdit,
+            inOrder(m_categoryGroup),
+            inOrder(m_originGroup),
+            inOrder(m_tacticGroup),
+            inOrder(m_gradeGroup),
+            m_enabledSelector};
 }
 
 void TreasureEditors::showByteCount(EditField field) {

@@ -56,11 +56,16 @@ public:
     // Shows "未启用", as start-up leaves the selector.
     void resetEnabledSelector();
 
-    // The editors' places in the window's tab order: `beforeList` from the name through
-    // the option groups to the biography, then the window's own controls, then `last`.
+    // The editors' places in the window's tab order, each option group as the list of
+    // its buttons in reading order (the group takes the tab key on its selected one).
     struct TabStops {
-        QList<QWidget *> beforeList;
-        QWidget *last = nullptr;
+        QWidget *name = nullptr;
+        QWidget *biography = nullptr;
+        QList<QWidget *> category;
+        QList<QWidget *> origin;
+        QList<QWidget *> tactic;
+        QList<QWidget *> grade;
+        QWidget *enabled = nullptr;
     };
     TabStops tabStops() const;
 

@@ -35,7 +35,10 @@ bool TreasureFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
         if (cell.data().toString().contains(m_text, Qt::CaseInsensitive))
             return true;
     }
-    return false;
+    const QModelIndex row = sourceModel()->index(sourceRow, TreasureListModel::Name, sourceParent);
+    return row.data(TreasureListModel::BiographyRole)
+        .toString()
+        .contains(m_text, Qt::CaseInsensitive);
 }
 
 } // namespace treasure::ui

@@ -4,10 +4,10 @@
 
 namespace treasure::ui {
 
-// The treasure list as the filter leaves it: the rows whose name or one of whose
-// captions (enabled, category, grade, origin, tactic) holds the filter text, in the
-// list's order. The record index role passes through, so a row of this model reaches
-// its record as a row of the list model does.
+// The treasure list as the filter leaves it: the rows whose name, one of whose
+// captions (enabled, category, grade, origin, tactic) or whose biography holds the
+// filter text, in the list's order. The record index role passes through, so a row of this model
+// reaches its record as a row of the list model does.
 class TreasureFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
 public:

@@ -47,6 +47,8 @@ QVariant TreasureListModel::data(const QModelIndex &index, int role) const {
         return row.cells[std::size_t(index.column())];
     case RecordIndexRole:
         return row.record;
+    case BiographyRole:
+        return row.biography;
     case Qt::TextAlignmentRole:
         if (index.column() == Number)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -76,6 +78,7 @@ TreasureListModel::Row TreasureListModel::buildRow(int index) const {
     cells[Grade] = CaptionOrNumberText(ValueGroup::Grade, record.Grade());
     cells[Origin] = CaptionOrNumberText(ValueGroup::Origin, record.Origin());
     cells[Tactic] = CaptionOrNumberText(ValueGroup::Tactic, record.Tactic());
+    row.biography = StoredToQString(m_document.tables(), m_document.edition(), record.Biography());
     return row;
 }
 

@@ -19,6 +19,9 @@ public:
     enum Column { Number, Enabled, Name, Category, Grade, Origin, Tactic, ColumnCount };
     // The record index (an int) behind every cell of a row.
     static constexpr int RecordIndexRole = Qt::UserRole + 1;
+    // The record's biography as text (any cell of its row), for the filter: the list
+    // has no column for it.
+    static constexpr int BiographyRole = Qt::UserRole + 2;
 
     explicit TreasureListModel(const TreasureDocument &document, QObject *parent = nullptr);
 
@@ -41,6 +44,7 @@ private:
     struct Row {
         int record = -1;
         std::array<QString, ColumnCount> cells;
+        QString biography;
     };
 
     Row buildRow(int index) const;

@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <array>
 #include <utility>
@@ -79,18 +80,39 @@ void TreasureListPanel::buildList(QWidget *client) {
             });
 }
 
-// The filter waits, hidden, at the foot of the list; Ctrl+F shows it, Esc empties and
-// hides it again.
+// The filter lies over the list, always in sight, where the window's design leaves
+// room; the note beside the name says when the editors show a treasure it hides.
 void TreasureListPanel::buildFilter(QWidget *client) {
     m_filterEdit = new QLineEdit(client);
     m_filterEdit->setObjectName(QStringLiteral("filterEdit"));
-    m_filterEdit->setGeometry(480, 171, 393, 22);
-    m_filterEdit->setPlaceholderText(tr("按名字或种类、等级、产地、战法筛选"));
-    m_filterEdit->setToolTip(tr("只列出名字或说明文字含有这段文字的宝物 (Esc 清除)"));
+    m_filterEdit->setGeometry(480, 2, 367, 20);
+    m_filterEdit->setPlaceholderText(tr("筛选宝物 (Ctrl+F):名字、种类、列传…"));
+    m_filterEdit->setToolTip(
+        tr("只列出名字、启用、种类、等级、产地、战法或列传含有这段文字的宝物。\n"
+           "Ctrl+F 到这里,↓ 或 Enter 到第一个结果,Esc 清除。"));
     m_filterEdit->setClearButtonEnabled(true);
     m_filterEdit->installEventFilter(this);
-    m_filterEdit->hide();
     connect(m_filterEdit, &QLineEdit::textChanged, this, &TreasureListPanel::setFilterText);
+
+    m_filterNote = new QLabel(client);
+    m_filterNote->setObjectName(QStringLiteral("filterNote"));
+    m_filterNote->setGeometry(160, 4, 313, 18);
+    QPalette yellow = m_filterNote->palette();
+    yellow.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    m_filterNote->setPalette(yellow);
+    m_filterNote->hide();
+}
+
+void TreasureListPanel::showFilterNote() {
+    const int row = m_model->rowOfRecord(m_highlighted);
+    const bool hidden =
+        row >= 0 &&
+        !m_filter->mapFromSource(m_model->index(row, TreasureListModel::Number)).isValid();
+    if (hidden)
+        m_filterNote->setText(
+            tr("筛选没有列出编辑器中的「%1」")
+                .arg(m_model->index(row, TreasureListModel::Name).data().toString()));
+    m_filterNote->setVisible(hidden);
 }
 
 void TreasureListPanel::reload() {
@@ -115,11 +137,12 @@ void TreasureListPanel::highlightRecord(int recordIndex) {
     m_movingSelection = true;
     if (shown.isValid()) {
         m_view->setCurrentIndex(shown);
-        m_view->scrollTo(shown);
+        m_view->reveal(shown);
     } else {
         m_view->selectionModel()->clear();
     }
     m_movingSelection = false;
+    showFilterNote();
 }
 
 void TreasureListPanel::selectRow(int row) {
@@ -139,21 +162,31 @@ void TreasureListPanel::setFilterText(const QString &text) {
 }
 
 void TreasureListPanel::showFilter() {
-    m_filterEdit->show();
-    m_filterEdit->raise();
     m_filterEdit->setFocus(Qt::ShortcutFocusReason);
     m_filterEdit->selectAll();
 }
 
+void TreasureListPanel::enterResults() {
+    m_view->setFocus(Qt::OtherFocusReason);
+    selectRow(0);
+}
+
 bool TreasureListPanel::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_filterEdit && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    if (watched != m_filterEdit || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Escape:
         setFilterText(QString());
-        m_filterEdit->hide();
         m_view->setFocus(Qt::OtherFocusReason);
         return true;
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        enterResults();
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
     }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace treasure::ui

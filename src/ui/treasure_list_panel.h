@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -40,8 +41,11 @@ public:
 
     // Shows only the rows whose name, captions or biography hold `text`.
     void setFilterText(const QString &text);
-    // Shows the filter and puts the focus into it (Ctrl+F).
+    // Puts the focus into the filter, its text selected (Ctrl+F).
     void showFilter();
+    // From the filter into its results: the first row shown is highlighted (and so
+    // asked for) and the list takes the focus.
+    void enterResults();
 
 signals:
     // The user highlighted the row of another record.
@@ -53,12 +57,15 @@ protected:
 private:
     void buildList(QWidget *client);
     void buildFilter(QWidget *client);
+    // Says so when the record the editors show is listed but the filter hides it.
+    void showFilterNote();
 
     const TreasureDocument &m_document;
     TreasureListModel *m_model = nullptr;
     TreasureFilterModel *m_filter = nullptr;
     TreasureListView *m_view = nullptr;
     QLineEdit *m_filterEdit = nullptr;
+    QLabel *m_filterNote = nullptr;
     int m_highlighted = -1;         // the record the window last highlighted
     bool m_movingSelection = false; // the panel itself moves the current row
 };

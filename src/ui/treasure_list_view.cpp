@@ -1,8 +1,32 @@
 #include "ui/treasure_list_view.h"
 
+#include <QKeyEvent>
+
 namespace treasure::ui {
 
 TreasureListView::TreasureListView(QWidget *parent) : QTableView(parent) {}
+
+void TreasureListView::reveal(const QModelIndex &index) {
+    // A row just inserted is beyond the scroll range until the delayed layout runs.
+    updateGeometries();
+    scrollTo(index);
+}
+
+void TreasureListView::keyPressEvent(QKeyEvent *event) {
+    // Focus alone makes the first row current without highlighting it: while no row
+    // is highlighted, the first move highlights the current row rather than the next.
+    const QModelIndex current = currentIndex();
+    const bool move = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                      event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (move && event->modifiers() == Qt::NoModifier && current.isValid() &&
+        !selectionModel()->isSelected(current)) {
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
 
 QModelIndex TreasureListView::moveCursor(CursorAction cursorAction,
                                          Qt::KeyboardModifiers modifiers) {

@@ -149,6 +149,44 @@ TEST_F(TreasureEditTest, ModifyOutsideTheTableDoesNothing) {
     EXPECT_EQ(table.listed, before.listed);
 }
 
+TEST_F(TreasureEditTest, RemoveLeavesTheSlotAsTheGameAndTheLoadReadAnUnusedOne) {
+    const TreasureRecord before = table.records[1];
+    ASSERT_TRUE(RemoveTreasure(table, japanese, 1));
+    const TreasureRecord &r = table.records[1];
+    EXPECT_EQ(r.Name(), std::string(15, '\0'));
+    EXPECT_EQ(r.Biography(), std::string(153, '\0'));
+    EXPECT_EQ(r.Reading(), ReadingFillerBytes(japanese));
+    for (const std::int32_t value :
+         {r.Enabled(), r.Tactic(), r.Picture(), r.Grade(), r.Category(), r.Origin()})
+        EXPECT_EQ(value, 0);
+    EXPECT_EQ(r.OpaqueText(), before.OpaqueText());
+    EXPECT_EQ(r.OpaqueValue1(), before.OpaqueValue1());
+    EXPECT_EQ(r.OpaqueValue2(), before.OpaqueValue2());
+    EXPECT_EQ(table.usedIndexes(), (std::vector<int>{0, 2, 5}));
+    EXPECT_EQ(table.TreasureCount(), 3);
+
+    // Read back, the slot is unused and keeps every byte: a save and a load change nothing.
+    EXPECT_FALSE(IsRecordUsed(japanese, Edition::Japanese, r));
+    TreasureTable reread;
+    reread.records = table.records;
+    ListUsedRecords(reread, japanese, Edition::Japanese);
+    EXPECT_TRUE(reread.records[1] == r);
+    EXPECT_EQ(reread.listed, table.listed);
+
+    // The cleared slot is the first free one again.
+    TreasureEdit edit;
+    edit.name = std::string(KanaJi);
+    EXPECT_EQ(AddTreasure(table, japanese, Edition::Japanese, edit), 1);
+}
+
+TEST_F(TreasureEditTest, RemoveOfARecordNotListedDoesNothing) {
+    const TreasureTable before = table;
+    for (const int index : {-1, 3, 4, 100})
+        EXPECT_FALSE(RemoveTreasure(table, japanese, index)) << index;
+    EXPECT_EQ(table.records, before.records);
+    EXPECT_EQ(table.listed, before.listed);
+}
+
 TEST_F(TreasureEditTest, ChineseEditionStoresBig5) {
     CodeTables chinese = ChineseTables();
     TreasureEdit edit;

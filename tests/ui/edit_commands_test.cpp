@@ -8,6 +8,7 @@
 #include "ui/picture_chooser.h"
 #include "ui/treasure_list_model.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ private slots:
     void addRefusesAnEmptyName_data();
     void addRefusesAnEmptyName();
     void addFillsRecord99ThenRefuses();
+    void removeMakesRoomAndUndoBringsTheTreasureBack();
     void modifyPadsWithBlanks_data();
     void modifyPadsWithBlanks();
     void unchangedTextKeepsItsBytes_data();
@@ -87,7 +89,7 @@ void EditCommandsTest::addThenSaveGivesExactBytes() {
     editor.checkOption("tactic", tacticButton);
     EnabledSelector(*editor.window).setCurrentIndex(1);
     Chooser(*editor.window).open();
-    QTest::mouseClick(&Thumbnail(*editor.window, 12), Qt::LeftButton);
+    QTest::mouseDClick(&Thumbnail(*editor.window, 12), Qt::LeftButton);
 
     editor.click("addButton");
 
@@ -172,13 +174,57 @@ void EditCommandsTest::addFillsRecord99ThenRefuses() {
     editor.click("addButton");
     QCOMPARE(editor.messages.shown.size(), 2);
     QCOMPARE(editor.messages.shown[1].icon, Icon::Information);
-    QCOMPARE(editor.messages.shown[1].text, QStringLiteral("宝物库已满,大哥大姐慢请吧!!!!"));
+    const QString full = editor.messages.shown[1].text;
+    QVERIFY2(full.startsWith(QStringLiteral("宝物库已满,大哥大姐慢请吧!!!!\n")), qPrintable(full));
+    QVERIFY2(full.contains(QStringLiteral("Delete")), qPrintable(full)); // how to make room
     QVERIFY(editor.table().records[99] == record99);
 
     // The name is looked at first.
     editor.typeName(QString());
     editor.click("addButton");
     QCOMPARE(editor.messages.shown.last().text, QStringLiteral("请输入名字!"));
+}
+
+void EditCommandsTest::removeMakesRoomAndUndoBringsTheTreasureBack() {
+    ShownEditor editor(Edition::Japanese, NumberedTreasures(Edition::Japanese, 100));
+    const TreasureTable before = editor.table();
+    editor.clickRow(5);
+    const QString name = NameEdit(*editor.window).text();
+    QTableView &list = TreasureList(*editor.window);
+    list.setFocus();
+
+    // Declined, the question names the treasure and nothing changes.
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QCOMPARE(editor.messages.confirmations.size(), 1);
+    QVERIFY2(editor.messages.confirmations[0].contains(QStringLiteral("「%1」").arg(name)),
+             qPrintable(editor.messages.confirmations[0]));
+    QVERIFY(editor.table().records == before.records);
+
+    editor.messages.confirmAnswer = true;
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QCOMPARE(editor.table().TreasureCount(), 99);
+    QCOMPARE(ListModel(*editor.window).rowCount(), 99);
+    QVERIFY(
+        !IsRecordUsed(TablesFor(Edition::Japanese), Edition::Japanese, editor.table().records[5]));
+    QCOMPARE(editor.window->selectedIndex(), -1);
+    QVERIFY(editor.document->isModified());
+
+    // The slot is free for the next add; undoing both gives back every byte.
+    editor.typeName(QStringLiteral("新寶物"));
+    editor.click("addButton");
+    QCOMPARE(editor.messages.shown.last().text, Added);
+    QCOMPARE(editor.currentRecord(), 5);
+    editor.window->undo();
+    editor.window->undo();
+    QVERIFY(editor.table().records == before.records);
+    QVERIFY(editor.table().listed == before.listed);
+    QCOMPARE(editor.window->selectedIndex(), 5);
+    QVERIFY(!editor.document->isModified());
+    editor.window->redo();
+    QCOMPARE(editor.table().TreasureCount(), 99);
+
+    // Nothing shown, nothing to remove: the command is off.
+    QVERIFY(!Part<QAction>(*editor.window, "removeAction").isEnabled());
 }
 
 void EditCommandsTest::modifyPadsWithBlanks_data() {

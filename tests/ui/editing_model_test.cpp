@@ -1,8 +1,9 @@
 // Random editing sessions, seeded and repeatable, checked after every step against
-// what a person may rely on: no treasure changes unless the user applied or added
-// it; typed edits never go without a question; the title's mark is set whenever the
-// table differs from the file; no listed treasure is without a name; after a save the
-// file holds the table; the highlighted row is the treasure in the editors.
+// what a person may rely on: no treasure changes unless the user applied, added or
+// removed it; a removed treasure leaves a slot the game reads as unused; typed edits never go
+// without a question; the title's mark is set whenever the table differs from the file; no listed
+// treasure is without a name; after a save the file holds the table; the highlighted row is the
+// treasure in the editors.
 //
 // TREASURE_MODEL_STEPS sets the steps per seed (more for a longer local run);
 // TREASURE_MODEL_SEED runs one seed only. A seed that ever fails stays in Seeds.
@@ -47,6 +48,7 @@ enum class Action {
     ChooseEnabled,
     Add,
     Modify,
+    Remove,
     Undo,
     Redo,
     Save,
@@ -65,6 +67,7 @@ const char *Name(Action action) {
                                         "choose enabled",
                                         "add",
                                         "modify",
+                                        "remove",
                                         "undo",
                                         "redo",
                                         "save",
@@ -75,7 +78,7 @@ const char *Name(Action action) {
 
 // How often each action comes, out of their sum: editing and moving most, another
 // program's save (which waits for the watcher) least.
-const int Weights[int(Action::Count)] = {10, 6, 4, 10, 5, 8, 3, 6, 8, 6, 4, 4, 2, 1};
+const int Weights[int(Action::Count)] = {10, 6, 4, 10, 5, 8, 3, 6, 8, 3, 6, 4, 4, 2, 1};
 
 const QStringList Names = {
     QStringLiteral("新刀"), QStringLiteral("茶碗"),
@@ -154,7 +157,7 @@ public:
         std::vector<int> allowed;
         if (applyAnswered && selected >= 0)
             allowed.push_back(selected);
-        if (action == Action::Modify && selected >= 0)
+        if ((action == Action::Modify || action == Action::Remove) && selected >= 0)
             allowed.push_back(selected);
         if (action == Action::Add && freeRecord)
             allowed.push_back(*freeRecord);
@@ -167,6 +170,16 @@ public:
                 if (std::find(allowed.begin(), allowed.end(), index) == allowed.end())
                     return where + QStringLiteral("records %1 changed, only %2 may")
                                        .arg(Describe(changed), Describe(allowed));
+
+        if (action == Action::Remove && selected >= 0 && m_editor.messages.confirmAnswer &&
+            !m_reloaded) {
+            const auto at = std::size_t(selected);
+            const Edition edition = m_editor.prefix.edition();
+            if (m_editor.table().listed.test(at) ||
+                IsRecordUsed(TablesFor(edition), edition, m_editor.table().records[at]))
+                return where +
+                       QStringLiteral("record %1 was removed, yet it is still used").arg(selected);
+        }
 
         // Typed edits go only through a question, a modify or an add (or more typing).
         const bool pendingAfter = m_editor.window->hasUnappliedEdits();
@@ -284,6 +297,10 @@ private:
         case Action::Modify:
             if (Part<QPushButton>(window, "modifyButton").isEnabled())
                 m_editor.click("modifyButton");
+            break;
+        case Action::Remove:
+            list.setFocus();
+            QTest::keyClick(&list, Qt::Key_Delete);
             break;
         case Action::Undo:
             window.undo();

@@ -1,6 +1,7 @@
 #include "shown_editor.h"
 #include "ui/edition_dialog.h"
 #include "ui/editor_session.h"
+#include "ui/focus_mark.h"
 #include "ui/main_window.h"
 #include "ui/option_group.h"
 #include "ui/picture_box.h"
@@ -37,11 +38,14 @@ class MainWindowTest : public QObject {
 
 private slots:
     void windowHasItsDesign();
-    void tabOrderFollowsTheDesign();
+    void tabOrderReadsLikeTheWindow();
+    void downFromTheTopLoadsTheFirstRow();
+    void changedRowIsScrolledIntoView();
     void optionGroupsAreTheValueTables();
     void rowClickFillsEveryEditor_data();
     void rowClickFillsEveryEditor();
     void valuesWithoutOptionLeaveGroupsEmpty();
+    void keyHelpListsTheKeys();
     void chooserClickAndDoubleClick();
     void chooserHides();
     void thumbnailWithoutPictureCannotBeChosen();
@@ -87,6 +91,12 @@ void MainWindowTest::windowHasItsDesign() {
                      (qstrcmp(name, "pictureChooser") != 0),
                  name);
     }
+    // What the window adds to the design lies in room the design leaves free.
+    for (const char *added : {"filterEdit", "helpButton", "filterNote"})
+        for (const auto &[name, geometry] : places)
+            if (qstrcmp(name, "pictureChooser") != 0)
+                QVERIFY2(!Part<QWidget>(window, added).geometry().intersects(geometry),
+                         qPrintable(QStringLiteral("%1 covers %2").arg(added, name)));
     QCOMPARE(Part<QPushButton>(window, "addButton").text(), QStringLiteral("No.1 增加新宝物"));
     QCOMPARE(Part<QPushButton>(window, "modifyButton").text(), QStringLiteral("No.1-1保存修改"));
     QCOMPARE(Part<QPushButton>(window, "saveButton").text(), QStringLiteral("No.E 保存数据"));
@@ -94,41 +104,100 @@ void MainWindowTest::windowHasItsDesign() {
     QVERIFY(!Part<QPushButton>(window, "modifyButton").isEnabled());
 }
 
-// Tab goes through the controls in the design's order: the picture button, the name,
-// the grades, the categories from last to first, the origins, the tactic 無 then the
-// others, the biography, the filter, the list, the chooser's hide button, the three commands and
-// the enabled selector last.
-void MainWindowTest::tabOrderFollowsTheDesign() {
-    ShownEditor editor(Edition::Japanese, {});
+// Tab reads the window as a page: the top band from left to right (the picture
+// button, the name, the biography, the filter and its help, the list), then the
+// blocks below by their top edge (the categories, the origins, the three commands,
+// the tactics, the grades, the enabled selector), and round again. An option group is
+// one stop, on its selected option; every stop carries the focus mark.
+void MainWindowTest::tabOrderReadsLikeTheWindow() {
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
     MainWindow &window = *editor.window;
-    QList<QWidget *> expected{&Part<QWidget>(window, "choosePictureButton"), &NameEdit(window)};
-    for (QAbstractButton *button : Group(window, "grade").buttons())
-        expected.append(button);
-    for (int i = 35; i >= 0; --i)
-        expected.append(Group(window, "category").button(i));
-    expected << Group(window, "origin").button(0) << Group(window, "origin").button(1)
-             << Group(window, "origin").button(2) << Group(window, "tactic").button(34);
-    for (int i = 0; i < 30; ++i)
-        expected.append(Group(window, "tactic").button(i));
-    // The filter is a stop only while Ctrl+F shows it.
-    expected << &BiographyEdit(window) << &Part<QWidget>(window, "filterEdit")
-             << &TreasureList(window) << &Part<QWidget>(window, "hideButton")
-             << &Part<QWidget>(window, "addButton") << &Part<QWidget>(window, "modifyButton")
-             << &Part<QWidget>(window, "saveButton") << &EnabledSelector(window);
-
-    // Widgets that take no focus from the tab key (labels, frames) lie between the stops.
-    const auto nextStop = [](QWidget *widget) {
-        do
-            widget = widget->nextInFocusChain();
-        while (!(widget->focusPolicy() & Qt::TabFocus));
-        return widget;
-    };
-    QWidget *widget = expected.first();
-    for (qsizetype i = 1; i < expected.size(); ++i) {
-        widget = nextStop(widget);
-        QVERIFY2(widget == expected[i],
-                 qPrintable(QStringLiteral("stop %1 is %2").arg(i).arg(widget->objectName())));
+    editor.clickRow(0);
+    editor.checkOption("category", 12);
+    editor.checkOption("tactic", 7);
+    const QList<QWidget *> expected{&Part<QWidget>(window, "choosePictureButton"),
+                                    &NameEdit(window),
+                                    &BiographyEdit(window),
+                                    &Part<QWidget>(window, "filterEdit"),
+                                    &Part<QWidget>(window, "helpButton"),
+                                    &TreasureList(window),
+                                    Group(window, "category").button(12),
+                                    Group(window, "origin").checkedButton(),
+                                    &Part<QWidget>(window, "addButton"),
+                                    &Part<QWidget>(window, "modifyButton"),
+                                    &Part<QWidget>(window, "saveButton"),
+                                    Group(window, "tactic").button(7),
+                                    Group(window, "grade").checkedButton(),
+                                    &EnabledSelector(window),
+                                    &Part<QWidget>(window, "choosePictureButton")};
+    const auto &mark = Part<FocusMark>(window, "focusMark");
+    expected.first()->setFocus(Qt::TabFocusReason);
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(focused == expected[i],
+                 qPrintable(QStringLiteral("stop %1 is %2 \"%3\"")
+                                .arg(i)
+                                .arg(focused->objectName())
+                                .arg(focused->property("text").toString())));
+        QVERIFY(mark.isVisible());
+        QCOMPARE(mark.markedWidget(), focused);
+        QVERIFY(mark.geometry().contains(
+            QRect(focused->mapTo(window.centralWidget(), QPoint()), focused->size())));
+        QTest::keyClick(focused, Qt::Key_Tab);
     }
+
+    // A group with nothing selected is entered on its first option.
+    editor.clickRow(2); // its tactic has no option
+    QVERIFY(!Group(window, "tactic").checkedButton());
+    Part<QWidget>(window, "saveButton").setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Group(window, "tactic").buttons().first());
+}
+
+// Focus alone makes the first row current without loading it; the first Down then
+// loads row 0, not row 1.
+void MainWindowTest::downFromTheTopLoadsTheFirstRow() {
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
+    QTableView &list = TreasureList(*editor.window);
+    Part<QWidget>(*editor.window, "helpButton").setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(list.hasFocus());
+    QCOMPARE(editor.window->selectedIndex(), -1);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(editor.window->selectedIndex(), 0);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(editor.window->selectedIndex(), 1);
+}
+
+// An add, its undo and its redo show the treasure they changed in the list's view.
+void MainWindowTest::changedRowIsScrolledIntoView() {
+    ShownEditor editor(Edition::Japanese, NumberedTreasures(Edition::Japanese, 60));
+    MainWindow &window = *editor.window;
+    QTableView &list = TreasureList(window);
+    const auto inView = [&list](int record) {
+        const QAbstractItemModel &model = *list.model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (model.index(row, 0).data(TreasureListModel::RecordIndexRole).toInt() == record)
+                return list.viewport()->rect().contains(list.visualRect(model.index(row, 0)));
+        return false;
+    };
+    editor.clickRow(0);
+    editor.typeName(QStringLiteral("新寶物"));
+    editor.click("addButton");
+    QCOMPARE(window.selectedIndex(), 60);
+    QVERIFY(inView(60));
+
+    editor.clickRow(0);
+    list.scrollToTop();
+    editor.typeName(QStringLiteral("改名"));
+    editor.click("modifyButton");
+    list.scrollToBottom();
+    window.undo();
+    QCOMPARE(window.selectedIndex(), 0);
+    QVERIFY(inView(0));
+    list.scrollToBottom();
+    window.redo();
+    QVERIFY(inView(0));
 }
 
 void MainWindowTest::optionGroupsAreTheValueTables() {
@@ -229,6 +298,20 @@ void MainWindowTest::valuesWithoutOptionLeaveGroupsEmpty() {
     QCOMPARE(Group(window, "tactic").checkedId(), 3);
 }
 
+// F1 and the "?" button show the keys, each with what it does.
+void MainWindowTest::keyHelpListsTheKeys() {
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
+    MainWindow &window = *editor.window;
+    QTest::keyClick(&TreasureList(window), Qt::Key_F1);
+    QCOMPARE(editor.messages.shown.size(), 1);
+    const QString help = editor.messages.shown[0].text;
+    for (const char *key : {"Ctrl+F", "Ctrl+S", "Ctrl+Z", "Ctrl+Y", "Delete", "Enter", "Esc", "F1"})
+        QVERIFY2(help.contains(QLatin1String(key)), key);
+    QTest::mouseClick(&Part<QWidget>(window, "helpButton"), Qt::LeftButton);
+    QCOMPARE(editor.messages.shown.size(), 2);
+    QCOMPARE(editor.messages.shown[1].text, help);
+}
+
 void MainWindowTest::chooserClickAndDoubleClick() {
     ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
     MainWindow &window = *editor.window;
@@ -244,11 +327,54 @@ void MainWindowTest::chooserClickAndDoubleClick() {
         QVERIFY(Thumbnail(chooser, i).toolTip().isEmpty());
     QCOMPARE(Thumbnail(chooser, 9).pos(), QPoint(8 + 104, 8 + 104));
 
+    // A click looks: the picture shows enlarged in the chooser, nothing is chosen.
+    const QImage before = PictureView(window).image();
     QTest::mouseClick(&Thumbnail(chooser, 5), Qt::LeftButton);
-    QCOMPARE(window.currentPicture(), 5);
-    QCOMPARE(PictureView(window).image().pixel(5, 5), FixtureColour(5));
+    QCOMPARE(window.currentPicture(), 0);
+    QCOMPARE(PictureView(window).image(), before);
     QVERIFY(chooser.isVisible());
+    QCOMPARE(chooser.lookedPicture(), 5);
+    QVERIFY(Thumbnail(chooser, 5).isFocusMarked());
+    const auto &preview = Part<QWidget>(chooser, "picturePreview");
+    const auto &enlarged = Part<PictureBox>(chooser, "previewPicture");
+    QVERIFY(preview.isVisible());
+    QCOMPARE(enlarged.image().pixel(5, 5), FixtureColour(5));
+    QCOMPARE(enlarged.image().size(), Thumbnail(chooser, 5).image().size() * 2);
+    // The preview never hides the thumbnail looked at.
+    QVERIFY(!preview.geometry().intersects(
+        QRect(Thumbnail(chooser, 5).mapTo(&chooser, QPoint()), Thumbnail(chooser, 5).size())));
 
+    // Esc leaves the treasure's picture as it was.
+    QTest::keyClick(&chooser, Qt::Key_Escape);
+    QVERIFY(!chooser.isVisible());
+    QCOMPARE(window.currentPicture(), 0);
+    QCOMPARE(PictureView(window).image(), before);
+
+    // The keys start from the current picture and move in the grid; Enter chooses.
+    chooser.open();
+    QCOMPARE(chooser.lookedPicture(), 0);
+    QVERIFY(!preview.isVisible());
+    const int last = chooser.thumbnailCount() - 1;
+    const QList<std::pair<Qt::Key, int>> moves{
+        {Qt::Key_Right, 1}, {Qt::Key_Down, 9},   {Qt::Key_Left, 8},    {Qt::Key_Up, 0},
+        {Qt::Key_Up, 0},    {Qt::Key_End, last}, {Qt::Key_Down, last}, {Qt::Key_Up, last - 8},
+        {Qt::Key_Home, 0},  {Qt::Key_Left, 0}};
+    for (const auto &[key, looked] : moves) {
+        QTest::keyClick(&chooser, key);
+        QCOMPARE(chooser.lookedPicture(), looked);
+    }
+    QTest::keyClick(&chooser, Qt::Key_Down);
+    QTest::keyClick(&chooser, Qt::Key_Right);
+    QCOMPARE(enlarged.image().pixel(5, 5), FixtureColour(9));
+    QCOMPARE(window.currentPicture(), 0);
+    QTest::keyClick(&chooser, Qt::Key_Return);
+    QVERIFY(!chooser.isVisible());
+    QCOMPARE(window.currentPicture(), 9);
+    QCOMPARE(PictureView(window).image().pixel(5, 5), FixtureColour(9));
+
+    // A double-click chooses and closes.
+    chooser.open();
+    QCOMPARE(chooser.lookedPicture(), 9);
     QTest::mouseDClick(&Thumbnail(chooser, 7), Qt::LeftButton);
     QCOMPARE(window.currentPicture(), 7);
     QCOMPARE(PictureView(window).image().pixel(5, 5), FixtureColour(7));
@@ -283,7 +409,9 @@ void MainWindowTest::thumbnailWithoutPictureCannotBeChosen() {
     QTest::mouseDClick(&Thumbnail(chooser, 25), Qt::LeftButton);
     QCOMPARE(window.currentPicture(), 0);
     QVERIFY(chooser.isVisible());
-    QTest::mouseClick(&Thumbnail(chooser, 19), Qt::LeftButton);
+    QTest::keyClick(&chooser, Qt::Key_Return); // nothing to choose on 25
+    QVERIFY(chooser.isVisible());
+    QTest::mouseDClick(&Thumbnail(chooser, 19), Qt::LeftButton);
     QCOMPARE(window.currentPicture(), 19);
 }
 

@@ -203,9 +203,10 @@ void SessionTest::onlyRealEditsCountAsUnapplied() {
     QVERIFY(!window.hasUnappliedEdits());
 
     Chooser(window).open();
-    QTest::mouseClick(&Thumbnail(window, 9), Qt::LeftButton);
+    QTest::mouseDClick(&Thumbnail(window, 9), Qt::LeftButton);
     QVERIFY(window.hasUnappliedEdits());
-    QTest::mouseClick(&Thumbnail(window, 4), Qt::LeftButton); // record 1's own picture
+    Chooser(window).open();
+    QTest::mouseDClick(&Thumbnail(window, 4), Qt::LeftButton); // record 1's own picture
     QVERIFY(!window.hasUnappliedEdits());
 
     editor.clickRow(2); // values no option stands for stay as they are
@@ -393,14 +394,19 @@ void SessionTest::chooserMarksTheCurrentPictureAndClosesWithEsc() {
     QCOMPARE(chooser.markedPicture(), 38);
     QVERIFY(Thumbnail(chooser, 38).isMarked());
     Part<QScrollArea>(chooser, "thumbnailArea").ensureWidgetVisible(&Thumbnail(chooser, 70));
-    QTest::mouseClick(&Thumbnail(chooser, 70), Qt::LeftButton);
+    QTest::mouseClick(&Thumbnail(chooser, 70), Qt::LeftButton); // looked at only
+    QCOMPARE(chooser.markedPicture(), 38);
+    Key(chooser, Qt::Key_Escape);
+    QVERIFY(!chooser.isVisible());
+    QCOMPARE(window.currentPicture(), 38);
+
+    chooser.open();
+    Part<QScrollArea>(chooser, "thumbnailArea").ensureWidgetVisible(&Thumbnail(chooser, 70));
+    QTest::mouseDClick(&Thumbnail(chooser, 70), Qt::LeftButton);
     QCOMPARE(chooser.markedPicture(), 70);
     QVERIFY(!Thumbnail(chooser, 38).isMarked());
     QCOMPARE(window.currentPicture(), 70);
-
-    Key(chooser, Qt::Key_Escape);
     QVERIFY(!chooser.isVisible());
-    QCOMPARE(window.currentPicture(), 70);
     // A picture the treasure cannot show leaves nothing marked.
     editor.messages.editAnswer = UserMessages::EditChoice::Discard;
     editor.clickRow(2); // picture 500
@@ -411,9 +417,11 @@ void SessionTest::filterFindsByNameOrCaption() {
     ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
     MainWindow &window = *editor.window;
     auto &filter = Part<QLineEdit>(window, "filterEdit");
-    QVERIFY(!filter.isVisible());
-    Key(TreasureList(window), Qt::Key_F, Qt::ControlModifier);
+    // In sight from the start, saying how to reach it and what it searches.
     QVERIFY(filter.isVisible());
+    QVERIFY(filter.placeholderText().contains(QStringLiteral("Ctrl+F")));
+    QVERIFY(filter.toolTip().contains(QStringLiteral("列传")));
+    Key(TreasureList(window), Qt::Key_F, Qt::ControlModifier);
     QVERIFY(filter.hasFocus());
 
     struct Case {
@@ -426,6 +434,8 @@ void SessionTest::filterFindsByNameOrCaption() {
         {QStringLiteral("火牛"), {5}},         // a name and a tactic caption
         {QStringLiteral("未启用"), {1, 2, 5}}, // the enabled caption: 5 reads as not
         {QStringLiteral("一等級"), {0}},       // a grade caption
+        {QStringLiteral("三肩衝"), {0}},       // a biography
+        {QStringLiteral("戰場"), {5}},         // a biography
         {QStringLiteral("沒有這個"), {}},      // nothing
         {QStringLiteral(" "), {0, 1, 2, 5}},   // blanks alone filter nothing
     };
@@ -439,22 +449,36 @@ void SessionTest::filterFindsByNameOrCaption() {
         QCOMPARE(shown, c.records);
     }
 
-    // A row of the filtered list is its own record, for the selection and the modify.
+    // Down in the filter goes to its first result and loads it; a row of the filtered
+    // list is its own record, for the selection and the modify.
     filter.clear();
     Type(filter, QStringLiteral("火牛"));
-    editor.clickRow(0);
+    Key(filter, Qt::Key_Down);
+    QVERIFY(TreasureList(window).hasFocus());
     QCOMPARE(window.selectedIndex(), 5);
     editor.checkOption("grade", 4);
     editor.click("modifyButton");
     QCOMPARE(editor.table().records[5].Grade(), 6);
     QCOMPARE(editor.currentRecord(), 5);
 
-    // Esc empties the filter; the treasure shown stays highlighted.
+    // A filter that hides the treasure in the editors says so beside them.
+    auto &note = Part<QLabel>(window, "filterNote");
+    QVERIFY(!note.isVisible());
+    filter.clear();
+    Type(filter, QStringLiteral("茶入"));
+    QVERIFY(note.isVisible());
+    QVERIFY2(note.text().contains(QStringLiteral("「火牛角」")), qPrintable(note.text()));
+    Key(filter, Qt::Key_Return);
+    QCOMPARE(window.selectedIndex(), 0);
+    QVERIFY(!note.isVisible());
+
+    // Esc empties the filter, which stays in sight; the treasure shown stays highlighted.
     Key(filter, Qt::Key_Escape);
-    QVERIFY(!filter.isVisible());
+    QVERIFY(filter.isVisible());
+    QVERIFY(filter.text().isEmpty());
     QCOMPARE(TreasureList(window).model()->rowCount(), 4);
-    QCOMPARE(editor.currentRecord(), 5);
-    QCOMPARE(TreasureList(window).currentIndex().row(), 3);
+    QCOMPARE(editor.currentRecord(), 0);
+    QCOMPARE(TreasureList(window).currentIndex().row(), 0);
 }
 
 void SessionTest::commandsExplainThemselves() {
