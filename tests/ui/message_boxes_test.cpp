@@ -110,6 +110,7 @@ void MessageBoxesTest::diskChangeQuestionLosesNothingByDefault() {
     // change takes a click on its own button.
     struct Answer {
         const char *what;
+        bool offerMerge;
         std::function<void(QMessageBox &)> give;
         UserMessages::DiskChangeChoice expected;
     };
@@ -117,29 +118,42 @@ void MessageBoxesTest::diskChangeQuestionLosesNothingByDefault() {
     const auto click = [](const char *caption) {
         return [caption](QMessageBox &box) {
             for (QAbstractButton *button : box.buttons())
-                if (button->text() == QString::fromUtf8(caption))
+                if (button->text().startsWith(QString::fromUtf8(caption)))
                     button->click();
         };
     };
     const Answer answers[] = {
-        {"Enter", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); }, Choice::Cancel},
-        {"Escape", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); }, Choice::Cancel},
-        {"reload", click("重新读取"), Choice::Reload},
-        {"overwrite", click("覆盖"), Choice::Overwrite},
-        {"cancel", click("取消"), Choice::Cancel},
+        {"Enter", false, [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); },
+         Choice::Cancel},
+        {"Escape", false, [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); },
+         Choice::Cancel},
+        {"reload", false, click("重新读取"), Choice::Reload},
+        {"overwrite", false, click("覆盖"), Choice::Overwrite},
+        {"cancel", false, click("取消"), Choice::Cancel},
+        // The merge keeps both sides' changes: Enter may take it.
+        {"Enter, merge offered", true,
+         [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); }, Choice::Merge},
+        {"Escape, merge offered", true,
+         [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); }, Choice::Cancel},
+        {"merge", true, click("合并"), Choice::Merge},
+        {"overwrite, merge offered", true, click("覆盖"), Choice::Overwrite},
     };
     MessageBoxMessages messages;
     for (const Answer &answer : answers) {
         QString title = QStringLiteral("unseen");
+        int buttons = 0;
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
             title = box->windowTitle();
+            buttons = int(box->buttons().size());
             answer.give(*box);
         });
-        const Choice choice = messages.askAboutDiskChange(QStringLiteral("已被其他程序修改"));
+        const Choice choice =
+            messages.askAboutDiskChange(QStringLiteral("已被其他程序修改"), answer.offerMerge);
         QVERIFY2(choice == answer.expected, answer.what);
+        QVERIFY2(buttons == (answer.offerMerge ? 4 : 3), answer.what);
         QVERIFY2(LooksUntitled(title), answer.what);
     }
 }
