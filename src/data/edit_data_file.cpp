@@ -233,7 +233,7 @@ Status EditDataFile::LoadTreasureTable(const CodeTables &tables, Edition edition
     ListUsedRecords(table, tables, edition);
     m_suspicion = InspectEditData(bytes, table);
     m_suspicion.emptyOrZeros = m_existedAtLoad && IsShortAndBlank(bytes);
-    m_suspicion.otherEditionNames = NamesOfTheOtherEdition(table, edition);
+    m_suspicion.otherEditionNames = NamesOfTheOtherEdition(table, edition, tables);
     m_knownExists = m_existedAtLoad;
     m_knownBytes = std::move(bytes);
     m_knownTable = table;

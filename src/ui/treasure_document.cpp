@@ -362,15 +362,24 @@ QString TreasureDocument::suspicionText() const {
     const FileSuspicion &found = m_session->file->suspicion();
     QString text = tr("这个文件看起来不是%1的编辑数据文件:\n%2")
                        .arg(EditionCaption(edition()), PathOf(m_session->file->path()));
-    if (found.unknownHeader)
+    const QString other =
+        EditionCaption(edition() == Edition::Japanese ? Edition::Chinese : Edition::Japanese);
+    if (found.emptyOrZeros)
+        text += tr("\n文件是空的,或只有零字节:保存会写入一整张宝物表。");
+    else if (found.unknownHeader)
         text += tr("\n开头不是编辑数据文件的标识。");
-    if (!found.unreadableNames.empty()) {
-        QStringList indexes;
-        for (const int index : found.unreadableNames)
-            indexes.append(QString::number(index));
-        text += tr("\n第 %1 号记录的名字本版本无法读取,是否是另一版本的文件?")
-                    .arg(indexes.join(QStringLiteral(", ")));
-    }
+    const auto indexes = [](const std::vector<int> &records) {
+        QStringList list;
+        for (const int index : records)
+            list.append(QString::number(index));
+        return list.join(QStringLiteral(", "));
+    };
+    if (!found.unreadableNames.empty())
+        text += tr("\n第 %1 号记录的名字本版本无法读取,是否是%2的文件?")
+                    .arg(indexes(found.unreadableNames), other);
+    if (!found.otherEditionNames.empty())
+        text += tr("\n第 %1 号记录的名字按%2读取才通顺:这看起来是%2的文件,请以%2打开。")
+                    .arg(indexes(found.otherEditionNames), other);
     return text;
 }
 

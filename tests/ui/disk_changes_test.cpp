@@ -26,6 +26,7 @@ using namespace treasure::ui;
 using namespace treasure::uitest;
 
 Q_DECLARE_METATYPE(treasure::ui::UserMessages::DiskChangeChoice)
+Q_DECLARE_METATYPE(treasure::Edition)
 
 namespace {
 
@@ -74,6 +75,8 @@ private slots:
     void aFileIsWatchedWhateverBytesItsNameHolds_data();
     void aFileIsWatchedWhateverBytesItsNameHolds();
     void aSuspiciousFileIsNamedAtLoadAndAskedForBeforeItIsWritten();
+    void aFileOfTheOtherEditionIsNamedByThatEdition_data();
+    void aFileOfTheOtherEditionIsNamedByThatEdition();
     void readingAnewNamesTypedEditsItWouldDrop();
     void overwriteIsASaveAndUndoAfterItIsUnsaved();
     void noQuestionOpensInsideAnother();
@@ -374,6 +377,39 @@ void DiskChangesTest::aSuspiciousFileIsNamedAtLoadAndAskedForBeforeItIsWritten()
     QVERIFY(window->saveTable());
     QCOMPARE(messages.confirmations.size(), 2);
     QCOMPARE(messages.shown.last().text, QStringLiteral("保存完成!!"));
+}
+
+void DiskChangesTest::aFileOfTheOtherEditionIsNamedByThatEdition_data() {
+    QTest::addColumn<Edition>("opened");
+    QTest::addColumn<QByteArray>("name"); // record 0's name, as the other edition stores it
+    QTest::addColumn<QString>("looksLike");
+    QTest::newRow("Japanese file, opened as Chinese")
+        << Edition::Chinese << QByteArray("\x82\xC9\x82\xB6") << QStringLiteral("日文版");
+    QTest::newRow("Chinese file, opened as Japanese")
+        << Edition::Japanese << QByteArray("\xC4\x5F\xAA\xAB") << QStringLiteral("中文版");
+}
+
+// Named at the start by the edition the file looks like, and asked for before a save.
+void DiskChangesTest::aFileOfTheOtherEditionIsNamedByThatEdition() {
+    QFETCH(Edition, opened);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, looksLike);
+    TestPrefix prefix(opened);
+    prefix.writeRegistry();
+    prefix.writeArchive(FixturePictures(40));
+    std::string stored = name.toStdString();
+    stored.resize(TreasureRecord::NameSize);
+    prefix.writeTreasures({{.index = 0, .name = QStringLiteral("x"), .storedName = stored}});
+    RecordingMessages messages;
+    const Launch started = StartEditor(prefix, messages);
+    QVERIFY(started.window);
+    QCOMPARE(messages.shown.size(), 1);
+    const QString said = messages.shown[0].text;
+    QVERIFY2(said.contains(QStringLiteral("%1的文件").arg(looksLike)), qPrintable(said));
+    const std::vector<std::uint8_t> before = prefix.fileBytes();
+    QVERIFY(!started.window->saveTable());
+    QCOMPARE(messages.confirmations.size(), 1);
+    QVERIFY(prefix.fileBytes() == before);
 }
 
 // Edits typed but not applied count as much as applied ones: the question names
