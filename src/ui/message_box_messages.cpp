@@ -118,21 +118,23 @@ UserMessages::DiskChangeChoice MessageBoxMessages::askAboutDiskChange(const QStr
 bool MessageBoxMessages::keepWaiting(const QString &text, int waitedMs) {
     // A wait that ends at once shows nothing: a box that flashes is worse.
     constexpr int ShowAfterMs = 300;
-    if (!m_wait) {
+    if (!m_wait && waitedMs >= ShowAfterMs) {
         m_wait = new QProgressDialog(text, QStringLiteral("停止等待"), 0, 0, m_parent);
         m_wait->setWindowTitle(NoTitle);
         m_wait->setWindowModality(Qt::WindowModal);
         m_wait->setMinimumDuration(0);
         m_wait->setAutoClose(false);
         m_wait->setAutoReset(false);
+        m_wait->show();
+    }
+    if (!m_wait) {
+        // Until the modal box shows, the window's input waits: a click there must not
+        // start another edit in the middle of the save.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
     }
     m_wait->setLabelText(text);
-    if (!m_wait->isVisible() && waitedMs >= ShowAfterMs)
-        m_wait->show();
-    // Until the modal box shows, the window's input waits: a click there must not
-    // start another edit in the middle of the save.
-    QCoreApplication::processEvents(m_wait->isVisible() ? QEventLoop::AllEvents
-                                                        : QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents();
     return !m_wait->wasCanceled();
 }
 

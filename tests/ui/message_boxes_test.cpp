@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +58,7 @@ private slots:
     void confirmationAnswersYesOnlyForYes();
     void diskChangeQuestionLosesNothingByDefault();
     void editQuestionKeepsTheEditsByDefault();
+    void aWaitShowsOnlyWhenItLastsAndCanBeStopped();
 };
 
 void MessageBoxesTest::messagesHaveTheirIconAndOnlyOk_data() {
@@ -179,6 +181,33 @@ void MessageBoxesTest::editQuestionKeepsTheEditsByDefault() {
         QCOMPARE(seen.defaultButton, QMessageBox::Cancel);
         QVERIFY2(LooksUntitled(seen.title), qPrintable(seen.title));
     }
+}
+
+// The wait for another program's save: nothing shows for a short wait; a longer one
+// shows a box whose button stops it, and the box goes when the wait ends.
+void MessageBoxesTest::aWaitShowsOnlyWhenItLastsAndCanBeStopped() {
+    MessageBoxMessages messages;
+    const auto waitBox = [] {
+        return qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+    };
+    QVERIFY(messages.keepWaiting(QStringLiteral("等待"), 0));
+    QVERIFY(!waitBox());
+    QVERIFY(messages.keepWaiting(QStringLiteral("等待"), 400));
+    QProgressDialog *box = waitBox();
+    QVERIFY(box);
+    QVERIFY(LooksUntitled(box->windowTitle()));
+    QVERIFY(messages.keepWaiting(QStringLiteral("已等待 1 秒"), 1000));
+    QCOMPARE(box->labelText(), QStringLiteral("已等待 1 秒"));
+    QPushButton *stop = box->findChild<QPushButton *>();
+    QVERIFY(stop);
+    QCOMPARE(stop->text(), QStringLiteral("停止等待"));
+    stop->click();
+    QVERIFY(!messages.keepWaiting(QStringLiteral("等待"), 1020));
+    messages.waitEnded();
+    QTRY_VERIFY(!waitBox());
+    // The next wait starts afresh.
+    QVERIFY(messages.keepWaiting(QStringLiteral("等待"), 0));
+    messages.waitEnded();
 }
 
 QTEST_MAIN(MessageBoxesTest)
