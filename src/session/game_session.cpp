@@ -101,9 +101,13 @@ Status CheckLocatedFile(const GamePaths &paths) {
     if (folder.type() == fs::file_type::directory)
         return {};
     const bool missing = folder.type() == fs::file_type::not_found;
-    return Error{Quoted(file) + " cannot be read: " +
-                 (missing || !ec ? std::string("its folder does not exist")
-                                 : "its folder: " + ec.message())};
+    if (missing || !ec)
+        return Error{Quoted(file) + " cannot be read: its folder does not exist",
+                     ErrorKind::NotFound};
+    return Error{Quoted(file) + " cannot be read: its folder: " + ec.message() +
+                     "; give yourself read permission for the prefix's folders (drive_c and "
+                     "below), or name another prefix with --prefix DIR",
+                 KindOf(ec)};
 }
 
 Status OpenArchive(Edition edition, bool named, GameSession &session) {

@@ -7,6 +7,12 @@
 
 #include <optional>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace treasure::cli::testing {
 namespace {
 
@@ -148,6 +154,28 @@ TEST_P(Locate, AMissingFileIsEmptyOnlyWhereTheGameKeepsIt) {
     EXPECT_TRUE(out.empty());
     EXPECT_NE(run({"list", "--edition", editionWord(), located.string()}), 0);
     EXPECT_NE(err.find("is not an edit-data file: no such file"), std::string::npos) << err;
+
+#ifndef _WIN32
+    // A drive_c the user may not read is no missing game: said so, with what to do (as
+    // an ordinary user: permissions bind an administrator nowhere).
+    const fs::path driveC = builder->root() / "drive_c";
+    ::chmod(driveC.c_str(), 0700);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t ordinaryUser = 65534;
+        if (geteuid() == 0 && (setgid(ordinaryUser) != 0 || setuid(ordinaryUser) != 0))
+            _exit(10);
+        if (locate("list") != 1)
+            _exit(11);
+        _exit(err.find("give yourself read permission") == std::string::npos ? 12 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ::chmod(driveC.c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+#endif
 
     fs::remove_all(located.parent_path());
     EXPECT_EQ(locate("list"), 1);
