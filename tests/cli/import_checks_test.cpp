@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -424,25 +423,13 @@ TEST_P(ImportChecks, FilesThatAreNotWhatTheyShouldBeAreNamedWithWhatToDo) {
             EXPECT_EQ(err.find(c.never), std::string::npos) << err;
             continue;
         }
-        // Permissions bind an administrator nowhere: the run is an ordinary user's.
         ::chmod(closed.c_str(), 0700);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            constexpr uid_t ordinaryUser = 65534;
-            if (geteuid() == 0 && (setgid(ordinaryUser) != 0 || setuid(ordinaryUser) != 0))
-                _exit(10);
-            if (run(c.words) != c.code)
-                _exit(11);
-            _exit(err.find(c.says) == std::string::npos || err.find(c.never) != std::string::npos
-                      ? 12
-                      : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const bool held = HoldsForAnOrdinaryUser([&] {
+            return run(c.words) == c.code && err.find(c.says) != std::string::npos &&
+                   err.find(c.never) == std::string::npos;
+        });
         ::chmod(closed.c_str(), 0755);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(held);
     }
 }
 #endif

@@ -9,8 +9,6 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 namespace treasure::cli::testing {
@@ -157,24 +155,15 @@ TEST_P(Locate, AMissingFileIsEmptyOnlyWhereTheGameKeepsIt) {
 
 #ifndef _WIN32
     // A drive_c the user may not read is no missing game: said so, with what to do (as
-    // an ordinary user: permissions bind an administrator nowhere).
+    // an ordinary user).
     const fs::path driveC = builder->root() / "drive_c";
     ::chmod(driveC.c_str(), 0700);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        constexpr uid_t ordinaryUser = 65534;
-        if (geteuid() == 0 && (setgid(ordinaryUser) != 0 || setuid(ordinaryUser) != 0))
-            _exit(10);
-        if (locate("list") != 1)
-            _exit(11);
-        _exit(err.find("give yourself read permission") == std::string::npos ? 12 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const bool said = HoldsForAnOrdinaryUser([&] {
+        return locate("list") == 1 &&
+               err.find("give yourself read permission") != std::string::npos;
+    });
     ::chmod(driveC.c_str(), 0755);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(said);
 #endif
 
     fs::remove_all(located.parent_path());
