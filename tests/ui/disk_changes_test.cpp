@@ -68,6 +68,7 @@ private slots:
     void aSaveOverAChangeOfTheSameTreasureAsks_data();
     void aSaveOverAChangeOfTheSameTreasureAsks();
     void theWatchersMergeKeepsUndoSound();
+    void aMergeOfTheSameChangeLeavesUndoToTheUser();
     void theWatcherOffersNoMergeOverTheSameTreasure_data();
     void theWatcherOffersNoMergeOverTheSameTreasure();
     void aSaveWaitsForAnotherProgramsLock_data();
@@ -265,6 +266,36 @@ void DiskChangesTest::theWatchersMergeKeepsUndoSound() {
     const TreasureTable disk = editor.prefix.load();
     QCOMPARE(disk.records[0].Grade(), 3);
     QCOMPARE(disk.records[1].Grade(), 6);
+    QVERIFY(!editor.document->isModified());
+}
+
+// The other program made the user's change too, and changed another treasure: the
+// merge takes it, and undoing the user's step is then a change to the file again.
+void DiskChangesTest::aMergeOfTheSameChangeLeavesUndoToTheUser() {
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
+    editor.messages.diskAnswer = Choice::Merge;
+    EditRecordOne(editor); // record 1: 五等級 (6)
+    {
+        EditDataFile other(editor.prefix.editDataFile());
+        TreasureTable table;
+        QVERIFY(
+            other.LoadTreasureTable(TablesFor(Edition::Japanese), Edition::Japanese, table).ok());
+        table.records[0].setGrade(3);
+        table.records[1].setGrade(6);
+        QVERIFY(other.SaveTreasureTable(table).ok());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(editor.messages.diskQuestions.size(), 1, WaitMilliseconds);
+    QCOMPARE(editor.messages.mergeOffers, QList<bool>{true});
+    QCOMPARE(editor.table().records[0].Grade(), 3);
+    QCOMPARE(editor.table().records[1].Grade(), 6);
+
+    editor.window->undo();
+    QCOMPARE(editor.table().records[1].Grade(), 9);
+    QVERIFY(editor.document->isModified()); // the file holds 6
+    editor.window->redo();
+    QCOMPARE(editor.table().records[1].Grade(), 6);
+    editor.click("saveButton");
+    QCOMPARE(editor.messages.shown.last().text, QStringLiteral("保存完成!!"));
     QVERIFY(!editor.document->isModified());
 }
 
