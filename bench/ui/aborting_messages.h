@@ -23,7 +23,7 @@ public:
         std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
         std::abort();
     }
-    DiskChangeChoice askAboutDiskChange(const QString &text) override {
+    DiskChangeChoice askAboutDiskChange(const QString &text, bool) override {
         std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
         std::abort();
     }

@@ -116,14 +116,18 @@ std::string Suspicions(const Session &session) {
         text += "); is it the other edition's file?";
     }
     if (!found.otherEditionNames.empty()) {
+        const bool japanese = session.edition == Edition::Japanese;
+        const std::string other = japanese ? "Chinese" : "Japanese";
+        const std::string otherCode = japanese ? "zh" : "ja";
         if (!text.empty())
             text += ", and ";
         text += std::to_string(found.otherEditionNames.size()) +
-                (found.otherEditionNames.size() == 1 ? " name reads" : " names read") +
-                " as the Japanese edition's (index";
+                (found.otherEditionNames.size() == 1 ? " name reads" : " names read") + " as the " +
+                other + " edition's (index";
         for (const int index : found.otherEditionNames)
             text += " " + std::to_string(index);
-        text += "); it looks like the Japanese edition's file: open it with --edition ja";
+        text += "); it looks like the " + other + " edition's file: open it with --edition " +
+                otherCode;
     }
     return text;
 }

@@ -156,13 +156,15 @@ Result<DiskState> EditDataFile::diskState() const {
     return now == m_knownBytes ? DiskState::AsKnown : DiskState::Changed;
 }
 
-Result<TreasureTable> EditDataFile::readDiskTable() const {
+Result<TreasureTable> EditDataFile::readDiskTable(std::vector<std::uint8_t> *read) const {
     std::vector<std::uint8_t> bytes;
     std::error_code ec;
     if (fs::exists(m_target, ec))
         if (Status err = ReadPrefix(m_target, TableBytes, bytes); !err.ok())
             return err.error();
     TreasureTable table = ReadTreasureTable(bytes);
+    if (read)
+        *read = std::move(bytes);
     if (m_tables)
         ListUsedRecords(table, *m_tables, m_edition);
     return table;
@@ -173,6 +175,22 @@ Result<TableMerge> EditDataFile::mergeWithDisk(const TreasureTable &table) const
     if (!disk.ok())
         return disk.error();
     return MergeTables(m_knownTable, *disk, table);
+}
+
+Result<TableMerge> EditDataFile::takeDiskChanges(const TreasureTable &table) {
+    std::vector<std::uint8_t> bytes;
+    Result<TreasureTable> disk = readDiskTable(&bytes);
+    if (!disk.ok())
+        return disk.error();
+    TableMerge merge = MergeTables(m_knownTable, *disk, table);
+    // A file removed since stays unknown: a save puts it back as it does without this.
+    if (merge.clean() && !bytes.empty()) {
+        m_knownExists = true;
+        m_knownBytes = std::move(bytes);
+        m_knownTable = std::move(*disk);
+        m_otherVersionTaken = true;
+    }
+    return merge;
 }
 
 Status EditDataFile::LoadTreasureTable(const CodeTables &tables, Edition edition,
@@ -186,6 +204,7 @@ Status EditDataFile::LoadTreasureTable(const CodeTables &tables, Edition edition
     m_knownExists = false;
     m_knownBytes.clear();
     m_knownTable = {};
+    m_otherVersionTaken = false;
     m_suspicion = {};
     m_tables = std::make_shared<const CodeTables>(tables);
     m_edition = edition;
@@ -214,7 +233,7 @@ Status EditDataFile::LoadTreasureTable(const CodeTables &tables, Edition edition
     ListUsedRecords(table, tables, edition);
     m_suspicion = InspectEditData(bytes, table);
     m_suspicion.emptyOrZeros = m_existedAtLoad && IsShortAndBlank(bytes);
-    m_suspicion.otherEditionNames = NamesOfTheOtherEdition(table, edition);
+    m_suspicion.otherEditionNames = NamesOfTheOtherEdition(table, edition, tables);
     m_knownExists = m_existedAtLoad;
     m_knownBytes = std::move(bytes);
     m_knownTable = table;
@@ -290,7 +309,7 @@ Result<SaveReport> EditDataFile::save(const TreasureTable &table, IfChangedOnDis
     const Result<DiskState> state = diskState();
     if (!state.ok())
         return fail(state.error());
-    const bool otherVersion = *state == DiskState::Changed && exists;
+    const bool otherVersion = (*state == DiskState::Changed || m_otherVersionTaken) && exists;
     if (*state == DiskState::Changed) {
         if (ifChanged == IfChangedOnDisk::Refuse)
             return ChangedOnDiskError(notSaved, nullptr);
@@ -334,6 +353,7 @@ Result<SaveReport> EditDataFile::save(const TreasureTable &table, IfChangedOnDis
     m_knownExists = true;
     m_knownBytes = TableImage(report.table);
     m_knownTable = report.table;
+    m_otherVersionTaken = false;
     if (backUp) {
         report.warnings = backups.commit();
         m_backupMade = true;

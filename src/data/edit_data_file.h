@@ -128,6 +128,11 @@ public:
     // What a Merge save would do now, without writing: lets a front end name the
     // treasures before it asks. An error when the file cannot be read.
     Result<TableMerge> mergeWithDisk(const TreasureTable &table) const;
+    // mergeWithDisk() for a front end that takes the other program's changes into its
+    // table without saving: when the merge is clean, the file as the disk now holds
+    // it becomes the one this object knows (diskState() and the next save compare
+    // with it), and the next save keeps it as the backup, as a merged save would.
+    Result<TableMerge> takeDiskChanges(const TreasureTable &table);
 
     bool existedAtLoad() const { return m_existedAtLoad; }
     std::filesystem::path backupPath() const;
@@ -149,7 +154,7 @@ public:
 
 private:
     struct BackupPlan;
-    Result<TreasureTable> readDiskTable() const;
+    Result<TreasureTable> readDiskTable(std::vector<std::uint8_t> *bytes = nullptr) const;
     Status writeNewFile(AtomicFileWriter &writer, const TreasureTable &table, bool exists,
                         const std::filesystem::file_status &status) const;
 
@@ -163,6 +168,7 @@ private:
     Edition m_edition = Edition::Japanese;
     FileSuspicion m_suspicion;
     bool m_backupMade = false;
+    bool m_otherVersionTaken = false; // takeDiskChanges() took one since the last save
     bool m_loadAttempted = false;
     bool m_loadFailed = false; // a save would then replace treasures it never read
     BeforeReplace m_beforeReplace;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/code_tables.h"
 #include "common/edition.h"
 #include "data/treasure_table.h"
 
@@ -24,11 +25,10 @@ struct FileSuspicion {
     // bytes: nothing in it says it is an edit-data file (a file truncated by a crash,
     // or a placeholder), and a save would write a whole table into it.
     bool emptyOrZeros = false;
-    // Listed records whose name the other edition reads plainly better: in the
-    // Chinese edition, names that are Shift-JIS throughout and hold a lead byte Big5
-    // has not (81 to A0, where Shift-JIS keeps its kana), which Big5 would show as
-    // replacement characters. The Japanese edition cannot read a Big5 name at all,
-    // so such names are among unreadableNames.
+    // Listed records whose name the other edition reads plainly better: well-formed
+    // in its encoding, with kana or everyday characters, where this edition shows
+    // replacement, private-use or unassigned characters (as its code tables say). A
+    // name the edition cannot read at all is not listed and is among unreadableNames.
     std::vector<int> otherEditionNames;
 
     bool suspicious() const {
@@ -39,7 +39,8 @@ struct FileSuspicion {
 
 // The listed records of `table`, loaded for `edition`, whose names read as the
 // other edition's (FileSuspicion::otherEditionNames).
-std::vector<int> NamesOfTheOtherEdition(const TreasureTable &table, Edition edition);
+std::vector<int> NamesOfTheOtherEdition(const TreasureTable &table, Edition edition,
+                                        const CodeTables &tables);
 
 // Fewer bytes than a whole table, and all of them zero (or none at all).
 bool IsShortAndBlank(std::span<const std::uint8_t> bytes);

@@ -19,8 +19,12 @@ TableMerge MergeTables(const TreasureTable &base, const TreasureTable &disk,
     TableMerge merge;
     merge.table = mine;
     for (std::size_t i = 0; i < TreasureSlots; ++i) {
-        if (SameRecord(disk, base, i) || SameRecord(disk, mine, i))
-            continue; // only this side changed it, or both alike
+        if (SameRecord(disk, base, i))
+            continue; // only this side changed it, if any
+        if (SameRecord(disk, mine, i)) {
+            merge.alike.push_back(static_cast<int>(i));
+            continue;
+        }
         if (!SameRecord(mine, base, i)) {
             merge.conflicts.push_back(static_cast<int>(i));
             continue;

@@ -14,6 +14,8 @@ struct TableMerge {
     TreasureTable table;
     // Records the other program changed and this side did not: they come from the disk.
     std::vector<int> fromDisk;
+    // Records both sides changed to the same: the disk already holds this side's change.
+    std::vector<int> alike;
     // Records both sides changed, each differently: no merge can keep both.
     std::vector<int> conflicts;
     // The header was changed on both sides, differently.

@@ -1,5 +1,7 @@
 #include "pictures/archive_source.h"
 
+#include "common/error_kinds.h"
+
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -64,9 +66,18 @@ private:
 Result<std::unique_ptr<ArchiveSource>> OpenArchiveFile(const std::filesystem::path &path) {
     const std::string name = PathText(path);
     std::error_code error;
+    // A folder, a pipe or a device has no size to read pictures by; the system's
+    // reason for that ("Operation not supported") would not tell the user what is wrong.
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return Error{
+            name + ": cannot open the picture archive: it is not a file but " +
+                (std::filesystem::is_directory(status) ? "a folder" : "a pipe or a device") +
+                "; give the path of the game's Grp/KAhou.N12 (or a copy of it)",
+            ErrorKind::BadData};
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error)
-        return Error{name + ": cannot open the picture archive: " + error.message()};
+        return Error{name + ": cannot open the picture archive: " + error.message(), KindOf(error)};
     if (size > static_cast<std::uintmax_t>(INT64_MAX))
         return Error{name + ": cannot open the picture archive: the file is too large"};
     auto source = std::make_unique<FileSource>(name, static_cast<std::int64_t>(size));

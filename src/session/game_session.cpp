@@ -2,6 +2,7 @@
 
 #include "codec/code_table_folders.h"
 #include "codec/code_tables.h"
+#include "common/error_kinds.h"
 #include "common/path_text.h"
 
 #ifndef _WIN32
@@ -66,10 +67,26 @@ Result<fs::path> SettlePrefix(Edition edition, const LocatedGame &source, const 
 
 Status CheckNamedFile(const fs::path &path) {
     std::error_code ec;
-    if (fs::is_regular_file(path, ec))
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::regular)
         return {};
-    return Error{Quoted(path) + " is not an edit-data file: " +
-                 (fs::exists(path, ec) ? "not a regular file" : "no such file")};
+    if (status.type() == fs::file_type::not_found)
+        return Error{Quoted(path) +
+                         " is not an edit-data file: no such file; check the path (a file "
+                         "named here is never created)",
+                     ErrorKind::NotFound};
+    // A folder on the way that may not be read is no missing file: the user can fix it.
+    if (ec)
+        return Error{Quoted(path) + " cannot be read: " + ec.message() +
+                         "; give yourself read permission for it and the folders above it, or "
+                         "copy the game's EDIT folder somewhere readable and name the copy",
+                     KindOf(ec)};
+    return Error{Quoted(path) + " is not an edit-data file: it is " +
+                     (status.type() == fs::file_type::directory
+                          ? "a folder"
+                          : "not a file (a pipe or a device)") +
+                     "; name the game's KDATA000.12T",
+                 ErrorKind::BadData};
 }
 
 // A located file may be missing, since the game writes it on its first save; but a
@@ -84,9 +101,13 @@ Status CheckLocatedFile(const GamePaths &paths) {
     if (folder.type() == fs::file_type::directory)
         return {};
     const bool missing = folder.type() == fs::file_type::not_found;
-    return Error{Quoted(file) + " cannot be read: " +
-                 (missing || !ec ? std::string("its folder does not exist")
-                                 : "its folder: " + ec.message())};
+    if (missing || !ec)
+        return Error{Quoted(file) + " cannot be read: its folder does not exist",
+                     ErrorKind::NotFound};
+    return Error{Quoted(file) + " cannot be read: its folder: " + ec.message() +
+                     "; give yourself read permission for the prefix's folders (drive_c and "
+                     "below), or name another prefix with --prefix DIR",
+                 KindOf(ec)};
 }
 
 Status OpenArchive(Edition edition, bool named, GameSession &session) {

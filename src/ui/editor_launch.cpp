@@ -123,11 +123,20 @@ Launch LaunchEditor(const EditorArguments &arguments, UserMessages &messages, QS
     // new file of a mistyped name.
     const fs::path &file = *arguments.editData;
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
+    if (const fs::file_status status = fs::status(file, ec);
+        status.type() != fs::file_type::regular) {
+        // Each case says what the user can do about it.
+        QString why;
+        if (status.type() == fs::file_type::not_found)
+            why = QStringLiteral("不存在。\n请检查路径:这里给出的文件不会被新建。");
+        else if (ec)
+            why = QStringLiteral("无法读取(%1)。\n请给自己读取它及其上层文件夹的权限,"
+                                 "或把游戏的EDIT文件夹复制到可读的地方,再打开副本。")
+                      .arg(QString::fromStdString(ec.message()));
+        else
+            why = QStringLiteral("不是文件(是文件夹、管道或设备)。\n请给出游戏的KDATA000.12T。");
         messages.show(UserMessages::Icon::Critical,
-                      QStringLiteral("无法读取编辑数据文件:\n\"%1\" %2")
-                          .arg(FromPath(file), fs::exists(file, ec) ? QStringLiteral("不是文件")
-                                                                    : QStringLiteral("不存在")));
+                      QStringLiteral("无法读取编辑数据文件:\n\"%1\" %2").arg(FromPath(file), why));
         return {nullptr, 1};
     }
     GamePaths paths;

@@ -73,8 +73,10 @@ MainWindow::MainWindow(TreasureDocument &document, QWidget *parent)
     m_document.setPendingEdits([this] {
         PendingEdits pending;
         pending.any = hasUnappliedEdits();
-        if (pending.any)
+        if (pending.any) {
             pending.treasure = m_editors->loadedName();
+            pending.record = m_selectedIndex;
+        }
         return pending;
     });
 

@@ -1,5 +1,6 @@
 #include "ui/message_box_messages.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -88,20 +89,57 @@ MessageBoxMessages::ask(QMessageBox::Icon icon, const QString &text,
     return QMessageBox::StandardButton(box.exec());
 }
 
-UserMessages::DiskChangeChoice MessageBoxMessages::askAboutDiskChange(const QString &text) {
+UserMessages::DiskChangeChoice MessageBoxMessages::askAboutDiskChange(const QString &text,
+                                                                      bool offerMerge) {
     QMessageBox box(QMessageBox::Warning, NoTitle, text, QMessageBox::NoButton, m_parent);
-    QPushButton *reload = box.addButton(QStringLiteral("重新读取"), QMessageBox::DestructiveRole);
-    QPushButton *overwrite = box.addButton(QStringLiteral("覆盖"), QMessageBox::AcceptRole);
+    // Each answer says what it does with whose changes.
+    QPushButton *merge = offerMerge ? box.addButton(QStringLiteral("合并(保留双方的修改,不保存)"),
+                                                    QMessageBox::AcceptRole)
+                                    : nullptr;
+    QPushButton *reload =
+        box.addButton(QStringLiteral("重新读取(放弃这里的修改)"), QMessageBox::DestructiveRole);
+    QPushButton *overwrite = box.addButton(
+        QStringLiteral("覆盖(保留这里的修改,其他程序的版本留作备份)"), QMessageBox::AcceptRole);
     QPushButton *cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
-    // Either other answer loses someone's change: Enter and Escape lose nothing.
-    box.setDefaultButton(cancel);
+    // Either loss of a change takes a click on its own button: Enter merges, which
+    // loses nothing, or else cancels, as Escape does.
+    box.setDefaultButton(merge ? merge : cancel);
     box.setEscapeButton(cancel);
     box.exec();
+    if (merge && box.clickedButton() == merge)
+        return DiskChangeChoice::Merge;
     if (box.clickedButton() == reload)
         return DiskChangeChoice::Reload;
     if (box.clickedButton() == overwrite)
         return DiskChangeChoice::Overwrite;
     return DiskChangeChoice::Cancel;
+}
+
+bool MessageBoxMessages::keepWaiting(const QString &text, int waitedMs) {
+    // A wait that ends at once shows nothing: a box that flashes is worse.
+    constexpr int ShowAfterMs = 300;
+    if (!m_wait && waitedMs >= ShowAfterMs) {
+        m_wait = new QProgressDialog(text, QStringLiteral("停止等待"), 0, 0, m_parent);
+        m_wait->setWindowTitle(NoTitle);
+        m_wait->setWindowModality(Qt::WindowModal);
+        m_wait->setMinimumDuration(0);
+        m_wait->setAutoClose(false);
+        m_wait->setAutoReset(false);
+        m_wait->show();
+    }
+    if (!m_wait) {
+        // Until the modal box shows, the window's input waits: a click there must not
+        // start another edit in the middle of the save.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
+    }
+    m_wait->setLabelText(text);
+    QCoreApplication::processEvents();
+    return !m_wait->wasCanceled();
+}
+
+void MessageBoxMessages::waitEnded() {
+    delete m_wait;
 }
 
 } // namespace treasure::ui

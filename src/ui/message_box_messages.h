@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QWidget>
 
 namespace treasure::ui {
@@ -19,7 +20,9 @@ public:
     SaveChoice askToSaveChanges(const QString &text) override;
     EditChoice askToApplyEdits(const QString &text, const QString &treasure) override;
     bool confirm(const QString &text) override;
-    DiskChangeChoice askAboutDiskChange(const QString &text) override;
+    DiskChangeChoice askAboutDiskChange(const QString &text, bool offerMerge) override;
+    bool keepWaiting(const QString &text, int waitedMs) override;
+    void waitEnded() override;
 
 private:
     // A modal question with the given buttons and captions; the button clicked.
@@ -29,6 +32,7 @@ private:
         QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton);
 
     QPointer<QWidget> m_parent;
+    QPointer<QProgressDialog> m_wait; // while a wait is shown
 };
 
 } // namespace treasure::ui

@@ -22,8 +22,18 @@ bool QuestionGate::confirm(const QString &text) {
     return opened([&] { return m_messages.confirm(text); });
 }
 
-UserMessages::DiskChangeChoice QuestionGate::askAboutDiskChange(const QString &text) {
-    return opened([&] { return m_messages.askAboutDiskChange(text); });
+UserMessages::DiskChangeChoice QuestionGate::askAboutDiskChange(const QString &text,
+                                                                bool offerMerge) {
+    return opened([&] { return m_messages.askAboutDiskChange(text, offerMerge); });
+}
+
+// The wait handles events only inside this call: the watcher must not ask then.
+bool QuestionGate::keepWaiting(const QString &text, int waitedMs) {
+    return opened([&] { return m_messages.keepWaiting(text, waitedMs); });
+}
+
+void QuestionGate::waitEnded() {
+    m_messages.waitEnded();
 }
 
 } // namespace treasure::ui

@@ -19,7 +19,9 @@ public:
     SaveChoice askToSaveChanges(const QString &text) override;
     EditChoice askToApplyEdits(const QString &text, const QString &treasure) override;
     bool confirm(const QString &text) override;
-    DiskChangeChoice askAboutDiskChange(const QString &text) override;
+    DiskChangeChoice askAboutDiskChange(const QString &text, bool offerMerge) override;
+    bool keepWaiting(const QString &text, int waitedMs) override;
+    void waitEnded() override;
 
 private:
     // Counts the question as open for as long as `ask` runs.

@@ -21,6 +21,13 @@ RecordCommand::RecordCommand(const QString &text, TreasureTable &table, int inde
     : QUndoCommand(text), m_table(table), m_index(index), m_before(std::move(before)),
       m_after(std::move(after)), m_applied(std::move(applied)) {}
 
+void RecordCommand::takeOver(int index, const RecordState &state) {
+    if (index != m_index)
+        return;
+    m_before = state;
+    m_after = state;
+}
+
 void RecordCommand::undo() {
     m_before.storeInto(m_table, m_index);
     m_applied(m_index);

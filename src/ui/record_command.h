@@ -34,6 +34,11 @@ public:
 
     int index() const { return m_index; }
 
+    // Another program's version of record `index` came into the table in place of
+    // one the user had not changed: undo and redo leave it as it now is, or they would
+    // silently put back the version it replaced.
+    void takeOver(int index, const RecordState &state);
+
 private:
     TreasureTable &m_table;
     int m_index;

@@ -2,11 +2,13 @@
 
 #include "data/edit_data_file.h"
 #include "ui/edit_data_watcher.h"
+#include "ui/gbk_qt.h"
 #include "ui/path_qt.h"
 #include "ui/prefix_caption.h"
 #include "ui/record_command.h"
 
 #include <QUndoStack>
+#include <algorithm>
 
 namespace treasure::ui {
 
@@ -152,9 +154,21 @@ void TreasureDocument::diskChanged() {
             reload();
         return;
     }
-    switch (m_gate.askAboutDiskChange(changedText() + QLatin1Char('\n') + lossText(pending) +
-                                      tr("\n重新读取:放弃这里的修改;覆盖:放弃其他程序的修改"
-                                         "(其他程序的版本留作备份)。"))) {
+    // Typed edits count as a change of their treasure: a merge would replace them.
+    const Result<TableMerge> merge = m_session->file->mergeWithDisk(m_session->table);
+    const bool canMerge = merge.ok() && merge->clean() &&
+                          std::find(merge->fromDisk.begin(), merge->fromDisk.end(),
+                                    pending.record) == merge->fromDisk.end();
+    QString text = changedText() + QLatin1Char('\n') + lossText(pending);
+    if (canMerge)
+        text += tr("\n合并:保留这里的修改,并读入其他程序对其他宝物的修改(不保存)。");
+    else if (merge.ok() && !merge->clean())
+        text += QLatin1Char('\n') + conflictText(*merge);
+    text += tr("\n重新读取:放弃这里的修改;覆盖:放弃其他程序的修改(其他程序的版本留作备份)。");
+    switch (m_gate.askAboutDiskChange(text, canMerge)) {
+    case UserMessages::DiskChangeChoice::Merge:
+        mergeFromDisk(pendingEdits());
+        break;
     case UserMessages::DiskChangeChoice::Reload:
         reload();
         break;
@@ -166,8 +180,62 @@ void TreasureDocument::diskChanged() {
     }
 }
 
+void TreasureDocument::mergeFromDisk(const PendingEdits &pending) {
+    EditDataFile &file = *m_session->file;
+    // Compared again: the other program may have saved once more while the user read
+    // the question.
+    const Result<TableMerge> check = file.mergeWithDisk(m_session->table);
+    const bool stillClean = check.ok() && check->clean() &&
+                            std::find(check->fromDisk.begin(), check->fromDisk.end(),
+                                      pending.record) == check->fromDisk.end();
+    const Result<TableMerge> merge = stillClean ? file.takeDiskChanges(m_session->table) : check;
+    if (!merge.ok()) {
+        m_gate.show(UserMessages::Icon::Critical,
+                    tr("无法读取编辑数据文件:\n") + QString::fromStdString(merge.error().message));
+        return;
+    }
+    if (!stillClean || !merge->clean()) {
+        m_gate.show(UserMessages::Icon::Warning,
+                    tr("其他程序刚刚又修改了编辑数据文件,没有合并。") +
+                        (merge->clean() ? QString() : QLatin1Char('\n') + conflictText(*merge)));
+        m_watcher->rearm(); // asked again about the file as it now is
+        return;
+    }
+    // The file now known is the disk's: what it holds of the merged treasures, and of
+    // those both sides changed alike, is no longer unsaved.
+    for (const std::vector<int> *taken : {&merge->fromDisk, &merge->alike})
+        for (const int index : *taken) {
+            m_savedTable.records[std::size_t(index)] = merge->table.records[std::size_t(index)];
+            m_savedTable.listed.set(std::size_t(index),
+                                    merge->table.listed.test(std::size_t(index)));
+        }
+    takeOtherVersions(merge->table, merge->fromDisk);
+    // Undo back to the clean state gives the file as read, less the treasures both
+    // sides changed alike: that is not the file any more.
+    if (!merge->alike.empty())
+        m_undoStack->resetClean();
+    m_gate.show(UserMessages::Icon::Information,
+                tr("已合并另一程序对%1件宝物的修改:%2\n这里的修改尚未保存。")
+                    .arg(merge->fromDisk.size())
+                    .arg(treasureNames(merge->fromDisk)));
+}
+
+void TreasureDocument::takeOtherVersions(const TreasureTable &merged,
+                                         const std::vector<int> &fromDisk) {
+    m_session->table = merged;
+    for (const int index : fromDisk) {
+        const RecordState state = RecordState::Of(merged, index);
+        // The stack owns its commands and hands them out as const only so that no one
+        // changes what undo does by accident; this is on purpose.
+        for (int i = 0; i < m_undoStack->count(); ++i)
+            const_cast<RecordCommand *>(static_cast<const RecordCommand *>(m_undoStack->command(i)))
+                ->takeOver(index, state);
+        emit recordChanged(index);
+    }
+}
+
 bool TreasureDocument::save() {
-    return m_session->file && saveChecked(IfChangedOnDisk::Refuse);
+    return m_session->file && saveChecked(IfChangedOnDisk::Merge);
 }
 
 bool TreasureDocument::saveChecked(IfChangedOnDisk ifChanged) {
@@ -179,36 +247,77 @@ bool TreasureDocument::saveChecked(IfChangedOnDisk ifChanged) {
     return saveAsked(ifChanged);
 }
 
+Result<SaveReport> TreasureDocument::saveWaiting(IfChangedOnDisk ifChanged) {
+    EditDataFile &file = *m_session->file;
+    file.setLockWait([this](std::chrono::milliseconds waited) {
+        return m_gate.keepWaiting(
+            tr("另一个程序正在保存编辑数据文件,等它保存完毕后再保存……\n已等待 %1 秒。")
+                .arg(waited.count() / 1000),
+            int(waited.count()));
+    });
+    Result<SaveReport> saved = file.save(m_session->table, ifChanged);
+    file.setLockWait({});
+    m_gate.waitEnded();
+    return saved;
+}
+
 bool TreasureDocument::saveAsked(IfChangedOnDisk ifChanged) {
     EditDataFile &file = *m_session->file;
-    Status failed = file.SaveTreasureTable(m_session->table, ifChanged);
-    // The core refused because another program changed the file: the user decides.
-    if (!failed.ok() && ifChanged == IfChangedOnDisk::Refuse) {
-        const Result<DiskState> state = file.diskState();
-        if (state.ok() && *state == DiskState::Changed) {
-            const UserMessages::DiskChangeChoice choice = m_gate.askAboutDiskChange(
-                changedText() + tr("\n保存会覆盖其他程序的修改。\n重新读取:放弃这里的修改;"
-                                   "覆盖:放弃其他程序的修改(其他程序的版本留作备份)。"));
-            if (choice == UserMessages::DiskChangeChoice::Reload) {
-                reload();
-                return false;
-            }
-            if (choice == UserMessages::DiskChangeChoice::Cancel)
-                return false;
-            failed = file.SaveTreasureTable(m_session->table, IfChangedOnDisk::Overwrite);
+    Result<SaveReport> saved = saveWaiting(ifChanged);
+    // The core merged whatever it could: only a treasure changed on both sides is left
+    // for the user to decide.
+    if (!saved.ok() && saved.error().kind == ErrorKind::ChangedOnDisk &&
+        ifChanged != IfChangedOnDisk::Overwrite) {
+        const Result<TableMerge> merge = file.mergeWithDisk(m_session->table);
+        const QString both = merge.ok() ? conflictText(*merge) + QLatin1Char('\n') : QString();
+        const UserMessages::DiskChangeChoice choice =
+            m_gate.askAboutDiskChange(changedText() + QLatin1Char('\n') + both +
+                                          tr("覆盖:保留这里的修改,其他程序的版本留作备份;"
+                                             "重新读取:放弃这里的修改,读取其他程序的版本。"),
+                                      false);
+        if (choice == UserMessages::DiskChangeChoice::Reload) {
+            reload();
+            return false;
         }
+        if (choice != UserMessages::DiskChangeChoice::Overwrite)
+            return false;
+        saved = saveWaiting(IfChangedOnDisk::Overwrite);
     }
     m_watcher->watch(file.path());
-    if (!failed.ok()) {
-        m_gate.show(UserMessages::Icon::Critical,
-                    tr("保存失败!!\n") + QString::fromStdString(failed.error().message));
+    if (!saved.ok()) {
+        m_gate.show(UserMessages::Icon::Critical, failureText(saved.error()));
         return false;
     }
+    // The file holds the other program's changes to treasures this side left alone:
+    // the table takes them, or the next save would take them out again.
+    takeOtherVersions(saved->table, saved->mergedRecords);
     // The one place a save marks the table saved.
     m_savedTable = m_session->table;
     m_undoStack->setClean();
-    m_gate.show(UserMessages::Icon::Warning, QStringLiteral("保存完成!!"));
+    QString text = QStringLiteral("保存完成!!");
+    if (!saved->mergedRecords.empty())
+        text += tr("\n已合并另一程序对%1件宝物的修改:%2")
+                    .arg(saved->mergedRecords.size())
+                    .arg(treasureNames(saved->mergedRecords));
+    for (const std::string &warning : saved->warnings)
+        text += QLatin1Char('\n') + QString::fromStdString(warning);
+    m_gate.show(UserMessages::Icon::Warning, text);
     return true;
+}
+
+QString TreasureDocument::failureText(const Error &error) const {
+    const QString reason = QString::fromStdString(error.message);
+    switch (error.kind) {
+    case ErrorKind::Cancelled:
+        return tr("没有保存:编辑数据文件正被另一个程序使用,等待已停止。\n"
+                  "等那个程序保存完毕(或关闭它)后,再保存一次;这里的修改都还在。");
+    case ErrorKind::Locked:
+        return tr("没有保存:编辑数据文件一直被另一个程序占用。\n"
+                  "关闭正在保存这个文件的程序后,再保存一次;这里的修改都还在。\n") +
+               reason;
+    default:
+        return tr("保存失败!!\n") + reason;
+    }
 }
 
 void TreasureDocument::reload() {
@@ -250,6 +359,32 @@ QString TreasureDocument::lossText(const PendingEdits &pending) const {
     return tr("这里还有:") + lost.join(tr("、")) + tr("。");
 }
 
+QString TreasureDocument::treasureNames(const std::vector<int> &indexes) const {
+    // Enough to recognise them; a long list would hide the question.
+    constexpr std::size_t Named = 10;
+    QString names;
+    for (std::size_t i = 0; i < indexes.size() && i < Named; ++i) {
+        const std::size_t at = std::size_t(indexes[i]);
+        QString name = StoredToQString(tables(), edition(), table().records[at].Name()).trimmed();
+        if (name.isEmpty())
+            name = tr("第%1号").arg(indexes[i]);
+        names += tr("「%1」").arg(name);
+    }
+    if (indexes.size() > Named)
+        names += tr("等%1件").arg(indexes.size());
+    return names;
+}
+
+QString TreasureDocument::conflictText(const TableMerge &merge) const {
+    QString text;
+    if (!merge.conflicts.empty())
+        text = tr("这里和其他程序都修改了:%1,无法合并。").arg(treasureNames(merge.conflicts));
+    if (merge.headerConflict)
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) +
+                tr("这里和其他程序都修改了文件开头的标识,无法合并。");
+    return text;
+}
+
 QString TreasureDocument::changedText() const {
     return tr("编辑数据文件已被其他程序修改:\n") + fileAndPrefix();
 }
@@ -258,15 +393,24 @@ QString TreasureDocument::suspicionText() const {
     const FileSuspicion &found = m_session->file->suspicion();
     QString text = tr("这个文件看起来不是%1的编辑数据文件:\n%2")
                        .arg(EditionCaption(edition()), fileAndPrefix());
-    if (found.unknownHeader)
+    const QString other =
+        EditionCaption(edition() == Edition::Japanese ? Edition::Chinese : Edition::Japanese);
+    if (found.emptyOrZeros)
+        text += tr("\n文件是空的,或只有零字节:保存会写入一整张宝物表。");
+    else if (found.unknownHeader)
         text += tr("\n开头不是编辑数据文件的标识。");
-    if (!found.unreadableNames.empty()) {
-        QStringList indexes;
-        for (const int index : found.unreadableNames)
-            indexes.append(QString::number(index));
-        text += tr("\n第 %1 号记录的名字本版本无法读取,是否是另一版本的文件?")
-                    .arg(indexes.join(QStringLiteral(", ")));
-    }
+    const auto indexes = [](const std::vector<int> &records) {
+        QStringList list;
+        for (const int index : records)
+            list.append(QString::number(index));
+        return list.join(QStringLiteral(", "));
+    };
+    if (!found.unreadableNames.empty())
+        text += tr("\n第 %1 号记录的名字本版本无法读取,是否是%2的文件?")
+                    .arg(indexes(found.unreadableNames), other);
+    if (!found.otherEditionNames.empty())
+        text += tr("\n第 %1 号记录的名字按%2读取才通顺:这看起来是%2的文件,请以%2打开。")
+                    .arg(indexes(found.otherEditionNames), other);
     return text;
 }
 

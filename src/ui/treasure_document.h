@@ -21,6 +21,7 @@ class EditDataWatcher;
 struct PendingEdits {
     bool any = false;
     QString treasure; // the name of the treasure they belong to, as the list shows it
+    int record = -1;  // and its index
 };
 
 // One open game: its table, the edit-data file and picture archive behind it, the
@@ -55,7 +56,9 @@ public:
     QString shownPrefix() const;
 
     // Bumped by every load of the table: a record worked out against an older table is
-    // never stored into the new one.
+    // never stored into the new one. A merge of another program's changes leaves it:
+    // it takes only treasures the user did not change, and never while a question
+    // (during which a record may be worked out) is open.
     std::uint64_t generation() const { return m_generation; }
 
     // Every question and message about this document goes through here, one at a time.
@@ -110,6 +113,12 @@ private:
     void diskChanged();
     bool saveChecked(IfChangedOnDisk ifChanged);
     bool saveAsked(IfChangedOnDisk ifChanged);
+    Result<SaveReport> saveWaiting(IfChangedOnDisk ifChanged);
+    void mergeFromDisk(const PendingEdits &pending);
+    void takeOtherVersions(const TreasureTable &merged, const std::vector<int> &fromDisk);
+    QString treasureNames(const std::vector<int> &indexes) const;
+    QString conflictText(const TableMerge &merge) const;
+    QString failureText(const Error &error) const;
     void rememberSavedTable();
     int recordsUnsaved() const;
     PendingEdits pendingEdits() const;

@@ -10,7 +10,7 @@ class UserMessages {
 public:
     enum class Icon { Critical, Warning, Information };
     enum class SaveChoice { Save, Discard, Cancel };
-    enum class DiskChangeChoice { Reload, Overwrite, Cancel };
+    enum class DiskChangeChoice { Merge, Reload, Overwrite, Cancel };
     enum class EditChoice { Apply, Discard, Cancel };
 
     virtual ~UserMessages() = default;
@@ -33,8 +33,21 @@ public:
 
     // Asked when another program changed the edit-data file while the window holds
     // changes of its own: read the file anew (dropping them), write over the other
-    // program's change, or leave both as they are.
-    virtual DiskChangeChoice askAboutDiskChange(const QString &text) = 0;
+    // program's change, or leave both as they are; with `offerMerge` (no treasure was
+    // changed on both sides) also take the other program's changes beside our own.
+    virtual DiskChangeChoice askAboutDiskChange(const QString &text, bool offerMerge) = 0;
+
+    // Asked between the short steps of a wait for another program's save of the file
+    // (every few tens of milliseconds, `waitedMs` since the wait began): shows the
+    // wait and says whether to go on; false stops it. Whatever shows the wait may
+    // handle its own events here, and only here. The default waits without a word.
+    virtual bool keepWaiting(const QString &text, int waitedMs) {
+        (void)text;
+        (void)waitedMs;
+        return true;
+    }
+    // The wait is over (the file is ours, the wait was stopped or ran out).
+    virtual void waitEnded() {}
 };
 
 } // namespace treasure::ui

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace treasure::cli::testing {
@@ -118,6 +119,22 @@ std::string SampleEditData(const CodeTables &tables, Edition edition) {
 std::string EditionName(const ::testing::TestParamInfo<Edition> &info) {
     return info.param == Edition::Japanese ? "Japanese" : "Chinese";
 }
+
+#ifndef _WIN32
+bool HoldsForAnOrdinaryUser(const std::function<bool()> &check) {
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        constexpr uid_t ordinaryUser = 65534;
+        if (geteuid() == 0 && (setgid(ordinaryUser) != 0 || setuid(ordinaryUser) != 0))
+            _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+#endif
 
 fs::path TestFolder(std::string_view prefix) {
     const auto *test = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -39,6 +39,12 @@ std::string SampleEditData(const CodeTables &tables, Edition edition);
 inline constexpr int SampleUsed[] = {0, 1, 4};
 inline constexpr int OddRecord = 4; // tactic 31, enabled 2
 
+#ifndef _WIN32
+// Runs `check` in a child process as an ordinary user (nobody), since permissions bind
+// an administrator nowhere; true when it returned true there.
+bool HoldsForAnOrdinaryUser(const std::function<bool()> &check);
+#endif
+
 // A new empty folder for one test, named after it.
 fs::path TestFolder(std::string_view prefix);
 

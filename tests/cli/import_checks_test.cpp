@@ -9,6 +9,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -364,6 +365,72 @@ TEST(ImportFile, OneThatCannotBeOpenedIsNamedWithTheReason) {
 
     ASSERT_EQ(source.problems.size(), 1u);
     EXPECT_EQ(source.problems.front(), in.string() + ": cannot be read: " + std::strerror(EMFILE));
+}
+#endif
+
+#ifndef _WIN32
+// Files that are not what they should be, each named with what to do instead of the
+// system's bare reason ("Operation not supported", or "no such file" for a folder
+// the user may not read).
+TEST_P(ImportChecks, FilesThatAreNotWhatTheyShouldBeAreNamedWithWhatToDo) {
+    const fs::path pipe = folder / "KAhou.N12";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path closed = folder / "closed";
+    fs::create_directories(closed);
+    fs::copy_file(dataFile, closed / "KDATA000.12T");
+    struct Case {
+        const char *name;
+        std::vector<std::string> words;
+        int code;
+        std::string says;
+        std::string never;
+        bool asOrdinaryUser = false;
+    };
+    const std::string out = (folder / "out").string();
+    const Case cases[] = {
+        {"a pipe as the archive",
+         {"pictures", pipe.string(), out},
+         1,
+         "it is not a file but a pipe or a device; give the path of the game's Grp/KAhou.N12",
+         "not supported"},
+        {"a folder as the archive",
+         {"pictures", folder.string(), out},
+         1,
+         "it is not a file but a folder",
+         "not supported"},
+        {"a folder as the edit-data file",
+         {"list", "--edition", editionWord(), closed.string()},
+         1,
+         "is not an edit-data file: it is a folder",
+         "no such file"},
+        {"a file that is not there",
+         {"list", "--edition", editionWord(), (folder / "none.12T").string()},
+         1,
+         "no such file; check the path",
+         "cannot be read"},
+        {"a folder the user may not read",
+         {"list", "--edition", editionWord(), (closed / "KDATA000.12T").string()},
+         1,
+         "read permission",
+         "no such file",
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.asOrdinaryUser) {
+            EXPECT_EQ(run(c.words), c.code) << err;
+            EXPECT_NE(err.find(c.says), std::string::npos) << err;
+            EXPECT_EQ(err.find(c.never), std::string::npos) << err;
+            continue;
+        }
+        ::chmod(closed.c_str(), 0700);
+        const bool held = HoldsForAnOrdinaryUser([&] {
+            return run(c.words) == c.code && err.find(c.says) != std::string::npos &&
+                   err.find(c.never) == std::string::npos;
+        });
+        ::chmod(closed.c_str(), 0755);
+        EXPECT_TRUE(held);
+    }
 }
 #endif
 

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace treasure::cli::testing {
 namespace {
 
@@ -148,6 +152,19 @@ TEST_P(Locate, AMissingFileIsEmptyOnlyWhereTheGameKeepsIt) {
     EXPECT_TRUE(out.empty());
     EXPECT_NE(run({"list", "--edition", editionWord(), located.string()}), 0);
     EXPECT_NE(err.find("is not an edit-data file: no such file"), std::string::npos) << err;
+
+#ifndef _WIN32
+    // A drive_c the user may not read is no missing game: said so, with what to do (as
+    // an ordinary user).
+    const fs::path driveC = builder->root() / "drive_c";
+    ::chmod(driveC.c_str(), 0700);
+    const bool said = HoldsForAnOrdinaryUser([&] {
+        return locate("list") == 1 &&
+               err.find("give yourself read permission") != std::string::npos;
+    });
+    ::chmod(driveC.c_str(), 0755);
+    EXPECT_TRUE(said);
+#endif
 
     fs::remove_all(located.parent_path());
     EXPECT_EQ(locate("list"), 1);

@@ -96,5 +96,40 @@ TEST_F(OtherEditionTest, NamesTheEditionCannotReadAreNamedAndKeepTheirReading) {
     EXPECT_FALSE(own.suspicion().suspicious());
 }
 
+// Each edition's file read as the other: the names are compared as both editions
+// read them, with the code tables of the edition opened.
+TEST(FileSuspicion, NamesAreReadInBothEditionsAndTheBetterReadingWins) {
+    struct Case {
+        const char *name;
+        Edition edition; // opened as
+        std::string_view bytes;
+        bool other;
+    };
+    const std::string big5Name = std::string(Big5Bao) + std::string(Big5Wu);
+    const Case cases[] = {
+        {"kana, opened as Chinese", Edition::Chinese, "\x82\xC9\x82\xB6", true},
+        {"first-level kanji, opened as Chinese", Edition::Chinese, "\x93\x81\x8E\x71", true},
+        // Lead bytes Big5 has too; the second bytes it has not.
+        {"second-level kanji only, opened as Chinese", Edition::Chinese, "\xE0\x90\xE0\x91", true},
+        {"Big5 name, opened as Chinese", Edition::Chinese, big5Name, false},
+        {"letters, opened as Chinese", Edition::Chinese, "ABC", false},
+        {"Big5 name, opened as Japanese", Edition::Japanese, big5Name, true},
+        {"kana, opened as Japanese", Edition::Japanese, "\x82\xC9\x82\xB6", false},
+        // Valid in both encodings: the edition opened reads it plainly.
+        {"kanji Big5 could read, opened as Japanese", Edition::Japanese, "\xE0\xA1\xE0\xA2", false},
+    };
+    const CodeTables japanese = JapaneseTables();
+    const CodeTables chinese = ChineseTables();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TreasureTable table;
+        table.records[4] = RecordNamed(c.bytes, 1);
+        table.listed.set(4);
+        const CodeTables &tables = c.edition == Edition::Japanese ? japanese : chinese;
+        EXPECT_EQ(NamesOfTheOtherEdition(table, c.edition, tables),
+                  c.other ? std::vector<int>{4} : std::vector<int>{});
+    }
+}
+
 } // namespace
 } // namespace treasure

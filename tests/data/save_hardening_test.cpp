@@ -171,6 +171,10 @@ TEST(TableMerge, TakesEachRecordAndTheHeaderFromTheSideThatChangedIt) {
         const TableMerge merge = MergeTables(base, disk, mine);
         EXPECT_EQ(merge.fromDisk, c.fromDisk);
         EXPECT_EQ(merge.conflicts, c.conflicts);
+        // Changed alike on both sides: named apart, since the disk already holds it.
+        EXPECT_EQ(merge.alike, std::string_view(c.name) == "alike on both sides"
+                                   ? std::vector<int>{1}
+                                   : std::vector<int>{});
         EXPECT_EQ(merge.headerConflict, c.headerConflict);
         if (!merge.clean())
             continue;

@@ -1,9 +1,10 @@
 // Random editing sessions, seeded and repeatable, checked after every step against
 // what a person may rely on: no treasure changes unless the user applied, added or
-// removed it; a removed treasure leaves a slot the game reads as unused; typed edits never go
-// without a question; the title's mark is set whenever the table differs from the file; no listed
-// treasure is without a name; after a save the file holds the table; the highlighted row is the
-// treasure in the editors.
+// removed it; a removed treasure leaves a slot the game reads as unused; typed edits
+// never go without a question; the title's mark is set whenever the table differs
+// from the file; no listed treasure is without a name; after a save the file holds
+// the table; the highlighted row is the treasure in the editors; a merge of another
+// program's changes keeps every treasure the user changed.
 //
 // TREASURE_MODEL_STEPS sets the steps per seed (more for a longer local run);
 // TREASURE_MODEL_SEED runs one seed only. A seed that ever fails stays in Seeds.
@@ -139,6 +140,7 @@ public:
         const std::uint64_t generation = m_editor.document->generation();
         m_reloaded = false;
         m_overwritten = false;
+        m_merged = false;
 
         perform(action);
         m_reloaded = m_reloaded || m_editor.document->generation() != generation;
@@ -165,11 +167,35 @@ public:
             allowed.push_back(*undoRecord);
         if (action == Action::Redo && redoRecord)
             allowed.push_back(*redoRecord);
+        // A save or a merge may also take the other program's version of a treasure the
+        // user left as the file had it; a save says so.
+        const bool saved =
+            m_editor.messages.shown.size() > shown &&
+            m_editor.messages.shown.last().text.startsWith(QStringLiteral("保存完成!!"));
+        const TreasureTable disk = m_editor.prefix.load();
         if (!m_reloaded)
-            for (const int index : changed)
-                if (std::find(allowed.begin(), allowed.end(), index) == allowed.end())
+            for (const int index : changed) {
+                if (std::find(allowed.begin(), allowed.end(), index) != allowed.end())
+                    continue;
+                const auto at = std::size_t(index);
+                const bool theirs = (saved || m_merged) &&
+                                    before.records[at] == m_known.records[at] &&
+                                    before.listed.test(at) == m_known.listed.test(at) &&
+                                    m_editor.table().records[at] == disk.records[at];
+                if (!theirs)
                     return where + QStringLiteral("records %1 changed, only %2 may")
                                        .arg(Describe(changed), Describe(allowed));
+            }
+        // A merge keeps every treasure the user changed as the user left it.
+        if (m_merged)
+            for (int i = 0; i < TreasureSlots; ++i) {
+                const auto at = std::size_t(i);
+                if (before.records[at] != m_known.records[at] &&
+                    before.records[at] != m_editor.table().records[at])
+                    return where + QStringLiteral("the merge replaced record %1, which the user "
+                                                  "changed")
+                                       .arg(i);
+            }
 
         if (action == Action::Remove && selected >= 0 && m_editor.messages.confirmAnswer &&
             !m_reloaded) {
@@ -191,14 +217,11 @@ public:
 
         // The file as this editor last read or wrote it: another program's change that
         // the user chose not to read is not the user's unsaved work.
-        const bool saved = m_editor.messages.shown.size() > shown &&
-                           m_editor.messages.shown.last().text == QStringLiteral("保存完成!!");
-        const TreasureTable disk = m_editor.prefix.load();
         if ((saved || m_overwritten) && !SameRecords(disk, m_editor.table()))
             return where + QStringLiteral("saved, yet the file differs from the table");
         if (m_reloaded && !SameRecords(disk, m_editor.table()))
             return where + QStringLiteral("read anew, yet the table differs from the file");
-        if (saved || m_overwritten || m_reloaded)
+        if (saved || m_overwritten || m_reloaded || m_merged)
             m_known = disk;
         const bool differs = !SameRecords(m_known, m_editor.table());
         if (differs && !m_editor.window->isWindowModified())
@@ -246,7 +269,7 @@ private:
         RecordingMessages &messages = m_editor.messages;
         messages.editAnswer = UserMessages::EditChoice(below(3));
         messages.confirmAnswer = below(2) == 0;
-        messages.diskAnswer = Choice(below(3));
+        messages.diskAnswer = Choice(below(4));
         messages.answer = UserMessages::SaveChoice::Cancel;
     }
 
@@ -348,6 +371,7 @@ private:
         if (messages.diskQuestions.size() > disk) {
             m_reloaded = messages.diskAnswer == Choice::Reload;
             m_overwritten = messages.diskAnswer == Choice::Overwrite;
+            m_merged = messages.diskAnswer == Choice::Merge && messages.mergeOffers.last();
         } else if (reloadAsked) {
             m_reloaded = messages.confirmAnswer;
         }
@@ -358,6 +382,7 @@ private:
     TreasureTable m_known; // the file as the editor last read or wrote it
     bool m_reloaded = false;
     bool m_overwritten = false;
+    bool m_merged = false; // the other program's changes taken beside the user's
 };
 
 } // namespace

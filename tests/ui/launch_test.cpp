@@ -112,6 +112,7 @@ private slots:
     void readsTheCommandLine();
     void opensACopyOutsideTheGame_data();
     void opensACopyOutsideTheGame();
+    void refusesAFileThatIsNotThere_data();
     void refusesAFileThatIsNotThere();
     void opensPathsThatAreNotUtf8();
     void findsBothEditionsOnASteamDeck_data();
@@ -222,16 +223,30 @@ void LaunchTest::opensACopyOutsideTheGame() {
     QVERIFY(fs::exists(copy.string() + ".bak"));
 }
 
+void LaunchTest::refusesAFileThatIsNotThere_data() {
+    QTest::addColumn<bool>("folder"); // a folder stands at the name
+    QTest::addColumn<QString>("says");
+    QTest::newRow("nothing there") << false << QStringLiteral("不存在。\n请检查路径");
+    QTest::newRow("a folder") << true << QStringLiteral("不是文件(是文件夹、管道或设备)");
+}
+
+// What is named on the command line must be a file: the message says what stands
+// there and what to do, and nothing is created.
 void LaunchTest::refusesAFileThatIsNotThere() {
+    QFETCH(bool, folder);
+    QFETCH(QString, says);
     Machine machine;
     const fs::path missing = machine.folder(QStringLiteral("KDATA000.12T"));
+    if (folder)
+        fs::create_directories(missing);
     const Launch launch =
         machine.launch({"--edition", "ja", QString::fromStdU16String(missing.u16string())});
     QVERIFY(!launch.window);
     QCOMPARE(launch.exitCode, 1);
     QCOMPARE(machine.messages.shown.size(), 1);
-    QVERIFY(machine.messages.shown.front().text.contains(QStringLiteral("不存在")));
-    QVERIFY(!fs::exists(missing));
+    QVERIFY2(machine.messages.shown.front().text.contains(says),
+             qPrintable(machine.messages.shown.front().text));
+    QCOMPARE(fs::exists(missing), folder);
 }
 
 // A byte that is not UTF-8 in a folder's name (Latin-1 "café", as older systems

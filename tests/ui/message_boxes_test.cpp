@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +66,7 @@ private slots:
     void confirmationAnswersYesOnlyForYes();
     void diskChangeQuestionLosesNothingByDefault();
     void editQuestionKeepsTheEditsByDefault();
+    void aWaitShowsOnlyWhenItLastsAndCanBeStopped();
 };
 
 void MessageBoxesTest::messagesHaveTheirIconAndOnlyOk_data() {
@@ -124,6 +126,7 @@ void MessageBoxesTest::diskChangeQuestionLosesNothingByDefault() {
     // change takes a click on its own button.
     struct Answer {
         const char *what;
+        bool offerMerge;
         std::function<void(QMessageBox &)> give;
         UserMessages::DiskChangeChoice expected;
     };
@@ -131,29 +134,42 @@ void MessageBoxesTest::diskChangeQuestionLosesNothingByDefault() {
     const auto click = [](const char *caption) {
         return [caption](QMessageBox &box) {
             for (QAbstractButton *button : box.buttons())
-                if (button->text() == QString::fromUtf8(caption))
+                if (button->text().startsWith(QString::fromUtf8(caption)))
                     button->click();
         };
     };
     const Answer answers[] = {
-        {"Enter", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); }, Choice::Cancel},
-        {"Escape", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); }, Choice::Cancel},
-        {"reload", click("重新读取"), Choice::Reload},
-        {"overwrite", click("覆盖"), Choice::Overwrite},
-        {"cancel", click("取消"), Choice::Cancel},
+        {"Enter", false, [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); },
+         Choice::Cancel},
+        {"Escape", false, [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); },
+         Choice::Cancel},
+        {"reload", false, click("重新读取"), Choice::Reload},
+        {"overwrite", false, click("覆盖"), Choice::Overwrite},
+        {"cancel", false, click("取消"), Choice::Cancel},
+        // The merge keeps both sides' changes: Enter may take it.
+        {"Enter, merge offered", true,
+         [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); }, Choice::Merge},
+        {"Escape, merge offered", true,
+         [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); }, Choice::Cancel},
+        {"merge", true, click("合并"), Choice::Merge},
+        {"overwrite, merge offered", true, click("覆盖"), Choice::Overwrite},
     };
     MessageBoxMessages messages;
     for (const Answer &answer : answers) {
         QString title = QStringLiteral("unseen");
+        int buttons = 0;
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
             title = box->windowTitle();
+            buttons = int(box->buttons().size());
             answer.give(*box);
         });
-        const Choice choice = messages.askAboutDiskChange(QStringLiteral("已被其他程序修改"));
+        const Choice choice =
+            messages.askAboutDiskChange(QStringLiteral("已被其他程序修改"), answer.offerMerge);
         QVERIFY2(choice == answer.expected, answer.what);
+        QVERIFY2(buttons == (answer.offerMerge ? 4 : 3), answer.what);
         QVERIFY2(LooksUntitled(title), answer.what);
     }
 }
@@ -179,6 +195,33 @@ void MessageBoxesTest::editQuestionKeepsTheEditsByDefault() {
         QCOMPARE(seen.defaultButton, QMessageBox::Cancel);
         QVERIFY2(LooksUntitled(seen.title), qPrintable(seen.title));
     }
+}
+
+// The wait for another program's save: nothing shows for a short wait; a longer one
+// shows a box whose button stops it, and the box goes when the wait ends.
+void MessageBoxesTest::aWaitShowsOnlyWhenItLastsAndCanBeStopped() {
+    MessageBoxMessages messages;
+    const auto waitBox = [] {
+        return qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+    };
+    QVERIFY(messages.keepWaiting(QStringLiteral("等待"), 0));
+    QVERIFY(!waitBox());
+    QVERIFY(messages.keepWaiting(QStringLiteral("等待"), 400));
+    QProgressDialog *box = waitBox();
+    QVERIFY(box);
+    QVERIFY(LooksUntitled(box->windowTitle()));
+    QVERIFY(messages.keepWaiting(QStringLiteral("已等待 1 秒"), 1000));
+    QCOMPARE(box->labelText(), QStringLiteral("已等待 1 秒"));
+    QPushButton *stop = box->findChild<QPushButton *>();
+    QVERIFY(stop);
+    QCOMPARE(stop->text(), QStringLiteral("停止等待"));
+    stop->click();
+    QVERIFY(!messages.keepWaiting(QStringLiteral("等待"), 1020));
+    messages.waitEnded();
+    QTRY_VERIFY(!waitBox());
+    // The next wait starts afresh.
+    QVERIFY(messages.keepWaiting(QStringLiteral("等待"), 0));
+    messages.waitEnded();
 }
 
 QTEST_MAIN(MessageBoxesTest)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace treasure::uitest {
 
@@ -32,10 +33,19 @@ public:
         return confirmAnswer;
     }
 
-    DiskChangeChoice askAboutDiskChange(const QString &text) override {
+    DiskChangeChoice askAboutDiskChange(const QString &text, bool offerMerge) override {
         diskQuestions.append(text);
-        return diskAnswer;
+        mergeOffers.append(offerMerge);
+        // A person can only click the buttons there are: without the merge, cancel.
+        return diskAnswer == DiskChangeChoice::Merge && !offerMerge ? DiskChangeChoice::Cancel
+                                                                    : diskAnswer;
     }
+
+    bool keepWaiting(const QString &text, int) override {
+        waitTexts.append(text);
+        return !waitAnswer || waitAnswer(waitTexts.size());
+    }
+    void waitEnded() override { ++waitsEnded; }
 
     QList<Shown> shown;
     int questions = 0;
@@ -44,6 +54,10 @@ public:
     bool confirmAnswer = false;
     QStringList diskQuestions; // asked about another program's change, in order
     DiskChangeChoice diskAnswer = DiskChangeChoice::Cancel;
+    QList<bool> mergeOffers; // whether each of diskQuestions offered the merge
+    QStringList waitTexts;   // each step of a wait for another program's save
+    std::function<bool(qsizetype step)> waitAnswer; // go on waiting? (always when empty)
+    int waitsEnded = 0;
     QStringList editQuestions; // asked about edits not yet applied, in order
     // Tests about other things go on as if the edits had never been made.
     EditChoice editAnswer = EditChoice::Discard;
