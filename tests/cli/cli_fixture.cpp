@@ -11,8 +11,10 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace treasure::cli::testing {
 
