@@ -112,6 +112,8 @@ QWidget *MainWindow::buildClientArea() {
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("clientScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the area only follows the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(client);
     setCentralWidget(scroll);
     return client;

@@ -142,7 +142,7 @@ void MainWindowTest::tabOrderReadsLikeTheWindow() {
         QVERIFY(mark.isVisible());
         QCOMPARE(mark.markedWidget(), focused);
         QVERIFY(mark.geometry().contains(
-            QRect(focused->mapTo(window.centralWidget(), QPoint()), focused->size())));
+            QRect(focused->mapTo(mark.parentWidget(), QPoint()), focused->size())));
         QTest::keyClick(focused, Qt::Key_Tab);
     }
 

@@ -81,8 +81,12 @@ ShownEditor::ShownEditor(Edition edition, const std::vector<FixtureTreasure> &tr
     ui::Launch started = StartEditor(prefix, messages);
     document = std::move(started.document);
     window = std::move(started.window);
-    if (!window)
+    if (!window) {
+        // Say why, rather than fail later on a window that is not there.
+        for (const auto &message : messages.shown)
+            qWarning("the editor did not start: %s", qUtf8Printable(message.text));
         return;
+    }
     window->show();
     window->activateWindow();
     // Focus checks need the active window.
