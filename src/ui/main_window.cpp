@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +35,9 @@ namespace {
 const QString Title = QStringLiteral("ZelvatraFOR 日文 中文版 12.15   By Morrindel!");
 
 QString EditionCaption(Edition edition) {
-    return edition == Edition::Japanese ? QStringLiteral("日文版") : QStringLiteral("中文版");
+    return edition == Edition::Japanese
+               ? QCoreApplication::translate("treasure::ui::MainWindow", "日文版")
+               : QCoreApplication::translate("treasure::ui::MainWindow", "中文版");
 }
 
 QPixmap Artwork(const char *name) {
@@ -275,9 +278,15 @@ void MainWindow::buildCommands(QWidget *client) {
         button->setGeometry(720, y, 153, 25);
         return button;
     };
-    m_addButton = command("addButton", QStringLiteral("No.1 增加新宝物"), 200);
-    m_modifyButton = command("modifyButton", QStringLiteral("No.1-1保存修改"), 224);
-    m_saveButton = command("saveButton", QStringLiteral("No.E 保存数据"), 248);
+    m_addButton =
+        command("addButton",
+                QCoreApplication::translate("treasure::ui::MainWindow", "No.1 增加新宝物"), 200);
+    m_modifyButton =
+        command("modifyButton",
+                QCoreApplication::translate("treasure::ui::MainWindow", "No.1-1保存修改"), 224);
+    m_saveButton =
+        command("saveButton",
+                QCoreApplication::translate("treasure::ui::MainWindow", "No.E 保存数据"), 248);
     m_addButton->setToolTip(tr("以编辑器中的内容增加一件新宝物"));
     m_modifyButton->setToolTip(tr("把编辑器中的修改存入列表中选中的宝物"));
     m_saveButton->setToolTip(tr("把宝物数据写入文件 (Ctrl+S);撤销 Ctrl+Z,重做 Ctrl+Y"));
@@ -426,7 +435,8 @@ bool MainWindow::addTreasure() {
     if (!storeEdit(tr("增加新宝物"), *index, edit, outcome))
         return false;
     loadRecord(*index);
-    m_messages.show(UserMessages::Icon::Information, QStringLiteral("新宝物到位!!"));
+    m_messages.show(UserMessages::Icon::Information,
+                    QCoreApplication::translate("treasure::ui::MainWindow", "新宝物到位!!"));
     return true;
 }
 

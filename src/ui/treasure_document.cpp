@@ -7,6 +7,7 @@
 #include "ui/prefix_caption.h"
 #include "ui/record_command.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 #include <algorithm>
 
@@ -19,7 +20,9 @@ QString PathOf(const std::filesystem::path &path) {
 }
 
 QString EditionCaption(Edition edition) {
-    return edition == Edition::Japanese ? QStringLiteral("日文版") : QStringLiteral("中文版");
+    return edition == Edition::Japanese
+               ? QCoreApplication::translate("treasure::ui::TreasureDocument", "日文版")
+               : QCoreApplication::translate("treasure::ui::TreasureDocument", "中文版");
 }
 
 } // namespace
@@ -294,7 +297,7 @@ bool TreasureDocument::saveAsked(IfChangedOnDisk ifChanged) {
     // The one place a save marks the table saved.
     m_savedTable = m_session->table;
     m_undoStack->setClean();
-    QString text = QStringLiteral("保存完成!!");
+    QString text = QCoreApplication::translate("treasure::ui::TreasureDocument", "保存完成!!");
     if (!saved->mergedRecords.empty())
         text += tr("\n已合并另一程序对%1件宝物的修改:%2")
                     .arg(saved->mergedRecords.size())
