@@ -61,11 +61,7 @@ Save it?</translation>
     </message>
 </context>
 <context>
-    <name>treasure::ui::EditionDialog</name>
-    <message>
-        <source>选择游戏语言版本</source>
-        <translation>Choose the game&apos;s edition</translation>
-    </message>
+    <name>treasure::ui::EditionCaption</name>
     <message>
         <source>日文版</source>
         <translation>Japanese edition</translation>
@@ -73,6 +69,13 @@ Save it?</translation>
     <message>
         <source>中文版</source>
         <translation>Chinese edition</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::EditionDialog</name>
+    <message>
+        <source>选择游戏语言版本</source>
+        <translation>Choose the game&apos;s edition</translation>
     </message>
 </context>
 <context>
@@ -88,14 +91,6 @@ Save it?</translation>
         <translation>Game not found: no Wine prefix holds the %1 (its install registry entry or KDATA000.12T). Searched:
 %2
 Name a prefix with --prefix DIR, or open the file directly: treasure-editor --edition ja|zh KDATA000.12T [KAhou.N12]</translation>
-    </message>
-    <message>
-        <source>日文版</source>
-        <translation>Japanese edition</translation>
-    </message>
-    <message>
-        <source>中文版</source>
-        <translation>Chinese edition</translation>
     </message>
     <message>
         <source>不存在。
@@ -124,14 +119,6 @@ Name the game&apos;s KDATA000.12T.</translation>
 </context>
 <context>
     <name>treasure::ui::MainWindow</name>
-    <message>
-        <source>日文版</source>
-        <translation>Japanese edition</translation>
-    </message>
-    <message>
-        <source>中文版</source>
-        <translation>Chinese edition</translation>
-    </message>
     <message>
         <source>没有图片库
 不显示图片</source>
@@ -345,14 +332,6 @@ Save the file?</translation>
 <context>
     <name>treasure::ui::PrefixDialog</name>
     <message>
-        <source>日文版</source>
-        <translation>Japanese edition</translation>
-    </message>
-    <message>
-        <source>中文版</source>
-        <translation>Chinese edition</translation>
-    </message>
-    <message>
         <source>、</source>
         <translation>, </translation>
     </message>
@@ -410,14 +389,6 @@ The next start opens the prefix chosen here; to choose again, press %1 in the ed
 </context>
 <context>
     <name>treasure::ui::TreasureDocument</name>
-    <message>
-        <source>日文版</source>
-        <translation>Japanese edition</translation>
-    </message>
-    <message>
-        <source>中文版</source>
-        <translation>Chinese edition</translation>
-    </message>
     <message>
         <source>
 Wine 前缀:</source>

@@ -61,11 +61,7 @@
     </message>
 </context>
 <context>
-    <name>treasure::ui::EditionDialog</name>
-    <message>
-        <source>选择游戏语言版本</source>
-        <translation>選擇遊戲語言版本</translation>
-    </message>
+    <name>treasure::ui::EditionCaption</name>
     <message>
         <source>日文版</source>
         <translation>日文版</translation>
@@ -73,6 +69,13 @@
     <message>
         <source>中文版</source>
         <translation>中文版</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::EditionDialog</name>
+    <message>
+        <source>选择游戏语言版本</source>
+        <translation>選擇遊戲語言版本</translation>
     </message>
 </context>
 <context>
@@ -88,14 +91,6 @@
         <translation>找不到遊戲:沒有一個 Wine 前綴裝有%1(安裝登錄項或 KDATA000.12T)。找過:
 %2
 可以用 --prefix DIR 指定前綴,或者直接開啟檔案:treasure-editor --edition ja|zh KDATA000.12T [KAhou.N12]</translation>
-    </message>
-    <message>
-        <source>日文版</source>
-        <translation>日文版</translation>
-    </message>
-    <message>
-        <source>中文版</source>
-        <translation>中文版</translation>
     </message>
     <message>
         <source>不存在。
@@ -124,14 +119,6 @@
 </context>
 <context>
     <name>treasure::ui::MainWindow</name>
-    <message>
-        <source>日文版</source>
-        <translation>日文版</translation>
-    </message>
-    <message>
-        <source>中文版</source>
-        <translation>中文版</translation>
-    </message>
     <message>
         <source>没有图片库
 不显示图片</source>
@@ -345,14 +332,6 @@ F1	本說明</translation>
 <context>
     <name>treasure::ui::PrefixDialog</name>
     <message>
-        <source>日文版</source>
-        <translation>日文版</translation>
-    </message>
-    <message>
-        <source>中文版</source>
-        <translation>中文版</translation>
-    </message>
-    <message>
         <source>、</source>
         <translation>、</translation>
     </message>
@@ -410,14 +389,6 @@ F1	本說明</translation>
 </context>
 <context>
     <name>treasure::ui::TreasureDocument</name>
-    <message>
-        <source>日文版</source>
-        <translation>日文版</translation>
-    </message>
-    <message>
-        <source>中文版</source>
-        <translation>中文版</translation>
-    </message>
     <message>
         <source>
 Wine 前缀:</source>

@@ -1,5 +1,7 @@
 #include "ui/edition_dialog.h"
 
+#include "ui/edition_caption.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -15,14 +17,12 @@ EditionDialog::EditionDialog(QWidget *parent)
     setFixedSize(362, 171);
     setModal(true);
 
-    m_japaneseButton =
-        new QPushButton(QCoreApplication::translate("treasure::ui::EditionDialog", "日文版"), this);
+    m_japaneseButton = new QPushButton(EditionCaption(Edition::Japanese), this);
     m_japaneseButton->setObjectName(QStringLiteral("japaneseButton"));
     m_japaneseButton->setGeometry(104, 40, 129, 41);
     m_japaneseButton->setAutoDefault(false);
 
-    m_chineseButton =
-        new QPushButton(QCoreApplication::translate("treasure::ui::EditionDialog", "中文版"), this);
+    m_chineseButton = new QPushButton(EditionCaption(Edition::Chinese), this);
     m_chineseButton->setObjectName(QStringLiteral("chineseButton"));
     m_chineseButton->setGeometry(104, 96, 129, 41);
     m_chineseButton->setAutoDefault(false);

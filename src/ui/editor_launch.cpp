@@ -2,6 +2,7 @@
 
 #include "common/path_text.h"
 #include "location/game_location.h"
+#include "ui/edition_caption.h"
 #include "ui/main_window.h"
 #include "ui/start_sequence.h"
 #include "ui/treasure_document.h"
@@ -55,18 +56,14 @@ std::unique_ptr<GameLocation> FindGame(const EditorArguments &arguments, Edition
             QString places;
             for (const std::string &place : search.placesForMessage())
                 places += QStringLiteral("  ") + QString::fromStdString(place) + u'\n';
-            messages.show(
-                UserMessages::Icon::Critical,
-                QCoreApplication::translate(
-                    "treasure::ui::EditorLaunch",
-                    "找不到游戏:没有一个 Wine 前缀装有%1(安装注册表项或 "
-                    "KDATA000.12T)。查找过:\n%2\n可以用 --prefix DIR 指定前缀,"
-                    "或者直接打开文件:treasure-editor --edition ja|zh "
-                    "KDATA000.12T [KAhou.N12]")
-                    .arg(edition == Edition::Japanese
-                             ? QCoreApplication::translate("treasure::ui::EditorLaunch", "日文版")
-                             : QCoreApplication::translate("treasure::ui::EditorLaunch", "中文版"),
-                         places));
+            messages.show(UserMessages::Icon::Critical,
+                          QCoreApplication::translate(
+                              "treasure::ui::EditorLaunch",
+                              "找不到游戏:没有一个 Wine 前缀装有%1(安装注册表项或 "
+                              "KDATA000.12T)。查找过:\n%2\n可以用 --prefix DIR 指定前缀,"
+                              "或者直接打开文件:treasure-editor --edition ja|zh "
+                              "KDATA000.12T [KAhou.N12]")
+                              .arg(EditionCaption(edition), places));
         }
         return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include "data/edit_rules.h"
 #include "ui/edit_prompts.h"
+#include "ui/edition_caption.h"
 #include "ui/focus_mark.h"
 #include "ui/image_button.h"
 #include "ui/path_qt.h"
@@ -33,12 +34,6 @@ namespace treasure::ui {
 namespace {
 
 const QString Title = QStringLiteral("ZelvatraFOR 日文 中文版 12.15   By Morrindel!");
-
-QString EditionCaption(Edition edition) {
-    return edition == Edition::Japanese
-               ? QCoreApplication::translate("treasure::ui::MainWindow", "日文版")
-               : QCoreApplication::translate("treasure::ui::MainWindow", "中文版");
-}
 
 QPixmap Artwork(const char *name) {
     return QPixmap(QStringLiteral(":/artwork/") + QLatin1String(name));

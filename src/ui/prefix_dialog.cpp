@@ -1,5 +1,6 @@
 #include "ui/prefix_dialog.h"
 
+#include "ui/edition_caption.h"
 #include "ui/main_window.h"
 #include "ui/path_qt.h"
 #include "ui/prefix_caption.h"
@@ -19,9 +20,7 @@ namespace {
 QString EditionsText(const std::vector<Edition> &editions) {
     QStringList names;
     for (const Edition edition : editions)
-        names << (edition == Edition::Japanese
-                      ? QCoreApplication::translate("treasure::ui::PrefixDialog", "日文版")
-                      : QCoreApplication::translate("treasure::ui::PrefixDialog", "中文版"));
+        names << EditionCaption(edition);
     return names.join(QCoreApplication::translate("treasure::ui::PrefixDialog", "、"));
 }
 

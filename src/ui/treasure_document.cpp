@@ -2,6 +2,7 @@
 
 #include "data/edit_data_file.h"
 #include "ui/edit_data_watcher.h"
+#include "ui/edition_caption.h"
 #include "ui/gbk_qt.h"
 #include "ui/path_qt.h"
 #include "ui/prefix_caption.h"
@@ -17,12 +18,6 @@ namespace {
 
 QString PathOf(const std::filesystem::path &path) {
     return PathToQString(path);
-}
-
-QString EditionCaption(Edition edition) {
-    return edition == Edition::Japanese
-               ? QCoreApplication::translate("treasure::ui::TreasureDocument", "日文版")
-               : QCoreApplication::translate("treasure::ui::TreasureDocument", "中文版");
 }
 
 } // namespace
