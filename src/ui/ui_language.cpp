@@ -76,23 +76,25 @@ QString ChooseUiLanguage(const QString &commandLine, QSettings &settings, const 
 bool InstallUiLanguage(const QString &code) {
     Remove(OwnTranslator());
     Remove(QtTranslator());
-    if (code == UiLanguage::SimplifiedChinese || !IsUiLanguage(code))
-        return code == UiLanguage::SimplifiedChinese;
-
-    auto own = std::make_unique<QTranslator>();
-    if (!own->load(QStringLiteral(":/i18n/treasure_editor_%1.qm").arg(code)))
+    if (!IsUiLanguage(code))
         return false;
-    QCoreApplication::installTranslator(own.get());
-    OwnTranslator() = std::move(own);
 
-    // Qt's own words (the standard buttons, the context menus of text fields) are a
-    // nicety: without them those stay in English.
+    // Qt's own words (the context menus of text fields, say) are a nicety: when the
+    // system has no translation of them they stay in English.
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QStringLiteral("qtbase_%1").arg(code),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
         QtTranslator() = std::move(qt);
     }
+    if (code == UiLanguage::SimplifiedChinese)
+        return true; // the window's own texts
+
+    auto own = std::make_unique<QTranslator>();
+    if (!own->load(QStringLiteral(":/i18n/treasure_editor_%1.qm").arg(code)))
+        return false;
+    QCoreApplication::installTranslator(own.get());
+    OwnTranslator() = std::move(own);
     return true;
 }
 

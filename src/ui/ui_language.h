@@ -30,9 +30,9 @@ QString UiLanguageForLocale(const QLocale &locale);
 QString ChooseUiLanguage(const QString &commandLine, QSettings &settings,
                          const QLocale &system = QLocale::system());
 
-// Loads the window's translation for `code` (and Qt's own, for its standard buttons,
-// when found) into the application. Replaces one loaded before; zh_CN loads none.
-// False when the translation for `code` is missing.
+// Loads the window's translation for `code` into the application (zh_CN needs none),
+// with Qt's own for its standard texts when the system has it, replacing those loaded
+// before. False when the window's translation for `code` is missing.
 bool InstallUiLanguage(const QString &code);
 
 } // namespace treasure::ui
