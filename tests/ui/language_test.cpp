@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -150,6 +151,15 @@ private slots:
         QCOMPARE(ListModel(window).headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(),
                  tacticHeader);
         QCOMPARE(Part<QToolButton>(window, "helpButton").toolTip(), helpTip);
+    }
+
+    // Qt's own texts (a text field's context menu) follow when the system has them.
+    void qtTextsFollowWhereInstalled() {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_ja.qm")))
+            QSKIP("Qt's own Japanese translation is not installed");
+        QVERIFY(InstallUiLanguage(UiLanguage::Japanese));
+        QVERIFY(QCoreApplication::translate("QLineEdit", "&Copy") != QStringLiteral("&Copy"));
     }
 
     // Every text of every translation is translated: a text left for later would show
