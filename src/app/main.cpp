@@ -7,6 +7,7 @@
 #include "ui/message_box_messages.h"
 #include "ui/path_qt.h"
 #include "ui/prefix_dialog.h"
+#include "ui/ui_language.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -42,6 +43,9 @@ int main(int argc, char *argv[]) {
 
     treasure::ui::MessageBoxMessages messages;
     QSettings settings;
+    // The window's language, before the first window: the command line's, else the one
+    // remembered, else the system's.
+    treasure::ui::InstallUiLanguage(treasure::ui::ChooseUiLanguage(arguments.language, settings));
     const std::filesystem::path programFolder =
         treasure::ui::PathFromQString(QCoreApplication::applicationDirPath());
     const std::vector<std::filesystem::path> tableFolders =

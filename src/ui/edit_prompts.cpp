@@ -37,7 +37,7 @@ bool EditPrompts::refuseUnstorable(const EditOutcome &outcome, const TreasureEdi
             const std::string typed = text::TypedOrigin(conversions, character.toStdString());
             named.append(
                 typed == character.toStdString()
-                    ? QStringLiteral("「%1」").arg(character)
+                    ? tr("「%1」").arg(character)
                     : tr("「%1」(输入的是「%2」)").arg(character, QString::fromStdString(typed)));
         }
         if (!named.isEmpty())
@@ -55,7 +55,7 @@ bool EditPrompts::refuseUnstorable(const EditOutcome &outcome, const TreasureEdi
 }
 
 void EditPrompts::refuseEmptyName() {
-    m_messages.show(UserMessages::Icon::Critical, QStringLiteral("请输入名字!"));
+    m_messages.show(UserMessages::Icon::Critical, tr("请输入名字!"));
     m_editors.selectAllAndFocusName();
 }
 
@@ -68,7 +68,7 @@ bool EditPrompts::settle(const EditOutcome &outcome, const TreasureEdit &edit) {
     }
     if (outcome.find(EditProblemKind::TableFull)) {
         m_messages.show(UserMessages::Icon::Information,
-                        QStringLiteral("宝物库已满,大哥大姐慢请吧!!!!") +
+                        tr("宝物库已满,大哥大姐慢请吧!!!!") +
                             tr("\n要腾出位置:在列表中选中一件宝物,按 Delete 删除它"
                                "(也可在列表中点右键),再增加新宝物。"));
         return false;

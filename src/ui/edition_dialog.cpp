@@ -1,5 +1,8 @@
 #include "ui/edition_dialog.h"
 
+#include "ui/edition_caption.h"
+
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -10,16 +13,16 @@ EditionDialog::EditionDialog(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("editionDialog"));
-    setWindowTitle(QStringLiteral("选择游戏语言版本"));
+    setWindowTitle(QCoreApplication::translate("treasure::ui::EditionDialog", "选择游戏语言版本"));
     setFixedSize(362, 171);
     setModal(true);
 
-    m_japaneseButton = new QPushButton(QStringLiteral("日文版"), this);
+    m_japaneseButton = new QPushButton(EditionCaption(Edition::Japanese), this);
     m_japaneseButton->setObjectName(QStringLiteral("japaneseButton"));
     m_japaneseButton->setGeometry(104, 40, 129, 41);
     m_japaneseButton->setAutoDefault(false);
 
-    m_chineseButton = new QPushButton(QStringLiteral("中文版"), this);
+    m_chineseButton = new QPushButton(EditionCaption(Edition::Chinese), this);
     m_chineseButton->setObjectName(QStringLiteral("chineseButton"));
     m_chineseButton->setGeometry(104, 96, 129, 41);
     m_chineseButton->setAutoDefault(false);

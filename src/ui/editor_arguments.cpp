@@ -1,6 +1,7 @@
 #include "ui/editor_arguments.h"
 
 #include "ui/path_qt.h"
+#include "ui/ui_language.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -83,7 +84,14 @@ EditorArguments ParseEditorArguments(const QStringList &arguments,
         QStringLiteral("choose-prefix"),
         QStringLiteral("Of several Wine prefixes that hold the game, ask which one to open, "
                        "even when one was chosen before; the new choice is remembered."));
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QStringLiteral("The window's language: zh_CN (Simplified Chinese), zh_TW (Traditional "
+                       "Chinese), ja (Japanese) or en (English); else the one chosen before, "
+                       "else the system's. The choice is remembered."),
+        QStringLiteral("zh_CN|zh_TW|ja|en"));
     parser.addOption(editionOption);
+    parser.addOption(languageOption);
     parser.addOption(prefixOption);
     parser.addOption(chooseOption);
     parser.addPositionalArgument(
@@ -113,6 +121,12 @@ EditorArguments ParseEditorArguments(const QStringList &arguments,
             result.error = QStringLiteral("--edition takes ja (the Japanese edition) or zh (the "
                                           "Chinese edition), not \"%1\"")
                                .arg(edition);
+    }
+    if (parser.isSet(languageOption)) {
+        result.language = parser.value(languageOption);
+        if (!IsUiLanguage(result.language))
+            result.error = QStringLiteral("--language takes zh_CN, zh_TW, ja or en, not \"%1\"")
+                               .arg(result.language);
     }
     if (parser.isSet(prefixOption))
         result.prefix = words.path(parser.value(prefixOption));

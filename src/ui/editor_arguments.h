@@ -12,13 +12,15 @@
 namespace treasure::ui {
 
 // The editor's command line:
-//   treasure-editor [--edition ja|zh] [--prefix DIR] [--choose-prefix] [EDITDATA [ARCHIVE]]
+//   treasure-editor [--edition ja|zh] [--prefix DIR] [--choose-prefix]
+//                   [--language zh_CN|zh_TW|ja|en] [EDITDATA [ARCHIVE]]
 // An edit-data file given (a copy kept outside the game, say) is opened without
 // looking for the game; its pictures come from ARCHIVE, else from the game found.
 struct EditorArguments {
     std::optional<Edition> edition; // none: the edition dialog asks
     std::optional<std::filesystem::path> prefix;
     bool choosePrefix = false; // ask which prefix, whatever was chosen before
+    QString language; // the window's language; empty: the one remembered, else the system's
     std::optional<std::filesystem::path> editData;
     std::optional<std::filesystem::path> archive;
 

@@ -2,10 +2,13 @@
 
 #include "common/path_text.h"
 #include "location/game_location.h"
+#include "ui/edition_caption.h"
 #include "ui/main_window.h"
 #include "ui/start_sequence.h"
 #include "ui/treasure_document.h"
 #include "ui/user_messages.h"
+
+#include <QCoreApplication>
 
 #ifndef _WIN32
 #include "location/prefix_discovery.h"
@@ -35,7 +38,9 @@ std::unique_ptr<GameLocation> FindGame(const EditorArguments &arguments, Edition
     (void)edition, (void)settings, (void)ask, (void)quiet;
     if (arguments.prefix) {
         messages.show(UserMessages::Icon::Critical,
-                      QStringLiteral("--prefix 只用于 Wine 前缀;在 Windows 上游戏由注册表找到。"));
+                      QCoreApplication::translate(
+                          "treasure::ui::EditorLaunch",
+                          "--prefix 只用于 Wine 前缀;在 Windows 上游戏由注册表找到。"));
         return nullptr;
     }
     return CreatePlatformLocation();
@@ -52,13 +57,13 @@ std::unique_ptr<GameLocation> FindGame(const EditorArguments &arguments, Edition
             for (const std::string &place : search.placesForMessage())
                 places += QStringLiteral("  ") + QString::fromStdString(place) + u'\n';
             messages.show(UserMessages::Icon::Critical,
-                          QStringLiteral("找不到游戏:没有一个 Wine 前缀装有%1(安装注册表项或 "
-                                         "KDATA000.12T)。查找过:\n%2\n可以用 --prefix DIR 指定前缀,"
-                                         "或者直接打开文件:treasure-editor --edition ja|zh "
-                                         "KDATA000.12T [KAhou.N12]")
-                              .arg(edition == Edition::Japanese ? QStringLiteral("日文版")
-                                                                : QStringLiteral("中文版"),
-                                   places));
+                          QCoreApplication::translate(
+                              "treasure::ui::EditorLaunch",
+                              "找不到游戏:没有一个 Wine 前缀装有%1(安装注册表项或 "
+                              "KDATA000.12T)。查找过:\n%2\n可以用 --prefix DIR 指定前缀,"
+                              "或者直接打开文件:treasure-editor --edition ja|zh "
+                              "KDATA000.12T [KAhou.N12]")
+                              .arg(EditionCaption(edition), places));
         }
         return nullptr;
     }
@@ -128,15 +133,21 @@ Launch LaunchEditor(const EditorArguments &arguments, UserMessages &messages, QS
         // Each case says what the user can do about it.
         QString why;
         if (status.type() == fs::file_type::not_found)
-            why = QStringLiteral("不存在。\n请检查路径:这里给出的文件不会被新建。");
+            why = QCoreApplication::translate("treasure::ui::EditorLaunch",
+                                              "不存在。\n请检查路径:这里给出的文件不会被新建。");
         else if (ec)
-            why = QStringLiteral("无法读取(%1)。\n请给自己读取它及其上层文件夹的权限,"
-                                 "或把游戏的EDIT文件夹复制到可读的地方,再打开副本。")
+            why = QCoreApplication::translate("treasure::ui::EditorLaunch",
+                                              "无法读取(%1)。\n请给自己读取它及其上层文件夹的权限,"
+                                              "或把游戏的EDIT文件夹复制到可读的地方,再打开副本。")
                       .arg(QString::fromStdString(ec.message()));
         else
-            why = QStringLiteral("不是文件(是文件夹、管道或设备)。\n请给出游戏的KDATA000.12T。");
+            why = QCoreApplication::translate(
+                "treasure::ui::EditorLaunch",
+                "不是文件(是文件夹、管道或设备)。\n请给出游戏的KDATA000.12T。");
         messages.show(UserMessages::Icon::Critical,
-                      QStringLiteral("无法读取编辑数据文件:\n\"%1\" %2").arg(FromPath(file), why));
+                      QCoreApplication::translate("treasure::ui::EditorLaunch",
+                                                  "无法读取编辑数据文件:\n\"%1\" %2")
+                          .arg(FromPath(file), why));
         return {nullptr, 1};
     }
     GamePaths paths;

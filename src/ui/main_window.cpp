@@ -2,6 +2,7 @@
 
 #include "data/edit_rules.h"
 #include "ui/edit_prompts.h"
+#include "ui/edition_caption.h"
 #include "ui/focus_mark.h"
 #include "ui/image_button.h"
 #include "ui/path_qt.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,10 +34,6 @@ namespace treasure::ui {
 namespace {
 
 const QString Title = QStringLiteral("ZelvatraFOR 日文 中文版 12.15   By Morrindel!");
-
-QString EditionCaption(Edition edition) {
-    return edition == Edition::Japanese ? QStringLiteral("日文版") : QStringLiteral("中文版");
-}
 
 QPixmap Artwork(const char *name) {
     return QPixmap(QStringLiteral(":/artwork/") + QLatin1String(name));
@@ -277,9 +275,15 @@ void MainWindow::buildCommands(QWidget *client) {
         button->setGeometry(720, y, 153, 25);
         return button;
     };
-    m_addButton = command("addButton", QStringLiteral("No.1 增加新宝物"), 200);
-    m_modifyButton = command("modifyButton", QStringLiteral("No.1-1保存修改"), 224);
-    m_saveButton = command("saveButton", QStringLiteral("No.E 保存数据"), 248);
+    m_addButton =
+        command("addButton",
+                QCoreApplication::translate("treasure::ui::MainWindow", "No.1 增加新宝物"), 200);
+    m_modifyButton =
+        command("modifyButton",
+                QCoreApplication::translate("treasure::ui::MainWindow", "No.1-1保存修改"), 224);
+    m_saveButton =
+        command("saveButton",
+                QCoreApplication::translate("treasure::ui::MainWindow", "No.E 保存数据"), 248);
     m_addButton->setToolTip(tr("以编辑器中的内容增加一件新宝物"));
     m_modifyButton->setToolTip(tr("把编辑器中的修改存入列表中选中的宝物"));
     m_saveButton->setToolTip(tr("把宝物数据写入文件 (Ctrl+S);撤销 Ctrl+Z,重做 Ctrl+Y"));
@@ -428,7 +432,8 @@ bool MainWindow::addTreasure() {
     if (!storeEdit(tr("增加新宝物"), *index, edit, outcome))
         return false;
     loadRecord(*index);
-    m_messages.show(UserMessages::Icon::Information, QStringLiteral("新宝物到位!!"));
+    m_messages.show(UserMessages::Icon::Information,
+                    QCoreApplication::translate("treasure::ui::MainWindow", "新宝物到位!!"));
     return true;
 }
 

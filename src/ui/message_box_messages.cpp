@@ -28,15 +28,19 @@ const QString NoTitle = QStringLiteral(" ");
 
 void MessageBoxMessages::show(Icon icon, const QString &text) {
     QMessageBox box(BoxIcon(icon), NoTitle, text, QMessageBox::Ok, m_parent);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.button(QMessageBox::Ok)
+        ->setText(QCoreApplication::translate("treasure::ui::MessageBoxMessages", "确定"));
     box.exec();
 }
 
 UserMessages::SaveChoice MessageBoxMessages::askToSaveChanges(const QString &text) {
     switch (ask(QMessageBox::Warning, text,
-                {{QMessageBox::Save, QStringLiteral("保存文件")},
-                 {QMessageBox::Discard, QStringLiteral("不保存")},
-                 {QMessageBox::Cancel, QStringLiteral("取消")}},
+                {{QMessageBox::Save,
+                  QCoreApplication::translate("treasure::ui::MessageBoxMessages", "保存文件")},
+                 {QMessageBox::Discard,
+                  QCoreApplication::translate("treasure::ui::MessageBoxMessages", "不保存")},
+                 {QMessageBox::Cancel,
+                  QCoreApplication::translate("treasure::ui::MessageBoxMessages", "取消")}},
                 QMessageBox::Save, QMessageBox::Cancel)) {
     case QMessageBox::Save:
         return SaveChoice::Save;
@@ -52,9 +56,13 @@ UserMessages::EditChoice MessageBoxMessages::askToApplyEdits(const QString &text
     // Enter or Esc keep the edits and the treasure they belong to. The answer says
     // where the edits go: "save" would read as a save of the file.
     switch (ask(QMessageBox::Question, text,
-                {{QMessageBox::Apply, QStringLiteral("应用到「%1」").arg(treasure)},
-                 {QMessageBox::Discard, QStringLiteral("放弃修改")},
-                 {QMessageBox::Cancel, QStringLiteral("取消")}},
+                {{QMessageBox::Apply,
+                  QCoreApplication::translate("treasure::ui::MessageBoxMessages", "应用到「%1」")
+                      .arg(treasure)},
+                 {QMessageBox::Discard,
+                  QCoreApplication::translate("treasure::ui::MessageBoxMessages", "放弃修改")},
+                 {QMessageBox::Cancel,
+                  QCoreApplication::translate("treasure::ui::MessageBoxMessages", "取消")}},
                 QMessageBox::Cancel, QMessageBox::Cancel)) {
     case QMessageBox::Apply:
         return EditChoice::Apply;
@@ -68,7 +76,10 @@ UserMessages::EditChoice MessageBoxMessages::askToApplyEdits(const QString &text
 bool MessageBoxMessages::confirm(const QString &text) {
     // Nothing is stored unless the user says so.
     return ask(QMessageBox::Question, text,
-               {{QMessageBox::Yes, QStringLiteral("是")}, {QMessageBox::No, QStringLiteral("否")}},
+               {{QMessageBox::Yes,
+                 QCoreApplication::translate("treasure::ui::MessageBoxMessages", "是")},
+                {QMessageBox::No,
+                 QCoreApplication::translate("treasure::ui::MessageBoxMessages", "否")}},
                QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -93,14 +104,21 @@ UserMessages::DiskChangeChoice MessageBoxMessages::askAboutDiskChange(const QStr
                                                                       bool offerMerge) {
     QMessageBox box(QMessageBox::Warning, NoTitle, text, QMessageBox::NoButton, m_parent);
     // Each answer says what it does with whose changes.
-    QPushButton *merge = offerMerge ? box.addButton(QStringLiteral("合并(保留双方的修改,不保存)"),
-                                                    QMessageBox::AcceptRole)
-                                    : nullptr;
-    QPushButton *reload =
-        box.addButton(QStringLiteral("重新读取(放弃这里的修改)"), QMessageBox::DestructiveRole);
-    QPushButton *overwrite = box.addButton(
-        QStringLiteral("覆盖(保留这里的修改,其他程序的版本留作备份)"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    QPushButton *merge =
+        offerMerge ? box.addButton(QCoreApplication::translate("treasure::ui::MessageBoxMessages",
+                                                               "合并(保留双方的修改,不保存)"),
+                                   QMessageBox::AcceptRole)
+                   : nullptr;
+    QPushButton *reload = box.addButton(
+        QCoreApplication::translate("treasure::ui::MessageBoxMessages", "重新读取(放弃这里的修改)"),
+        QMessageBox::DestructiveRole);
+    QPushButton *overwrite =
+        box.addButton(QCoreApplication::translate("treasure::ui::MessageBoxMessages",
+                                                  "覆盖(保留这里的修改,其他程序的版本留作备份)"),
+                      QMessageBox::AcceptRole);
+    QPushButton *cancel =
+        box.addButton(QCoreApplication::translate("treasure::ui::MessageBoxMessages", "取消"),
+                      QMessageBox::RejectRole);
     // Either loss of a change takes a click on its own button: Enter merges, which
     // loses nothing, or else cancels, as Escape does.
     box.setDefaultButton(merge ? merge : cancel);
@@ -119,7 +137,9 @@ bool MessageBoxMessages::keepWaiting(const QString &text, int waitedMs) {
     // A wait that ends at once shows nothing: a box that flashes is worse.
     constexpr int ShowAfterMs = 300;
     if (!m_wait && waitedMs >= ShowAfterMs) {
-        m_wait = new QProgressDialog(text, QStringLiteral("停止等待"), 0, 0, m_parent);
+        m_wait = new QProgressDialog(
+            text, QCoreApplication::translate("treasure::ui::MessageBoxMessages", "停止等待"), 0, 0,
+            m_parent);
         m_wait->setWindowTitle(NoTitle);
         m_wait->setWindowModality(Qt::WindowModal);
         m_wait->setMinimumDuration(0);

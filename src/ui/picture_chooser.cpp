@@ -4,6 +4,7 @@
 #include "ui/picture_box.h"
 #include "ui/ui_fonts.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,9 +82,11 @@ PictureChooser::PictureChooser(QWidget *parent) : QFrame(parent) {
     connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &PictureChooser::drawVisibleThumbnails);
 
-    m_hideButton = new QPushButton(QStringLiteral("隐"), this);
+    m_hideButton =
+        new QPushButton(QCoreApplication::translate("treasure::ui::PictureChooser", "隐"), this);
     m_hideButton->setObjectName(QStringLiteral("hideButton"));
-    m_hideButton->setToolTip(QStringLiteral("关闭图片选择 (Esc)"));
+    m_hideButton->setToolTip(
+        QCoreApplication::translate("treasure::ui::PictureChooser", "关闭图片选择 (Esc)"));
     connect(m_hideButton, &QPushButton::clicked, this, &QWidget::hide);
 
     buildPreview();
@@ -134,7 +137,8 @@ void PictureChooser::buildThumbnails(int count) {
         m_thumbnails.push_back(box);
     }
     m_drawn.assign(std::size_t(count), false);
-    m_thumbnails.front()->setToolTip(QStringLiteral("双击可确定"));
+    m_thumbnails.front()->setToolTip(
+        QCoreApplication::translate("treasure::ui::PictureChooser", "双击可确定"));
     const int rows = (count + m_columns - 1) / m_columns;
     m_grid->resize(Margin + Pitch * m_columns, Margin + Pitch * rows);
     placeHideButton(scrolling);

@@ -2,6 +2,8 @@
 
 #include "ui/path_qt.h"
 
+#include <QCoreApplication>
+
 namespace treasure::ui {
 
 QString LauncherCaption(const FoundPrefix &prefix) {
@@ -9,7 +11,8 @@ QString LauncherCaption(const FoundPrefix &prefix) {
         return QStringLiteral("Wine");
     QString caption = QString::fromStdString(prefix.launcher);
     if (!prefix.name.empty())
-        caption += QStringLiteral("「%1」").arg(QString::fromStdString(prefix.name));
+        caption += QCoreApplication::translate("treasure::ui::PrefixCaption", "「%1」")
+                       .arg(QString::fromStdString(prefix.name));
     return caption;
 }
 

@@ -1,9 +1,11 @@
 #include "ui/prefix_dialog.h"
 
+#include "ui/edition_caption.h"
 #include "ui/main_window.h"
 #include "ui/path_qt.h"
 #include "ui/prefix_caption.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,16 +20,15 @@ namespace {
 QString EditionsText(const std::vector<Edition> &editions) {
     QStringList names;
     for (const Edition edition : editions)
-        names << (edition == Edition::Japanese ? QStringLiteral("日文版")
-                                               : QStringLiteral("中文版"));
-    return names.join(QStringLiteral("、"));
+        names << EditionCaption(edition);
+    return names.join(QCoreApplication::translate("treasure::ui::PrefixDialog", "、"));
 }
 
 } // namespace
 
 PrefixDialog::PrefixDialog(const std::vector<FoundPrefix> &prefixes, QWidget *parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("选择游戏"));
+    setWindowTitle(QCoreApplication::translate("treasure::ui::PrefixDialog", "选择游戏"));
     auto *layout = new QVBoxLayout(this);
     // The choice is remembered; the label says how to make it again.
     auto *explanation = new QLabel(

@@ -7,6 +7,7 @@
 #include "ui/treasure_document.h"
 #include "ui/user_messages.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -62,7 +63,8 @@ std::unique_ptr<TreasureDocument> StartSequence::run(Edition edition, GamePaths 
     LoadedCodeTables tables = LoadCodeTables(edition, m_tableFolders);
     if (!tables.report.complete()) {
         m_messages.show(UserMessages::Icon::Critical,
-                        QStringLiteral("码表文件缺失或不完整,无法继续:\n") +
+                        QCoreApplication::translate("treasure::ui::StartSequence",
+                                                    "码表文件缺失或不完整,无法继续:\n") +
                             FromStd(tables.report.describeProblems()));
         return nullptr;
     }
@@ -82,16 +84,19 @@ std::unique_ptr<TreasureDocument> StartSequence::run(Edition edition, GamePaths 
                                       ? std::string("no picture archive was named or found")
                                       : archive.error().message;
         if (missing == MissingArchive::StartError)
-            m_messages.show(
-                UserMessages::Icon::Critical,
-                QStringLiteral("打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!\n") +
-                    FromStd(archive.error().message));
+            m_messages.show(UserMessages::Icon::Critical,
+                            QCoreApplication::translate(
+                                "treasure::ui::StartSequence",
+                                "打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!\n") +
+                                FromStd(archive.error().message));
     }
 
     session->file.emplace(session->paths.editDataFile);
     if (const Status failed = LoadTable(*session); !failed.ok()) {
-        m_messages.show(UserMessages::Icon::Critical, QStringLiteral("无法读取编辑数据文件:\n") +
-                                                          FromStd(failed.error().message));
+        m_messages.show(
+            UserMessages::Icon::Critical,
+            QCoreApplication::translate("treasure::ui::StartSequence", "无法读取编辑数据文件:\n") +
+                FromStd(failed.error().message));
         return nullptr;
     }
     auto document = std::make_unique<TreasureDocument>(std::move(session), m_messages);

@@ -2,11 +2,13 @@
 
 #include "data/edit_data_file.h"
 #include "ui/edit_data_watcher.h"
+#include "ui/edition_caption.h"
 #include "ui/gbk_qt.h"
 #include "ui/path_qt.h"
 #include "ui/prefix_caption.h"
 #include "ui/record_command.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 #include <algorithm>
 
@@ -16,10 +18,6 @@ namespace {
 
 QString PathOf(const std::filesystem::path &path) {
     return PathToQString(path);
-}
-
-QString EditionCaption(Edition edition) {
-    return edition == Edition::Japanese ? QStringLiteral("日文版") : QStringLiteral("中文版");
 }
 
 } // namespace
@@ -294,7 +292,7 @@ bool TreasureDocument::saveAsked(IfChangedOnDisk ifChanged) {
     // The one place a save marks the table saved.
     m_savedTable = m_session->table;
     m_undoStack->setClean();
-    QString text = QStringLiteral("保存完成!!");
+    QString text = QCoreApplication::translate("treasure::ui::TreasureDocument", "保存完成!!");
     if (!saved->mergedRecords.empty())
         text += tr("\n已合并另一程序对%1件宝物的修改:%2")
                     .arg(saved->mergedRecords.size())

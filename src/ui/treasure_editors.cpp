@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -74,7 +75,9 @@ TreasureEditors::TreasureEditors(const TreasureDocument &document, QWidget *wind
 }
 
 void TreasureEditors::buildNameEditor(QWidget *window) {
-    MakeLabel(QStringLiteral("nameLabel"), QStringLiteral("名："), {160, 32, 32, 16}, window);
+    MakeLabel(QStringLiteral("nameLabel"),
+              QCoreApplication::translate("treasure::ui::TreasureEditors", "名："),
+              {160, 32, 32, 16}, window);
     m_nameEdit = new QLineEdit(window);
     m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
     m_nameEdit->setGeometry(200, 32, 153, 18);
@@ -82,24 +85,32 @@ void TreasureEditors::buildNameEditor(QWidget *window) {
 }
 
 void TreasureEditors::buildOptionGroups(QWidget *window) {
-    MakeLabel(QStringLiteral("gradeLabel"), QStringLiteral("等级"), {24, 440, 33, 17}, window);
+    MakeLabel(QStringLiteral("gradeLabel"),
+              QCoreApplication::translate("treasure::ui::TreasureEditors", "等级"),
+              {24, 440, 33, 17}, window);
     m_gradeGroup = new OptionGroup(ValueGroup::Grade, QStringLiteral("grade"), window, [](int i) {
         return QRect(64 + 64 * (i % 5), 440 + 24 * (i / 5), 65, 25);
     });
 
-    CaptionFrame *categoryFrame = MakeFrame(QStringLiteral("categoryFrame"), QStringLiteral("種類"),
-                                            {64, 168, 321, 265}, window);
+    CaptionFrame *categoryFrame =
+        MakeFrame(QStringLiteral("categoryFrame"),
+                  QCoreApplication::translate("treasure::ui::TreasureEditors", "種類"),
+                  {64, 168, 321, 265}, window);
     m_categoryGroup =
         new OptionGroup(ValueGroup::Category, QStringLiteral("category"), categoryFrame,
                         [](int i) { return QRect(40 + 64 * (i % 4), 24 + 24 * (i / 4), 65, 25); });
 
-    CaptionFrame *originFrame = MakeFrame(QStringLiteral("originFrame"), QStringLiteral("產地"),
-                                          {424, 184, 289, 89}, window);
+    CaptionFrame *originFrame =
+        MakeFrame(QStringLiteral("originFrame"),
+                  QCoreApplication::translate("treasure::ui::TreasureEditors", "產地"),
+                  {424, 184, 289, 89}, window);
     m_originGroup = new OptionGroup(ValueGroup::Origin, QStringLiteral("origin"), originFrame,
                                     [](int i) { return QRect(32 + 72 * i, 40, 73, 25); });
 
-    CaptionFrame *tacticFrame = MakeFrame(QStringLiteral("tacticFrame"), QStringLiteral("戰法"),
-                                          {424, 280, 465, 209}, window);
+    CaptionFrame *tacticFrame =
+        MakeFrame(QStringLiteral("tacticFrame"),
+                  QCoreApplication::translate("treasure::ui::TreasureEditors", "戰法"),
+                  {424, 280, 465, 209}, window);
     m_tacticGroup =
         new OptionGroup(ValueGroup::Tactic, QStringLiteral("tactic"), tacticFrame, TacticPlace);
 
@@ -111,8 +122,9 @@ void TreasureEditors::buildOptionGroups(QWidget *window) {
 }
 
 void TreasureEditors::buildBiographyEditor(QWidget *window) {
-    MakeLabel(QStringLiteral("biographyLabel"), QStringLiteral("列传："), {160, 56, 48, 16},
-              window);
+    MakeLabel(QStringLiteral("biographyLabel"),
+              QCoreApplication::translate("treasure::ui::TreasureEditors", "列传："),
+              {160, 56, 48, 16}, window);
     m_biographyEdit = new QPlainTextEdit(window);
     m_biographyEdit->setObjectName(QStringLiteral("biographyEdit"));
     m_biographyEdit->setGeometry(200, 56, 273, 113);
@@ -123,7 +135,9 @@ void TreasureEditors::buildBiographyEditor(QWidget *window) {
 }
 
 void TreasureEditors::buildEnabledSelector(QWidget *window) {
-    MakeLabel(QStringLiteral("enabledLabel"), QStringLiteral("启用"), {24, 504, 33, 17}, window);
+    MakeLabel(QStringLiteral("enabledLabel"),
+              QCoreApplication::translate("treasure::ui::TreasureEditors", "启用"),
+              {24, 504, 33, 17}, window);
     m_enabledSelector = new QComboBox(window);
     m_enabledSelector->setObjectName(QStringLiteral("enabledSelector"));
     for (const std::int32_t value : {0, 1}) {
@@ -262,9 +276,11 @@ void TreasureEditors::showByteCount(EditField field) {
     // What the game will show: typed words in the edition's forms, the cut made.
     const QString stored = QString::fromStdString(
         text::StoredPreview(tables, m_document.edition(), edited.text, width).utf8());
-    QString tip = QStringLiteral("保存为:「%1」").arg(stored);
+    QString tip =
+        QCoreApplication::translate("treasure::ui::TreasureEditors", "保存为:「%1」").arg(stored);
     if (over)
-        tip += QStringLiteral("\n超出部分保存时会被截掉");
+        tip += QCoreApplication::translate("treasure::ui::TreasureEditors",
+                                           "\n超出部分保存时会被截掉");
     label->setToolTip(tip);
 }
 

@@ -4,6 +4,7 @@
 #include "ui/gbk_qt.h"
 #include "ui/treasure_document.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace treasure::ui {
@@ -19,11 +20,18 @@ QString CaptionOrNumberText(ValueGroup group, std::int32_t value) {
 }
 
 // The captions of the editors each column mirrors, so that a column reads as the
-// control that changes it.
-const std::array<QString, TreasureListModel::ColumnCount> HeaderCaptions{
-    QStringLiteral("No."),  QStringLiteral("启用"), QStringLiteral("名"),   QStringLiteral("種類"),
-    QStringLiteral("等级"), QStringLiteral("產地"), QStringLiteral("戰法"),
-};
+// control that changes it. Built when asked, so that they are in the language chosen.
+std::array<QString, TreasureListModel::ColumnCount> HeaderCaptions() {
+    return {
+        QStringLiteral("No."),
+        QCoreApplication::translate("treasure::ui::TreasureListModel", "启用"),
+        QCoreApplication::translate("treasure::ui::TreasureListModel", "名"),
+        QCoreApplication::translate("treasure::ui::TreasureListModel", "種類"),
+        QCoreApplication::translate("treasure::ui::TreasureListModel", "等级"),
+        QCoreApplication::translate("treasure::ui::TreasureListModel", "產地"),
+        QCoreApplication::translate("treasure::ui::TreasureListModel", "戰法"),
+    };
+}
 
 } // namespace
 
@@ -62,7 +70,7 @@ QVariant TreasureListModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return {};
-    return HeaderCaptions[std::size_t(section)];
+    return HeaderCaptions()[std::size_t(section)];
 }
 
 TreasureListModel::Row TreasureListModel::buildRow(int index) const {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+class QSettings;
+
+namespace treasure::ui {
+
+// The languages the window speaks. Simplified Chinese is the window's own: its texts
+// are written in it, so it needs no translation loaded.
+namespace UiLanguage {
+inline const QString SimplifiedChinese = QStringLiteral("zh_CN");
+inline const QString TraditionalChinese = QStringLiteral("zh_TW");
+inline const QString Japanese = QStringLiteral("ja");
+inline const QString English = QStringLiteral("en");
+} // namespace UiLanguage
+
+// True for one of the codes above.
+bool IsUiLanguage(const QString &code);
+
+// The language for a system locale: traditional script Chinese (Taiwan, Hong Kong,
+// Macau or zh_Hant) reads zh_TW, Japanese ja, English en; every other locale keeps
+// the window's own Simplified Chinese, as players of other languages read the game
+// in one of these editions anyway.
+QString UiLanguageForLocale(const QLocale &locale);
+
+// The language to show: the command line's when given, else the one remembered in
+// `settings`, else the system's. A language given on the command line is remembered.
+QString ChooseUiLanguage(const QString &commandLine, QSettings &settings,
+                         const QLocale &system = QLocale::system());
+
+// Loads the window's translation for `code` into the application (zh_CN needs none),
+// with Qt's own for its standard texts when the system has it, replacing those loaded
+// before. False when the window's translation for `code` is missing.
+bool InstallUiLanguage(const QString &code);
+
+} // namespace treasure::ui

@@ -1,0 +1,646 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>EditPrompts</name>
+    <message>
+        <source>「%1」</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>「%1」(输入的是「%2」)</source>
+        <translation>“%1” (typed: “%2”)</translation>
+    </message>
+    <message>
+        <source>名：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>列传：</source>
+        <translation>Biography:</translation>
+    </message>
+    <message>
+        <source>下列字符游戏里无法保存,请修改后再试!
+</source>
+        <translation>The game cannot store these characters; change them and try again:
+</translation>
+    </message>
+    <message>
+        <source>请输入名字!</source>
+        <translation>Please enter a name!</translation>
+    </message>
+    <message>
+        <source>宝物库已满,大哥大姐慢请吧!!!!</source>
+        <translation>The treasure table is full, sorry!!!!</translation>
+    </message>
+    <message>
+        <source>
+要腾出位置:在列表中选中一件宝物,按 Delete 删除它(也可在列表中点右键),再增加新宝物。</source>
+        <translation>
+To make room: select a treasure in the list, press Delete to remove it (or use the list&apos;s right-click menu), then add the new one.</translation>
+    </message>
+    <message>
+        <source>第%1号图片无法选用,请重新选择图片!</source>
+        <translation>Picture %1 cannot be used; choose another picture.</translation>
+    </message>
+    <message>
+        <source>数值%1超出范围,请重新选择!</source>
+        <translation>The value %1 is out of range; choose again.</translation>
+    </message>
+    <message>
+        <source>超出部分保存时会被截掉,将保存为:
+「</source>
+        <translation>is too long: what does not fit is cut off when saved, which stores:
+“</translation>
+    </message>
+    <message>
+        <source>」
+要保存吗?</source>
+        <translation>”
+Save it?</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::EditionCaption</name>
+    <message>
+        <source>日文版</source>
+        <translation>Japanese edition</translation>
+    </message>
+    <message>
+        <source>中文版</source>
+        <translation>Chinese edition</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::EditionDialog</name>
+    <message>
+        <source>选择游戏语言版本</source>
+        <translation>Choose the game&apos;s edition</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::EditorLaunch</name>
+    <message>
+        <source>--prefix 只用于 Wine 前缀;在 Windows 上游戏由注册表找到。</source>
+        <translation>--prefix is for Wine prefixes only; on Windows the game is found from the registry.</translation>
+    </message>
+    <message>
+        <source>找不到游戏:没有一个 Wine 前缀装有%1(安装注册表项或 KDATA000.12T)。查找过:
+%2
+可以用 --prefix DIR 指定前缀,或者直接打开文件:treasure-editor --edition ja|zh KDATA000.12T [KAhou.N12]</source>
+        <translation>Game not found: no Wine prefix holds the %1 (its install registry entry or KDATA000.12T). Searched:
+%2
+Name a prefix with --prefix DIR, or open the file directly: treasure-editor --edition ja|zh KDATA000.12T [KAhou.N12]</translation>
+    </message>
+    <message>
+        <source>不存在。
+请检查路径:这里给出的文件不会被新建。</source>
+        <translation>does not exist.
+Check the path: a file named here is not created.</translation>
+    </message>
+    <message>
+        <source>无法读取(%1)。
+请给自己读取它及其上层文件夹的权限,或把游戏的EDIT文件夹复制到可读的地方,再打开副本。</source>
+        <translation>cannot be read (%1).
+Give yourself read permission on it and its folders, or copy the game&apos;s EDIT folder somewhere readable and open the copy.</translation>
+    </message>
+    <message>
+        <source>不是文件(是文件夹、管道或设备)。
+请给出游戏的KDATA000.12T。</source>
+        <translation>is not a file (it is a folder, pipe or device).
+Name the game&apos;s KDATA000.12T.</translation>
+    </message>
+    <message>
+        <source>无法读取编辑数据文件:
+&quot;%1&quot; %2</source>
+        <translation>Cannot read the edit-data file:
+&quot;%1&quot; %2</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::MainWindow</name>
+    <message>
+        <source>没有图片库
+不显示图片</source>
+        <translation>No picture archive
+no pictures shown</translation>
+    </message>
+    <message>
+        <source>没有指定也没有找到图片库 KAhou.N12。列表、编辑和保存照常。</source>
+        <translation>No picture archive KAhou.N12 was given or found. The list, editing and saving work as usual.</translation>
+    </message>
+    <message>
+        <source>无法读取图片库 %1:
+%2
+列表、编辑和保存照常。</source>
+        <translation>Cannot read the picture archive %1:
+%2
+The list, editing and saving work as usual.</translation>
+    </message>
+    <message>
+        <source>选择宝物图片</source>
+        <translation>Choose the treasure&apos;s picture</translation>
+    </message>
+    <message>
+        <source>选择宝物图片:游戏图片库中的每一张都可选用</source>
+        <translation>Choose the treasure&apos;s picture: any picture of the game&apos;s archive can be used</translation>
+    </message>
+    <message>
+        <source>按键说明 (F1)</source>
+        <translation>Keys (F1)</translation>
+    </message>
+    <message>
+        <source>按键说明
+
+Ctrl+F	到筛选框:按名字、启用、种类、等级、产地、战法或列传筛选;
+	↓ 或 Enter 到第一个结果,Esc 清除筛选
+↑ ↓ PgUp PgDn Home End	在列表中换宝物
+Delete	删除列表中选中的宝物(列表中点右键也可以)
+Ctrl+S	保存数据 (No.E 保存数据)
+Ctrl+Z	撤销;Ctrl+Y 或 Ctrl+Shift+Z 重做
+Tab、Shift+Tab	在控件间移动;方向键在一组选项中换选项
+图片选择	单击预览,方向键移动,双击或 Enter 选用,Esc 取消
+Ctrl+Shift+O	重新选择 Wine 前缀
+F1	本说明</source>
+        <translation>Keys
+
+Ctrl+F	to the filter: by name, enabled, category, grade, origin, tactic or biography;
+	↓ or Enter to the first result, Esc clears the filter
+↑ ↓ PgUp PgDn Home End	another treasure in the list
+Delete	remove the treasure selected in the list (also from the list&apos;s right-click menu)
+Ctrl+S	save the data (No.E Save data)
+Ctrl+Z	undo; Ctrl+Y or Ctrl+Shift+Z redo
+Tab, Shift+Tab	move between controls; arrow keys change the option in a group
+Picture choice	click to preview, arrow keys move, double-click or Enter chooses, Esc cancels
+Ctrl+Shift+O	choose the Wine prefix again
+F1	this help</translation>
+    </message>
+    <message>
+        <source>删除宝物</source>
+        <translation>Remove treasure</translation>
+    </message>
+    <message>
+        <source>重新选择 Wine 前缀</source>
+        <translation>Choose the Wine prefix again</translation>
+    </message>
+    <message>
+        <source>No.1 增加新宝物</source>
+        <translation>No.1 Add new treasure</translation>
+    </message>
+    <message>
+        <source>No.1-1保存修改</source>
+        <translation>No.1-1 Apply edits</translation>
+    </message>
+    <message>
+        <source>No.E 保存数据</source>
+        <translation>No.E Save data</translation>
+    </message>
+    <message>
+        <source>以编辑器中的内容增加一件新宝物</source>
+        <translation>Add a new treasure with what the editors hold</translation>
+    </message>
+    <message>
+        <source>把编辑器中的修改存入列表中选中的宝物</source>
+        <translation>Apply the edits to the treasure selected in the list</translation>
+    </message>
+    <message>
+        <source>把宝物数据写入文件 (Ctrl+S);撤销 Ctrl+Z,重做 Ctrl+Y</source>
+        <translation>Write the treasure data to the file (Ctrl+S); undo Ctrl+Z, redo Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>「%1」的修改尚未应用。
+应用到「%1」、放弃修改,还是取消?</source>
+        <translation>The edits of “%1” are not applied yet.
+Apply them to “%1”, discard them, or cancel?</translation>
+    </message>
+    <message>
+        <source>编辑数据文件已重新读取,这次修改没有存入,请重新输入。</source>
+        <translation>The edit-data file was read again; this edit was not stored. Please enter it again.</translation>
+    </message>
+    <message>
+        <source>增加新宝物</source>
+        <translation>Add new treasure</translation>
+    </message>
+    <message>
+        <source>新宝物到位!!</source>
+        <translation>The new treasure is in place!!</translation>
+    </message>
+    <message>
+        <source>保存修改</source>
+        <translation>Apply edits</translation>
+    </message>
+    <message>
+        <source>删除宝物「%1」?
+它的位置会空出来,可以再增加新宝物;Ctrl+Z 可以撤销删除。</source>
+        <translation>Remove the treasure “%1”?
+Its slot becomes free for a new treasure; Ctrl+Z undoes the removal.</translation>
+    </message>
+    <message>
+        <source>
+编辑器中尚未应用的修改也一并放弃。</source>
+        <translation>
+The edits not yet applied are discarded as well.</translation>
+    </message>
+    <message>
+        <source>宝物数据已修改,尚未保存到文件。
+要保存文件吗?</source>
+        <translation>The treasure data has changed and is not saved to the file yet.
+Save the file?</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::MessageBoxMessages</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>应用到「%1」</source>
+        <translation>Apply to “%1”</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Discard edits</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>合并(保留双方的修改,不保存)</source>
+        <translation>Merge (keep both sides&apos; changes, don&apos;t save)</translation>
+    </message>
+    <message>
+        <source>重新读取(放弃这里的修改)</source>
+        <translation>Read again (discard the changes made here)</translation>
+    </message>
+    <message>
+        <source>覆盖(保留这里的修改,其他程序的版本留作备份)</source>
+        <translation>Overwrite (keep the changes made here, the other program&apos;s version becomes a backup)</translation>
+    </message>
+    <message>
+        <source>停止等待</source>
+        <translation>Stop waiting</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::PictureChooser</name>
+    <message>
+        <source>隐</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>关闭图片选择 (Esc)</source>
+        <translation>Close the picture choice (Esc)</translation>
+    </message>
+    <message>
+        <source>单击收起预览,双击选用</source>
+        <translation>Click to close the preview, double-click to choose</translation>
+    </message>
+    <message>
+        <source>双击可确定</source>
+        <translation>Double-click to choose</translation>
+    </message>
+    <message>
+        <source>图 %1  双击或 Enter 选用,Esc 取消</source>
+        <translation>Picture %1  double-click or Enter chooses, Esc cancels</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::PrefixCaption</name>
+    <message>
+        <source>「%1」</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::PrefixDialog</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>选择游戏</source>
+        <translation>Choose the game</translation>
+    </message>
+    <message>
+        <source>有几个 Wine 前缀装有这个游戏。请选择要编辑的一个。
+下次启动时会直接打开这里选的前缀;要重新选择,在编辑器窗口按 %1,或者用 --choose-prefix 启动编辑器。</source>
+        <translation>Several Wine prefixes hold this game. Choose the one to edit.
+The next start opens the prefix chosen here; to choose again, press %1 in the editor&apos;s window or start the editor with --choose-prefix.</translation>
+    </message>
+    <message>
+        <source>启动器与游戏</source>
+        <translation>Launcher and game</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <source>Wine 前缀</source>
+        <translation>Wine prefix</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::StartSequence</name>
+    <message>
+        <source>码表文件缺失或不完整,无法继续:
+</source>
+        <translation>The code-table files are missing or incomplete; cannot go on:
+</translation>
+    </message>
+    <message>
+        <source>打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!
+</source>
+        <translation>Error opening the picture file!! Check that you run this in the game&apos;s folder!!
+</translation>
+    </message>
+    <message>
+        <source>无法读取编辑数据文件:
+</source>
+        <translation>Cannot read the edit-data file:
+</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::TreasureDocument</name>
+    <message>
+        <source>
+Wine 前缀:</source>
+        <translation>
+Wine prefix: </translation>
+    </message>
+    <message>
+        <source>
+保存前会再次询问。</source>
+        <translation>
+You will be asked again before saving.</translation>
+    </message>
+    <message>
+        <source>
+要重新读取吗?</source>
+        <translation>
+Read it again?</translation>
+    </message>
+    <message>
+        <source>
+合并:保留这里的修改,并读入其他程序对其他宝物的修改(不保存)。</source>
+        <translation>
+Merge: keep the changes made here and read in the other program&apos;s changes to other treasures (without saving).</translation>
+    </message>
+    <message>
+        <source>
+重新读取:放弃这里的修改;覆盖:放弃其他程序的修改(其他程序的版本留作备份)。</source>
+        <translation>
+Read again: discard the changes made here; Overwrite: discard the other program&apos;s changes (its version is kept as a backup).</translation>
+    </message>
+    <message>
+        <source>无法读取编辑数据文件:
+</source>
+        <translation>Cannot read the edit-data file:
+</translation>
+    </message>
+    <message>
+        <source>其他程序刚刚又修改了编辑数据文件,没有合并。</source>
+        <translation>Another program has just changed the edit-data file again; nothing was merged.</translation>
+    </message>
+    <message>
+        <source>已合并另一程序对%1件宝物的修改:%2
+这里的修改尚未保存。</source>
+        <translation>Merged another program&apos;s changes to %1 treasure(s): %2
+The changes made here are not saved yet.</translation>
+    </message>
+    <message>
+        <source>
+仍要保存吗?</source>
+        <translation>
+Save anyway?</translation>
+    </message>
+    <message>
+        <source>另一个程序正在保存编辑数据文件,等它保存完毕后再保存……
+已等待 %1 秒。</source>
+        <translation>Another program is saving the edit-data file; saving once it is done…
+Waited %1 s.</translation>
+    </message>
+    <message>
+        <source>覆盖:保留这里的修改,其他程序的版本留作备份;重新读取:放弃这里的修改,读取其他程序的版本。</source>
+        <translation>Overwrite: keep the changes made here, the other program&apos;s version is kept as a backup; Read again: discard the changes made here and read the other program&apos;s version.</translation>
+    </message>
+    <message>
+        <source>保存完成!!</source>
+        <translation>Saved!!</translation>
+    </message>
+    <message>
+        <source>
+已合并另一程序对%1件宝物的修改:%2</source>
+        <translation>
+Merged another program&apos;s changes to %1 treasure(s): %2</translation>
+    </message>
+    <message>
+        <source>没有保存:编辑数据文件正被另一个程序使用,等待已停止。
+等那个程序保存完毕(或关闭它)后,再保存一次;这里的修改都还在。</source>
+        <translation>Not saved: another program is using the edit-data file, and the wait was stopped.
+Save again once that program is done saving (or closed); the changes made here are all still here.</translation>
+    </message>
+    <message>
+        <source>没有保存:编辑数据文件一直被另一个程序占用。
+关闭正在保存这个文件的程序后,再保存一次;这里的修改都还在。
+</source>
+        <translation>Not saved: another program kept the edit-data file busy.
+Close the program saving this file, then save again; the changes made here are all still here.
+</translation>
+    </message>
+    <message>
+        <source>保存失败!!
+</source>
+        <translation>Saving failed!!
+</translation>
+    </message>
+    <message>
+        <source>%1件宝物已应用但尚未保存的修改</source>
+        <translation>applied but unsaved changes to %1 treasure(s)</translation>
+    </message>
+    <message>
+        <source>「%1」尚未应用的修改</source>
+        <translation>edits to “%1” not applied yet</translation>
+    </message>
+    <message>
+        <source>这里还有:</source>
+        <translation>Still here: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>第%1号</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>等%1件</source>
+        <translation> and others, %1 in all</translation>
+    </message>
+    <message>
+        <source>这里和其他程序都修改了:%1,无法合并。</source>
+        <translation>Changed both here and by the other program: %1; they cannot be merged.</translation>
+    </message>
+    <message>
+        <source>这里和其他程序都修改了文件开头的标识,无法合并。</source>
+        <translation>The mark at the start of the file was changed both here and by the other program; they cannot be merged.</translation>
+    </message>
+    <message>
+        <source>编辑数据文件已被其他程序修改:
+</source>
+        <translation>Another program changed the edit-data file:
+</translation>
+    </message>
+    <message>
+        <source>这个文件看起来不是%1的编辑数据文件:
+%2</source>
+        <translation>This file does not look like an edit-data file of the %1:
+%2</translation>
+    </message>
+    <message>
+        <source>
+文件是空的,或只有零字节:保存会写入一整张宝物表。</source>
+        <translation>
+The file is empty or holds only zero bytes: saving writes a whole treasure table.</translation>
+    </message>
+    <message>
+        <source>
+开头不是编辑数据文件的标识。</source>
+        <translation>
+It does not start with the mark of an edit-data file.</translation>
+    </message>
+    <message>
+        <source>
+第 %1 号记录的名字本版本无法读取,是否是%2的文件?</source>
+        <translation>
+The name of record %1 cannot be read in this edition; is it a file of the %2?</translation>
+    </message>
+    <message>
+        <source>
+第 %1 号记录的名字按%2读取才通顺:这看起来是%2的文件,请以%2打开。</source>
+        <translation>
+The name of record %1 only reads right as the %2: this looks like a file of the %2; open it as the %2.</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::TreasureEditors</name>
+    <message>
+        <source>名：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>產地</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>戰法</source>
+        <translation>Tactic</translation>
+    </message>
+    <message>
+        <source>列传：</source>
+        <translation>Biography:</translation>
+    </message>
+    <message>
+        <source>启用</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>保存为:「%1」</source>
+        <translation>Stored as: “%1”</translation>
+    </message>
+    <message>
+        <source>
+超出部分保存时会被截掉</source>
+        <translation>
+What does not fit is cut off when saved</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::TreasureListModel</name>
+    <message>
+        <source>启用</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>產地</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>戰法</source>
+        <translation>Tactic</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::TreasureListPanel</name>
+    <message>
+        <source>筛选宝物 (Ctrl+F):名字、种类、列传…</source>
+        <translation>Filter treasures (Ctrl+F): name, category, biography…</translation>
+    </message>
+    <message>
+        <source>只列出名字、启用、种类、等级、产地、战法或列传含有这段文字的宝物。
+Ctrl+F 到这里,↓ 或 Enter 到第一个结果,Esc 清除。</source>
+        <translation>Lists only the treasures whose name, enabled, category, grade, origin, tactic or biography holds this text.
+Ctrl+F comes here, ↓ or Enter goes to the first result, Esc clears it.</translation>
+    </message>
+    <message>
+        <source>筛选没有列出编辑器中的「%1」</source>
+        <translation>The filter does not list “%1”, which the editors show</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,646 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>EditPrompts</name>
+    <message>
+        <source>「%1」</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>「%1」(输入的是「%2」)</source>
+        <translation>「%1」(入力は「%2」)</translation>
+    </message>
+    <message>
+        <source>名：</source>
+        <translation>名：</translation>
+    </message>
+    <message>
+        <source>列传：</source>
+        <translation>列伝：</translation>
+    </message>
+    <message>
+        <source>下列字符游戏里无法保存,请修改后再试!
+</source>
+        <translation>次の文字はゲームに保存できません。修正してからやり直してください。
+</translation>
+    </message>
+    <message>
+        <source>请输入名字!</source>
+        <translation>名前を入力してください!</translation>
+    </message>
+    <message>
+        <source>宝物库已满,大哥大姐慢请吧!!!!</source>
+        <translation>宝物庫はいっぱいです。あしからず!!!!</translation>
+    </message>
+    <message>
+        <source>
+要腾出位置:在列表中选中一件宝物,按 Delete 删除它(也可在列表中点右键),再增加新宝物。</source>
+        <translation>
+空きを作るには:一覧で宝物を選んで Delete で削除し(一覧の右クリックでも可)、それから新しい宝物を追加してください。</translation>
+    </message>
+    <message>
+        <source>第%1号图片无法选用,请重新选择图片!</source>
+        <translation>%1番の画像は使えません。画像を選び直してください。</translation>
+    </message>
+    <message>
+        <source>数值%1超出范围,请重新选择!</source>
+        <translation>値%1は範囲外です。選び直してください。</translation>
+    </message>
+    <message>
+        <source>超出部分保存时会被截掉,将保存为:
+「</source>
+        <translation>はみ出した部分は保存時に切り捨てられ、次のように保存されます:
+「</translation>
+    </message>
+    <message>
+        <source>」
+要保存吗?</source>
+        <translation>」
+保存しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::EditionCaption</name>
+    <message>
+        <source>日文版</source>
+        <translation>日本語版</translation>
+    </message>
+    <message>
+        <source>中文版</source>
+        <translation>中国語版</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::EditionDialog</name>
+    <message>
+        <source>选择游戏语言版本</source>
+        <translation>ゲームの言語版を選ぶ</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::EditorLaunch</name>
+    <message>
+        <source>--prefix 只用于 Wine 前缀;在 Windows 上游戏由注册表找到。</source>
+        <translation>--prefix は Wine プレフィックス専用です。Windows ではゲームはレジストリから見つけます。</translation>
+    </message>
+    <message>
+        <source>找不到游戏:没有一个 Wine 前缀装有%1(安装注册表项或 KDATA000.12T)。查找过:
+%2
+可以用 --prefix DIR 指定前缀,或者直接打开文件:treasure-editor --edition ja|zh KDATA000.12T [KAhou.N12]</source>
+        <translation>ゲームが見つかりません:%1(インストールのレジストリ項目か KDATA000.12T)が入った Wine プレフィックスがありません。探した場所:
+%2
+--prefix DIR でプレフィックスを指定するか、ファイルを直接開いてください:treasure-editor --edition ja|zh KDATA000.12T [KAhou.N12]</translation>
+    </message>
+    <message>
+        <source>不存在。
+请检查路径:这里给出的文件不会被新建。</source>
+        <translation>は存在しません。
+パスを確認してください:ここで指定したファイルは新しく作られません。</translation>
+    </message>
+    <message>
+        <source>无法读取(%1)。
+请给自己读取它及其上层文件夹的权限,或把游戏的EDIT文件夹复制到可读的地方,再打开副本。</source>
+        <translation>を読めません(%1)。
+それと上位フォルダの読み取り権限を自分に与えるか、ゲームの EDIT フォルダを読める場所にコピーしてそのコピーを開いてください。</translation>
+    </message>
+    <message>
+        <source>不是文件(是文件夹、管道或设备)。
+请给出游戏的KDATA000.12T。</source>
+        <translation>はファイルではありません(フォルダ、パイプまたはデバイスです)。
+ゲームの KDATA000.12T を指定してください。</translation>
+    </message>
+    <message>
+        <source>无法读取编辑数据文件:
+&quot;%1&quot; %2</source>
+        <translation>編集データファイルを読めません:
+&quot;%1&quot; %2</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::MainWindow</name>
+    <message>
+        <source>没有图片库
+不显示图片</source>
+        <translation>画像アーカイブなし
+画像は表示されません</translation>
+    </message>
+    <message>
+        <source>没有指定也没有找到图片库 KAhou.N12。列表、编辑和保存照常。</source>
+        <translation>画像アーカイブ KAhou.N12 が指定されておらず、見つかりもしません。一覧・編集・保存はそのまま使えます。</translation>
+    </message>
+    <message>
+        <source>无法读取图片库 %1:
+%2
+列表、编辑和保存照常。</source>
+        <translation>画像アーカイブ %1 を読めません:
+%2
+一覧・編集・保存はそのまま使えます。</translation>
+    </message>
+    <message>
+        <source>选择宝物图片</source>
+        <translation>宝物の画像を選ぶ</translation>
+    </message>
+    <message>
+        <source>选择宝物图片:游戏图片库中的每一张都可选用</source>
+        <translation>宝物の画像を選ぶ:ゲームの画像アーカイブのどの画像も使えます</translation>
+    </message>
+    <message>
+        <source>按键说明 (F1)</source>
+        <translation>キー操作 (F1)</translation>
+    </message>
+    <message>
+        <source>按键说明
+
+Ctrl+F	到筛选框:按名字、启用、种类、等级、产地、战法或列传筛选;
+	↓ 或 Enter 到第一个结果,Esc 清除筛选
+↑ ↓ PgUp PgDn Home End	在列表中换宝物
+Delete	删除列表中选中的宝物(列表中点右键也可以)
+Ctrl+S	保存数据 (No.E 保存数据)
+Ctrl+Z	撤销;Ctrl+Y 或 Ctrl+Shift+Z 重做
+Tab、Shift+Tab	在控件间移动;方向键在一组选项中换选项
+图片选择	单击预览,方向键移动,双击或 Enter 选用,Esc 取消
+Ctrl+Shift+O	重新选择 Wine 前缀
+F1	本说明</source>
+        <translation>キー操作
+
+Ctrl+F	絞り込み欄へ:名前・有効・種類・等級・産地・戦法・列伝で絞り込み;
+	↓ か Enter で最初の結果へ、Esc で絞り込みを解除
+↑ ↓ PgUp PgDn Home End	一覧で宝物を切り替え
+Delete	一覧で選んだ宝物を削除(一覧の右クリックでも可)
+Ctrl+S	データを保存 (No.E データ保存)
+Ctrl+Z	元に戻す;Ctrl+Y か Ctrl+Shift+Z でやり直し
+Tab・Shift+Tab	コントロール間を移動;矢印キーで選択肢を切り替え
+画像選択	クリックで拡大表示、矢印キーで移動、ダブルクリックか Enter で決定、Esc で取消
+Ctrl+Shift+O	Wine プレフィックスを選び直す
+F1	この説明</translation>
+    </message>
+    <message>
+        <source>删除宝物</source>
+        <translation>宝物を削除</translation>
+    </message>
+    <message>
+        <source>重新选择 Wine 前缀</source>
+        <translation>Wine プレフィックスを選び直す</translation>
+    </message>
+    <message>
+        <source>No.1 增加新宝物</source>
+        <translation>No.1 新しい宝物を追加</translation>
+    </message>
+    <message>
+        <source>No.1-1保存修改</source>
+        <translation>No.1-1変更を反映</translation>
+    </message>
+    <message>
+        <source>No.E 保存数据</source>
+        <translation>No.E データ保存</translation>
+    </message>
+    <message>
+        <source>以编辑器中的内容增加一件新宝物</source>
+        <translation>編集欄の内容で新しい宝物を追加します</translation>
+    </message>
+    <message>
+        <source>把编辑器中的修改存入列表中选中的宝物</source>
+        <translation>編集欄の変更を一覧で選んだ宝物に反映します</translation>
+    </message>
+    <message>
+        <source>把宝物数据写入文件 (Ctrl+S);撤销 Ctrl+Z,重做 Ctrl+Y</source>
+        <translation>宝物データをファイルに書き込みます (Ctrl+S);元に戻す Ctrl+Z、やり直し Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>「%1」的修改尚未应用。
+应用到「%1」、放弃修改,还是取消?</source>
+        <translation>「%1」の変更はまだ反映されていません。
+「%1」に反映しますか、変更を破棄しますか、それとも取り消しますか?</translation>
+    </message>
+    <message>
+        <source>编辑数据文件已重新读取,这次修改没有存入,请重新输入。</source>
+        <translation>編集データファイルを読み直したため、今回の変更は反映されていません。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>增加新宝物</source>
+        <translation>新しい宝物を追加</translation>
+    </message>
+    <message>
+        <source>新宝物到位!!</source>
+        <translation>新しい宝物を追加しました!!</translation>
+    </message>
+    <message>
+        <source>保存修改</source>
+        <translation>変更を反映</translation>
+    </message>
+    <message>
+        <source>删除宝物「%1」?
+它的位置会空出来,可以再增加新宝物;Ctrl+Z 可以撤销删除。</source>
+        <translation>宝物「%1」を削除しますか?
+その枠は空き、新しい宝物を追加できます。Ctrl+Z で削除を元に戻せます。</translation>
+    </message>
+    <message>
+        <source>
+编辑器中尚未应用的修改也一并放弃。</source>
+        <translation>
+編集欄のまだ反映していない変更も破棄されます。</translation>
+    </message>
+    <message>
+        <source>宝物数据已修改,尚未保存到文件。
+要保存文件吗?</source>
+        <translation>宝物データが変更され、まだファイルに保存されていません。
+ファイルを保存しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::MessageBoxMessages</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>ファイルを保存</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>应用到「%1」</source>
+        <translation>「%1」に反映</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>変更を破棄</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>合并(保留双方的修改,不保存)</source>
+        <translation>統合(双方の変更を残す、保存しない)</translation>
+    </message>
+    <message>
+        <source>重新读取(放弃这里的修改)</source>
+        <translation>読み直す(ここでの変更を破棄)</translation>
+    </message>
+    <message>
+        <source>覆盖(保留这里的修改,其他程序的版本留作备份)</source>
+        <translation>上書き(ここでの変更を残し、他のプログラムの版はバックアップに)</translation>
+    </message>
+    <message>
+        <source>停止等待</source>
+        <translation>待つのをやめる</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::PictureChooser</name>
+    <message>
+        <source>隐</source>
+        <translation>隠</translation>
+    </message>
+    <message>
+        <source>关闭图片选择 (Esc)</source>
+        <translation>画像選択を閉じる (Esc)</translation>
+    </message>
+    <message>
+        <source>单击收起预览,双击选用</source>
+        <translation>クリックで拡大表示を閉じ、ダブルクリックで決定</translation>
+    </message>
+    <message>
+        <source>双击可确定</source>
+        <translation>ダブルクリックで決定</translation>
+    </message>
+    <message>
+        <source>图 %1  双击或 Enter 选用,Esc 取消</source>
+        <translation>画像 %1  ダブルクリックか Enter で決定、Esc で取消</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::PrefixCaption</name>
+    <message>
+        <source>「%1」</source>
+        <translation>「%1」</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::PrefixDialog</name>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>选择游戏</source>
+        <translation>ゲームを選ぶ</translation>
+    </message>
+    <message>
+        <source>有几个 Wine 前缀装有这个游戏。请选择要编辑的一个。
+下次启动时会直接打开这里选的前缀;要重新选择,在编辑器窗口按 %1,或者用 --choose-prefix 启动编辑器。</source>
+        <translation>このゲームが入った Wine プレフィックスが複数あります。編集するものを選んでください。
+次回の起動ではここで選んだプレフィックスを直接開きます。選び直すには、エディタのウィンドウで %1 を押すか、--choose-prefix を付けてエディタを起動してください。</translation>
+    </message>
+    <message>
+        <source>启动器与游戏</source>
+        <translation>ランチャーとゲーム</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>版</translation>
+    </message>
+    <message>
+        <source>Wine 前缀</source>
+        <translation>Wine プレフィックス</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::StartSequence</name>
+    <message>
+        <source>码表文件缺失或不完整,无法继续:
+</source>
+        <translation>文字コード表のファイルがないか不完全なため、続行できません:
+</translation>
+    </message>
+    <message>
+        <source>打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!
+</source>
+        <translation>CG ファイルを開けません!!革新のゲームフォルダで実行しているか確認してください!!
+</translation>
+    </message>
+    <message>
+        <source>无法读取编辑数据文件:
+</source>
+        <translation>編集データファイルを読めません:
+</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::TreasureDocument</name>
+    <message>
+        <source>
+Wine 前缀:</source>
+        <translation>
+Wine プレフィックス:</translation>
+    </message>
+    <message>
+        <source>
+保存前会再次询问。</source>
+        <translation>
+保存の前にもう一度確認します。</translation>
+    </message>
+    <message>
+        <source>
+要重新读取吗?</source>
+        <translation>
+読み直しますか?</translation>
+    </message>
+    <message>
+        <source>
+合并:保留这里的修改,并读入其他程序对其他宝物的修改(不保存)。</source>
+        <translation>
+統合:ここでの変更を残し、他のプログラムによる他の宝物の変更を読み込みます(保存はしません)。</translation>
+    </message>
+    <message>
+        <source>
+重新读取:放弃这里的修改;覆盖:放弃其他程序的修改(其他程序的版本留作备份)。</source>
+        <translation>
+読み直す:ここでの変更を破棄;上書き:他のプログラムの変更を破棄(他のプログラムの版はバックアップとして残ります)。</translation>
+    </message>
+    <message>
+        <source>无法读取编辑数据文件:
+</source>
+        <translation>編集データファイルを読めません:
+</translation>
+    </message>
+    <message>
+        <source>其他程序刚刚又修改了编辑数据文件,没有合并。</source>
+        <translation>他のプログラムが編集データファイルをまた変更したため、統合しませんでした。</translation>
+    </message>
+    <message>
+        <source>已合并另一程序对%1件宝物的修改:%2
+这里的修改尚未保存。</source>
+        <translation>他のプログラムによる%1件の宝物の変更を統合しました:%2
+ここでの変更はまだ保存されていません。</translation>
+    </message>
+    <message>
+        <source>
+仍要保存吗?</source>
+        <translation>
+それでも保存しますか?</translation>
+    </message>
+    <message>
+        <source>另一个程序正在保存编辑数据文件,等它保存完毕后再保存……
+已等待 %1 秒。</source>
+        <translation>他のプログラムが編集データファイルを保存中です。終わってから保存します……
+%1 秒待っています。</translation>
+    </message>
+    <message>
+        <source>覆盖:保留这里的修改,其他程序的版本留作备份;重新读取:放弃这里的修改,读取其他程序的版本。</source>
+        <translation>上書き:ここでの変更を残し、他のプログラムの版はバックアップとして残ります;読み直す:ここでの変更を破棄し、他のプログラムの版を読み込みます。</translation>
+    </message>
+    <message>
+        <source>保存完成!!</source>
+        <translation>保存しました!!</translation>
+    </message>
+    <message>
+        <source>
+已合并另一程序对%1件宝物的修改:%2</source>
+        <translation>
+他のプログラムによる%1件の宝物の変更を統合しました:%2</translation>
+    </message>
+    <message>
+        <source>没有保存:编辑数据文件正被另一个程序使用,等待已停止。
+等那个程序保存完毕(或关闭它)后,再保存一次;这里的修改都还在。</source>
+        <translation>保存していません:編集データファイルは他のプログラムが使用中で、待つのをやめました。
+そのプログラムの保存が終わってから(または閉じてから)もう一度保存してください。ここでの変更はすべて残っています。</translation>
+    </message>
+    <message>
+        <source>没有保存:编辑数据文件一直被另一个程序占用。
+关闭正在保存这个文件的程序后,再保存一次;这里的修改都还在。
+</source>
+        <translation>保存していません:編集データファイルが他のプログラムに使われたままです。
+このファイルを保存しているプログラムを閉じてから、もう一度保存してください。ここでの変更はすべて残っています。
+</translation>
+    </message>
+    <message>
+        <source>保存失败!!
+</source>
+        <translation>保存に失敗しました!!
+</translation>
+    </message>
+    <message>
+        <source>%1件宝物已应用但尚未保存的修改</source>
+        <translation>反映済みでまだ保存していない%1件の宝物の変更</translation>
+    </message>
+    <message>
+        <source>「%1」尚未应用的修改</source>
+        <translation>「%1」のまだ反映していない変更</translation>
+    </message>
+    <message>
+        <source>这里还有:</source>
+        <translation>ここにはまだ:</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>第%1号</source>
+        <translation>%1番</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>等%1件</source>
+        <translation>など%1件</translation>
+    </message>
+    <message>
+        <source>这里和其他程序都修改了:%1,无法合并。</source>
+        <translation>ここと他のプログラムの両方で変更されています:%1。統合できません。</translation>
+    </message>
+    <message>
+        <source>这里和其他程序都修改了文件开头的标识,无法合并。</source>
+        <translation>ここと他のプログラムの両方でファイル先頭の識別子が変更されています。統合できません。</translation>
+    </message>
+    <message>
+        <source>编辑数据文件已被其他程序修改:
+</source>
+        <translation>編集データファイルが他のプログラムに変更されました:
+</translation>
+    </message>
+    <message>
+        <source>这个文件看起来不是%1的编辑数据文件:
+%2</source>
+        <translation>このファイルは%1の編集データファイルではないようです:
+%2</translation>
+    </message>
+    <message>
+        <source>
+文件是空的,或只有零字节:保存会写入一整张宝物表。</source>
+        <translation>
+ファイルが空か、ゼロのバイトだけです:保存すると宝物表全体が書き込まれます。</translation>
+    </message>
+    <message>
+        <source>
+开头不是编辑数据文件的标识。</source>
+        <translation>
+先頭が編集データファイルの識別子ではありません。</translation>
+    </message>
+    <message>
+        <source>
+第 %1 号记录的名字本版本无法读取,是否是%2的文件?</source>
+        <translation>
+%1番の記録の名前はこの版では読めません。%2のファイルではありませんか?</translation>
+    </message>
+    <message>
+        <source>
+第 %1 号记录的名字按%2读取才通顺:这看起来是%2的文件,请以%2打开。</source>
+        <translation>
+%1番の記録の名前は%2として読むと意味が通ります:%2のファイルのようです。%2として開いてください。</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::TreasureEditors</name>
+    <message>
+        <source>名：</source>
+        <translation>名：</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>等級</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>產地</source>
+        <translation>産地</translation>
+    </message>
+    <message>
+        <source>戰法</source>
+        <translation>戦法</translation>
+    </message>
+    <message>
+        <source>列传：</source>
+        <translation>列伝：</translation>
+    </message>
+    <message>
+        <source>启用</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>保存为:「%1」</source>
+        <translation>保存される形:「%1」</translation>
+    </message>
+    <message>
+        <source>
+超出部分保存时会被截掉</source>
+        <translation>
+はみ出した部分は保存時に切り捨てられます</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::TreasureListModel</name>
+    <message>
+        <source>启用</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>名</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>等級</translation>
+    </message>
+    <message>
+        <source>產地</source>
+        <translation>産地</translation>
+    </message>
+    <message>
+        <source>戰法</source>
+        <translation>戦法</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::TreasureListPanel</name>
+    <message>
+        <source>筛选宝物 (Ctrl+F):名字、种类、列传…</source>
+        <translation>宝物を絞り込み (Ctrl+F):名前・種類・列伝…</translation>
+    </message>
+    <message>
+        <source>只列出名字、启用、种类、等级、产地、战法或列传含有这段文字的宝物。
+Ctrl+F 到这里,↓ 或 Enter 到第一个结果,Esc 清除。</source>
+        <translation>名前・有効・種類・等級・産地・戦法・列伝にこの文字列を含む宝物だけを一覧に出します。
+Ctrl+F でここへ、↓ か Enter で最初の結果へ、Esc で解除。</translation>
+    </message>
+    <message>
+        <source>筛选没有列出编辑器中的「%1」</source>
+        <translation>編集中の「%1」は絞り込みで一覧に出ていません</translation>
+    </message>
+</context>
+</TS>
