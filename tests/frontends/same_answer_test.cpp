@@ -4,10 +4,11 @@
 #include "shown_editor.h"
 #include "ui/editor_session.h"
 #include "ui/main_window.h"
+#include "ui/path_qt.h"
 
+#include <QFile>
 #include <QTest>
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -128,10 +129,10 @@ CliResult RunImport(const TestPrefix &prefix, const std::string &csv, Locating l
     decoy.writeRegistry();
     decoy.writeArchive(FixturePictures(ArchivePictures + 20));
     // The tool finds the game, and so the archive, as the editor does.
-    const char *old = std::getenv("WINEPREFIX");
-    const std::optional<std::string> kept = old ? std::optional<std::string>(old) : std::nullopt;
+    const QByteArray kept = qgetenv("WINEPREFIX");
+    const bool hadPrefix = qEnvironmentVariableIsSet("WINEPREFIX");
     const bool named = locating == Locating::Prefix;
-    setenv("WINEPREFIX", (named ? decoy : prefix).root().c_str(), 1);
+    qputenv("WINEPREFIX", QFile::encodeName(ui::PathToQString((named ? decoy : prefix).root())));
     std::vector<std::string> words = {
         "import", "--edition", prefix.edition() == Edition::Japanese ? "ja" : "zh", "--locate"};
     if (named)
@@ -142,7 +143,7 @@ CliResult RunImport(const TestPrefix &prefix, const std::string &csv, Locating l
     CliResult result;
     result.exit = cli::RunCli(words, out, err, {TablesFolder()});
     result.err = err.str();
-    kept ? setenv("WINEPREFIX", kept->c_str(), 1) : unsetenv("WINEPREFIX");
+    hadPrefix ? qputenv("WINEPREFIX", kept) : qunsetenv("WINEPREFIX");
     return result;
 }
 
