@@ -252,6 +252,9 @@ void LaunchTest::refusesAFileThatIsNotThere() {
 // A byte that is not UTF-8 in a folder's name (Latin-1 "café", as older systems
 // wrote it): the file and the prefix open as named, shown with a replacement mark.
 void LaunchTest::opensPathsThatAreNotUtf8() {
+#ifdef _WIN32
+    QSKIP("Windows names files in UTF-16: every name is a text there");
+#else
     Machine machine;
     TestPrefix game(Edition::Japanese);
     game.writeGame(NumberedTreasures(Edition::Japanese, 3));
@@ -282,6 +285,7 @@ void LaunchTest::opensPathsThatAreNotUtf8() {
                                                                             "fix") !=
                 std::string::npos);
     }
+#endif
 }
 
 void LaunchTest::findsBothEditionsOnASteamDeck_data() {
