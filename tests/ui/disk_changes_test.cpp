@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -384,10 +385,9 @@ void DiskChangesTest::aSuspiciousFileIsNamedAtLoadAndAskedForBeforeItIsWritten()
     {
         std::vector<std::uint8_t> bytes = prefix.fileBytes();
         std::memcpy(bytes.data(), "NOT A TREASURE FILE", 19);
-        std::FILE *file = std::fopen(prefix.editDataFile().c_str(), "wb");
-        QVERIFY(file);
-        QCOMPARE(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
-        std::fclose(file);
+        std::ofstream file(prefix.editDataFile(), std::ios::binary);
+        file.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+        QVERIFY(file.flush());
     }
     const std::vector<std::uint8_t> before = prefix.fileBytes();
     RecordingMessages messages;
@@ -495,26 +495,35 @@ void DiskChangesTest::overwriteIsASaveAndUndoAfterItIsUnsaved() {
 void DiskChangesTest::aFileIsWatchedWhateverBytesItsNameHolds_data() {
     QTest::addColumn<QByteArray>("folderName");
     QTest::newRow("UTF-8") << QByteArray("café");
-    // Latin-1, as older systems wrote it: Qt cannot hold the name as it is.
+#ifndef _WIN32
+    // Latin-1, as older systems wrote it: Qt cannot hold the name as it is. (Windows
+    // names files in UTF-16.)
     QTest::newRow("not UTF-8") << QByteArray("caf\xe9");
+#endif
 }
 
 void DiskChangesTest::aFileIsWatchedWhateverBytesItsNameHolds() {
     QFETCH(QByteArray, folderName);
     QTemporaryDir root;
     QVERIFY(root.isValid());
+#ifdef _WIN32
+    const std::filesystem::path folder =
+        std::filesystem::path(root.path().toStdWString()) / QString(folderName).toStdWString();
+#else
     const std::filesystem::path folder =
         std::filesystem::path(QFile::encodeName(root.path()).toStdString()) /
         folderName.toStdString();
+#endif
     std::filesystem::create_directory(folder);
     const std::filesystem::path file = folder / "KDATA000.12T";
     const auto write = [&](const std::string &bytes) {
         // As another program saves: a new file renamed into place.
         const std::filesystem::path temporary = folder / "KDATA000.12T.new";
-        std::FILE *out = std::fopen(temporary.c_str(), "wb");
-        QVERIFY(out);
-        QCOMPARE(std::fwrite(bytes.data(), 1, bytes.size(), out), bytes.size());
-        std::fclose(out);
+        {
+            std::ofstream out(temporary, std::ios::binary);
+            out.write(bytes.data(), std::streamsize(bytes.size()));
+            QVERIFY(out.flush());
+        }
         std::filesystem::rename(temporary, file);
     };
     write("first");
