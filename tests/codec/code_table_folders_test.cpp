@@ -57,6 +57,8 @@ private:
     fs::path m_root;
 };
 
+// Windows keeps the tables beside the programs: an installed tree has no share folder.
+#ifndef _WIN32
 TEST_P(CodeTableFoldersTest, InstalledTreeReadsTheTablesFromItsShareFolder) {
     writeTables(share());
     const std::vector<fs::path> folders = CodeTableFolders(bin());
@@ -70,6 +72,7 @@ TEST_P(CodeTableFoldersTest, InstalledTreeReadsTheTablesFromItsShareFolder) {
     EXPECT_TRUE(report.complete()) << report.describeProblems();
     EXPECT_EQ(ReadFrom(report), share());
 }
+#endif
 
 TEST_P(CodeTableFoldersTest, ProgramFolderComesFirst) {
     writeTables(bin());

@@ -153,7 +153,8 @@ TEST(PictureArchive, MovedArchiveKeepsItsPictures) {
 class ArchiveFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_folder = std::filesystem::path(::testing::TempDir()) /
+        // The system's own name of the folder: GoogleTest's is in the ANSI code page.
+        m_folder = std::filesystem::temp_directory_path() /
                    ("pictures-" +
                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_folder);
