@@ -266,7 +266,12 @@ void SameAnswerTest::bothFrontEndsAgree() {
 
     // The tool: the same edit as a row of an exported table, the game found through
     // WINEPREFIX and named with --prefix.
+#ifdef _WIN32
+    // On Windows --locate alone asks the system's registry, not WINEPREFIX.
+    for (const Locating locating : {Locating::Prefix}) {
+#else
     for (const Locating locating : {Locating::WinePrefix, Locating::Prefix}) {
+#endif
         const char *how = locating == Locating::Prefix ? "--prefix: " : "WINEPREFIX: ";
         TestPrefix tool(edition);
         tool.writeRegistry();

@@ -220,7 +220,7 @@ void LaunchTest::opensACopyOutsideTheGame() {
     const std::string gameBytes = ReadFile(game.editDataFile());
     QVERIFY(launch.document->save());
     QCOMPARE(ReadFile(game.editDataFile()), gameBytes);
-    QVERIFY(fs::exists(copy.string() + ".bak"));
+    QVERIFY(fs::exists(fs::path(copy) += ".bak"));
 }
 
 void LaunchTest::refusesAFileThatIsNotThere_data() {
@@ -295,6 +295,9 @@ void LaunchTest::findsBothEditionsOnASteamDeck_data() {
 }
 
 void LaunchTest::findsBothEditionsOnASteamDeck() {
+#ifdef _WIN32
+    QSKIP("a Steam Deck is a Linux machine: its prefixes are links and Wine's drives");
+#endif
     QFETCH(Edition, edition);
     Machine machine;
     machine.editionAnswer = edition;

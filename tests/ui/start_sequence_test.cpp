@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -209,7 +210,8 @@ void StartSequenceTest::unreadableEditDataEnds() {
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].icon, UserMessages::Icon::Critical);
     // The path as the editor reaches it (through the prefix's drive link) and the reason.
-    QVERIFY2(messages.shown[0].text.contains(QStringLiteral("SETDATA/KDATA000.12T")),
+    QVERIFY2(messages.shown[0].text.contains(
+                 QDir::toNativeSeparators(QStringLiteral("SETDATA/KDATA000.12T"))),
              qPrintable(messages.shown[0].text));
     QVERIFY2(messages.shown[0].text.contains(folderInstead ? QStringLiteral("folder, not a file")
                                                            : QStringLiteral("does not exist")),
