@@ -117,7 +117,15 @@ enum class Locating {
     WinePrefix, // WINEPREFIX names the game's prefix, --locate finds it
     Prefix,     // --locate --prefix DIR, with WINEPREFIX naming another game whose
                 // archive has more pictures: the picture range must be DIR's
+    Named,      // the edit-data file and --archive given, as on Windows, where --locate
+                // asks the system's registry and a Wine prefix is not taken
 };
+
+// A path as the tool's words carry it: UTF-8 on every system.
+std::string Word(const std::filesystem::path &path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 
 CliResult RunImport(const TestPrefix &prefix, const std::string &csv, Locating locating) {
     const std::filesystem::path file = prefix.root() / "edit.csv";
@@ -133,11 +141,16 @@ CliResult RunImport(const TestPrefix &prefix, const std::string &csv, Locating l
     const bool hadPrefix = qEnvironmentVariableIsSet("WINEPREFIX");
     const bool named = locating == Locating::Prefix;
     qputenv("WINEPREFIX", QFile::encodeName(ui::PathToQString((named ? decoy : prefix).root())));
-    std::vector<std::string> words = {
-        "import", "--edition", prefix.edition() == Edition::Japanese ? "ja" : "zh", "--locate"};
+    std::vector<std::string> words = {"import", "--edition",
+                                      prefix.edition() == Edition::Japanese ? "ja" : "zh"};
+    if (locating == Locating::Named)
+        words.insert(words.end(),
+                     {"--archive", Word(prefix.archiveFile()), Word(prefix.editDataFile())});
+    else
+        words.push_back("--locate");
     if (named)
-        words.insert(words.end(), {"--prefix", prefix.root().string()});
-    words.push_back(file.string());
+        words.insert(words.end(), {"--prefix", Word(prefix.root())});
+    words.push_back(Word(file));
     std::ostringstream out;
     std::ostringstream err;
     CliResult result;
@@ -265,14 +278,15 @@ void SameAnswerTest::bothFrontEndsAgree() {
     }
 
     // The tool: the same edit as a row of an exported table, the game found through
-    // WINEPREFIX and named with --prefix.
+    // WINEPREFIX, named with --prefix, and given as its files.
 #ifdef _WIN32
-    // On Windows --locate alone asks the system's registry, not WINEPREFIX.
-    for (const Locating locating : {Locating::Prefix}) {
+    for (const Locating locating : {Locating::Named}) {
 #else
-    for (const Locating locating : {Locating::WinePrefix, Locating::Prefix}) {
+    for (const Locating locating : {Locating::WinePrefix, Locating::Prefix, Locating::Named}) {
 #endif
-        const char *how = locating == Locating::Prefix ? "--prefix: " : "WINEPREFIX: ";
+        const char *how = locating == Locating::Prefix  ? "--prefix: "
+                          : locating == Locating::Named ? "--archive: "
+                                                        : "WINEPREFIX: ";
         TestPrefix tool(edition);
         tool.writeRegistry();
         tool.writeArchive(FixturePictures(ArchivePictures));

@@ -323,6 +323,9 @@ void LaunchTest::findsBothEditionsOnASteamDeck() {
 }
 
 void LaunchTest::asksWhichOfSeveralPrefixesAndRemembers() {
+#ifdef _WIN32
+    QSKIP("Wine prefixes are looked for in a Linux home");
+#endif
     Machine machine;
     TestPrefix first(Edition::Japanese), second(Edition::Japanese);
     first.writeGame(NumberedTreasures(Edition::Japanese, 2));
