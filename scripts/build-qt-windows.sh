@@ -69,12 +69,15 @@ started=$(date +%s)
 work="$cache_root/qt-$qt_version-mingw64-$config_hash.work"
 mkdir -p "$work"
 
-# The source through apt: a deb-src entry for bookworm, written once.
+# The source through apt: a deb-src entry for bookworm, written once (as root, or
+# through sudo).
 sources=/etc/apt/sources.list.d/treasure-editor-src.sources
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 if [ ! -d "$work/src" ]; then
   if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q "^Version: $qt_version"; then
     if [ ! -f "$sources" ]; then
-      cat >"$sources" <<'EOF'
+      "${as_root[@]}" tee "$sources" >/dev/null <<'EOF'
 Types: deb-src
 URIs: http://deb.debian.org/debian
 Suites: bookworm bookworm-updates
@@ -82,7 +85,7 @@ Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
     fi
-    apt-get update -qq
+    "${as_root[@]}" apt-get update -qq
   fi
   rm -rf "$work/fetch"
   mkdir -p "$work/fetch"
