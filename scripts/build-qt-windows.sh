@@ -40,6 +40,10 @@ configure_args=(
   -DFEATURE_concurrent=OFF
   -DFEATURE_xml=OFF
   -DFEATURE_direct2d=OFF
+  # Qt 6.4 compiles its DirectWrite 3 font database into Gui only with Direct2D, yet
+  # the windows plugin asks for it whenever DirectWrite 3 is on: the plugin would not
+  # link. The GDI font database draws the game's Chinese and Japanese texts.
+  -DFEATURE_directwrite3=OFF
   -DFEATURE_jpeg=OFF
   -DFEATURE_gif=OFF
   # Debian's source leaves out the Wacom tablet header the windows plugin needs
@@ -66,8 +70,12 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 started=$(date +%s)
-work="$cache_root/qt-$qt_version-mingw64-$config_hash.work"
+# One work folder per Qt version: after a change of the configuration, an unfinished
+# or kept build is configured anew in place and ninja redoes only what changed. Its
+# real path, as CMake's cache remembers the folder it was made in.
+work="$cache_root/qt-$qt_version-mingw64.work"
 mkdir -p "$work"
+work=$(cd "$work" && pwd -P)
 
 # The source through apt: a deb-src entry for bookworm, written once (as root, or
 # through sudo).
