@@ -22,6 +22,14 @@ elseif(TREASURE_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()
 
+# Wine hands a Windows program no variable of the Unix environment whose name starts
+# with QT_, but takes WINEQT_X as QT_X: the Qt tests name theirs through this prefix.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  set(TREASURE_QT_ENV WINEQT_)
+else()
+  set(TREASURE_QT_ENV QT_)
+endif()
+
 function(treasure_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

@@ -120,7 +120,8 @@ time_to_window 'KDATA000.12T' "$editor" --edition zh >/dev/null
 for test_program in build-windows/bin/ui_edit_commands_test.exe build-windows/bin/ui_save_commands_test.exe; do
   [ -f "$test_program" ] || continue
   echo "-- $(basename "$test_program") on the windows platform"
-  QT_QPA_PLATFORM=windows wine_fixed "$test_program" -silent
+  # Wine passes QT_ variables only under the name WINEQT_.
+  WINEQT_QPA_PLATFORM=windows wine_fixed "$test_program" -silent
 done
 
 # Nothing written into the program's folder by running it.
