@@ -18,8 +18,22 @@ if(CMAKE_CROSSCOMPILING)
       endif()
     endforeach()
   endif()
+elseif(TREASURE_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+
+# Wine hands a Windows program no variable of the Unix environment whose name starts
+# with QT_, but takes WINEQT_X as QT_X: the Qt tests name theirs through this prefix.
+# Qt's offscreen platform finds fonts only in a folder it is given (Debian's Noto CJK
+# has the game's characters), and a Windows program without a console sends QtTest's
+# report to the debugger unless told otherwise.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  set(TREASURE_QT_ENV WINEQT_)
+  set(TREASURE_QT_TEST_ENV
+    WINEQT_QPA_FONTDIR=/usr/share/fonts/opentype/noto WINEQT_FORCE_STDERR_LOGGING=1)
 else()
-  find_package(GTest QUIET)
+  set(TREASURE_QT_ENV QT_)
+  set(TREASURE_QT_TEST_ENV "")
 endif()
 
 function(treasure_add_gtest name)

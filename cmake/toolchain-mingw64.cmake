@@ -15,8 +15,22 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Everything linked in, so that no mingw DLL has to lie beside the test programs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Qt for Windows as scripts/build-qt-windows.sh builds it (the folder it prints):
+# with it the editor and its tests are built too. Qt's DLLs use the shared mingw
+# runtime, so the programs then link the same runtime rather than a copy of their
+# own, and the build copies it beside them with Qt's DLLs.
+set(TREASURE_QT_WINDOWS "" CACHE PATH "Qt 6 built for mingw-w64 (scripts/build-qt-windows.sh)")
+if(TREASURE_QT_WINDOWS)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${TREASURE_QT_WINDOWS})
+  list(APPEND CMAKE_PREFIX_PATH ${TREASURE_QT_WINDOWS})
+  # Qt's build tools (moc, rcc, uic) are the build machine's, of the same version.
+  set(QT_HOST_PATH /usr CACHE PATH "")
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake CACHE PATH "")
+else()
+  # Everything linked in, so that no mingw DLL has to lie beside the test programs
+  # (CMakeLists.txt adds -static to every program's link).
+  set(TREASURE_STATIC_RUNTIME ON)
+endif()
 
 # Test discovery and ctest start the programs through Wine.
 find_program(TREASURE_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH)

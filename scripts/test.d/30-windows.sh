@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Cross-compiles the core and its tests for Windows (mingw-w64) and runs them under
-# Wine in a throw-away prefix, with the registry values the Windows location tests
-# read. Needs the native default build first: the cross build takes its generated
-# code tables from there.
+# Cross-compiles the core, treasure-cli, the editor and their tests for Windows
+# (mingw-w64) and runs them under Wine in a throw-away prefix, with the registry
+# values the Windows location tests read; the window's tests run there on the
+# offscreen window system. Qt for Windows is built from Debian's source when it is
+# not cached (scripts/build-qt-windows.sh): a failed Qt build fails this step.
+# Needs the native default build first: the cross build takes its generated code
+# tables and the icon from there.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -16,14 +19,21 @@ wineserver=/usr/lib/wine/wineserver64
 [ -x "$wineserver" ] || wineserver="$(command -v wineserver64 || command -v wineserver)"
 
 started=$(date +%s)
+TREASURE_QT_WINDOWS="$(bash scripts/build-qt-windows.sh | tail -n 1)"
+export TREASURE_QT_WINDOWS
+qt_ready=$(date +%s)
+echo "-- windows: Qt for Windows ready after $((qt_ready - started))s"
 cmake --preset windows
 cmake --build --preset windows
 built=$(date +%s)
 
 # A prefix of our own, so that nothing of the user's ~/.wine is touched; no window.
 # Wine stays quiet while the prefix is made: a failing step there stops the script.
+# Its user has a Chinese name, which Wine takes from USER for the profile folder:
+# every test then works with files below C:\users\李四 (temporary folders included).
 WINEPREFIX="$(mktemp -d)"
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export USER=李四 LOGNAME=李四 TREASURE_WINDOWS_USER=李四
 unset DISPLAY WAYLAND_DISPLAY
 cleanup() {
   "$wineserver" -k 2>/dev/null || true

@@ -146,7 +146,16 @@ std::filesystem::path WineLocation::ToLocalPath(std::string_view windowsPath) {
         return {};
     }
     const char drive = static_cast<char>(windowsPath[0] | 0x20); // lower case
-    const fs::path root = m_prefix / "dosdevices" / (std::string(1, drive) + ":");
+    fs::path root;
+#ifndef _WIN32
+    root = m_prefix / "dosdevices" / (std::string(1, drive) + ":");
+#endif
+    // Wine makes C: its drive_c when the link is missing; Windows cannot name the link.
+    if (drive == 'c' && (root.empty() || !Exists(root))) {
+        root = m_prefix / "drive_c";
+    } else if (root.empty()) {
+        return {};
+    }
     std::vector<fs::path> parts;
     for (const std::string_view part : SplitParts(windowsPath.substr(2))) {
         parts.push_back(PathFromUtf8(part));

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace treasure {
 namespace {
@@ -90,6 +92,23 @@ TEST_F(WindowsRegistry, LocatesBothEditionsThroughTheWindowsApi) {
 
     const GamePaths japanese = LocateGame(*location, Edition::Japanese);
     EXPECT_EQ(japanese.archivePath, "C:\\Games\\Nobunaga12PK\\Grp\\KAhou.N12");
+}
+
+// scripts/test.d/30-windows.sh makes its prefix for a user with a Chinese name, so
+// that every test of files under Wine (the saves' lock and atomic replace, the
+// watcher, the temporary folders) works below C:\users\李四. This checks that the
+// run really is there, and that the profile folder reaches the program as characters.
+TEST(WindowsUser, ProfileAndTemporaryFolderCarryTheChineseUserName) {
+    // Both as the system keeps them, in UTF-16: no code page in between.
+    const wchar_t *expected = _wgetenv(L"TREASURE_WINDOWS_USER");
+    if (expected == nullptr || *expected == L'\0')
+        GTEST_SKIP() << "TREASURE_WINDOWS_USER is not set by the test step";
+    const wchar_t *profile = _wgetenv(L"USERPROFILE");
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(std::filesystem::path(profile).filename() == std::filesystem::path(expected));
+    // The temporary folder lies in the profile.
+    const std::wstring temporary = std::filesystem::temp_directory_path().wstring();
+    EXPECT_EQ(temporary.rfind(profile, 0), 0u);
 }
 
 } // namespace

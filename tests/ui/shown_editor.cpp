@@ -73,7 +73,7 @@ ui::PictureBox &Thumbnail(const QObject &windowOrChooser, int number) {
 }
 
 ShownEditor::ShownEditor(Edition edition, const std::vector<FixtureTreasure> &treasures,
-                         int pictures)
+                         int pictures) try
     : prefix(edition) {
     prefix.writeRegistry();
     prefix.writeArchive(FixturePictures(pictures));
@@ -92,6 +92,10 @@ ShownEditor::ShownEditor(Edition edition, const std::vector<FixtureTreasure> &tr
     // Focus checks need the active window.
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("the window did not become active");
+} catch (const std::exception &e) {
+    // QtTest reports an exception without its text.
+    qWarning("the test's game could not be made: %s", e.what());
+    throw;
 }
 
 const TreasureTable &ShownEditor::table() {

@@ -23,14 +23,17 @@ namespace {
 
 fs::path TemporaryFolder(const QTemporaryDir &dir) {
     if (!dir.isValid())
-        throw std::runtime_error("no temporary folder");
-    return fs::path(dir.path().toStdU16String());
+        throw std::runtime_error("no temporary folder: " + dir.errorString().toStdString());
+    // Qt's separators are slashes; the standard library on Windows wants the system's
+    // to create a folder's parents.
+    return fs::path(QDir::toNativeSeparators(dir.path()).toStdU16String());
 }
 
 } // namespace
 
 fs::path TablesFolder() {
-    return fs::path(QCoreApplication::applicationDirPath().toStdU16String());
+    return fs::path(
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdU16String());
 }
 
 ui::Launch StartEditor(const TestPrefix &prefix, ui::UserMessages &messages,

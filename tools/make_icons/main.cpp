@@ -1,13 +1,55 @@
 // treasure-make-icons ICON FOLDER NAME SIZE...: writes the program's icon into a
 // hicolor theme tree, FOLDER/hicolor/SIZExSIZE/apps/NAME.png for each SIZE, so that
-// menus and task bars get a picture made for their size instead of scaling one.
+// menus and task bars get a picture made for their size instead of scaling one. The
+// same sizes go into FOLDER/NAME.ico, the icon a Windows program carries.
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QList>
 #include <QString>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+namespace {
+
+void appendLittleEndian(QByteArray &bytes, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i)
+        bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// An icon file whose pictures are PNG streams, as Windows reads them since Vista:
+// the header, one directory entry per picture, then the pictures.
+QByteArray iconFile(const QList<QByteArray> &pngs, const QList<int> &sides) {
+    constexpr int headerSize = 6;
+    constexpr int entrySize = 16;
+    QByteArray bytes;
+    appendLittleEndian(bytes, 0, 2); // reserved
+    appendLittleEndian(bytes, 1, 2); // an icon, not a cursor
+    appendLittleEndian(bytes, static_cast<std::uint32_t>(pngs.size()), 2);
+    std::uint32_t offset = headerSize + entrySize * static_cast<std::uint32_t>(pngs.size());
+    for (qsizetype i = 0; i < pngs.size(); ++i) {
+        const int side = sides[i] >= 256 ? 0 : sides[i]; // 0 stands for 256
+        appendLittleEndian(bytes, static_cast<std::uint32_t>(side), 1);
+        appendLittleEndian(bytes, static_cast<std::uint32_t>(side), 1);
+        appendLittleEndian(bytes, 0, 1);  // no palette
+        appendLittleEndian(bytes, 0, 1);  // reserved
+        appendLittleEndian(bytes, 1, 2);  // colour planes
+        appendLittleEndian(bytes, 32, 2); // bits per pixel
+        appendLittleEndian(bytes, static_cast<std::uint32_t>(pngs[i].size()), 4);
+        appendLittleEndian(bytes, offset, 4);
+        offset += static_cast<std::uint32_t>(pngs[i].size());
+    }
+    for (const QByteArray &png : pngs)
+        bytes.append(png);
+    return bytes;
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
     if (argc < 5) {
@@ -21,6 +63,8 @@ int main(int argc, char **argv) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     const QString name = QString::fromLocal8Bit(argv[3]);
+    QList<QByteArray> pngs;
+    QList<int> sides;
     for (int i = 4; i < argc; ++i) {
         char *end = nullptr;
         const long size = std::strtol(argv[i], &end, 10);
@@ -45,6 +89,19 @@ int main(int argc, char **argv) {
             std::fprintf(stderr, "treasure-make-icons: cannot write %s\n", qPrintable(path));
             return 1;
         }
+        if (side <= 256) {
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            scaled.save(&buffer, "PNG");
+            pngs.append(png);
+            sides.append(side);
+        }
+    }
+    QFile ico(folder.filePath(name + ".ico"));
+    if (!ico.open(QIODevice::WriteOnly) || ico.write(iconFile(pngs, sides)) < 0) {
+        std::fprintf(stderr, "treasure-make-icons: cannot write %s\n", qPrintable(ico.fileName()));
+        return 1;
     }
     return 0;
 }

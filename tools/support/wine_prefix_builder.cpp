@@ -16,6 +16,11 @@ namespace {
 
 fs::path DriveLink(const fs::path &root, char letter) {
     const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+#ifdef _WIN32
+    // Windows cannot name the link: C: is drive_c there, as Wine takes it without one.
+    if (lower == 'c')
+        return root / "drive_c";
+#endif
     return root / "dosdevices" / (std::string(1, lower) + ":");
 }
 
@@ -39,7 +44,9 @@ void WriteFileBytes(const fs::path &file, FileBytes bytes) {
 WinePrefixBuilder::WinePrefixBuilder(fs::path root, std::string documentsFolder)
     : m_root(std::move(root)), m_documentsFolder(std::move(documentsFolder)) {
     fs::create_directories(m_root / "drive_c");
+#ifndef _WIN32
     linkDrive('c', "../drive_c");
+#endif
 }
 
 void WinePrefixBuilder::linkDrive(char letter, const fs::path &target) const {
@@ -57,11 +64,15 @@ fs::path WinePrefixBuilder::localPath(std::string_view windowsPath) const {
         (windowsPath.size() > 2 && windowsPath[2] != '\\'))
         throw std::invalid_argument("not a Windows drive path: " + std::string(windowsPath));
     const fs::path link = DriveLink(m_root, windowsPath[0]);
-    if (!fs::is_symlink(fs::symlink_status(link)))
+    fs::path local;
+    if (fs::is_symlink(fs::symlink_status(link))) {
+        const fs::path target = fs::read_symlink(link);
+        local = target.is_relative() ? (link.parent_path() / target).lexically_normal() : target;
+    } else if (link.filename() == "drive_c") {
+        local = link;
+    } else {
         throw std::invalid_argument("the prefix has no drive " + std::string(windowsPath, 0, 2));
-    const fs::path target = fs::read_symlink(link);
-    fs::path local =
-        target.is_relative() ? (link.parent_path() / target).lexically_normal() : target;
+    }
 
     std::string_view rest = windowsPath.substr(2);
     while (!rest.empty()) {

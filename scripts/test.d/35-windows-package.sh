@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The Windows zip as a user gets it, under Wine on a virtual X display with Wine's
+# own window system (not the offscreen one of the window tests):
+#  - scripts/package-windows.sh writes the zip;
+#  - a fresh Wine prefix whose user has a Chinese name (C:\users\李四) gets the demo
+#    game installed as on Windows (the game folder, its registry key, the saves in
+#    the user's documents folder) and the zip unpacked into C:\宝物 编辑器;
+#  - the editor started from there shows the edition dialog, and with --edition the
+#    main window on the game it found through the registry and the shell;
+#  - the window's edit-and-save tests run on the real windows platform, and the
+#    unpacked folder holds nothing but what the zip brought;
+#  - start-up benchmark: process start to the first window, the editor's edition
+#    dialog against a minimal Qt Widgets dialog built with the same Qt.
+# Needs the default and windows builds (the demo maker, the window test programs).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine="$(command -v wine64 || command -v wine)"
+wineserver=/usr/lib/wine/wineserver64
+[ -x "$wineserver" ] || wineserver="$(command -v wineserver64 || command -v wineserver)"
+# Without address-space randomisation, as the tests (cmake/toolchain-mingw64.cmake).
+wine_fixed() { setarch "$(uname -m)" -R "$wine" "$@"; }
+
+bash scripts/package-windows.sh
+zip_file=$(ls build-windows-gui/packages/*-win64.zip)
+package=$(basename "$zip_file" .zip)
+
+work="$(mktemp -d)"
+# Wine links the profile's folders to the home's Documents, Desktop ...: a home of
+# its own keeps the user's away. Wine names the profile folder after $USER.
+export HOME="$work/home" USER=李四 LOGNAME=李四 LC_ALL=C.UTF-8
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$HOME"
+xvfb_pid=""
+cleanup() {
+  "$wineserver" -k 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+unset DISPLAY WAYLAND_DISPLAY
+wine_fixed wineboot -i >/dev/null 2>&1
+"$wineserver" -w
+profile="$WINEPREFIX/drive_c/users/$USER"
+if [ ! -d "$profile" ]; then
+  echo "the Wine profile folder is not C:\\users\\$USER:" "$WINEPREFIX"/drive_c/users/* >&2
+  exit 1
+fi
+
+# The demo game, installed as the Chinese edition is on Windows.
+build/bin/treasure-make-demo "$work/demo" >/dev/null
+game='C:\Program Files (x86)\KOEI\Nobunaga12PK Tc'
+cp -r "$work/demo/drive_c/Program Files (x86)" "$WINEPREFIX/drive_c/"
+mkdir -p "$profile/Documents"
+cp -r "$work/demo/drive_c/users/demo/Documents/KOEI" "$profile/Documents/"
+save="$profile/Documents/KOEI/Nobunaga12 Tc/EDIT/SETDATA/KDATA000.12T"
+wine_fixed reg add 'HKCU\Software\KOEI\Nobunaga12PK Tc\Install' /v InstallInfo /t REG_SZ \
+  /d "$game" /f >/dev/null
+"$wineserver" -w
+
+# The zip, unpacked where a user might: a folder with a space and Chinese characters.
+folder="$WINEPREFIX/drive_c/宝物 编辑器"
+mkdir -p "$folder"
+unzip -q "$zip_file" -d "$folder"
+app="$folder/$package"
+(cd "$app" && find . | sort) >"$work/unpacked.txt"
+[ -f "$app/treasure-editor.exe" ] && [ -f "$app/treasure-cli.exe" ] || {
+  echo "the zip has no $package/treasure-editor.exe and treasure-cli.exe" >&2
+  exit 1
+}
+
+# A virtual display for Wine's window system.
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+"$wineserver" -p
+wine_fixed wineboot >/dev/null 2>&1 </dev/null
+
+# Milliseconds from the start of PROGRAM ARGS... until a window whose title holds
+# TITLE is up; fails after 60 s. The program is ended afterwards.
+time_to_window() {
+  local title=$1
+  shift
+  local start now pid
+  start=$(date +%s%N)
+  wine_fixed "$@" >/dev/null 2>&1 </dev/null &
+  pid=$!
+  while ! xwininfo -root -tree 2>/dev/null | grep -qF -- "$title"; do
+    now=$(date +%s%N)
+    if [ $(((now - start) / 1000000)) -gt 60000 ] || ! kill -0 "$pid" 2>/dev/null; then
+      echo "no window \"$title\" from $*" >&2
+      kill "$pid" 2>/dev/null || true
+      return 1
+    fi
+    sleep 0.02
+  done
+  now=$(date +%s%N)
+  echo $(((now - start) / 1000000))
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  # The Windows process goes with its Wine server's help; wait until its window has.
+  for _ in $(seq 100); do
+    xwininfo -root -tree 2>/dev/null | grep -qF -- "$title" || break
+    sleep 0.05
+  done
+}
+
+editor="$app/treasure-editor.exe"
+echo "-- the edition dialog"
+time_to_window '选择游戏语言版本' "$editor" >/dev/null
+echo "-- the main window on the game found through the registry and the documents folder"
+time_to_window 'KDATA000.12T' "$editor" --edition zh >/dev/null
+
+# The edit-and-save tests of the window, on the real windows platform.
+for test_program in build-windows/bin/ui_edit_commands_test.exe build-windows/bin/ui_save_commands_test.exe; do
+  [ -f "$test_program" ] || continue
+  echo "-- $(basename "$test_program") on the windows platform"
+  # Wine passes QT_ variables only under the name WINEQT_.
+  WINEQT_QPA_PLATFORM=windows wine_fixed "$test_program" -silent
+done
+
+# Nothing written into the program's folder by running it.
+(cd "$app" && find . | sort) | diff -u "$work/unpacked.txt" - || {
+  echo "running the editor changed its folder" >&2
+  exit 1
+}
+cmp -s "$save" "$work/demo/drive_c/users/demo/Documents/KOEI/Nobunaga12 Tc/EDIT/SETDATA/KDATA000.12T" || {
+  echo "starting and closing the editor changed the game's file" >&2
+  exit 1
+}
+
+echo "-- start-up: process start to the first window (ms), 5 runs each"
+reference="$work/reference"
+mkdir -p "$reference"
+cp build-windows/bin/startup_reference.exe "$reference/"
+cp "$app"/*.dll "$reference/"
+cp -r "$app/platforms" "$app/styles" "$reference/"
+editor_times=()
+reference_times=()
+for _ in 1 2 3 4 5; do
+  editor_times+=("$(time_to_window '选择游戏语言版本' "$editor")")
+  reference_times+=("$(time_to_window 'startup-reference' "$reference/startup_reference.exe")")
+done
+median() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
+editor_median=$(median "${editor_times[@]}")
+reference_median=$(median "${reference_times[@]}")
+echo "-- start-up: editor ${editor_times[*]} (median $editor_median), reference" \
+  "${reference_times[*]} (median $reference_median), ratio" \
+  "$(awk -v a="$editor_median" -v b="$reference_median" 'BEGIN { printf "%.2f", a / b }')"
+echo "-- package: $(stat -c %s "$zip_file") bytes zipped, $(du -sb "$app" | cut -f1) bytes unpacked"
