@@ -401,6 +401,9 @@ void LaunchTest::asksWhichOfSeveralPrefixesAndRemembers() {
 }
 
 void LaunchTest::namesEveryPlaceSearchedWhenNothingHoldsTheGame() {
+#ifdef _WIN32
+    QSKIP("the places named are a Linux home's launchers and prefixes");
+#endif
     Machine machine;
     const Launch launch = machine.launch({"--edition", "zh"});
     QVERIFY(!launch.window);
