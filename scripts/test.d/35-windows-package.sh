@@ -111,10 +111,12 @@ time_to_window() {
 }
 
 editor="$app/treasure-editor.exe"
+# Wine's C locale is an English system, where the editor speaks English: the titles
+# looked for are the Simplified Chinese ones.
 echo "-- the edition dialog"
-time_to_window '选择游戏语言版本' "$editor" >/dev/null
+time_to_window '选择游戏语言版本' "$editor" --language zh_CN >/dev/null
 echo "-- the main window on the game found through the registry and the documents folder"
-time_to_window 'KDATA000.12T' "$editor" --edition zh >/dev/null
+time_to_window 'KDATA000.12T' "$editor" --language zh_CN --edition zh >/dev/null
 
 # The edit-and-save tests of the window, on the real windows platform.
 for test_program in build-windows/bin/ui_edit_commands_test.exe build-windows/bin/ui_save_commands_test.exe; do
@@ -143,7 +145,7 @@ cp -r "$app/platforms" "$app/styles" "$reference/"
 editor_times=()
 reference_times=()
 for _ in 1 2 3 4 5; do
-  editor_times+=("$(time_to_window '选择游戏语言版本' "$editor")")
+  editor_times+=("$(time_to_window '选择游戏语言版本' "$editor" --language zh_CN)")
   reference_times+=("$(time_to_window 'startup-reference' "$reference/startup_reference.exe")")
 done
 median() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
