@@ -122,8 +122,15 @@ time_to_window 'KDATA000.12T' "$editor" --language zh_CN --edition zh >/dev/null
 for test_program in build-windows/bin/ui_edit_commands_test.exe build-windows/bin/ui_save_commands_test.exe; do
   [ -f "$test_program" ] || continue
   echo "-- $(basename "$test_program") on the windows platform"
-  # Wine passes QT_ variables only under the name WINEQT_.
-  WINEQT_QPA_PLATFORM=windows wine_fixed "$test_program" -silent
+  # Wine passes QT_ variables only under the name WINEQT_. Only QtTest's own totals
+  # count: a program Wine could not start may still exit with 0.
+  report=$(WINEQT_QPA_PLATFORM=windows WINEQT_FORCE_STDERR_LOGGING=1 \
+    wine_fixed "$test_program" -silent 2>&1 | tr -d '\r') || true
+  if ! grep -Eq 'Totals: [0-9]+ passed, 0 failed' <<<"$report"; then
+    printf '%s\n' "$report" | grep -v '^QDEBUG' | tail -n 30 >&2
+    exit 1
+  fi
+  grep -E '^Totals' <<<"$report"
 done
 
 # Nothing written into the program's folder by running it.
