@@ -48,7 +48,16 @@ protected:
         CliTest::SetUp();
         programFolder = folder / "bin";
         fs::create_directories(programFolder);
-        fs::copy_file(TREASURE_CLI_PROGRAM, programFolder / ProgramName);
+        const fs::path program = PathFromUtf8(TREASURE_CLI_PROGRAM);
+        fs::copy_file(program, programFolder / ProgramName);
+#ifdef _WIN32
+        // Built against Qt, the program links the compiler's runtime DLLs, which the
+        // build puts beside it as the zip does: they travel with it.
+        for (const auto &entry : fs::directory_iterator(program.parent_path()))
+            if (entry.path().extension() == ".dll" &&
+                entry.path().filename().string().rfind("lib", 0) == 0)
+                fs::copy_file(entry.path(), programFolder / entry.path().filename());
+#endif
         for (const char *name : {GbknFileName, JisnFileName, GbFileName, Big5FileName})
             fs::copy_file(TablesFolder() / name, programFolder / name);
     }
