@@ -469,10 +469,10 @@ Save again once that program is done saving (or closed); the changes made here a
     </message>
     <message>
         <source>没有保存:编辑数据文件一直被另一个程序占用。
-关闭正在保存这个文件的程序后,再保存一次;这里的修改都还在。
+关闭正在使用这个文件的程序(比如游戏)后,再保存一次;这里的修改都还在。
 </source>
         <translation>Not saved: another program kept the edit-data file busy.
-Close the program saving this file, then save again; the changes made here are all still here.
+Close the program using this file (the game, say), then save again; the changes made here are all still here.
 </translation>
     </message>
     <message>

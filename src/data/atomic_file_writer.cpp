@@ -37,6 +37,16 @@ Error Failure(const std::string &what, const fs::path &path, int err) {
 }
 
 #ifdef _WIN32
+constexpr int ReplaceAttempts = 20;
+constexpr DWORD ReplacePauseMs = 50;
+
+// What Windows answers when the file to be replaced is open in another program. The
+// file's own read-only mark gives access denied too, but a save checks that first.
+bool HeldByAnotherProgram(DWORD err) {
+    return err == ERROR_ACCESS_DENIED || err == ERROR_SHARING_VIOLATION ||
+           err == ERROR_LOCK_VIOLATION;
+}
+
 int OpenNew(const fs::path &path) {
     return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                   _S_IREAD | _S_IWRITE);
@@ -223,11 +233,28 @@ Status AtomicFileWriter::finish() {
 
 Status AtomicFileWriter::replace() {
 #ifdef _WIN32
-    if (!MoveFileExW(m_temp.c_str(), m_target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    // Windows refuses to replace a file that any program has open: the game, or a
+    // virus scanner or cloud sync that looks at each new file. Those let go within
+    // moments, so the replace is tried for about a second before the save gives up;
+    // a program that keeps the file open is then reported as holding it.
+    DWORD err = 0;
+    for (int attempt = 0; attempt < ReplaceAttempts; ++attempt) {
+        if (attempt > 0)
+            Sleep(ReplacePauseMs);
+        if (MoveFileExW(m_temp.c_str(), m_target.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            m_replaced = true;
+            return {};
+        }
+        err = GetLastError();
+        if (!HeldByAnotherProgram(err))
+            break;
+    }
+    const std::string reason = std::system_category().message(static_cast<int>(err));
+    if (HeldByAnotherProgram(err))
         return Failure("cannot put the new file in place of", m_target,
-                       std::system_category().message(static_cast<int>(GetLastError())));
-    m_replaced = true;
+                       reason + " (another program has the file open)", ErrorKind::Locked);
+    return Failure("cannot put the new file in place of", m_target, reason);
 #else
     if (::rename(m_temp.c_str(), m_target.c_str()) != 0)
         return Failure("cannot put the new file in place of", m_target, errno);

@@ -311,7 +311,7 @@ QString TreasureDocument::failureText(const Error &error) const {
                   "等那个程序保存完毕(或关闭它)后,再保存一次;这里的修改都还在。");
     case ErrorKind::Locked:
         return tr("没有保存:编辑数据文件一直被另一个程序占用。\n"
-                  "关闭正在保存这个文件的程序后,再保存一次;这里的修改都还在。\n") +
+                  "关闭正在使用这个文件的程序(比如游戏)后,再保存一次;这里的修改都还在。\n") +
                reason;
     default:
         return tr("保存失败!!\n") + reason;

@@ -12,7 +12,10 @@
 #include <memory>
 #include <optional>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <thread>
+#include <windows.h>
+#else
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -219,6 +222,59 @@ TEST_F(SafeSaveTest, LeftoversOfInterruptedSavesNeitherBlockTheSaveNorSurviveIt)
     EXPECT_EQ(ReadFile(victim), Bytes{'v'});
     EXPECT_EQ(ReadFile(named(".notes.tmp")), Bytes{'n'});
 }
+
+#ifdef _WIN32
+// Windows will not replace a file that another program has open (the game, a virus
+// scanner, cloud sync). A brief hold is waited out; one that lasts is reported as
+// the file being held, and the file, its backups and its folder stay as they were.
+TEST_F(SafeSaveTest, FileOpenInAnotherProgramIsWaitedForBrieflyThenReportedAsHeld) {
+    struct Case {
+        const char *name;
+        int holdMs;
+        bool saved;
+    };
+    for (const Case &c : {Case{"held throughout", -1, false}, Case{"let go soon", 200, true}}) {
+        SCOPED_TRACE(c.name);
+        WriteFile(file, original);
+        fs::remove(Backup(0));
+        Run run = Open();
+        run.table.records[0].setPicture(7);
+
+        HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        std::thread letGo;
+        if (c.holdMs >= 0)
+            letGo = std::thread([&] {
+                Sleep(static_cast<DWORD>(c.holdMs));
+                CloseHandle(held);
+            });
+        const Status saved = run.data->SaveTreasureTable(run.table);
+        if (letGo.joinable())
+            letGo.join();
+        else
+            CloseHandle(held);
+
+        EXPECT_TRUE(Leftovers().empty());
+        if (c.saved) {
+            ASSERT_TRUE(saved.ok()) << saved.error().message;
+            EXPECT_EQ(ReadFile(file), WithPicture(original, 0, 7));
+            EXPECT_EQ(ReadFile(Backup(0)), original);
+            continue;
+        }
+        ASSERT_FALSE(saved.ok());
+        EXPECT_EQ(saved.error().kind, ErrorKind::Locked);
+        EXPECT_NE(saved.error().message.find("another program has the file open"),
+                  std::string::npos)
+            << saved.error().message;
+        EXPECT_EQ(ReadFile(file), original);
+        EXPECT_FALSE(fs::exists(Backup(0)));
+        // Once the other program has let go, the same edits save.
+        ASSERT_TRUE(run.data->SaveTreasureTable(run.table).ok());
+        EXPECT_EQ(ReadFile(file), WithPicture(original, 0, 7));
+    }
+}
+#endif
 
 TEST_F(SafeSaveTest, SaveWaitsForAnotherSaversLockAndLeavesItsFilesAlone) {
     Run run = Open();
