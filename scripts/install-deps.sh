@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the tests, the fuzzers, the
-# Windows cross-build and its zip test (unzip, xwininfo from x11-utils) and the
+# Windows cross-build and its zip test (unzip, xwininfo from x11-utils, xdotool) and the
 # Debian package (cpack: dpkg-shlibdeps, file) need.
 # Safe to run again: packages already present are skipped.
 set -euo pipefail
@@ -16,7 +16,7 @@ packages=(
   fonts-noto-cjk xvfb xauth
   g++-mingw-w64-x86-64 wine64
   desktop-file-utils appstream dpkg-dev file
-  unzip x11-utils
+  unzip x11-utils xdotool
 )
 
 missing=()

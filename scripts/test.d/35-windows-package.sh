@@ -81,8 +81,11 @@ for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 "$wineserver" -p
 wine_fixed wineboot >/dev/null 2>&1 </dev/null
 
-# Milliseconds from the start of PROGRAM ARGS... until a window whose title holds
-# TITLE is up; fails after 60 s. The program is ended afterwards.
+# Milliseconds from the start of PROGRAM ARGS... until a window of that process whose
+# title holds TITLE is mapped; fails after 60 s. Wine marks each X window with the
+# Unix process that made it (_NET_WM_PID), which is the one started here: a window
+# left over from the run before can never be taken for this one. The program is
+# ended afterwards.
 time_to_window() {
   local title=$1
   shift
@@ -90,24 +93,19 @@ time_to_window() {
   start=$(date +%s%N)
   wine_fixed "$@" >/dev/null 2>&1 </dev/null &
   pid=$!
-  while ! xwininfo -root -tree 2>/dev/null | grep -qF -- "$title"; do
+  while [ -z "$(xdotool search --all --onlyvisible --pid "$pid" --name "$title" 2>/dev/null)" ]; do
     now=$(date +%s%N)
     if [ $(((now - start) / 1000000)) -gt 60000 ] || ! kill -0 "$pid" 2>/dev/null; then
       echo "no window \"$title\" from $*" >&2
       kill "$pid" 2>/dev/null || true
       return 1
     fi
-    sleep 0.02
+    sleep 0.01
   done
   now=$(date +%s%N)
   echo $(((now - start) / 1000000))
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  # The Windows process goes with its Wine server's help; wait until its window has.
-  for _ in $(seq 100); do
-    xwininfo -root -tree 2>/dev/null | grep -qF -- "$title" || break
-    sleep 0.05
-  done
 }
 
 editor="$app/treasure-editor.exe"
@@ -146,7 +144,8 @@ cmp -s "$save" "$work/demo/drive_c/users/demo/Documents/KOEI/Nobunaga12 Tc/EDIT/
 echo "-- start-up: process start to the first window (ms), 5 runs each"
 reference="$work/reference"
 mkdir -p "$reference"
-cp build-windows/bin/startup_reference.exe "$reference/"
+# Stripped as the editor is, so that both load alike.
+x86_64-w64-mingw32-strip -o "$reference/startup_reference.exe" build-windows/bin/startup_reference.exe
 cp "$app"/*.dll "$reference/"
 cp -r "$app/platforms" "$app/styles" "$reference/"
 editor_times=()
