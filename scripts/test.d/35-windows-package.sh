@@ -91,7 +91,9 @@ time_to_window() {
   shift
   local start now pid
   start=$(date +%s%N)
-  wine_fixed "$@" >/dev/null 2>&1 </dev/null &
+  # Started directly, not through wine_fixed: a function in the background runs in a
+  # subshell of its own, whose number is not the program's.
+  setarch "$(uname -m)" -R "$wine" "$@" >/dev/null 2>&1 </dev/null &
   pid=$!
   while [ -z "$(xdotool search --all --onlyvisible --pid "$pid" --name "$title" 2>/dev/null)" ]; do
     now=$(date +%s%N)
@@ -142,7 +144,8 @@ cmp -s "$save" "$work/demo/drive_c/users/demo/Documents/KOEI/Nobunaga12 Tc/EDIT/
 }
 
 echo "-- start-up: process start to the first window (ms), 5 runs each"
-reference="$work/reference"
+# Beside the editor on the same drive, so that both load from alike places.
+reference="$WINEPREFIX/drive_c/startup-reference"
 mkdir -p "$reference"
 # Stripped as the editor is, so that both load alike.
 x86_64-w64-mingw32-strip -o "$reference/startup_reference.exe" build-windows/bin/startup_reference.exe
