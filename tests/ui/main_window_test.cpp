@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -307,6 +308,12 @@ void MainWindowTest::keyHelpListsTheKeys() {
     const QString help = editor.messages.shown[0].text;
     for (const char *key : {"Ctrl+F", "Ctrl+S", "Ctrl+Z", "Ctrl+Y", "Delete", "Enter", "Esc", "F1"})
         QVERIFY2(help.contains(QLatin1String(key)), key);
+    // Keys and what they do in columns of their own: a tab would leave long keys
+    // running into their text.
+    QVERIFY(Qt::mightBeRichText(help));
+    QVERIFY(!help.contains(QLatin1Char('\t')));
+    QVERIFY(help.contains(QStringLiteral("<td style=\"white-space:pre; padding-right:12px\">"
+                                         "Ctrl+Shift+O</td>")));
     QTest::mouseClick(&Part<QWidget>(window, "helpButton"), Qt::LeftButton);
     QCOMPARE(editor.messages.shown.size(), 2);
     QCOMPARE(editor.messages.shown[1].text, help);
