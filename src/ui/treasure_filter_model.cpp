@@ -1,10 +1,27 @@
 #include "ui/treasure_filter_model.h"
 
+#include "text/typed_text_converter.h"
 #include "ui/treasure_list_model.h"
 
 namespace treasure::ui {
 
-TreasureFilterModel::TreasureFilterModel(QObject *parent) : QSortFilterProxyModel(parent) {}
+namespace {
+
+// `text` as typing it into a name would store it in `edition`, form by form.
+QString InEditionForms(Edition edition, const QString &text) {
+    const std::u32string typed = text.toStdU32String();
+    const std::vector<std::u32string> forms = text::TypedTextConverter::For(edition).convert(
+        typed, std::vector<bool>(typed.size(), true));
+    std::u32string converted;
+    for (const std::u32string &form : forms)
+        converted += form.substr(0, 1);
+    return QString::fromStdU32String(converted);
+}
+
+} // namespace
+
+TreasureFilterModel::TreasureFilterModel(Edition edition, QObject *parent)
+    : QSortFilterProxyModel(parent), m_edition(edition) {}
 
 void TreasureFilterModel::setSourceModel(QAbstractItemModel *source) {
     if (sourceModel())
@@ -21,6 +38,9 @@ void TreasureFilterModel::setFilterText(const QString &text) {
     if (trimmed == m_text)
         return;
     m_text = trimmed;
+    m_editionText = InEditionForms(m_edition, m_text);
+    if (m_editionText == m_text)
+        m_editionText.clear();
     invalidateFilter();
 }
 
@@ -32,13 +52,16 @@ bool TreasureFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
          {TreasureListModel::Enabled, TreasureListModel::Name, TreasureListModel::Category,
           TreasureListModel::Grade, TreasureListModel::Origin, TreasureListModel::Tactic}) {
         const QModelIndex cell = sourceModel()->index(sourceRow, column, sourceParent);
-        if (cell.data().toString().contains(m_text, Qt::CaseInsensitive))
+        if (holds(cell.data().toString()))
             return true;
     }
     const QModelIndex row = sourceModel()->index(sourceRow, TreasureListModel::Name, sourceParent);
-    return row.data(TreasureListModel::BiographyRole)
-        .toString()
-        .contains(m_text, Qt::CaseInsensitive);
+    return holds(row.data(TreasureListModel::BiographyRole).toString());
+}
+
+bool TreasureFilterModel::holds(const QString &text) const {
+    return text.contains(m_text, Qt::CaseInsensitive) ||
+           (!m_editionText.isEmpty() && text.contains(m_editionText, Qt::CaseInsensitive));
 }
 
 } // namespace treasure::ui

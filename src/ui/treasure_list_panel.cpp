@@ -27,7 +27,7 @@ QWidget *TreasureListPanel::listView() const {
 
 void TreasureListPanel::buildList(QWidget *client) {
     m_model = new TreasureListModel(m_document, this);
-    m_filter = new TreasureFilterModel(this);
+    m_filter = new TreasureFilterModel(m_document.edition(), this);
     m_filter->setSourceModel(m_model);
     m_view = new TreasureListView(client);
     m_view->setObjectName(QStringLiteral("treasureList"));

@@ -436,6 +436,8 @@ void SessionTest::filterFindsByNameOrCaption() {
         {QStringLiteral("一等級"), {0}},       // a grade caption
         {QStringLiteral("三肩衝"), {0}},       // a biography
         {QStringLiteral("戰場"), {5}},         // a biography
+        {QStringLiteral("战场"), {5}},         // typed simplified, stored traditional
+        {QStringLiteral("一等级"), {0}},       // the same in a caption
         {QStringLiteral("沒有這個"), {}},      // nothing
         {QStringLiteral(" "), {0, 1, 2, 5}},   // blanks alone filter nothing
     };
