@@ -2,7 +2,7 @@
 #include "location/game_location.h"
 #include "ui/edition_dialog.h"
 #include "ui/editor_arguments.h"
-#include "ui/editor_launch.h"
+#include "ui/editor_windows.h"
 #include "ui/main_window.h"
 #include "ui/message_box_messages.h"
 #include "ui/path_qt.h"
@@ -50,53 +50,13 @@ int main(int argc, char *argv[]) {
         treasure::ui::PathFromQString(QCoreApplication::applicationDirPath());
     const std::vector<std::filesystem::path> tableFolders =
         treasure::CodeTableFolders(programFolder);
-    treasure::ui::EditorArguments current = arguments;
-    // The edition once chosen stays when the user picks another prefix.
-    treasure::Edition chosenEdition = treasure::Edition::Undecided;
-    const treasure::ui::LaunchQuestions questions{
-        [&chosenEdition] { return chosenEdition = treasure::ui::EditionDialog::ask(); },
-        &treasure::ui::PrefixDialog::ask};
-
-    treasure::ui::Launch launch;
-    std::function<bool()> open = [&]() -> bool {
-        treasure::ui::Launch next =
-            treasure::ui::LaunchEditor(current, messages, settings, tableFolders, questions);
-        if (!next.window) {
-            launch.exitCode = next.exitCode;
-            return false;
-        }
-        launch = std::move(next);
-        messages.setParentWidget(launch.window.get());
-        // Another prefix: the window closes first, asking about unsaved changes, and the
-        // game of the prefix chosen opens in a new one. Queued, so the window is not
-        // deleted inside its own signal.
-        QObject::connect(
-            launch.window.get(), &treasure::ui::MainWindow::choosePrefixRequested, &app,
-            [&] {
-                // The program goes on while no window is open between the two.
-                QGuiApplication::setQuitOnLastWindowClosed(false);
-                const bool closed = launch.window->close();
-                QGuiApplication::setQuitOnLastWindowClosed(true);
-                if (!closed)
-                    return;
-                messages.setParentWidget(nullptr);
-                launch = treasure::ui::Launch();
-                if (chosenEdition != treasure::Edition::Undecided)
-                    current.edition = chosenEdition;
-                current.choosePrefix = true;
-                QGuiApplication::setQuitOnLastWindowClosed(false);
-                const bool opened = open();
-                current.choosePrefix = false;
-                // No choice made: the prefix chosen before opens again.
-                if (!opened && !open())
-                    QCoreApplication::exit(launch.exitCode);
-                QGuiApplication::setQuitOnLastWindowClosed(true);
-            },
-            Qt::QueuedConnection);
-        launch.window->show();
-        return true;
-    };
-    if (!open())
-        return launch.exitCode;
+    const treasure::ui::LaunchQuestions questions{&treasure::ui::EditionDialog::ask,
+                                                  &treasure::ui::PrefixDialog::ask};
+    treasure::ui::EditorWindows windows(arguments, messages, settings, tableFolders, questions);
+    QObject::connect(
+        &windows, &treasure::ui::EditorWindows::windowChanged, &app,
+        [&messages](treasure::ui::MainWindow *window) { messages.setParentWidget(window); });
+    if (!windows.open())
+        return windows.exitCode();
     return app.exec();
 }

@@ -5,16 +5,20 @@
 #include "support/scoped_environment.h"
 #include "test_prefix.h"
 #include "ui/editor_launch.h"
+#include "ui/editor_windows.h"
 #include "ui/main_window.h"
 #include "ui/prefix_dialog.h"
 #include "ui/treasure_document.h"
 #include "ui/treasure_list_model.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -70,16 +74,20 @@ public:
     Launch launchWith(const EditorArguments &arguments) {
         if (!arguments.error.isEmpty())
             qFatal("%s", qPrintable(arguments.error));
-        LaunchQuestions questions;
-        questions.edition = [this] {
+        return LaunchEditor(arguments, messages, settings, {TablesFolder()}, questions());
+    }
+
+    LaunchQuestions questions() {
+        LaunchQuestions asked;
+        asked.edition = [this] {
             ++editionQuestions;
             return editionAnswer;
         };
-        questions.prefix = [this](const std::vector<FoundPrefix> &prefixes) {
+        asked.prefix = [this](const std::vector<FoundPrefix> &prefixes) {
             offered.push_back(prefixes);
             return prefixAnswer;
         };
-        return LaunchEditor(arguments, messages, settings, {TablesFolder()}, questions);
+        return asked;
     }
 
     fs::path folder(const QString &name) const { return Local(m_dir.filePath(name)); }
@@ -118,6 +126,7 @@ private slots:
     void findsBothEditionsOnASteamDeck_data();
     void findsBothEditionsOnASteamDeck();
     void asksWhichOfSeveralPrefixesAndRemembers();
+    void choosesAnotherPrefixFromTheWindow();
     void namesEveryPlaceSearchedWhenNothingHoldsTheGame();
     void prefixDialogListsPathsAndEditions();
     void anotherPrefixIsAShortcutAway();
@@ -320,6 +329,67 @@ void LaunchTest::findsBothEditionsOnASteamDeck() {
     QCOMPARE(session.table.TreasureCount(), edition == Edition::Japanese ? 3 : 7);
     QCOMPARE(session.archive.PictureCount(), 40);
     QVERIFY(session.paths.editDataFile.string().find("compatdata") != std::string::npos);
+}
+
+// Ctrl+Shift+O in the window: the window closes as at the end (unsaved work is asked
+// about), the prefixes are offered again and the choice opens in a new window; no
+// choice opens the prefix before again. The edition is asked once for the run.
+void LaunchTest::choosesAnotherPrefixFromTheWindow() {
+#ifdef _WIN32
+    QSKIP("Wine prefixes are looked for in a Linux home");
+#endif
+    Machine machine;
+    TestPrefix first(Edition::Japanese), second(Edition::Japanese);
+    first.writeGame(NumberedTreasures(Edition::Japanese, 2));
+    second.writeGame(NumberedTreasures(Edition::Japanese, 5));
+    machine.setEnv("WINEPREFIX", first.root());
+    machine.home.link(".wine", second.root());
+    machine.editionAnswer = Edition::Japanese;
+    machine.prefixAnswer = 0;
+    const std::vector<std::uint8_t> firstFile = first.fileBytes();
+
+    EditorWindows windows(ParseEditorArguments({QStringLiteral("treasure-editor")}),
+                          machine.messages, machine.settings, {TablesFolder()},
+                          machine.questions());
+    qRegisterMetaType<MainWindow *>();
+    QSignalSpy changes(&windows, &EditorWindows::windowChanged);
+    QVERIFY(windows.open());
+    QCOMPARE(windows.document()->table().TreasureCount(), 2);
+    const auto askForAnother = [&] {
+        windows.window()->findChild<QAction *>(QStringLiteral("choosePrefixAction"))->trigger();
+        QCoreApplication::processEvents(); // the request is queued
+    };
+
+    // Typed and not applied: asked about, and cancelling keeps the window as it is.
+    MainWindow *before = windows.window();
+    QTest::keyClick(before->findChild<QAbstractItemView *>(QStringLiteral("treasureList")),
+                    Qt::Key_Down);
+    QTest::keyClicks(before->findChild<QLineEdit *>(QStringLiteral("nameEdit")), "x");
+    machine.messages.answer = UserMessages::SaveChoice::Cancel;
+    askForAnother();
+    QCOMPARE(machine.messages.questions, 1);
+    QCOMPARE(windows.window(), before);
+    QCOMPARE(machine.offered.size(), 1u);
+
+    // Not saved: the other prefix's game in a new window.
+    machine.messages.answer = UserMessages::SaveChoice::Discard;
+    machine.prefixAnswer = 1;
+    askForAnother();
+    QCOMPARE(machine.offered.size(), 2u);
+    QVERIFY(windows.window());
+    QVERIFY(windows.window()->isVisible());
+    QCOMPARE(windows.document()->table().TreasureCount(), 5);
+    QVERIFY(first.fileBytes() == firstFile); // nothing written
+    QCOMPARE(changes.count(), 3);            // the first window, none, the new one
+    QCOMPARE(changes.last().at(0).value<MainWindow *>(), windows.window());
+
+    // No choice: the prefix open before comes back.
+    machine.prefixAnswer = std::nullopt;
+    askForAnother();
+    QCOMPARE(machine.offered.size(), 3u);
+    QVERIFY(windows.window());
+    QCOMPARE(windows.document()->table().TreasureCount(), 5);
+    QCOMPARE(machine.editionQuestions, 1);
 }
 
 void LaunchTest::asksWhichOfSeveralPrefixesAndRemembers() {
