@@ -107,6 +107,19 @@ public:
     std::optional<std::size_t> prefixAnswer;
 };
 
+// The Japanese edition in two prefixes a search finds: WINEPREFIX's with two
+// treasures, ~/.wine with five.
+struct TwoPrefixes {
+    explicit TwoPrefixes(Machine &machine) {
+        first.writeGame(NumberedTreasures(Edition::Japanese, 2));
+        second.writeGame(NumberedTreasures(Edition::Japanese, 5));
+        machine.setEnv("WINEPREFIX", first.root());
+        machine.home.link(".wine", second.root());
+    }
+    TestPrefix first{Edition::Japanese};
+    TestPrefix second{Edition::Japanese};
+};
+
 QString EditionWord(Edition edition) {
     return edition == Edition::Japanese ? QStringLiteral("ja") : QStringLiteral("zh");
 }
@@ -339,11 +352,8 @@ void LaunchTest::choosesAnotherPrefixFromTheWindow() {
     QSKIP("Wine prefixes are looked for in a Linux home");
 #endif
     Machine machine;
-    TestPrefix first(Edition::Japanese), second(Edition::Japanese);
-    first.writeGame(NumberedTreasures(Edition::Japanese, 2));
-    second.writeGame(NumberedTreasures(Edition::Japanese, 5));
-    machine.setEnv("WINEPREFIX", first.root());
-    machine.home.link(".wine", second.root());
+    TwoPrefixes prefixes(machine);
+    const TestPrefix &first = prefixes.first;
     machine.editionAnswer = Edition::Japanese;
     machine.prefixAnswer = 0;
     const std::vector<std::uint8_t> firstFile = first.fileBytes();
@@ -397,11 +407,8 @@ void LaunchTest::asksWhichOfSeveralPrefixesAndRemembers() {
     QSKIP("Wine prefixes are looked for in a Linux home");
 #endif
     Machine machine;
-    TestPrefix first(Edition::Japanese), second(Edition::Japanese);
-    first.writeGame(NumberedTreasures(Edition::Japanese, 2));
-    second.writeGame(NumberedTreasures(Edition::Japanese, 5));
-    machine.setEnv("WINEPREFIX", first.root());
-    machine.home.link(".wine", second.root());
+    TwoPrefixes prefixes(machine);
+    const TestPrefix &first = prefixes.first;
 
     machine.prefixAnswer = std::nullopt;
     Launch launch = machine.launch({"--edition", "ja"});
