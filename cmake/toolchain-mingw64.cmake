@@ -32,6 +32,15 @@ else()
   set(TREASURE_STATIC_RUNTIME ON)
 endif()
 
+# Google Benchmark as scripts/build-benchmark-windows.sh builds it (the folder it
+# prints): with it the benchmarks are built too. Debian has it only for the build
+# machine.
+set(TREASURE_BENCHMARK_WINDOWS "" CACHE PATH "Google Benchmark built for mingw-w64 (scripts/build-benchmark-windows.sh)")
+if(TREASURE_BENCHMARK_WINDOWS)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${TREASURE_BENCHMARK_WINDOWS})
+  list(APPEND CMAKE_PREFIX_PATH ${TREASURE_BENCHMARK_WINDOWS})
+endif()
+
 # Test discovery and ctest start the programs through Wine.
 find_program(TREASURE_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
 if(NOT TREASURE_WINE)

@@ -13,10 +13,9 @@
 #   scripts/build-qt-windows.sh            build when needed, print the folder
 #   scripts/build-qt-windows.sh --print    print the folder the build would use
 set -euo pipefail
+source "$(dirname "$0")/cross-build-lib.sh"
 
 qt_version=6.4.2
-cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/treasure-editor"
-triple=x86_64-w64-mingw32
 
 # Every input of the build that changes what is installed: a change here gives
 # another cache folder, so a stale Qt is never taken for a current one.
@@ -56,18 +55,8 @@ configure_args=(
   -DFEATURE_system_freetype=OFF
   -DFEATURE_system_doubleconversion=OFF
 )
-config_hash=$(printf '%s\n' "$qt_version" "$triple" "${configure_args[@]}" | sha256sum | cut -c1-10)
-prefix="$cache_root/qt-$qt_version-mingw64-$config_hash"
-
-if [ "${1:-}" = --print ]; then
-  echo "$prefix"
-  exit 0
-fi
-if [ -f "$prefix/.complete" ]; then
-  echo "-- Qt for Windows: cached in $prefix" >&2
-  echo "$prefix"
-  exit 0
-fi
+prefix=$(cache_prefix qt "$qt_version" "${configure_args[@]}")
+reuse_cache "Qt for Windows" "$prefix" "${1:-}"
 
 started=$(date +%s)
 # One work folder per Qt version: after a change of the configuration, an unfinished
@@ -77,72 +66,21 @@ work="$cache_root/qt-$qt_version-mingw64.work"
 mkdir -p "$work"
 work=$(cd "$work" && pwd -P)
 
-# The source through apt: a deb-src entry for bookworm, written once (as root, or
-# through sudo).
-sources=/etc/apt/sources.list.d/treasure-editor-src.sources
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+# The source through apt, patched as Debian builds it.
 if [ ! -d "$work/src" ]; then
-  if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q "^Version: $qt_version"; then
-    if [ ! -f "$sources" ]; then
-      "${as_root[@]}" tee "$sources" >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-    fi
-    "${as_root[@]}" apt-get update -qq
-  fi
-  rm -rf "$work/fetch"
-  mkdir -p "$work/fetch"
-  # The version Debian serves for bookworm, patched as Debian builds it.
-  version=$(apt-cache showsrc qt6-base | sed -n "s/^Version: \($qt_version[^ ]*\)$/\1/p" | head -1)
-  (cd "$work/fetch" && apt-get source -qq "qt6-base=$version" >/dev/null)
-  mv "$work/fetch"/qt6-base-"$qt_version"*/ "$work/src.tmp"
-  rm -rf "$work/fetch"
-  mv "$work/src.tmp" "$work/src"
+  debian_source qt6-base "$qt_version" "$work/src"
 fi
-
-# The cross compilers; ccache keeps a rebuild after a configuration change short.
-cat >"$work/toolchain.cmake" <<EOF
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER $triple-gcc-posix)
-set(CMAKE_CXX_COMPILER $triple-g++-posix)
-set(CMAKE_RC_COMPILER $triple-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/$triple)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-
-rm -rf "$prefix"
-cmake -S "$work/src" -B "$work/build" \
-  -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
-  -DCMAKE_INSTALL_PREFIX="$prefix" \
-  "${launcher[@]}" "${configure_args[@]}" >&2
-cmake --build "$work/build" -j "$(nproc)" >&2
-cmake --install "$work/build" >&2
+cross_build_install "$work/src" "$work" "$prefix" "${configure_args[@]}"
 
 # The mingw runtime the Qt DLLs were linked against, beside them, so that the
 # programs and the package take it from one place.
 for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
-  found=$("$triple-g++-posix" -print-file-name="$dll")
-  [ -f "$found" ] || found=$(find /usr/lib/gcc/$triple /usr/$triple/lib -name "$dll" -path '*posix*' 2>/dev/null | head -1)
-  [ -f "$found" ] || found=$(find /usr/lib/gcc/$triple /usr/$triple/lib -name "$dll" 2>/dev/null | head -1)
+  found=$("$mingw_triple-g++-posix" -print-file-name="$dll")
+  [ -f "$found" ] || found=$(find /usr/lib/gcc/$mingw_triple /usr/$mingw_triple/lib -name "$dll" -path '*posix*' 2>/dev/null | head -1)
+  [ -f "$found" ] || found=$(find /usr/lib/gcc/$mingw_triple /usr/$mingw_triple/lib -name "$dll" 2>/dev/null | head -1)
   [ -f "$found" ] || { echo "mingw runtime $dll not found" >&2; exit 1; }
   cp "$found" "$prefix/bin/"
 done
 
 rm -rf "$work"
-finished=$(date +%s)
-echo "built in $((finished - started)) s" >"$prefix/.complete"
-echo "-- Qt for Windows: built in $((finished - started)) s into $prefix" >&2
-echo "$prefix"
+mark_complete "Qt for Windows" "$prefix" "$started"

@@ -45,8 +45,10 @@ public:
         out.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
 
         PictureArchive archive;
-        if (!archive.Open(m_path).ok())
+        if (const Status opened = archive.Open(m_path); !opened.ok()) {
+            std::fprintf(stderr, "%s\n", opened.error().message.c_str());
             std::abort();
+        }
         for (int n = 0; n < DecodedPictures; ++n)
             m_offsets.push_back(archive.PictureOffset(n * Spread));
     }
@@ -95,7 +97,13 @@ void RawReadForty(std::FILE *file, std::vector<unsigned char> &index,
 }
 
 std::FILE *RawOpen(std::vector<unsigned char> &index) {
-    std::FILE *file = std::fopen(Archive().path().string().c_str(), "rb");
+#ifdef _WIN32
+    // The wide name: the narrow one passes through the ANSI code page, which need not
+    // hold the user's name in the temporary folder.
+    std::FILE *file = _wfopen(Archive().path().c_str(), L"rb");
+#else
+    std::FILE *file = std::fopen(Archive().path().c_str(), "rb");
+#endif
     unsigned char header[12];
     if (!file || std::fread(header, 1, sizeof header, file) != sizeof header ||
         std::fread(index.data(), 1, index.size(), file) != index.size())

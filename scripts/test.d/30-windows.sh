@@ -1,49 +1,35 @@
 #!/usr/bin/env bash
-# Cross-compiles the core, treasure-cli, the editor and their tests for Windows
-# (mingw-w64) and runs them under Wine in a throw-away prefix, with the registry
-# values the Windows location tests read; the window's tests run there on the
-# offscreen window system. Qt for Windows is built from Debian's source when it is
-# not cached (scripts/build-qt-windows.sh): a failed Qt build fails this step.
+# Cross-compiles the core, treasure-cli, the editor, their tests and the benchmarks
+# for Windows (mingw-w64) and runs them under Wine in a throw-away prefix, with the
+# registry values the Windows location tests read; the window's tests run there on
+# the offscreen window system, then every benchmark once, briefly. Qt for Windows
+# and Google Benchmark are built from Debian's source when they are not cached
+# (scripts/build-qt-windows.sh, scripts/build-benchmark-windows.sh): a failed build
+# of either fails this step.
 # Needs the native default build first: the cross build takes its generated code
 # tables and the icon from there.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || wine="$(command -v wine64 || command -v wine)"
-# Wine programs start without address-space randomisation, as the tests do (see
-# cmake/toolchain-mingw64.cmake): a randomly placed heap can take the address Wine
-# needs for Windows' shared user data, and the program then dies before it starts.
-wine_fixed() { setarch "$(uname -m)" -R "$wine" "$@"; }
-wineserver=/usr/lib/wine/wineserver64
-[ -x "$wineserver" ] || wineserver="$(command -v wineserver64 || command -v wineserver)"
+source scripts/wine-prefix.sh
 
 started=$(date +%s)
 TREASURE_QT_WINDOWS="$(bash scripts/build-qt-windows.sh | tail -n 1)"
 export TREASURE_QT_WINDOWS
+TREASURE_BENCHMARK_WINDOWS="$(bash scripts/build-benchmark-windows.sh | tail -n 1)"
+export TREASURE_BENCHMARK_WINDOWS
 qt_ready=$(date +%s)
-echo "-- windows: Qt for Windows ready after $((qt_ready - started))s"
+echo "-- windows: Qt for Windows and Google Benchmark ready after $((qt_ready - started))s"
 cmake --preset windows
 cmake --build --preset windows
 built=$(date +%s)
 
-# A prefix of our own, so that nothing of the user's ~/.wine is touched; no window.
-# Wine stays quiet while the prefix is made: a failing step there stops the script.
-# Its user has a Chinese name, which Wine takes from USER for the profile folder:
-# every test then works with files below C:\users\李四 (temporary folders included).
-WINEPREFIX="$(mktemp -d)"
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A prefix of our own whose user has a Chinese name, which Wine takes from USER for
+# the profile folder: every test then works with files below C:\users\李四
+# (temporary folders included).
 export USER=李四 LOGNAME=李四 TREASURE_WINDOWS_USER=李四
-unset DISPLAY WAYLAND_DISPLAY
-cleanup() {
-  "$wineserver" -k 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
-}
-trap cleanup EXIT
+trap remove_wine_prefix EXIT
 trap 'exit 1' INT TERM
-
-wine_fixed wineboot -i >/dev/null 2>&1
-"$wineserver" -w
+new_wine_prefix
 
 # Wine converts the arguments from the locale's encoding: make it UTF-8.
 export LC_ALL=C.UTF-8
@@ -69,15 +55,33 @@ reg_add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Fold
   /v Personal /t REG_EXPAND_SZ /d "$documents"
 "$wineserver" -w
 
-# One Wine server for all the test programs, kept until cleanup: letting each program
-# start its own costs seconds per test. Its background services start here, with
-# their output away from ctest's pipes, which they would otherwise hold open.
-"$wineserver" -p
-wine_fixed wineboot >/dev/null 2>&1 </dev/null
+keep_wine_server
 # Wine's own errors stay on for the tests: a program that Wine could not start shows
 # them instead of nothing, and fails (the registration wants GoogleTest's verdict).
 # The preset runs the programs one at a time: they share this prefix and its server.
 WINEDEBUG=fixme-all TREASURE_WINDOWS_REGISTRY=1 ctest --preset windows
+tested=$(date +%s)
+
+# Every benchmark once, briefly, as scripts/test.sh runs the native ones: no figure is
+# judged, but one that no longer starts or aborts on the way fails the step. A program
+# Wine could not start may still exit with 0, so only Google Benchmark's table counts.
+# The window's benchmarks must be there: the preset builds them.
+for bench in bench_main_window bench_editing_session; do
+  [ -f "build-windows/bin/$bench.exe" ] || { echo "build-windows/bin/$bench.exe was not built" >&2; exit 1; }
+done
+for bench in build-windows/bin/bench_*.exe; do
+  name=$(basename "$bench" .exe)
+  log="build-windows/$name.log"
+  if ! WINEDEBUG=fixme-all WINEQT_QPA_PLATFORM=offscreen \
+    WINEQT_QPA_FONTDIR=/usr/share/fonts/opentype/noto WINEQT_FORCE_STDERR_LOGGING=1 \
+    wine_fixed "$bench" --benchmark_min_time=0.001 >"$log" 2>&1 </dev/null ||
+    ! grep -q '^Benchmark ' "$log"; then
+    tail -n 20 "$log" >&2
+    echo "$name failed under Wine" >&2
+    exit 1
+  fi
+  echo "-- windows: $name ran"
+done
 
 finished=$(date +%s)
-echo "-- windows: build $((built - started))s, prefix and tests $((finished - built))s"
+echo "-- windows: build $((built - started))s, prefix and tests $((tested - built))s, benchmarks $((finished - tested))s"

@@ -14,13 +14,8 @@
 # Needs the default and windows builds (the demo maker, the window test programs).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || wine="$(command -v wine64 || command -v wine)"
-wineserver=/usr/lib/wine/wineserver64
-[ -x "$wineserver" ] || wineserver="$(command -v wineserver64 || command -v wineserver)"
-# Without address-space randomisation, as the tests (cmake/toolchain-mingw64.cmake).
-wine_fixed() { setarch "$(uname -m)" -R "$wine" "$@"; }
+# wine_fixed and the Wine server; this step makes a prefix and a home of its own.
+source scripts/wine-prefix.sh
 
 bash scripts/package-windows.sh
 zip_file=$(ls build-windows-gui/packages/*-win64.zip)

@@ -1,27 +1,27 @@
 #include "edition_text.h"
 
-#include "text/icu_code_page.h"
-
-#include <unicode/unistr.h>
+#include "codec/conversions.h"
+#include "location/utf16.h"
+#include "text/edition_code_page.h"
 
 namespace treasure::demo {
 
 Result<std::string> EncodeForEdition(Edition edition, std::string_view utf8) {
-    const char *codePage = edition == Edition::Japanese ? "windows-31j" : "windows-950-2000";
-    const text::IcuCodePage encoding(codePage);
-    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-
+    // The game's own code pages, as the editor reads them, on Linux and on Windows.
+    const char *codePage = edition == Edition::Japanese ? "code page 932" : "code page 950";
     std::string out;
-    for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
-        const auto ch = static_cast<char32_t>(text.char32At(i));
-        const auto code = encoding.encode(ch);
-        if (!code)
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t length = 0;
+        const char32_t ch = DecodeUtf8(utf8.substr(i), length);
+        const auto code = text::EncodeCharacter(EncodingOf(edition), ch);
+        if (!code) {
+            std::u16string character;
+            AppendUtf16(character, ch);
             return Error{"\"" + std::string(utf8) + "\": " + codePage + " has no " +
-                         text::ToUtf8(ch)};
-        if (*code > 0xFF)
-            out.push_back(static_cast<char>(*code >> 8));
-        out.push_back(static_cast<char>(*code & 0xFF));
+                         Utf16ToUtf8(character)};
+        }
+        out += *code;
+        i += length;
     }
     return out;
 }
