@@ -9,6 +9,8 @@
 #    main window on the game it found through the registry and the shell;
 #  - the window's edit-and-save tests run on the real windows platform, and the
 #    unpacked folder holds nothing but what the zip brought;
+#  - a modify-and-save with the keyboard in the unzipped editor changes exactly the
+#    expected byte of the demo game's file;
 #  - start-up benchmark: process start to the first window, the editor's edition
 #    dialog against a minimal Qt Widgets dialog built with the same Qt.
 # Needs the default and windows builds (the demo maker, the window test programs).
@@ -137,6 +139,43 @@ cmp -s "$save" "$work/demo/drive_c/users/demo/Documents/KOEI/Nobunaga12 Tc/EDIT/
   echo "starting and closing the editor changed the game's file" >&2
   exit 1
 }
+
+# An edit as a player makes it, with the keyboard, in the unzipped editor on the demo
+# game: Ctrl+F, Down to the first treasure, Tab to its category and Right to the next
+# one, Tab to the modify button and Space, Ctrl+S, Enter on the message. Exactly one
+# byte of the file changes, and the native tool reads the change as made.
+echo "-- a modify-and-save with the keyboard in the unzipped editor"
+original="$work/demo/drive_c/users/demo/Documents/KOEI/Nobunaga12 Tc/EDIT/SETDATA/KDATA000.12T"
+setarch "$(uname -m)" -R "$wine" "$editor" --language zh_CN --edition zh >/dev/null 2>&1 </dev/null &
+editor_pid=$!
+window=""
+for _ in $(seq 600); do
+  window=$(xdotool search --all --onlyvisible --pid "$editor_pid" --name KDATA000 2>/dev/null | head -n 1)
+  [ -z "$window" ] || break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "the editor's main window did not come up" >&2; exit 1; }
+xdotool windowfocus --sync "$window"
+sleep 1
+xdotool key ctrl+f Down Tab Right Tab Tab Tab space ctrl+s
+for _ in $(seq 200); do
+  cmp -s "$save" "$original" || break
+  sleep 0.1
+done
+sleep 0.5
+xdotool key Return
+kill "$editor_pid" 2>/dev/null || true
+wait "$editor_pid" 2>/dev/null || true
+changed=$(cmp -l "$original" "$save" | wc -l || true)
+build/bin/treasure-cli list --edition zh "$original" >"$work/list-before.txt"
+build/bin/treasure-cli list --edition zh "$save" >"$work/list-after.txt"
+sed '1s/\t茶入\t/\t茶壺\t/' "$work/list-before.txt" >"$work/list-expected.txt"
+if [ "$changed" != 1 ] || ! diff -u "$work/list-expected.txt" "$work/list-after.txt" >&2; then
+  echo "the keyboard edit changed $changed bytes of the file, not the one of the first" \
+    "treasure's category" >&2
+  exit 1
+fi
+echo "-- one byte changed: the first treasure's category, 茶入 to 茶壺"
 
 echo "-- start-up: process start to the first window (ms), 5 runs each"
 # Beside the editor on the same drive, so that both load from alike places.
