@@ -150,7 +150,7 @@ setarch "$(uname -m)" -R "$wine" "$editor" --language zh_CN --edition zh >/dev/n
 editor_pid=$!
 window=""
 for _ in $(seq 600); do
-  window=$(xdotool search --all --onlyvisible --pid "$editor_pid" --name KDATA000 2>/dev/null | head -n 1)
+  window=$(xdotool search --all --onlyvisible --pid "$editor_pid" --name KDATA000 2>/dev/null | head -n 1 || true)
   [ -z "$window" ] || break
   sleep 0.1
 done
