@@ -21,10 +21,6 @@ EditorWindows::EditorWindows(const EditorArguments &arguments, UserMessages &mes
 EditorWindows::~EditorWindows() = default;
 
 bool EditorWindows::open() {
-    return launch();
-}
-
-bool EditorWindows::launch() {
     Launch next = LaunchEditor(m_arguments, m_messages, m_settings, m_tableFolders, m_questions);
     if (!next.window) {
         m_launch.exitCode = next.exitCode;
@@ -54,10 +50,10 @@ void EditorWindows::chooseAnotherPrefix() {
     if (m_chosenEdition != Edition::Undecided)
         m_arguments.edition = m_chosenEdition;
     m_arguments.choosePrefix = true;
-    const bool opened = launch();
+    const bool opened = open();
     m_arguments.choosePrefix = false;
     // No choice made: the prefix chosen before opens again.
-    if (!opened && !launch())
+    if (!opened && !open())
         QCoreApplication::exit(m_launch.exitCode);
     QGuiApplication::setQuitOnLastWindowClosed(true);
 }

@@ -18,8 +18,8 @@ public:
                   std::vector<std::filesystem::path> tableFolders, LaunchQuestions questions);
     ~EditorWindows() override;
 
-    // Opens and shows the first window; false when there is none and the program
-    // ends with exitCode().
+    // Opens and shows a window as the arguments say; false when there is none and the
+    // program ends with exitCode().
     bool open();
     MainWindow *window() const { return m_launch.window.get(); }
     TreasureDocument *document() const { return m_launch.document.get(); }
@@ -31,7 +31,6 @@ signals:
     void windowChanged(treasure::ui::MainWindow *window); // named in full for queued use and spies
 
 private:
-    bool launch();
     void chooseAnotherPrefix();
 
     EditorArguments m_arguments;
