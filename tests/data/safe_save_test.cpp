@@ -7,6 +7,7 @@
 #include "data_fixture.h"
 #include "save_fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -111,8 +112,8 @@ TEST_F(SafeSaveTest, FileChangedSinceTheLoadIsNotOverwrittenUnlessAsked) {
         // The game's own bytes after the table: the save copies them as they are.
         {"tail only",
          [&] {
-             Bytes bytes(original.begin(), original.begin() + TableBytes);
-             bytes.insert(bytes.end(), 100, 0x42);
+             Bytes bytes(TableBytes + 100, 0x42);
+             std::copy_n(original.begin(), TableBytes, bytes.begin());
              WriteFile(file, bytes);
          },
          false},
