@@ -6,13 +6,28 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+run_started=$(date +%s)
+step_started=$run_started
+# Ends the step that is running: prints its time, for the figures of the run.
+step_done() {
+  local now
+  now=$(date +%s)
+  echo "-- step time: $1 $((now - step_started))s"
+  step_started=$now
+}
+
 bash scripts/install-deps.sh
+step_done "dependencies"
 export QT_QPA_PLATFORM=offscreen
+# The tests run side by side, one per core: each has folders of its own.
+jobs=$(nproc)
 
 echo "== default build"
 cmake --preset default
 cmake --build --preset default
-ctest --preset default
+step_done "default build"
+ctest --preset default -j "$jobs"
+step_done "default tests"
 
 # Every benchmark once, briefly: no figure is judged here, but a benchmark that no
 # longer starts or aborts on the way fails the run.
@@ -26,15 +41,19 @@ for bench in build/bin/bench_*; do
   fi
   echo "-- $(basename "$bench") ran"
 done
+step_done "benchmarks"
 
 echo "== sanitizer build"
 cmake --preset asan
 cmake --build --preset asan
-ctest --preset asan
+step_done "sanitizer build"
+ctest --preset asan -j "$jobs"
+step_done "sanitizer tests"
 
 for step in scripts/test.d/*.sh; do
   [ -e "$step" ] || continue
   echo "== $step"
   bash "$step"
+  step_done "$(basename "$step" .sh)"
 done
-echo "== all tests passed"
+echo "== all tests passed in $(($(date +%s) - run_started))s"

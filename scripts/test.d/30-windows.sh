@@ -58,8 +58,9 @@ reg_add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Fold
 keep_wine_server
 # Wine's own errors stay on for the tests: a program that Wine could not start shows
 # them instead of nothing, and fails (the registration wants GoogleTest's verdict).
-# The preset runs the programs one at a time: they share this prefix and its server.
-WINEDEBUG=fixme-all TREASURE_WINDOWS_REGISTRY=1 ctest --preset windows
+# The programs run side by side, one per core, in this prefix and its server, as
+# Windows programs run at once on one machine: each has folders of its own.
+WINEDEBUG=fixme-all TREASURE_WINDOWS_REGISTRY=1 ctest --preset windows -j "$(nproc)"
 tested=$(date +%s)
 
 # Every benchmark once, briefly, as scripts/test.sh runs the native ones: no figure is
