@@ -38,7 +38,9 @@ if [ ${#targets[@]} -eq 0 ]; then
   exit 1
 fi
 
-for target in "${targets[@]}"; do
+# run_target TARGET: one target's run, its report kept in its scratch folder.
+run_target() {
+  local target=$1 name work seeds seconds
   name="$(basename "$target")"
   work="$scratch/$name"
   mkdir -p "$work/corpus" "$work/artifacts"
@@ -48,9 +50,17 @@ for target in "${targets[@]}"; do
   fi
   seconds="$(seconds_for "$name")"
   echo "-- $name for ${seconds}s"
-  if ! "$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 \
+  "$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 \
     -artifact_prefix="$work/artifacts/" -print_final_stats=1 "$work/corpus" \
-    >"$work/log" 2>&1; then
+    >"$work/log" 2>&1
+}
+
+# report_target TARGET STATUS: its figures, or the failure with the crashing input.
+report_target() {
+  local name work
+  name="$(basename "$1")"
+  work="$scratch/$name"
+  if [ "$2" -ne 0 ]; then
     tail -n 60 "$work/log" >&2
     for artifact in "$work/artifacts"/*; do
       [ -e "$artifact" ] || continue
@@ -58,8 +68,31 @@ for target in "${targets[@]}"; do
       od -A d -t x1 "$artifact" | head -n 20 >&2
     done
     echo "$name failed" >&2
-    exit 1
+    return 1
   fi
-  grep -E '^stat::number_of_executed_units|^Done' "$work/log" || true
+  echo "-- $name:" $(grep -E '^stat::number_of_executed_units|^Done' "$work/log" || true)
+}
+
+# One target per core at a time: each fuzzer is a single process, and
+# their times are wall-clock times.
+pids=()
+names=()
+running=0
+for target in "${targets[@]}"; do
+  if [ "$running" -ge "$(nproc)" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  run_target "$target" &
+  pids+=("$!")
+  names+=("$target")
+  running=$((running + 1))
 done
+failed=0
+for i in "${!pids[@]}"; do
+  status=0
+  wait "${pids[$i]}" || status=$?
+  report_target "${names[$i]}" "$status" || failed=1
+done
+[ "$failed" -eq 0 ] || exit 1
 echo "-- all fuzz targets ran clean"
