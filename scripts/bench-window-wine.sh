@@ -10,8 +10,8 @@
 #   scripts/bench-window-wine.sh [ROUNDS] [MIN_TIME] [WINDOWS_BUILD]
 #
 # 2 rounds, 0.5 s and build-windows/ by default. WINDOWS_BUILD names another folder
-# configured with the windows preset, say one with -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# to compare like with like: the preset builds for debugging, build/ is optimised.
+# configured with the windows preset. Both sides are optimised: build/ is
+# RelWithDebInfo, the preset's build Release.
 #
 # A quiet machine gives figures worth comparing: the load average is printed with
 # the table.

@@ -20,7 +20,7 @@ cd "$(dirname "$0")/../.."
 source scripts/wine-prefix.sh
 
 bash scripts/package-windows.sh
-zip_file=$(ls build-windows-gui/packages/*-win64.zip)
+zip_file=$(ls build-windows/packages/*-win64.zip)
 package=$(basename "$zip_file" .zip)
 
 work="$(mktemp -d)"
