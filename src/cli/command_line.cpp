@@ -209,10 +209,11 @@ std::string_view NameOf(Command command) {
 // A usage error names the command, so that its --help is one step away.
 Error Usage(std::optional<Command> command, const std::string &message) {
     if (!command)
-        return Error{message + "\n(treasure-cli --help lists the commands)"};
+        return Error{message + "\n(treasure-cli --help lists the commands)", ErrorKind::Usage};
     const std::string name(NameOf(*command));
     return Error{name + ": " + message + "\n(treasure-cli " + name +
-                 " --help describes the command)"};
+                     " --help describes the command)",
+                 ErrorKind::Usage};
 }
 
 // The words of --edition: the edition, then the game's file, or with --locate a word
@@ -222,11 +223,8 @@ Status ReadEdition(const BoundWords &words, Command command, CommandLine &line,
     if (words.edition.empty())
         return {};
     const std::string &edition = words.edition.front();
-    if (edition == "ja")
-        line.edition = Edition::Japanese;
-    else if (edition == "zh")
-        line.edition = Edition::Chinese;
-    else
+    line.edition = ParseEdition(edition);
+    if (!line.edition)
         return Usage(command, "--edition takes ja (the Japanese edition) or zh (the Chinese "
                               "edition), not \"" +
                                   edition + "\"");

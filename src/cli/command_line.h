@@ -19,6 +19,9 @@ inline constexpr int ExitBusy = 3;
 // Nothing was written because the file or its folder may not be written, or the
 // system failed to write.
 inline constexpr int ExitNotWritten = 4;
+// Nothing was done because several Wine prefixes hold the edition and none was chosen
+// (in the editor, or with --prefix).
+inline constexpr int ExitNeedsChoice = 5;
 
 // The exit code for an error that stopped a save.
 inline int ExitCodeFor(ErrorKind kind) {
@@ -31,6 +34,10 @@ inline int ExitCodeFor(ErrorKind kind) {
     case ErrorKind::NotFound:
     case ErrorKind::Io:
         return ExitNotWritten;
+    case ErrorKind::Usage:
+        return ExitUsage;
+    case ErrorKind::NeedsChoice:
+        return ExitNeedsChoice;
     case ErrorKind::BadData:
         break;
     }

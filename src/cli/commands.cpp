@@ -109,16 +109,15 @@ std::string Suspicions(const Session &session) {
         text +=
             std::to_string(found.unreadableNames.size()) +
             (found.unreadableNames.size() == 1 ? " record holds a name" : " records hold names") +
-            " the " + (session.edition == Edition::Japanese ? "Japanese" : "Chinese") +
-            " edition cannot read (index";
+            " the " + std::string(EditionName(session.edition)) + " edition cannot read (index";
         for (const int index : found.unreadableNames)
             text += " " + std::to_string(index);
         text += "); is it the other edition's file?";
     }
     if (!found.otherEditionNames.empty()) {
-        const bool japanese = session.edition == Edition::Japanese;
-        const std::string other = japanese ? "Chinese" : "Japanese";
-        const std::string otherCode = japanese ? "zh" : "ja";
+        const Edition otherEdition = OtherEdition(session.edition);
+        const std::string other(EditionName(otherEdition));
+        const std::string otherCode(EditionCode(otherEdition));
         if (!text.empty())
             text += ", and ";
         text += std::to_string(found.otherEditionNames.size()) +

@@ -6,12 +6,14 @@ namespace {
 
 Error TooManyRecords(std::size_t line, std::size_t maxRecords) {
     return Error{"line " + std::to_string(line) + ": more than " + std::to_string(maxRecords) +
-                 " records"};
+                     " records",
+                 ErrorKind::BadData};
 }
 
 Error TooManyFields(std::size_t line, std::size_t maxFields) {
     return Error{"line " + std::to_string(line) + ": more than " + std::to_string(maxFields) +
-                 " fields"};
+                     " fields",
+                 ErrorKind::BadData};
 }
 
 } // namespace
@@ -79,19 +81,22 @@ Result<std::vector<CsvRecord>> ParseCsv(std::string_view text, std::size_t maxRe
         } else if (c == '"') {
             if (!field.empty() || wasQuoted)
                 return Error{"line " + std::to_string(line) +
-                             ": a quote inside a field that does not start with one"};
+                                 ": a quote inside a field that does not start with one",
+                             ErrorKind::BadData};
             quoted = true;
             fieldStarted = true;
         } else {
             if (wasQuoted)
                 return Error{"line " + std::to_string(line) +
-                             ": text after the closing quote of a field"};
+                                 ": text after the closing quote of a field",
+                             ErrorKind::BadData};
             field.push_back(c);
             fieldStarted = true;
         }
     }
     if (quoted)
-        return Error{"line " + std::to_string(record.line) + ": a quoted field is never closed"};
+        return Error{"line " + std::to_string(record.line) + ": a quoted field is never closed",
+                     ErrorKind::BadData};
     endRecord();
     if (records.size() > maxRecords)
         return TooManyRecords(records.back().line, maxRecords);

@@ -76,8 +76,8 @@ std::string EncodingName(Edition edition) {
     return EncodingOf(edition) == TextEncoding::ShiftJis ? "Shift-JIS" : "Big5";
 }
 
-std::string EditionName(Edition edition) {
-    return edition == Edition::Japanese ? "the Japanese edition" : "the Chinese edition";
+std::string TheEdition(Edition edition) {
+    return "the " + std::string(EditionName(edition)) + " edition";
 }
 
 std::string JoinCharacters(const std::vector<std::string> &characters) {
@@ -291,7 +291,7 @@ private:
             text::StoredTextEdit edited =
                 text::EditStoredText(m_tables, m_edition, before, cell(column));
             if (!edited.unencodable.empty()) {
-                problem(column, EditionName(m_edition) + " cannot store " +
+                problem(column, TheEdition(m_edition) + " cannot store " +
                                     JoinCharacters(edited.unencodable) +
                                     FullWidthHint(edited.unencodable));
                 continue;
@@ -327,7 +327,7 @@ private:
             std::vector<std::string> characters;
             for (const ByteString &c : found.characters)
                 characters.push_back(EscapedText(c));
-            return "holds control characters that " + EditionName(m_edition) +
+            return "holds control characters that " + TheEdition(m_edition) +
                    " would drop: " + JoinCharacters(characters);
         }
         case EditProblemKind::UnstorableCharacters: {
@@ -338,7 +338,7 @@ private:
                 const std::string typed = text::TypedOrigin(m_conversions, shown);
                 characters.push_back(typed == shown ? shown : shown + " (from " + typed + ")");
             }
-            return EditionName(m_edition) + " cannot store " + JoinCharacters(characters) +
+            return TheEdition(m_edition) + " cannot store " + JoinCharacters(characters) +
                    FullWidthHint(characters);
         }
         case EditProblemKind::EmptyName:
@@ -347,7 +347,7 @@ private:
             return "is " + std::to_string(found.length) + " bytes in " + EncodingName(m_edition) +
                    "; the field holds " + std::to_string(found.width);
         case EditProblemKind::NameStoredAsNothing:
-            return "holds nothing " + EditionName(m_edition) +
+            return "holds nothing " + TheEdition(m_edition) +
                    " can store; a treasure needs a name";
         case EditProblemKind::ValueOutOfRange:
             if (found.field == EditField::Enabled)

@@ -33,7 +33,7 @@ bool SameFile(const fs::path &a, const fs::path &b) {
 
 Status WriteOutputFile(const fs::path &path, std::span<const std::uint8_t> bytes) {
     const auto failed = [&path](const Error &error) {
-        return Error{"\"" + PathText(path) + "\" cannot be written: " + error.message};
+        return Error{"\"" + PathText(path) + "\" cannot be written: " + error.message, error.kind};
     };
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(path, ec);

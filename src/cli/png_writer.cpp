@@ -24,7 +24,7 @@ Result<std::vector<std::uint8_t>> EncodePng(const DecodedPicture &picture) {
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.pixels.size() !=
             static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height))
-        return Error{"the picture has no pixels to write"};
+        return Error{"the picture has no pixels to write", ErrorKind::BadData};
 
     // Pixels are 0xFFRRGGBB values; taking the channels out by shifting keeps the
     // bytes in PNG order whatever the host's byte order.
@@ -40,7 +40,7 @@ Result<std::vector<std::uint8_t>> EncodePng(const DecodedPicture &picture) {
     constexpr int Channels = 3;
     if (!stbi_write_png_to_func(AppendBytes, &png, picture.width, picture.height, Channels,
                                 rgb.data(), picture.width * Channels))
-        return Error{"PNG encoding failed: out of memory"};
+        return Error{"PNG encoding failed: out of memory", ErrorKind::Io};
     return png;
 }
 

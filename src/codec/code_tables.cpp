@@ -168,8 +168,6 @@ LoadedCodeTables LoadCodeTables(Edition edition, const std::filesystem::path &fo
     case Edition::Chinese:
         load_chinese(*tables, folder, report);
         break;
-    case Edition::Undecided:
-        break; // no tables, and a report that is not complete()
     }
     BuildUnitTables(*tables);
     return {std::move(tables), std::move(report)};

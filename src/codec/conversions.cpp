@@ -390,8 +390,6 @@ TextEncoding EncodingOf(Edition edition) {
         return TextEncoding::ShiftJis;
     case Edition::Chinese:
         return TextEncoding::Big5;
-    case Edition::Undecided:
-        break;
     }
     return TextEncoding::Gbk;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,14 +19,25 @@ enum class ErrorKind {
     NotFound,      // the file or a folder on its path does not exist
     BadData,       // the bytes are not what they should be (short, garbage, wrong format)
     Cancelled,     // the user stopped a wait
+    Usage,         // the request itself is wrong (an unknown option, a missing argument)
+    NeedsChoice,   // several candidates fit (Wine prefixes holding the game) and none was chosen
 };
 
-// A failure the caller can show to the user: what went wrong, naming the file and
-// the system's reason where there is one, and what the user can do about it. The
-// core never shows anything itself.
+// A failure, as data: its kind, the file it concerns and the system's own reason as
+// fields, so that each front end words it in its own language and says what to do;
+// and one English sentence for the command line and for a message's details, naming
+// the file and the reason. The core never shows anything itself, and its sentences
+// give no front end's advice (no option names, no buttons).
 struct Error {
+    Error(std::string message, ErrorKind kind, std::filesystem::path path = {},
+          std::string reason = {})
+        : message(std::move(message)), kind(kind), path(std::move(path)),
+          reason(std::move(reason)) {}
+
     std::string message;
-    ErrorKind kind = ErrorKind::Io;
+    ErrorKind kind;
+    std::filesystem::path path; // the file or folder concerned; empty when none
+    std::string reason;         // the system's reason (strerror and the like); empty when none
 };
 
 // A value, or the error that prevented it. Its truth always means success:

@@ -13,11 +13,11 @@ Result<std::string> ReadBoundedFile(const std::filesystem::path &file, std::uint
     std::error_code ec;
     const auto type = std::filesystem::status(file, ec).type();
     if (!ec && type != std::filesystem::file_type::regular) {
-        return Error{shown + " is not a file"};
+        return Error{shown + " is not a file", ErrorKind::BadData};
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        return Error{"cannot open " + shown};
+        return Error{"cannot open " + shown, ErrorKind::Io};
     }
     // Grown as the file turns out to be longer: the usual small file costs one small
     // buffer, not one the size of the limit.
@@ -31,10 +31,11 @@ Result<std::string> ReadBoundedFile(const std::filesystem::path &file, std::uint
         piece = std::min<std::size_t>(piece * 2, 4 * 1024 * 1024);
     }
     if (in.bad()) {
-        return Error{"cannot read " + shown};
+        return Error{"cannot read " + shown, ErrorKind::Io};
     }
     if (text.size() > maxSize) {
-        return Error{shown + " is larger than " + std::to_string(maxSize / (1024 * 1024)) + " MiB"};
+        return Error{shown + " is larger than " + std::to_string(maxSize / (1024 * 1024)) + " MiB",
+                     ErrorKind::BadData};
     }
     return text;
 }

@@ -18,10 +18,7 @@ EditionPaths PathsFor(Edition edition) {
     case Edition::Chinese:
         return {"\\KOEI\\Nobunaga12 Tc\\EDIT\\SETDATA\\KDATA000.12T",
                 "Software\\KOEI\\Nobunaga12PK Tc\\Install", "InstallInfo"};
-    case Edition::Undecided:
-        break;
     }
-    // No edition, no game: empty texts make every lookup come back empty.
     return {};
 }
 

@@ -296,7 +296,8 @@ Result<WineRegistry> WineRegistry::Parse(std::string_view text) {
     std::string_view line;
     if (!lines.next(line) || line != Header) {
         return Error{"not a Wine registry file (its first line is not \"" + std::string(Header) +
-                     "\")"};
+                         "\")",
+                     ErrorKind::BadData};
     }
     WineRegistry registry;
     Values *key = nullptr;
@@ -336,7 +337,7 @@ Result<WineRegistry> WineRegistry::Load(const std::filesystem::path &file) {
     }
     auto registry = Parse(*text);
     if (!registry.ok()) {
-        return Error{PathToUtf8(file) + ": " + registry.error().message};
+        return Error{PathToUtf8(file) + ": " + registry.error().message, registry.error().kind};
     }
     return registry;
 }

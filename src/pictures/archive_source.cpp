@@ -79,10 +79,11 @@ Result<std::unique_ptr<ArchiveSource>> OpenArchiveFile(const std::filesystem::pa
     if (error)
         return Error{name + ": cannot open the picture archive: " + error.message(), KindOf(error)};
     if (size > static_cast<std::uintmax_t>(INT64_MAX))
-        return Error{name + ": cannot open the picture archive: the file is too large"};
+        return Error{name + ": cannot open the picture archive: the file is too large",
+                     ErrorKind::BadData};
     auto source = std::make_unique<FileSource>(name, static_cast<std::int64_t>(size));
     if (!source->open(path))
-        return Error{name + ": cannot open the picture archive for reading"};
+        return Error{name + ": cannot open the picture archive for reading", ErrorKind::Io};
     return std::unique_ptr<ArchiveSource>(std::move(source));
 }
 

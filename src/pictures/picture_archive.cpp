@@ -55,10 +55,12 @@ void ToOpaquePixels(const std::uint8_t *stored, std::uint32_t *target, std::size
 // allocation is checked here before it is used.
 Status CheckField(const std::string &where, const char *field, std::int32_t value) {
     if (value < 1)
-        return Error{where + field + " is " + Num(value) + "; it must be at least 1"};
+        return Error{where + field + " is " + Num(value) + "; it must be at least 1",
+                     ErrorKind::BadData};
     if (value > PictureArchive::MaxSide)
         return Error{where + field + " is " + Num(value) + ", more than " +
-                     Num(PictureArchive::MaxSide)};
+                         Num(PictureArchive::MaxSide),
+                     ErrorKind::BadData};
     return {};
 }
 
@@ -93,26 +95,29 @@ Status PictureArchive::load(std::unique_ptr<ArchiveSource> bytes) {
     std::array<std::uint8_t, ArchiveHeaderSize> header{};
     if (fileSize < ArchiveHeaderSize)
         return Error{where + "the picture archive has " + Num(fileSize) +
-                     " bytes, too few for its 12-byte header"};
+                         " bytes, too few for its 12-byte header",
+                     ErrorKind::BadData};
     if (!bytes->readAt(0, header.data(), header.size()))
-        return Error{where + "cannot read the picture archive's header"};
+        return Error{where + "cannot read the picture archive's header", ErrorKind::BadData};
 
     const std::int32_t count = ReadLittleEndian<std::int32_t>(header.data() + 4);
     if (count < 1)
         return Error{where + "the picture archive counts " + Num(count) +
-                     " pictures; it must hold at least 1"};
+                         " pictures; it must hold at least 1",
+                     ErrorKind::BadData};
     // Checked against the file's size before anything is allocated, so a damaged count
     // cannot ask for more memory than the file holds.
     const std::int64_t indexSize = IndexEntrySize * count;
     if (indexSize > fileSize - ArchiveHeaderSize)
         return Error{where + "the picture archive's index of " + Num(count) +
-                     " entries runs past the end of the file (" +
-                     Num(ArchiveHeaderSize + indexSize) + " bytes needed, " + Num(fileSize) +
-                     " present)"};
+                         " entries runs past the end of the file (" +
+                         Num(ArchiveHeaderSize + indexSize) + " bytes needed, " + Num(fileSize) +
+                         " present)",
+                     ErrorKind::BadData};
 
     std::vector<std::uint8_t> index(static_cast<std::size_t>(indexSize));
     if (!bytes->readAt(ArchiveHeaderSize, index.data(), index.size()))
-        return Error{where + "cannot read the picture archive's index"};
+        return Error{where + "cannot read the picture archive's index", ErrorKind::BadData};
 
     std::vector<std::int32_t> offsets(static_cast<std::size_t>(count));
     for (std::size_t k = 0; k < offsets.size(); ++k)
@@ -140,22 +145,26 @@ std::int32_t PictureArchive::PictureOffset(std::int32_t number) const {
 
 Result<PictureHeader> PictureArchive::ReadHeader(std::int32_t number) const {
     if (!m_source)
-        return Error{"picture " + Num(number) + ": no picture archive is open"};
+        return Error{"picture " + Num(number) + ": no picture archive is open",
+                     ErrorKind::NotFound};
     ArchiveSource &bytes = *m_source->bytes;
     if (number < 0 || number >= PictureCount())
         return Error{bytes.name() + ": picture " + Num(number) +
-                     " does not exist; the archive holds pictures 0 to " + Num(PictureCount() - 1)};
+                         " does not exist; the archive holds pictures 0 to " +
+                         Num(PictureCount() - 1),
+                     ErrorKind::BadData};
 
     const std::string where = bytes.name() + ": picture " + Num(number) + ": ";
     const std::int64_t offset = PictureOffset(number);
     const std::int64_t fileSize = bytes.size();
     if (offset < 0 || offset > fileSize - PictureHeaderSize)
         return Error{where + "its header at offset " + Num(offset) + " lies outside the file (" +
-                     Num(fileSize) + " bytes)"};
+                         Num(fileSize) + " bytes)",
+                     ErrorKind::BadData};
 
     std::array<std::uint8_t, PictureHeaderSize> raw{};
     if (!bytes.readAt(offset, raw.data(), raw.size()))
-        return Error{where + "cannot read its header at offset " + Num(offset)};
+        return Error{where + "cannot read its header at offset " + Num(offset), ErrorKind::BadData};
 
     PictureHeader header;
     header.DisplayWidth = ReadLittleEndian<std::int32_t>(raw.data() + 4);
@@ -173,7 +182,8 @@ Result<PictureHeader> PictureArchive::ReadHeader(std::int32_t number) const {
     // Only DisplayHeight rows are shown, but they must come from the stored rows.
     if (header.DisplayHeight > header.StoredRows)
         return Error{where + "DisplayHeight " + Num(header.DisplayHeight) +
-                     " is more than StoredRows " + Num(header.StoredRows)};
+                         " is more than StoredRows " + Num(header.StoredRows),
+                     ErrorKind::BadData};
 
     // At most 4096 * 4096 * 4 bytes: 64-bit arithmetic cannot overflow here.
     const std::int64_t blockSize =
@@ -181,8 +191,9 @@ Result<PictureHeader> PictureArchive::ReadHeader(std::int32_t number) const {
     const std::int64_t blockStart = offset + PictureHeaderSize;
     if (blockSize > fileSize - blockStart)
         return Error{where + "its pixel block of " + Num(blockSize) + " bytes at offset " +
-                     Num(blockStart) + " runs past the end of the file (" + Num(fileSize) +
-                     " bytes)"};
+                         Num(blockStart) + " runs past the end of the file (" + Num(fileSize) +
+                         " bytes)",
+                     ErrorKind::BadData};
     return header;
 }
 
@@ -202,7 +213,8 @@ Result<DecodedPicture> PictureArchive::DecodePicture(std::int32_t number,
     ArchiveSource &bytes = *m_source->bytes;
     const auto readError = [&] {
         return Error{bytes.name() + ": picture " + Num(number) +
-                     ": cannot read its pixels at offset " + Num(blockStart)};
+                         ": cannot read its pixels at offset " + Num(blockStart),
+                     ErrorKind::BadData};
     };
 
     DecodedPicture picture;

@@ -19,8 +19,7 @@ bool SameFolder(const std::filesystem::path &a, const std::filesystem::path &b) 
 std::string EditionsText(const std::vector<Edition> &editions) {
     std::string text;
     for (const Edition edition : editions)
-        text +=
-            std::string(text.empty() ? "" : ", ") + (edition == Edition::Japanese ? "ja" : "zh");
+        text += std::string(text.empty() ? "" : ", ") + std::string(EditionCode(edition));
     return text;
 }
 

@@ -22,10 +22,6 @@ std::string Quoted(const fs::path &path) {
 }
 
 #ifndef _WIN32
-std::string EditionName(Edition edition) {
-    return edition == Edition::Japanese ? "Japanese" : "Chinese";
-}
-
 // The prefix of a search, or why there is none to take.
 Result<fs::path> SettlePrefix(Edition edition, const LocatedGame &source, const SearchHome &home,
                               std::vector<FoundPrefix> &others) {
@@ -34,25 +30,25 @@ Result<fs::path> SettlePrefix(Edition edition, const LocatedGame &source, const 
     const GamePrefixSearch search = SearchGamePrefix(edition, home, source.remembered);
     switch (search.outcome) {
     case GamePrefixSearch::Outcome::None: {
-        std::string message = "no Wine prefix holds the " + EditionName(edition) +
+        std::string message = "no Wine prefix holds the " + std::string(EditionName(edition)) +
                               " edition of the game (its install key or KDATA000.12T); "
                               "looked in:\n";
         for (const std::string &place : search.places)
             message += "  " + place + "\n";
         message += "Name the prefix with --prefix DIR, or give the file instead of --locate.";
-        return Error{message};
+        return Error{message, ErrorKind::NotFound};
     }
     case GamePrefixSearch::Outcome::Several:
         if (search.chosen.empty()) {
             // Of several none is taken: edits to a copy the player does not play
             // would be lost work.
-            std::string message = "several Wine prefixes hold the " + EditionName(edition) +
-                                  " edition of the game:\n";
+            std::string message = "several Wine prefixes hold the " +
+                                  std::string(EditionName(edition)) + " edition of the game:\n";
             for (const FoundPrefix &found : search.holding)
                 message +=
                     "  " + PathText(found.prefix) + " (" + EditionsText(found.editions) + ")\n";
             message += "Choose one with --prefix DIR, or once in the editor.";
-            return Error{message};
+            return Error{message, ErrorKind::NeedsChoice};
         }
         for (const FoundPrefix &found : search.holding)
             if (found.prefix != search.chosen)
@@ -95,7 +91,7 @@ Status CheckNamedFile(const fs::path &path) {
 Status CheckLocatedFile(const GamePaths &paths) {
     const fs::path &file = paths.editDataFile;
     if (file.empty())
-        return Error{"the documents folder cannot be found"};
+        return Error{"the documents folder cannot be found", ErrorKind::NotFound};
     std::error_code ec;
     const auto folder = fs::status(file.parent_path(), ec);
     if (folder.type() == fs::file_type::directory)
@@ -113,11 +109,12 @@ Status CheckLocatedFile(const GamePaths &paths) {
 Status OpenArchive(Edition edition, bool named, GameSession &session) {
     if (session.paths.archiveFile.empty()) {
         if (named)
-            return Error{"no picture archive was named"};
+            return Error{"no picture archive was named", ErrorKind::NotFound};
         const EditionPaths names = PathsFor(edition);
         return Error{"the game's install folder is not in the registry (HKEY_CURRENT_USER\\" +
-                     std::string(names.registryKey) + ", " + std::string(names.registryValue) +
-                     ")"};
+                         std::string(names.registryKey) + ", " + std::string(names.registryValue) +
+                         ")",
+                     ErrorKind::NotFound};
     }
     return session.archive.Open(session.paths.archiveFile);
 }
@@ -140,7 +137,8 @@ Result<FoundGame> LocateGameFiles(Edition edition, const GameSource &source,
 #ifdef _WIN32
     (void)home;
     if (wanted.prefix)
-        return Error{"a Wine prefix was named; on Windows the game is found through the registry"};
+        return Error{"a Wine prefix was named; on Windows the game is found through the registry",
+                     ErrorKind::Usage};
     const std::unique_ptr<GameLocation> location = CreatePlatformLocation();
 #else
     Result<fs::path> prefix = SettlePrefix(edition, wanted, home, located.others);
@@ -170,7 +168,7 @@ Result<GameSession> OpenGameSession(Edition edition, const GameSource &source,
         std::string problems = tables.report.describeProblems();
         if (!problems.empty() && problems.back() == '\n')
             problems.pop_back();
-        return Error{"the code tables are not usable:\n" + problems};
+        return Error{"the code tables are not usable:\n" + problems, ErrorKind::BadData};
     }
     session.tables = std::move(tables.tables);
 

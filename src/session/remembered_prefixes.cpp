@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t MaxFileSize = 64 * 1024;
 
 std::string KeyOf(Edition edition) {
-    return edition == Edition::Japanese ? "ja" : "zh";
+    return std::string(EditionCode(edition));
 }
 
 // The path's own bytes: native on POSIX, UTF-8 on Windows.
@@ -109,7 +109,7 @@ std::optional<fs::path> RememberedPrefixes::get(Edition edition) const {
 
 Status RememberedPrefixes::set(Edition edition, const fs::path &prefix) const {
     if (m_file.empty())
-        return Error{"there is no folder for settings (HOME is not set)"};
+        return Error{"there is no folder for settings (HOME is not set)", ErrorKind::NotFound};
     auto lines = ReadLines(m_file);
     lines[KeyOf(edition)] = BytesOf(prefix);
     std::ostringstream text;
@@ -125,13 +125,13 @@ Status RememberedPrefixes::set(Edition edition, const fs::path &prefix) const {
         out << text.str();
         out.close();
         if (!out)
-            return Error{"\"" + PathText(temporary) + "\" cannot be written"};
+            return Error{"\"" + PathText(temporary) + "\" cannot be written", ErrorKind::Io};
     }
     fs::rename(temporary, m_file, ec);
     if (ec) {
         const std::string why = ec.message();
         fs::remove(temporary, ec);
-        return Error{"\"" + PathText(m_file) + "\" cannot be written: " + why};
+        return Error{"\"" + PathText(m_file) + "\" cannot be written: " + why, ErrorKind::Io};
     }
     return {};
 }

@@ -43,7 +43,7 @@ void EditionDialog::choose(Edition edition) {
     accept();
 }
 
-Edition EditionDialog::ask() {
+std::optional<Edition> EditionDialog::ask() {
     EditionDialog dialog;
     dialog.exec();
     return dialog.chosen();

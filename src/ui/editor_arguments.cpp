@@ -113,11 +113,8 @@ EditorArguments ParseEditorArguments(const QStringList &arguments,
     result.help = parser.isSet(QStringLiteral("help"));
     if (parser.isSet(editionOption)) {
         const QString edition = parser.value(editionOption);
-        if (edition == QLatin1String("ja"))
-            result.edition = Edition::Japanese;
-        else if (edition == QLatin1String("zh"))
-            result.edition = Edition::Chinese;
-        else
+        result.edition = ParseEdition(edition.toStdString());
+        if (!result.edition)
             result.error = QStringLiteral("--edition takes ja (the Japanese edition) or zh (the "
                                           "Chinese edition), not \"%1\"")
                                .arg(edition);

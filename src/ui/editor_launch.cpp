@@ -103,10 +103,12 @@ Launch::Launch(std::unique_ptr<TreasureDocument> opened, int code)
 
 Launch LaunchEditor(const EditorArguments &arguments, UserMessages &messages, QSettings &settings,
                     const std::vector<fs::path> &tableFolders, const LaunchQuestions &questions) {
-    const Edition edition = arguments.edition ? *arguments.edition : questions.edition();
+    const std::optional<Edition> chosen =
+        arguments.edition ? arguments.edition : questions.edition();
     // Closing the dialog without a choice ends the program: there is nothing to edit.
-    if (edition == Edition::Undecided)
+    if (!chosen)
         return {};
+    const Edition edition = *chosen;
 
     StartSequence start(messages, tableFolders);
     bool cancelled = false;

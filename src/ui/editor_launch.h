@@ -20,7 +20,7 @@ class UserMessages;
 // What the launch asks the user, through dialogs in the program and answered
 // directly in tests.
 struct LaunchQuestions {
-    std::function<Edition()> edition; // Undecided when the user chose none
+    std::function<std::optional<Edition>()> edition; // none when the user chose none
     AskForPrefix prefix;
 };
 

@@ -47,7 +47,7 @@ void EditorWindows::chooseAnotherPrefix() {
     }
     emit windowChanged(nullptr);
     m_launch = Launch();
-    if (m_chosenEdition != Edition::Undecided)
+    if (m_chosenEdition)
         m_arguments.edition = m_chosenEdition;
     m_arguments.choosePrefix = true;
     const bool opened = open();

@@ -38,7 +38,7 @@ private:
     QSettings &m_settings;
     std::vector<std::filesystem::path> m_tableFolders;
     LaunchQuestions m_questions;
-    Edition m_chosenEdition = Edition::Undecided;
+    std::optional<Edition> m_chosenEdition;
     Launch m_launch;
 };
 

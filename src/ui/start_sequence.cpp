@@ -29,7 +29,7 @@ Status LoadTable(EditorSession &state) {
         message += path;
         message += "\" cannot be read: ";
         message += reason;
-        return Error{std::move(message)};
+        return Error{std::move(message), ErrorKind::NotFound};
     };
     const std::filesystem::path &file = state.paths.editDataFile;
     if (file.empty())
@@ -77,7 +77,8 @@ std::unique_ptr<TreasureDocument> StartSequence::run(Edition edition, GamePaths 
     // the pictures are missing.
     Status archive = session->paths.archiveFile.empty()
                          ? Status(Error{"no install folder in the registry (" +
-                                        std::string(PathsFor(edition).registryKey) + ")"})
+                                            std::string(PathsFor(edition).registryKey) + ")",
+                                        ErrorKind::NotFound})
                          : session->archive.Open(session->paths.archiveFile);
     if (!archive.ok()) {
         session->archiveProblem = session->paths.archiveFile.empty()

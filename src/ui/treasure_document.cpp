@@ -391,8 +391,7 @@ QString TreasureDocument::suspicionText() const {
     const FileSuspicion &found = m_session->file->suspicion();
     QString text = tr("这个文件看起来不是%1的编辑数据文件:\n%2")
                        .arg(EditionCaption(edition()), fileAndPrefix());
-    const QString other =
-        EditionCaption(edition() == Edition::Japanese ? Edition::Chinese : Edition::Japanese);
+    const QString other = EditionCaption(OtherEdition(edition()));
     if (found.emptyOrZeros)
         text += tr("\n文件是空的,或只有零字节:保存会写入一整张宝物表。");
     else if (found.unknownHeader)

@@ -149,8 +149,7 @@ TEST_F(TableFolder, EachEditionReadsOnlyItsOwnFiles) {
         bool japaneseFilled, chineseFilled;
     };
     for (const Expect &e : {Expect{Edition::Japanese, {GbknFileName, JisnFileName}, true, false},
-                            Expect{Edition::Chinese, {GbFileName, Big5FileName}, false, true},
-                            Expect{Edition::Undecided, {}, false, false}}) {
+                            Expect{Edition::Chinese, {GbFileName, Big5FileName}, false, true}}) {
         SCOPED_TRACE(static_cast<int>(e.edition));
         const LoadedCodeTables loaded = LoadCodeTables(e.edition, folder());
         std::vector<std::string> read;

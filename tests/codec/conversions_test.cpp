@@ -271,7 +271,6 @@ TEST(CharacterLength, ReadsEachCodePagesPairs) {
 TEST(EncodingOf, FollowsTheEdition) {
     EXPECT_EQ(EncodingOf(Edition::Japanese), TextEncoding::ShiftJis);
     EXPECT_EQ(EncodingOf(Edition::Chinese), TextEncoding::Big5);
-    EXPECT_EQ(EncodingOf(Edition::Undecided), TextEncoding::Gbk);
 }
 
 struct FitCase {

@@ -277,7 +277,7 @@ TEST_F(FailedSaveTest, InterruptionBeforeTheRenameLeavesTheOldFile) {
     bool sawCompleteTemporary = false;
     data->setBeforeReplace([&](const fs::path &temporary) -> Status {
         sawCompleteTemporary = ReadFile(temporary).size() == before.size();
-        return Error{"power cut"};
+        return Error{"power cut", ErrorKind::Io};
     });
     ExpectFailureLeavesOldFile(data->SaveTreasureTable(table), "power cut");
     EXPECT_TRUE(sawCompleteTemporary);

@@ -31,7 +31,9 @@ TEST_F(SafeSaveTest, FailedSaveLeavesEveryBackupAndItsRetryMovesThemOnceAsAClean
     WriteFile(Backup(1), Marked('b'));
     Run run = Open();
     run.table.records[2].setPicture(5);
-    run.data->setBeforeReplace([](const fs::path &) { return Status{Error{"power cut"}}; });
+    run.data->setBeforeReplace([](const fs::path &) {
+        return Status{Error{"power cut", ErrorKind::Io}};
+    });
     ASSERT_FALSE(run.data->SaveTreasureTable(run.table).ok());
     EXPECT_EQ(ReadFile(file), original);
     EXPECT_EQ(ReadFile(Backup(0)), Marked('a'));

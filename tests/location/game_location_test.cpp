@@ -61,10 +61,6 @@ TEST(PathsFor, NamesEachEditionsFileAndRegistryKey) {
     EXPECT_EQ(chinese.editDataRelative, "\\KOEI\\Nobunaga12 Tc\\EDIT\\SETDATA\\KDATA000.12T");
     EXPECT_EQ(chinese.registryKey, "Software\\KOEI\\Nobunaga12PK Tc\\Install");
     EXPECT_EQ(chinese.registryValue, "InstallInfo");
-
-    const EditionPaths none = PathsFor(Edition::Undecided);
-    EXPECT_TRUE(none.editDataRelative.empty());
-    EXPECT_TRUE(none.registryKey.empty());
 }
 
 TEST(LocateGame, BuildsBothPathsFromDocumentsFolderAndRegistry) {
@@ -98,19 +94,6 @@ TEST(LocateGame, LeavesPathsEmptyWhereTheirFolderIsUnknown) {
     EXPECT_TRUE(paths.editDataFile.empty());
     EXPECT_TRUE(paths.InstallFolder.empty());
     EXPECT_TRUE(paths.archivePath.empty());
-    EXPECT_TRUE(paths.archiveFile.empty());
-}
-
-TEST(LocateGame, FindsNothingWithoutAnEdition) {
-    FakeLocation location;
-    location.documents = "C:\\Users\\me\\Documents";
-    location.installFolder = "C:\\Game\\";
-
-    const GamePaths paths = LocateGame(location, Edition::Undecided);
-
-    EXPECT_TRUE(paths.EditDataPath.empty());
-    EXPECT_TRUE(paths.editDataFile.empty());
-    EXPECT_TRUE(paths.InstallFolder.empty());
     EXPECT_TRUE(paths.archiveFile.empty());
 }
 

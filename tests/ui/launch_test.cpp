@@ -102,7 +102,7 @@ public:
     QSettings settings{m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
     RecordingMessages messages;
     int editionQuestions = 0;
-    Edition editionAnswer = Edition::Undecided;
+    std::optional<Edition> editionAnswer;
     std::vector<std::vector<FoundPrefix>> offered;
     std::optional<std::size_t> prefixAnswer;
 };

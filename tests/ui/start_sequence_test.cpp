@@ -249,7 +249,7 @@ void StartSequenceTest::editionDialogClosedChoosesNothing() {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.close();
-    QCOMPARE(dialog.chosen(), Edition::Undecided);
+    QVERIFY(!dialog.chosen());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 

@@ -33,7 +33,8 @@ Status checkNotForeign(const fs::path &prefix) {
     if (head.find(DemoNote) != std::string::npos)
         return {};
     return Error{prefix.string() + " holds a Wine prefix that is not a demo prefix; "
-                                   "choose a new folder"};
+                                   "choose a new folder",
+                 ErrorKind::BadData};
 }
 
 std::string installFolder(Edition edition) {
@@ -98,7 +99,8 @@ Status writePrefix(const fs::path &prefix) {
         if (type != fs::file_type::regular || fileBytes(target) != fileBytes(staging.path / file))
             return Error{target.string() + " is there already and was not written by "
                                            "treasure-make-demo; it is left alone, choose a new "
-                                           "folder"};
+                                           "folder",
+                         ErrorKind::BadData};
     }
     const WinePrefixBuilder builder(prefix, std::string(DemoDocumentsFolder)); // drive_c, c:
     for (const fs::path &file : files) {
@@ -132,7 +134,7 @@ Status WriteDemoPrefix(const fs::path &prefix) {
     try {
         return writePrefix(prefix);
     } catch (const std::exception &e) {
-        return Error{e.what()};
+        return Error{e.what(), ErrorKind::BadData};
     }
 }
 

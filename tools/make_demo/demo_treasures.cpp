@@ -108,7 +108,8 @@ Status storeText(Edition edition, std::string_view utf8, std::size_t width, std:
         return encoded.error();
     if (encoded->size() > width)
         return Error{"\"" + std::string(utf8) + "\" takes " + std::to_string(encoded->size()) +
-                     " bytes, the field holds " + std::to_string(width)};
+                         " bytes, the field holds " + std::to_string(width),
+                     ErrorKind::BadData};
     out = std::move(*encoded);
     return {};
 }

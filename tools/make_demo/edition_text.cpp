@@ -18,7 +18,8 @@ Result<std::string> EncodeForEdition(Edition edition, std::string_view utf8) {
             std::u16string character;
             AppendUtf16(character, ch);
             return Error{"\"" + std::string(utf8) + "\": " + codePage + " has no " +
-                         Utf16ToUtf8(character)};
+                             Utf16ToUtf8(character),
+                         ErrorKind::BadData};
         }
         out += *code;
         i += length;
