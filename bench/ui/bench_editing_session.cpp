@@ -7,14 +7,14 @@
 // both figures for each step.
 #include "aborting_messages.h"
 #include "demo_prefix.h"
-#include "location/wine_location.h"
+#include "document/editing_session.h"
+#include "document/treasure_document.h"
 #include "pictures/picture_archive.h"
 #include "support/archive_writer.h"
+#include "ui/editor_launch.h"
 #include "ui/main_window.h"
 #include "ui/option_group.h"
 #include "ui/picture_chooser.h"
-#include "ui/start_sequence.h"
-#include "ui/treasure_document.h"
 #include "ui/user_messages.h"
 
 #include <QAbstractButton>
@@ -64,16 +64,17 @@ struct Session {
     Session() {
         if (!dir.isValid() || !demo::WriteDemoPrefix(root()).ok())
             std::abort();
-        WineLocation location(root());
-        const fs::path tables(QCoreApplication::applicationDirPath().toStdU16String());
-        document = ui::StartSequence(messages, {tables}).run(Edition::Japanese, location);
-        if (!document)
-            std::abort();
-        window = std::make_unique<ui::MainWindow>(*document);
+        ui::EditorArguments arguments;
+        arguments.edition = Edition::Japanese;
+        arguments.prefix = root();
+        ui::LaunchPlaces places;
+        places.tableFolders = {fs::path(QCoreApplication::applicationDirPath().toStdU16String())};
+        launch = ui::LaunchEditor(arguments, messages, places, {});
+        window = launch.window.get();
         if (!window)
             std::abort();
         window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
+        if (!QTest::qWaitForWindowExposed(window))
             std::abort();
         list = window->findChild<QTableView *>(QStringLiteral("treasureList"));
         grades = window->findChild<ui::OptionGroup *>(QStringLiteral("gradeGroup"));
@@ -86,15 +87,16 @@ struct Session {
         if (!largeArchive.LoadFromBytes(WritePictureArchive(pictures)).ok())
             std::abort();
         list->setFocus();
-        window->selectRow(0);
+        if (!launch.session->select(0))
+            std::abort();
         Settle();
     }
     fs::path root() const { return fs::path(dir.path().toStdU16String()); }
 
     QTemporaryDir dir;
     AbortingMessages messages;
-    std::unique_ptr<ui::TreasureDocument> document;
-    std::unique_ptr<ui::MainWindow> window; // goes before the document it shows
+    ui::Launch launch;
+    ui::MainWindow *window = nullptr;
     QTableView *list = nullptr;
     ui::OptionGroup *grades = nullptr;
     ui::PictureChooser *chooser = nullptr;
@@ -130,13 +132,13 @@ const std::vector<Step> &Steps() {
         {"ModifyWithListRefresh",
          [](Session &s, int round) {
              s.grades->button(round % 2 ? 3 : 4)->setChecked(true);
-             s.window->modifyTreasure();
+             s.window->session().modify();
              Settle();
          }},
         {"UndoThenRedo",
          [](Session &s, int) {
-             s.window->undo();
-             s.window->redo();
+             s.window->session().undo();
+             s.window->session().redo();
              Settle();
          }},
         {"OpenChooser400Pictures",
@@ -176,7 +178,7 @@ void RunStep(benchmark::State &state, const Step &step) {
     // The undo step needs a command on the stack.
     if (std::string(step.name) == "UndoThenRedo") {
         session.grades->button(5)->setChecked(true);
-        session.window->modifyTreasure();
+        session.window->session().modify();
         Settle();
     }
     int round = 0;

@@ -4,12 +4,13 @@
 // 1.2 times the empty window. The parts are measured on their own as well, so that a
 // missed goal shows what dominates.
 #include "aborting_messages.h"
+#include "codec/code_tables.h"
 #include "demo_prefix.h"
-#include "location/wine_location.h"
-#include "ui/editor_session.h"
+#include "document/editing_session.h"
+#include "document/treasure_document.h"
+#include "ui/editor_launch.h"
 #include "ui/main_window.h"
-#include "ui/start_sequence.h"
-#include "ui/treasure_document.h"
+#include "ui/session_presenter.h"
 #include "ui/user_messages.h"
 
 #include <QApplication>
@@ -48,6 +49,39 @@ fs::path TablesFolder() {
     return fs::path(QCoreApplication::applicationDirPath().toStdU16String());
 }
 
+// The editor opened on the demo game, as the program opens it.
+ui::Launch OpenDemo(Edition edition, ui::UserMessages &messages) {
+    ui::EditorArguments arguments;
+    arguments.edition = edition;
+    arguments.prefix = TheDemo().root();
+    ui::LaunchPlaces places;
+    places.tableFolders = {TablesFolder()};
+    ui::Launch launch = ui::LaunchEditor(arguments, messages, places, {});
+    if (!launch.window)
+        std::abort();
+    return launch;
+}
+
+// A game with no file behind it and an empty table: the window without data.
+GameSession BareGame(const fs::path &folder) {
+    GameSession game;
+    game.tables = LoadCodeTables(Edition::Japanese, TablesFolder()).tables;
+    game.file = std::make_unique<EditDataFile>(folder / "KDATA000.12T");
+    return game;
+}
+
+// The window over a bare game, with all it stands on.
+struct BareWindow {
+    explicit BareWindow(ui::UserMessages &messages)
+        : document(BareGame(fs::path(dir.path().toStdU16String()))), presenter(document, messages),
+          session(document, presenter), window(session, messages) {}
+    QTemporaryDir dir;
+    TreasureDocument document;
+    ui::SessionPresenter presenter;
+    EditingSession session;
+    ui::MainWindow window;
+};
+
 void Show(QWidget &window) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -66,12 +100,9 @@ BENCHMARK(BM_EmptyMainWindow)->Unit(benchmark::kMillisecond);
 void BM_EditorWindow(benchmark::State &state) {
     const auto edition = static_cast<Edition>(state.range(0));
     AbortingMessages messages;
-    WineLocation location(TheDemo().root());
     for (auto _ : state) {
-        const std::unique_ptr<ui::TreasureDocument> document =
-            ui::StartSequence(messages, {TablesFolder()}).run(edition, location);
-        ui::MainWindow window(*document);
-        Show(window);
+        const ui::Launch launch = OpenDemo(edition, messages);
+        Show(*launch.window);
     }
 }
 BENCHMARK(BM_EditorWindow)
@@ -79,23 +110,22 @@ BENCHMARK(BM_EditorWindow)
     ->Arg(int(Edition::Chinese))
     ->Unit(benchmark::kMillisecond);
 
-// The parts: the start sequence without showing, and the bare window without data.
+// The parts: opening the game without a window, and the bare window without data.
 void BM_StartSequenceOnly(benchmark::State &state) {
-    AbortingMessages messages;
-    WineLocation location(TheDemo().root());
-    for (auto _ : state)
+    for (auto _ : state) {
+        LocatedGame located;
+        located.prefix = TheDemo().root();
         benchmark::DoNotOptimize(
-            ui::StartSequence(messages, {TablesFolder()}).run(Edition::Japanese, location));
+            OpenGameSession(Edition::Japanese, located, {TablesFolder()}).ok());
+    }
 }
 BENCHMARK(BM_StartSequenceOnly)->Unit(benchmark::kMillisecond);
 
 void BM_BareEditorWindow(benchmark::State &state) {
     AbortingMessages messages;
     for (auto _ : state) {
-        ui::TreasureDocument document(std::make_unique<ui::EditorSession>(Edition::Japanese),
-                                      messages);
-        ui::MainWindow window(document);
-        Show(window);
+        BareWindow bare(messages);
+        Show(bare.window);
     }
 }
 BENCHMARK(BM_BareEditorWindow)->Unit(benchmark::kMillisecond);
@@ -105,10 +135,8 @@ BENCHMARK(BM_BareEditorWindow)->Unit(benchmark::kMillisecond);
 void BM_SameNumberOfPlainControls(benchmark::State &state) {
     AbortingMessages messages;
     const int controls = [&] {
-        ui::TreasureDocument document(std::make_unique<ui::EditorSession>(Edition::Japanese),
-                                      messages);
-        ui::MainWindow window(document);
-        return int(window.findChildren<QWidget *>().size());
+        const BareWindow bare(messages);
+        return int(bare.window.findChildren<QWidget *>().size());
     }();
     state.counters["controls"] = controls;
     for (auto _ : state) {

@@ -1,11 +1,13 @@
 #include "codec/code_table_folders.h"
+#include "document/path_qt.h"
+#include "document/recovery_copy.h"
 #include "location/game_location.h"
+#include "session/remembered_prefixes.h"
 #include "ui/edition_dialog.h"
 #include "ui/editor_arguments.h"
 #include "ui/editor_windows.h"
 #include "ui/main_window.h"
 #include "ui/message_box_messages.h"
-#include "ui/path_qt.h"
 #include "ui/prefix_dialog.h"
 #include "ui/ui_language.h"
 
@@ -47,12 +49,14 @@ int main(int argc, char *argv[]) {
     // remembered, else the system's.
     treasure::ui::InstallUiLanguage(treasure::ui::ChooseUiLanguage(arguments.language, settings));
     const std::filesystem::path programFolder =
-        treasure::ui::PathFromQString(QCoreApplication::applicationDirPath());
-    const std::vector<std::filesystem::path> tableFolders =
-        treasure::CodeTableFolders(programFolder);
+        treasure::PathFromQString(QCoreApplication::applicationDirPath());
+    treasure::ui::LaunchPlaces places;
+    places.tableFolders = treasure::CodeTableFolders(programFolder);
+    places.prefixChoices = treasure::RememberedPrefixes::DefaultFile();
+    places.recoveryFolder = treasure::RecoveryCopy::DefaultFolder();
     const treasure::ui::LaunchQuestions questions{&treasure::ui::EditionDialog::ask,
                                                   &treasure::ui::PrefixDialog::ask};
-    treasure::ui::EditorWindows windows(arguments, messages, settings, tableFolders, questions);
+    treasure::ui::EditorWindows windows(arguments, messages, std::move(places), questions);
     QObject::connect(
         &windows, &treasure::ui::EditorWindows::windowChanged, &app,
         [&messages](treasure::ui::MainWindow *window) { messages.setParentWidget(window); });

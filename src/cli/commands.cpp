@@ -32,10 +32,11 @@ namespace fs = std::filesystem;
 using Session = GameSession;
 
 // Where the command line says the game is: the files it names, or the game located
-// (in the prefix --prefix names, else in the one the search settles on).
+// (in the prefix --prefix names, else in the one the search settles on, remembered
+// from the editor's choice among several).
 GameSource SourceOf(const CommandLine &line) {
     if (!line.locate) {
-        NamedGameFiles named{PathFromUtf8(*line.file), std::nullopt};
+        NamedGameFiles named{PathFromUtf8(*line.file), std::nullopt, std::nullopt};
         if (line.archive)
             named.archive = PathFromUtf8(*line.archive);
         return named;
@@ -44,8 +45,7 @@ GameSource SourceOf(const CommandLine &line) {
     if (line.prefix)
         located.prefix = PathFromUtf8(*line.prefix);
     else
-        located.remembered =
-            RememberedPrefixes(RememberedPrefixes::DefaultFile()).get(*line.edition);
+        located.choices = RememberedPrefixes::DefaultFile();
     return located;
 }
 
@@ -54,22 +54,53 @@ GameSource SourceOf(const CommandLine &line) {
 void NoteOtherPrefixes(const FoundGame &found, std::ostream &err) {
     if (found.others.empty())
         return;
-    err << "treasure-cli: using " << PathText(found.prefix)
+    err << "treasure-cli: using " << PathText(found.prefix.prefix)
         << ", the prefix chosen in the editor; these hold the edition too:\n";
     for (const FoundPrefix &other : found.others)
         err << "  " << PathText(other.prefix) << " (" << EditionsText(other.editions) << ")\n";
     err << "(--prefix DIR takes another)\n";
 }
 
-void Report(const Error &error, std::ostream &err) {
-    err << "treasure-cli: " << error.message << '\n';
+// What the user can do about a game that could not be opened, as this tool's options
+// say it.
+std::string AdviceFor(const OpenError &failed) {
+    if (failed.step == OpenStep::Locate) {
+        switch (failed.error.kind) {
+        case ErrorKind::NotFound:
+            return "name the prefix with --prefix DIR, or give the file instead of --locate";
+        case ErrorKind::NeedsChoice:
+            return "choose one with --prefix DIR, or once in the editor";
+        default:
+            return {};
+        }
+    }
+    if (failed.step == OpenStep::EditData && failed.error.kind == ErrorKind::ReadOnly)
+        return "give yourself read permission for the file and the folders above it, or copy "
+               "the game's EDIT folder somewhere readable and name the copy";
+    return {};
+}
+
+// Says why the game could not be opened; the exit code that goes with it.
+int ReportOpenFailure(const OpenError &failed, std::ostream &err) {
+    err << "treasure-cli: " << failed.error.message << '\n';
+    if (const std::string advice = AdviceFor(failed); !advice.empty())
+        err << "treasure-cli: " << advice << '\n';
+    // Nothing could be read, so nothing was written: bad data, unless the command line
+    // itself was wrong or a prefix must be chosen.
+    switch (failed.error.kind) {
+    case ErrorKind::NeedsChoice:
+    case ErrorKind::Usage:
+        return ExitCodeFor(failed.error.kind);
+    default:
+        return ExitBadData;
+    }
 }
 
 // The game's archive as the editor finds it; empty after saying why not.
-fs::path LocatedArchive(const CommandLine &line, std::ostream &err) {
-    const Result<FoundGame> found = LocateGameFiles(*line.edition, SourceOf(line));
+fs::path LocatedArchive(const CommandLine &line, std::ostream &err, int &exitCode) {
+    const Result<FoundGame, OpenError> found = LocateGameFiles(*line.edition, SourceOf(line));
     if (!found.ok()) {
-        Report(found.error(), err);
+        exitCode = ReportOpenFailure(found.error(), err);
         return {};
     }
     NoteOtherPrefixes(*found, err);
@@ -82,12 +113,15 @@ fs::path LocatedArchive(const CommandLine &line, std::ostream &err) {
     return found->paths.archiveFile;
 }
 
-// The session of the file the command line names; nothing after reporting why not.
+// The session of the file the command line names; nothing after reporting why not,
+// with the exit code for it.
 std::optional<Session> OpenSession(const CommandLine &line,
-                                   const std::vector<fs::path> &tableFolders, std::ostream &err) {
-    Result<GameSession> opened = OpenGameSession(*line.edition, SourceOf(line), tableFolders);
+                                   const std::vector<fs::path> &tableFolders, std::ostream &err,
+                                   int &exitCode) {
+    Result<GameSession, OpenError> opened =
+        OpenGameSession(*line.edition, SourceOf(line), tableFolders);
     if (!opened.ok()) {
-        Report(opened.error(), err);
+        exitCode = ReportOpenFailure(opened.error(), err);
         return std::nullopt;
     }
     NoteOtherPrefixes(opened->located, err);
@@ -271,9 +305,11 @@ int RunImport(const CommandLine &line, Session &session, std::ostream &out, std:
 }
 
 int RunPictures(const CommandLine &line, std::ostream &out, std::ostream &err) {
-    const fs::path archivePath = line.locate ? LocatedArchive(line, err) : PathFromUtf8(*line.file);
+    int failed = ExitBadData;
+    const fs::path archivePath =
+        line.locate ? LocatedArchive(line, err, failed) : PathFromUtf8(*line.file);
     if (archivePath.empty())
-        return ExitBadData;
+        return failed;
     PictureArchive archive;
     if (Status status = archive.Open(archivePath); !status.ok()) {
         err << "treasure-cli: " << status.error().message << '\n';
@@ -336,9 +372,10 @@ int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostrea
     if (*line.command == Command::Pictures)
         return RunPictures(line, out, err);
 
-    std::optional<Session> opened = OpenSession(line, tableFolders, err);
+    int failed = ExitBadData;
+    std::optional<Session> opened = OpenSession(line, tableFolders, err, failed);
     if (!opened)
-        return ExitBadData;
+        return failed;
     Session &session = *opened;
     switch (*line.command) {
     case Command::List:

@@ -43,11 +43,12 @@ struct Error {
 // A value, or the error that prevented it. Its truth always means success:
 //   if (const Result<Picture> picture = decode(n); picture.ok()) draw(*picture);
 // A small stand-in for std::expected, which the toolchains we build with (GCC 12's
-// library under clang and mingw-w64) do not all offer.
-template <typename T> class [[nodiscard]] Result {
+// library under clang and mingw-w64) do not all offer. The error is an Error unless
+// a step needs to say more (where it failed, what it saw on the way).
+template <typename T, typename E = Error> class [[nodiscard]] Result {
 public:
     Result(T value) : m_state(std::move(value)) {}
-    Result(Error error) : m_state(std::move(error)) {}
+    Result(E error) : m_state(std::move(error)) {}
 
     bool ok() const { return std::holds_alternative<T>(m_state); }
     explicit operator bool() const { return ok(); }
@@ -61,27 +62,27 @@ public:
     const T &operator*() const & { return value(); }
 
     // Only on failure.
-    const Error &error() const { return std::get<Error>(m_state); }
+    const E &error() const { return std::get<E>(m_state); }
 
 private:
-    std::variant<T, Error> m_state;
+    std::variant<T, E> m_state;
 };
 
 // Success with nothing to return, or the error that stopped the operation:
 //   if (const Status saved = save(...); !saved.ok()) show(saved.error().message);
-template <> class [[nodiscard]] Result<void> {
+template <typename E> class [[nodiscard]] Result<void, E> {
 public:
     Result() = default; // success
-    Result(Error error) : m_error(std::move(error)) {}
+    Result(E error) : m_error(std::move(error)) {}
 
     bool ok() const { return !m_error.has_value(); }
     explicit operator bool() const { return ok(); }
 
     // Only on failure.
-    const Error &error() const { return m_error.value(); }
+    const E &error() const { return m_error.value(); }
 
 private:
-    std::optional<Error> m_error;
+    std::optional<E> m_error;
 };
 
 using Status = Result<void>;

@@ -129,10 +129,15 @@ fs::path EditDataFile::backupPath(int generation) const {
     return BackupGenerations(backupPath(), OlderBackups).path(generation);
 }
 
-std::optional<std::string> EditDataFile::hardLinkWarning() const {
+std::uintmax_t EditDataFile::hardLinkCount() const {
     std::error_code ec;
     const std::uintmax_t names = fs::hard_link_count(m_target, ec);
-    if (ec || names <= 1)
+    return ec ? 0 : names;
+}
+
+std::optional<std::string> EditDataFile::hardLinkWarning() const {
+    const std::uintmax_t names = hardLinkCount();
+    if (names <= 1)
         return std::nullopt;
     return Quoted(m_target) + " has " + std::to_string(names) +
            " names (hard links); a save gives this name a new file, and the other names "

@@ -89,6 +89,9 @@ public:
     // puts a new file under this name only, and the other names keep the old one.
     // Front ends show it before the first save. Nothing otherwise.
     std::optional<std::string> hardLinkWarning() const;
+    // How many names the file has (1 unless it has hard links; 0 when it cannot be
+    // told).
+    std::uintmax_t hardLinkCount() const;
 
     // Writes header, 100 records and the file's bytes after the table, unchanged
     // (holes stay holes where the system tells them), to a new temporary file beside
@@ -133,6 +136,10 @@ public:
     // it becomes the one this object knows (diskState() and the next save compare
     // with it), and the next save keeps it as the backup, as a merged save would.
     Result<TableMerge> takeDiskChanges(const TreasureTable &table);
+
+    // The table as loaded or last saved (or as taken from the disk by
+    // takeDiskChanges): what a table in memory differs from is unsaved.
+    const TreasureTable &knownTable() const { return m_knownTable; }
 
     bool existedAtLoad() const { return m_existedAtLoad; }
     std::filesystem::path backupPath() const;

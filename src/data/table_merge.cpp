@@ -18,6 +18,7 @@ TableMerge MergeTables(const TreasureTable &base, const TreasureTable &disk,
                        const TreasureTable &mine) {
     TableMerge merge;
     merge.table = mine;
+    merge.disk = disk;
     for (std::size_t i = 0; i < TreasureSlots; ++i) {
         if (SameRecord(disk, base, i))
             continue; // only this side changed it, if any

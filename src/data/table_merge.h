@@ -20,6 +20,8 @@ struct TableMerge {
     std::vector<int> conflicts;
     // The header was changed on both sides, differently.
     bool headerConflict = false;
+    // The table as the other program left it, to name its side of a conflict.
+    TreasureTable disk;
 
     bool clean() const { return conflicts.empty() && !headerConflict; }
 };

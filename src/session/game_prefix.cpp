@@ -34,13 +34,13 @@ GamePrefixSearch SearchGamePrefix(Edition edition, const SearchHome &home,
     result.holding = search.holding(edition);
     if (result.holding.size() == 1) {
         result.outcome = GamePrefixSearch::Outcome::One;
-        result.chosen = result.holding.front().prefix;
+        result.chosen = result.holding.front();
     } else if (result.holding.size() > 1) {
         result.outcome = GamePrefixSearch::Outcome::Several;
         if (remembered)
             for (const FoundPrefix &found : result.holding)
                 if (SameFolder(found.prefix, *remembered)) {
-                    result.chosen = found.prefix;
+                    result.chosen = found;
                     break;
                 }
     }

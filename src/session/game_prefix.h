@@ -2,27 +2,13 @@
 
 #include "common/edition.h"
 #include "location/game_location.h"
+#include "location/prefix_candidates.h"
+#include "location/prefix_discovery.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#ifndef _WIN32
-#include "location/prefix_candidates.h"
-#include "location/prefix_discovery.h"
-#else
-namespace treasure {
-// Windows finds the game through its own registry: there are no prefixes to search.
-struct SearchHome {
-    static SearchHome FromEnvironment() { return {}; }
-};
-struct FoundPrefix {
-    std::filesystem::path prefix;
-    std::vector<Edition> editions;
-};
-} // namespace treasure
-#endif
 
 namespace treasure {
 
@@ -32,20 +18,21 @@ struct GamePrefixSearch {
     Outcome outcome = Outcome::None;
     std::vector<FoundPrefix> holding; // those holding the edition, in the search's order
     // The prefix to use: the only one; of several the remembered one while it still
-    // holds the edition; else empty (the user must choose).
-    std::filesystem::path chosen;
+    // holds the edition; else none (the user must choose).
+    std::optional<FoundPrefix> chosen;
     std::vector<std::string> places; // looked in, as a message lists them
 };
 
-// Searches the usual places of `home` for prefixes holding `edition`.
+// Searches the usual places of `home` for prefixes holding `edition`. On Windows,
+// where the registry names the game, there is nothing to search: None.
 GamePrefixSearch SearchGamePrefix(Edition edition, const SearchHome &home,
                                   const std::optional<std::filesystem::path> &remembered = {});
 
-// Where the game's files are, and in which prefix; the prefix is empty on Windows
-// and for named files.
+// Where the game's files are, and in which prefix; the prefix's folder is empty on
+// Windows and for named files.
 struct FoundGame {
     GamePaths paths;
-    std::filesystem::path prefix;
+    FoundPrefix prefix;
     std::vector<FoundPrefix> others; // other prefixes holding the edition, not taken
 };
 

@@ -4,11 +4,13 @@
 #include "codec/code_tables.h"
 #include "common/error_kinds.h"
 #include "common/path_text.h"
+#include "session/remembered_prefixes.h"
 
 #ifndef _WIN32
 #include "location/wine_location.h"
 #endif
 
+#include <algorithm>
 #include <system_error>
 
 namespace treasure {
@@ -21,45 +23,101 @@ std::string Quoted(const fs::path &path) {
     return "\"" + PathText(path) + "\"";
 }
 
+OpenError Failed(OpenStep step, Error error) {
+    return OpenError{step, std::move(error), {}, {}, {}};
+}
+
+// The edit-data file's failure, naming the file.
+OpenError EditDataFailed(Error error, const fs::path &file) {
+    if (error.path.empty())
+        error.path = file;
+    return Failed(OpenStep::EditData, std::move(error));
+}
+
 #ifndef _WIN32
-// The prefix of a search, or why there is none to take.
-Result<fs::path> SettlePrefix(Edition edition, const LocatedGame &source, const SearchHome &home,
-                              std::vector<FoundPrefix> &others) {
+// The prefix of a search, or why there is none to take. Of several prefixes none is
+// taken unasked: edits to a copy the player does not play would be lost work.
+Result<FoundPrefix, OpenError> SettlePrefix(Edition edition, const LocatedGame &source,
+                                            const SearchHome &home,
+                                            std::vector<FoundPrefix> &others) {
     if (source.prefix)
-        return *source.prefix;
-    const GamePrefixSearch search = SearchGamePrefix(edition, home, source.remembered);
-    switch (search.outcome) {
-    case GamePrefixSearch::Outcome::None: {
-        std::string message = "no Wine prefix holds the " + std::string(EditionName(edition)) +
-                              " edition of the game (its install key or KDATA000.12T); "
-                              "looked in:\n";
+        return FoundPrefix{*source.prefix, {}, {}, {}};
+    const RememberedPrefixes choices(source.choices);
+    const std::optional<fs::path> remembered =
+        source.choices.empty() ? std::nullopt : choices.get(edition);
+    GamePrefixSearch search = SearchGamePrefix(edition, home, remembered);
+    // The one chosen before, where the user who asks again starts.
+    std::optional<std::size_t> current;
+    for (std::size_t i = 0; search.chosen && i < search.holding.size(); ++i)
+        if (search.holding[i].prefix == search.chosen->prefix)
+            current = i;
+    if (source.askAgain && search.outcome == GamePrefixSearch::Outcome::Several)
+        search.chosen.reset();
+    const std::string game = "the " + std::string(EditionName(edition)) + " edition of the game";
+    if (search.outcome == GamePrefixSearch::Outcome::None) {
+        std::string message =
+            "no Wine prefix holds " + game + " (its install key or KDATA000.12T); looked in:";
         for (const std::string &place : search.places)
-            message += "  " + place + "\n";
-        message += "Name the prefix with --prefix DIR, or give the file instead of --locate.";
-        return Error{message, ErrorKind::NotFound};
+            message += "\n  " + place;
+        OpenError failed = Failed(OpenStep::Locate, Error{message, ErrorKind::NotFound});
+        failed.places = std::move(search.places);
+        return failed;
     }
-    case GamePrefixSearch::Outcome::Several:
-        if (search.chosen.empty()) {
-            // Of several none is taken: edits to a copy the player does not play
-            // would be lost work.
-            std::string message = "several Wine prefixes hold the " +
-                                  std::string(EditionName(edition)) + " edition of the game:\n";
-            for (const FoundPrefix &found : search.holding)
-                message +=
-                    "  " + PathText(found.prefix) + " (" + EditionsText(found.editions) + ")\n";
-            message += "Choose one with --prefix DIR, or once in the editor.";
-            return Error{message, ErrorKind::NeedsChoice};
+    if (!search.chosen && source.choose) {
+        const std::optional<std::size_t> picked = source.choose(search.holding, current);
+        if (picked && *picked < search.holding.size()) {
+            search.chosen = search.holding[*picked];
+            // Not remembering it only means asking again next time.
+            if (!source.choices.empty())
+                (void)choices.set(edition, search.chosen->prefix);
         }
-        for (const FoundPrefix &found : search.holding)
-            if (found.prefix != search.chosen)
-                others.push_back(found);
-        return search.chosen;
-    case GamePrefixSearch::Outcome::One:
-        break;
     }
-    return search.chosen;
+    if (!search.chosen) {
+        std::string message = "several Wine prefixes hold " + game + ":";
+        for (const FoundPrefix &found : search.holding)
+            message += "\n  " + PathText(found.prefix) + " (" + EditionsText(found.editions) + ")";
+        // The user who was asked and picked none stopped on purpose.
+        OpenError failed =
+            Failed(OpenStep::Locate,
+                   Error{message, source.choose ? ErrorKind::Cancelled : ErrorKind::NeedsChoice});
+        failed.candidates = std::move(search.holding);
+        return failed;
+    }
+    for (const FoundPrefix &found : search.holding)
+        if (found.prefix != search.chosen->prefix)
+            others.push_back(found);
+    return *search.chosen;
 }
 #endif
+
+Result<FoundGame, OpenError> FindLocatedGame(Edition edition, const LocatedGame &wanted,
+                                             const SearchHome &home) {
+    FoundGame located;
+#ifdef _WIN32
+    (void)home;
+    if (wanted.prefix)
+        return Failed(OpenStep::Locate,
+                      Error{"a Wine prefix was named; on Windows the game is found through "
+                            "the registry",
+                            ErrorKind::Usage});
+    const std::unique_ptr<GameLocation> location = CreatePlatformLocation();
+#else
+    Result<FoundPrefix, OpenError> prefix = SettlePrefix(edition, wanted, home, located.others);
+    if (!prefix.ok())
+        return prefix.error();
+    located.prefix = std::move(*prefix);
+    const auto location = std::make_unique<WineLocation>(located.prefix.prefix);
+#endif
+    located.paths = LocateGame(*location, edition);
+    if (located.paths.editDataFile.empty())
+        return Failed(OpenStep::Locate,
+                      Error{"the documents folder cannot be found" +
+                                (located.prefix.prefix.empty()
+                                     ? std::string()
+                                     : " in the Wine prefix " + Quoted(located.prefix.prefix)),
+                            ErrorKind::NotFound, located.prefix.prefix});
+    return located;
+}
 
 Status CheckNamedFile(const fs::path &path) {
     std::error_code ec;
@@ -67,22 +125,18 @@ Status CheckNamedFile(const fs::path &path) {
     if (status.type() == fs::file_type::regular)
         return {};
     if (status.type() == fs::file_type::not_found)
-        return Error{Quoted(path) +
-                         " is not an edit-data file: no such file; check the path (a file "
-                         "named here is never created)",
-                     ErrorKind::NotFound};
+        return Error{Quoted(path) + " is not an edit-data file: no such file (a file named here is "
+                                    "never created)",
+                     ErrorKind::NotFound, path};
     // A folder on the way that may not be read is no missing file: the user can fix it.
     if (ec)
-        return Error{Quoted(path) + " cannot be read: " + ec.message() +
-                         "; give yourself read permission for it and the folders above it, or "
-                         "copy the game's EDIT folder somewhere readable and name the copy",
-                     KindOf(ec)};
+        return Error{Quoted(path) + " cannot be read: " + ec.message(), KindOf(ec), path,
+                     ec.message()};
     return Error{Quoted(path) + " is not an edit-data file: it is " +
                      (status.type() == fs::file_type::directory
                           ? "a folder"
-                          : "not a file (a pipe or a device)") +
-                     "; name the game's KDATA000.12T",
-                 ErrorKind::BadData};
+                          : "not a file (a pipe or a device)"),
+                 ErrorKind::BadData, path};
 }
 
 // A located file may be missing, since the game writes it on its first save; but a
@@ -90,8 +144,6 @@ Status CheckNamedFile(const fs::path &path) {
 // save could never succeed.
 Status CheckLocatedFile(const GamePaths &paths) {
     const fs::path &file = paths.editDataFile;
-    if (file.empty())
-        return Error{"the documents folder cannot be found", ErrorKind::NotFound};
     std::error_code ec;
     const auto folder = fs::status(file.parent_path(), ec);
     if (folder.type() == fs::file_type::directory)
@@ -99,17 +151,15 @@ Status CheckLocatedFile(const GamePaths &paths) {
     const bool missing = folder.type() == fs::file_type::not_found;
     if (missing || !ec)
         return Error{Quoted(file) + " cannot be read: its folder does not exist",
-                     ErrorKind::NotFound};
-    return Error{Quoted(file) + " cannot be read: its folder: " + ec.message() +
-                     "; give yourself read permission for the prefix's folders (drive_c and "
-                     "below), or name another prefix with --prefix DIR",
-                 KindOf(ec)};
+                     ErrorKind::NotFound, file};
+    return Error{Quoted(file) + " cannot be read: its folder: " + ec.message(), KindOf(ec), file,
+                 ec.message()};
 }
 
 Status OpenArchive(Edition edition, bool named, GameSession &session) {
     if (session.paths.archiveFile.empty()) {
         if (named)
-            return Error{"no picture archive was named", ErrorKind::NotFound};
+            return Error{"no picture archive was named or found", ErrorKind::NotFound};
         const EditionPaths names = PathsFor(edition);
         return Error{"the game's install folder is not in the registry (HKEY_CURRENT_USER\\" +
                          std::string(names.registryKey) + ", " + std::string(names.registryValue) +
@@ -121,71 +171,71 @@ Status OpenArchive(Edition edition, bool named, GameSession &session) {
 
 } // namespace
 
-Result<FoundGame> LocateGameFiles(Edition edition, const GameSource &source,
-                                  const SearchHome &home) {
+Result<FoundGame, OpenError> LocateGameFiles(Edition edition, const GameSource &source,
+                                             const SearchHome &home) {
+    if (const auto *wanted = std::get_if<LocatedGame>(&source))
+        return FindLocatedGame(edition, *wanted, home);
+    const NamedGameFiles &named = std::get<NamedGameFiles>(source);
     FoundGame located;
-    if (const auto *named = std::get_if<NamedGameFiles>(&source)) {
-        located.paths.editDataFile = named->editData;
-        located.paths.EditDataPath = PathText(named->editData);
-        if (named->archive) {
-            located.paths.archiveFile = *named->archive;
-            located.paths.archivePath = PathText(*named->archive);
-        }
-        return located;
+    if (named.archive) {
+        located.paths.archiveFile = *named.archive;
+        located.paths.archivePath = PathText(*named.archive);
+    } else if (named.archiveFrom) {
+        // Only the pictures are wanted: a game that is not found leaves them out.
+        if (const Result<FoundGame, OpenError> game =
+                FindLocatedGame(edition, *named.archiveFrom, home);
+            game.ok())
+            located.paths = game->paths;
     }
-    const LocatedGame &wanted = std::get<LocatedGame>(source);
-#ifdef _WIN32
-    (void)home;
-    if (wanted.prefix)
-        return Error{"a Wine prefix was named; on Windows the game is found through the registry",
-                     ErrorKind::Usage};
-    const std::unique_ptr<GameLocation> location = CreatePlatformLocation();
-#else
-    Result<fs::path> prefix = SettlePrefix(edition, wanted, home, located.others);
-    if (!prefix.ok())
-        return prefix.error();
-    located.prefix = *prefix;
-    const auto location = std::make_unique<WineLocation>(located.prefix);
-#endif
-    located.paths = LocateGame(*location, edition);
+    located.paths.editDataFile = named.editData;
+    located.paths.EditDataPath = PathText(named.editData);
     return located;
 }
 
-Result<GameSession> OpenGameSession(Edition edition, const GameSource &source,
-                                    const std::vector<fs::path> &tableFolders,
-                                    const SearchHome &home) {
+Result<GameSession, OpenError> OpenGameSession(Edition edition, const GameSource &source,
+                                               const std::vector<fs::path> &tableFolders,
+                                               const SearchHome &home) {
     GameSession session;
     session.edition = edition;
-    Result<FoundGame> located = LocateGameFiles(edition, source, home);
-    if (!located.ok())
-        return located.error();
-    session.located = std::move(*located);
-    session.paths = session.located.paths;
 
-    // Converting with a missing or short table would store zero bytes for names.
+    // Converting with a missing or short table would store zero bytes for names; and
+    // nobody should choose among prefixes for an editor that cannot start.
     LoadedCodeTables tables = LoadCodeTables(edition, tableFolders);
     if (!tables.report.complete()) {
         std::string problems = tables.report.describeProblems();
         if (!problems.empty() && problems.back() == '\n')
             problems.pop_back();
-        return Error{"the code tables are not usable:\n" + problems, ErrorKind::BadData};
+        OpenError failed =
+            Failed(OpenStep::Tables,
+                   Error{"the code tables are not usable:\n" + problems, ErrorKind::BadData});
+        for (const TableFileStatus &file : tables.report.files)
+            if (file.state != TableFileState::Whole)
+                failed.tableFiles.push_back(file.fileName);
+        return failed;
     }
     session.tables = std::move(tables.tables);
+
+    Result<FoundGame, OpenError> located = LocateGameFiles(edition, source, home);
+    if (!located.ok())
+        return located.error();
+    session.located = std::move(*located);
+    session.paths = session.located.paths;
 
     const bool named = std::holds_alternative<NamedGameFiles>(source);
     if (Status usable =
             named ? CheckNamedFile(session.paths.editDataFile) : CheckLocatedFile(session.paths);
         !usable.ok())
-        return usable.error();
+        return EditDataFailed(usable.error(), session.paths.editDataFile);
 
     // Without its pictures the table can still be listed, edited and saved.
+    session.archiveExpected = !named;
     if (Status archive = OpenArchive(edition, named, session); !archive.ok())
         session.noArchive = archive.error();
 
     session.file = std::make_unique<EditDataFile>(session.paths.editDataFile);
     if (Status loaded = session.file->LoadTreasureTable(*session.tables, edition, session.table);
         !loaded.ok())
-        return loaded.error();
+        return EditDataFailed(loaded.error(), session.paths.editDataFile);
     return session;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "data/edit_rules.h"
+#include "document/session_questions.h"
 
 #include <QCoreApplication>
 
+namespace treasure {
+class TreasureDocument;
+}
+
 namespace treasure::ui {
 
-class TreasureDocument;
-class TreasureEditors;
 class UserMessages;
 
 // How the window tells the user what the edit rules found: a refusal names what to
@@ -16,19 +19,19 @@ class UserMessages;
 class EditPrompts {
     Q_DECLARE_TR_FUNCTIONS(EditPrompts)
 public:
-    EditPrompts(const TreasureDocument &document, UserMessages &messages, TreasureEditors &editors)
-        : m_document(document), m_messages(messages), m_editors(editors) {}
+    EditPrompts(const TreasureDocument &document, UserMessages &messages)
+        : m_document(document), m_messages(messages) {}
 
     // Shows the edit's problems: false after refusing, or when the user declines a cut.
-    bool settle(const EditOutcome &outcome, const TreasureEdit &edit);
+    bool settle(EditKind kind, const EditOutcome &outcome, const TreasureEdit &edit,
+                const TypedTexts &typed);
 
 private:
-    bool refuseUnstorable(const EditOutcome &outcome, const TreasureEdit &edit);
-    void refuseEmptyName();
+    bool refuseUnstorable(const EditOutcome &outcome, const TreasureEdit &edit,
+                          const TypedTexts &typed);
 
     const TreasureDocument &m_document;
     UserMessages &m_messages;
-    TreasureEditors &m_editors;
 };
 
 } // namespace treasure::ui

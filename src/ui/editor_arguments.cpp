@@ -1,6 +1,6 @@
 #include "ui/editor_arguments.h"
 
-#include "ui/path_qt.h"
+#include "document/path_qt.h"
 #include "ui/ui_language.h"
 
 #include <QCommandLineParser>

@@ -1,49 +1,67 @@
 #pragma once
 
 #include "common/edition.h"
+#include "session/game_session.h"
 #include "ui/editor_arguments.h"
-#include "ui/prefix_choice.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
-class QSettings;
+namespace treasure {
+class EditingSession;
+class TreasureDocument;
+} // namespace treasure
 
 namespace treasure::ui {
 
 class MainWindow;
-class TreasureDocument;
+class SessionPresenter;
 class UserMessages;
 
 // What the launch asks the user, through dialogs in the program and answered
 // directly in tests.
 struct LaunchQuestions {
     std::function<std::optional<Edition>()> edition; // none when the user chose none
-    AskForPrefix prefix;
+    PrefixChoice prefix;
 };
 
-// The open document and its window; the window goes first.
+// Where the launch finds and keeps things of its own.
+struct LaunchPlaces {
+    // Where the code tables may lie, in the order they are looked at (CodeTableFolders).
+    std::vector<std::filesystem::path> tableFolders;
+    // The choice among several prefixes (RememberedPrefixes; the command line reads it too).
+    std::filesystem::path prefixChoices;
+    // Recovery copies of unsaved changes (RecoveryCopy).
+    std::filesystem::path recoveryFolder;
+};
+
+// The open document, the editing session over it and its window; each goes before
+// the one it works on.
 struct Launch {
     Launch();
-    Launch(std::unique_ptr<TreasureDocument> opened, int exitCode);
     Launch(Launch &&) noexcept;
     Launch &operator=(Launch &&) noexcept;
     ~Launch();
 
     std::unique_ptr<TreasureDocument> document;
+    std::unique_ptr<SessionPresenter> presenter;
+    std::unique_ptr<EditingSession> session;
     std::unique_ptr<MainWindow> window; // filled, not shown; none when the program ends
     int exitCode = 0;                   // when there is no window
+
+private:
+    void close();
 };
 
 // From the command line to the window: the edition (asked unless given); then the
-// files given, or those of the game in the Wine prefix given, or in the one prefix
-// found that holds the edition (of several, the one remembered or asked for). When
-// no prefix holds the game, the user is told every place searched. An edit-data file
-// given without its archive takes the pictures of the game found, if any.
-Launch LaunchEditor(const EditorArguments &arguments, UserMessages &messages, QSettings &settings,
-                    const std::vector<std::filesystem::path> &tableFolders,
-                    const LaunchQuestions &questions);
+// game opened as the command line says (OpenGameSession: the files given, or the
+// game in the Wine prefix given, or in the one prefix found that holds the edition —
+// of several, the one remembered or asked for); a recovery copy of the last run's
+// unsaved changes offered. A failure is told to the user and gives no window.
+Launch LaunchEditor(const EditorArguments &arguments, UserMessages &messages,
+                    const LaunchPlaces &places, const LaunchQuestions &questions);
 
 } // namespace treasure::ui

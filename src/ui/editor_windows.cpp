@@ -1,27 +1,33 @@
 #include "ui/editor_windows.h"
 
+#include "document/editing_session.h"
+#include "document/recovery_copy.h"
+#include "document/treasure_document.h"
 #include "ui/main_window.h"
-#include "ui/treasure_document.h"
+#include "ui/session_presenter.h"
 
 #include <QGuiApplication>
+#include <QSessionManager>
 
 namespace treasure::ui {
 
 EditorWindows::EditorWindows(const EditorArguments &arguments, UserMessages &messages,
-                             QSettings &settings, std::vector<std::filesystem::path> tableFolders,
-                             LaunchQuestions questions)
-    : m_arguments(arguments), m_messages(messages), m_settings(settings),
-      m_tableFolders(std::move(tableFolders)), m_questions(std::move(questions)) {
+                             LaunchPlaces places, LaunchQuestions questions)
+    : m_arguments(arguments), m_messages(messages), m_places(std::move(places)),
+      m_questions(std::move(questions)) {
     // The edition once chosen stays when the user picks another prefix.
     m_questions.edition = [this, ask = std::move(m_questions.edition)] {
         return m_chosenEdition = ask();
     };
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, &EditorWindows::commitData,
+                Qt::DirectConnection);
 }
 
 EditorWindows::~EditorWindows() = default;
 
 bool EditorWindows::open() {
-    Launch next = LaunchEditor(m_arguments, m_messages, m_settings, m_tableFolders, m_questions);
+    Launch next = LaunchEditor(m_arguments, m_messages, m_places, m_questions);
     if (!next.window) {
         m_launch.exitCode = next.exitCode;
         return false;
@@ -30,6 +36,11 @@ bool EditorWindows::open() {
     // Queued, so that the window is not deleted inside its own signal.
     connect(m_launch.window.get(), &MainWindow::choosePrefixRequested, this,
             &EditorWindows::chooseAnotherPrefix, Qt::QueuedConnection);
+    // A copy kept when the system ended a session is no longer needed once the user
+    // closed the window: what was unsaved then was saved or discarded since.
+    connect(m_launch.window.get(), &MainWindow::closeAccepted, this, [this] {
+        RecoveryCopy(m_places.recoveryFolder, m_launch.document->file().path()).remove();
+    });
     emit windowChanged(m_launch.window.get());
     m_launch.window->show();
     return true;
@@ -56,6 +67,32 @@ void EditorWindows::chooseAnotherPrefix() {
     if (!opened && !open())
         QCoreApplication::exit(m_launch.exitCode);
     QGuiApplication::setQuitOnLastWindowClosed(true);
+}
+
+bool EditorWindows::systemEnds(bool canAsk) {
+    EditingSession *session = m_launch.session.get();
+    if (!session || !session->hasUnsavedWork())
+        return false;
+    // Kept before anything is asked: the system may end the program whatever it is
+    // told, and the user may not be there to answer.
+    const RecoveryCopy copy(m_places.recoveryFolder, m_launch.document->file().path());
+    const bool kept = copy.write(session->tableWithDraft()).ok();
+    // A question is open: the user is deciding something, and a second question
+    // cannot open inside it. The system is asked to wait.
+    if (m_launch.presenter->isAsking() || !canAsk)
+        return m_launch.presenter->isAsking() || !kept;
+    if (!session->close())
+        return true;
+    copy.remove(); // saved, or discarded on purpose
+    return false;
+}
+
+void EditorWindows::commitData(QSessionManager &manager) {
+    const bool canAsk = manager.allowsInteraction();
+    if (systemEnds(canAsk))
+        manager.cancel();
+    if (canAsk)
+        manager.release();
 }
 
 } // namespace treasure::ui

@@ -1,33 +1,31 @@
 #include "ui/main_window.h"
 
-#include "data/edit_rules.h"
-#include "ui/edit_prompts.h"
+#include "document/editing_session.h"
+#include "document/path_qt.h"
+#include "ui/document_captions.h"
 #include "ui/edition_caption.h"
 #include "ui/focus_mark.h"
 #include "ui/image_button.h"
-#include "ui/path_qt.h"
+#include "ui/key_help.h"
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
-#include "ui/treasure_document.h"
+#include "ui/screen_fit.h"
 #include "ui/treasure_editors.h"
 #include "ui/treasure_list_panel.h"
 #include "ui/ui_fonts.h"
+#include "ui/user_messages.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QWindow>
-#include <algorithm>
 
 namespace treasure::ui {
 
@@ -39,38 +37,13 @@ QPixmap Artwork(const char *name) {
     return QPixmap(QStringLiteral(":/artwork/") + QLatin1String(name));
 }
 
-// The key help is written (and translated) as lines of "keys<TAB>what they do"; a
-// tab in a message box stops wherever the font puts it, so long keys ran into their
-// text. Shown as a two-column table instead; the first line is its heading, and a
-// line that starts with a tab goes on the row above.
-QString KeyHelpTable(const QString &lines) {
-    QString html = QStringLiteral("<qt>");
-    bool inTable = false;
-    for (const QString &line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-        if (tab < 0) {
-            html += QStringLiteral("<p><b>%1</b></p>").arg(line.toHtmlEscaped());
-            continue;
-        }
-        if (!inTable)
-            html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
-        inTable = true;
-        html += QStringLiteral("<tr><td style=\"white-space:pre; padding-right:12px\">%1</td>"
-                               "<td>%2</td></tr>")
-                    .arg(line.left(tab).toHtmlEscaped(), line.mid(tab + 1).toHtmlEscaped());
-    }
-    if (inTable)
-        html += QStringLiteral("</table>");
-    return html + QStringLiteral("</qt>");
-}
-
 } // namespace
 
-MainWindow::MainWindow(TreasureDocument &document, QWidget *parent)
+MainWindow::MainWindow(EditingSession &session, UserMessages &messages, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
-      m_document(document), m_messages(document.messages()) {
+      m_session(session), m_document(session.document()), m_messages(messages) {
     setObjectName(QStringLiteral("mainWindow"));
     updateTitle();
     setWindowIcon(QIcon(Artwork("icon.png")));
@@ -78,43 +51,34 @@ MainWindow::MainWindow(TreasureDocument &document, QWidget *parent)
     QWidget *client = buildClientArea();
 
     buildPictureArea(client);
-    m_editors = new TreasureEditors(m_document, client);
-    m_prompts = std::make_unique<EditPrompts>(m_document, m_messages, *m_editors);
+    m_editors = new TreasureEditors(m_session, client);
     m_list = new TreasureListPanel(m_document, client);
-    connect(m_list, &TreasureListPanel::recordSelected, this, &MainWindow::recordSelected);
+    connect(m_list, &TreasureListPanel::recordSelected, this, &MainWindow::rowClicked);
     buildCommands(client);
     buildHelpButton(client);
     m_pictureChooser = new PictureChooser(client);
     connect(m_pictureChooser, &PictureChooser::pictureChosen, this, &MainWindow::choosePicture);
+    m_pictureChooser->setArchive(m_document.archive());
     buildShortcuts();
     applyTabOrder();
     new FocusMark(client, m_pictureChooser);
 
     connect(&m_document, &TreasureDocument::modifiedChanged, this, &QWidget::setWindowModified);
-    connect(&m_document, &TreasureDocument::recordChanged, this, &MainWindow::recordChanged);
-    connect(&m_document, &TreasureDocument::reloaded, this, &MainWindow::tableReloaded);
-    m_document.setPendingEdits([this] {
-        PendingEdits pending;
-        pending.any = hasUnappliedEdits();
-        if (pending.any) {
-            pending.treasure = m_editors->loadedName();
-            pending.record = m_selectedIndex;
-        }
-        return pending;
-    });
+    connect(&m_session, &EditingSession::selectionChanged, this, &MainWindow::showSelection);
+    connect(&m_session, &EditingSession::draftChanged, this,
+            [this](DraftFields fields) { showDraft(fields.to_ulong()); });
+    connect(&m_session, &EditingSession::refusedAt, m_editors, &TreasureEditors::focusField);
 
-    drawStartPictures();
-    m_list->reload();
-    m_editors->resetEnabledSelector();
+    showPicture(m_session.draft().picture);
+    showSelection(m_session.selectedIndex());
     setWindowModified(m_document.isModified());
-
     fitToScreen();
 }
 
 MainWindow::~MainWindow() {
-    // The document outlives the window: nothing of it may call back into a window
+    // The session outlives the window: nothing of it may call back into a window
     // that is gone.
-    m_document.setPendingEdits({});
+    m_session.disconnect(this);
     m_document.disconnect(this);
 }
 
@@ -142,38 +106,8 @@ QWidget *MainWindow::buildClientArea() {
     return client;
 }
 
-// The window at its designed size when that fits the screen's free area (without
-// panels and docks), else as large as fits, title bar included; then centred there.
 void MainWindow::fitToScreen() {
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QSize designed(ClientWidth, ClientHeight);
-    if (screen == nullptr) {
-        setFixedSize(designed);
-        return;
-    }
-    const QRect available = screen->availableGeometry();
-    // The window system's frame is known once the window is shown; before, a title
-    // bar and borders of the style's size stand in for it.
-    QMargins frame(geometry().left() - frameGeometry().left(),
-                   geometry().top() - frameGeometry().top(),
-                   frameGeometry().right() - geometry().right(),
-                   frameGeometry().bottom() - geometry().bottom());
-    if (!isVisible() || frame.isNull()) {
-        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
-                         border);
-    }
-    const QSize room = available.size().shrunkBy(frame);
-    // Too small a window for any use is still a window the user can enlarge the
-    // screen for.
-    const QSize size = designed.boundedTo(room).expandedTo(QSize(160, 120));
-    setFixedSize(size);
-
-    QRect placed(QPoint(), size.grownBy(frame));
-    placed.moveCenter(available.center());
-    placed.moveTop(std::max(placed.top(), available.top()));
-    placed.moveLeft(std::max(placed.left(), available.left()));
-    move(placed.topLeft());
+    FitToScreen(*this, QSize(ClientWidth, ClientHeight));
 }
 
 void MainWindow::showEvent(QShowEvent *event) {
@@ -214,9 +148,7 @@ void MainWindow::buildPictureArea(QWidget *client) {
         note->setToolTip(
             archive.empty()
                 ? tr("没有指定也没有找到图片库 KAhou.N12。列表、编辑和保存照常。")
-                : tr("无法读取图片库 %1:\n%2\n列表、编辑和保存照常。")
-                      .arg(PathToQString(archive),
-                           QString::fromStdString(m_document.session().archiveProblem)));
+                : tr("无法读取图片库 %1。列表、编辑和保存照常。").arg(PathToQString(archive)));
     }
 
     m_choosePictureButton =
@@ -237,23 +169,8 @@ void MainWindow::buildHelpButton(QWidget *client) {
     m_helpButton->setGeometry(851, 2, 22, 20);
     m_helpButton->setToolTip(tr("按键说明 (F1)"));
     m_helpButton->setFocusPolicy(Qt::StrongFocus);
-    connect(m_helpButton, &QToolButton::clicked, this, &MainWindow::showKeyHelp);
-}
-
-void MainWindow::showKeyHelp() {
-    m_messages.show(
-        UserMessages::Icon::Information,
-        KeyHelpTable(tr("按键说明\n\n"
-                        "Ctrl+F\t到筛选框:按名字、启用、种类、等级、产地、战法或列传筛选;\n"
-                        "\t↓ 或 Enter 到第一个结果,Esc 清除筛选\n"
-                        "↑ ↓ PgUp PgDn Home End\t在列表中换宝物\n"
-                        "Delete\t删除列表中选中的宝物(列表中点右键也可以)\n"
-                        "Ctrl+S\t保存数据 (No.E 保存数据)\n"
-                        "Ctrl+Z\t撤销;Ctrl+Y 或 Ctrl+Shift+Z 重做\n"
-                        "Tab、Shift+Tab\t在控件间移动;方向键在一组选项中换选项\n"
-                        "图片选择\t单击预览,方向键移动,双击或 Enter 选用,Esc 取消\n"
-                        "Ctrl+Shift+O\t重新选择 Wine 前缀\n"
-                        "F1\t本说明")));
+    connect(m_helpButton, &QToolButton::clicked, this,
+            [this] { Tell(m_messages, Question::Icon::Information, KeyHelp::text()); });
 }
 
 void MainWindow::buildShortcuts() {
@@ -265,17 +182,22 @@ void MainWindow::buildShortcuts() {
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    QAction *undoAction = shortcut("undoAction", {QKeySequence::Undo}, &MainWindow::undo);
-    QAction *redoAction = shortcut(
-        "redoAction",
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-        &MainWindow::redo);
-    const QUndoStack &stack = m_document.undoStack();
-    undoAction->setEnabled(stack.canUndo());
-    redoAction->setEnabled(stack.canRedo());
-    connect(&stack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
-    connect(&stack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
-    shortcut("saveAction", {QKeySequence::Save}, [this] { saveTable(); });
+    // Undo takes back typing first, so it is there whenever something can be undone.
+    shortcut("undoAction", {QKeySequence::Undo}, [this] { m_session.undo(); });
+    shortcut("redoAction",
+             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+             [this] { m_session.redo(); });
+    shortcut("saveAction", {QKeySequence::Save}, [this] { m_session.save(); });
+    shortcut("modifyAction",
+             {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+             [this] {
+                 if (m_modifyButton->isEnabled())
+                     m_session.modify();
+             });
+    shortcut("addAction",
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Enter)},
+             [this] { m_session.add(); });
 
     // Remove belongs to the list: Delete in a text editor deletes a character.
     m_removeAction = new QAction(tr("删除宝物"), this);
@@ -283,15 +205,19 @@ void MainWindow::buildShortcuts() {
     m_removeAction->setShortcut(QKeySequence::Delete);
     m_removeAction->setShortcutContext(Qt::WidgetShortcut);
     m_removeAction->setEnabled(false);
-    connect(m_removeAction, &QAction::triggered, this, [this] { removeTreasure(); });
+    connect(m_removeAction, &QAction::triggered, this, [this] { m_session.remove(); });
     QWidget *list = m_list->listView();
     list->addAction(m_removeAction);
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
     shortcut("filterAction", {QKeySequence::Find}, [this] { m_list->showFilter(); });
+#ifndef _WIN32
+    // On Windows the registry names the one game there is.
     shortcut("choosePrefixAction", {ChoosePrefixKey}, [this] {
         emit choosePrefixRequested();
     })->setText(tr("重新选择 Wine 前缀"));
-    shortcut("helpAction", {QKeySequence(Qt::Key_F1)}, &MainWindow::showKeyHelp);
+#endif
+    shortcut("helpAction", {QKeySequence(Qt::Key_F1)},
+             [this] { Tell(m_messages, Question::Icon::Information, KeyHelp::text()); });
 }
 
 void MainWindow::buildCommands(QWidget *client) {
@@ -315,9 +241,9 @@ void MainWindow::buildCommands(QWidget *client) {
     m_saveButton->setToolTip(tr("把宝物数据写入文件 (Ctrl+S);撤销 Ctrl+Z,重做 Ctrl+Y"));
     // Until a row has been clicked there is no record whose editors these are.
     m_modifyButton->setEnabled(false);
-    connect(m_addButton, &QPushButton::clicked, this, [this] { addTreasure(); });
-    connect(m_modifyButton, &QPushButton::clicked, this, [this] { modifyTreasure(); });
-    connect(m_saveButton, &QPushButton::clicked, this, [this] { saveTable(); });
+    connect(m_addButton, &QPushButton::clicked, this, [this] { m_session.add(); });
+    connect(m_modifyButton, &QPushButton::clicked, this, [this] { m_session.modify(); });
+    connect(m_saveButton, &QPushButton::clicked, this, [this] { m_session.save(); });
 }
 
 // The tab key reads the window as a page: the top band from left to right, then the
@@ -338,231 +264,55 @@ void MainWindow::applyTabOrder() {
 // title is where the player sees which one the edits go to.
 void MainWindow::updateTitle() {
     QString title = Title + QStringLiteral(" - ") + EditionCaption(m_document.edition());
-    if (const QString file = m_document.shownFile(); !file.isEmpty())
+    if (const QString file = ShownFile(m_document); !file.isEmpty())
         title += QLatin1Char(' ') + file;
-    if (const QString prefix = m_document.shownPrefix(); !prefix.isEmpty())
+    if (const QString prefix = ShownPrefix(m_document); !prefix.isEmpty())
         title += QStringLiteral(" - ") + prefix;
     setWindowTitle(title + QStringLiteral("[*]"));
 }
 
-void MainWindow::drawStartPictures() {
-    DrawTreasurePicture(m_document.archive(), 0, *m_pictureView);
-    m_pictureChooser->setArchive(m_document.archive());
-    m_pictureChooser->setCurrentPicture(m_currentPicture);
-}
-
-void MainWindow::selectRow(int row) {
-    m_list->selectRow(row);
-}
-
-void MainWindow::recordSelected(int index) {
-    if (index == m_selectedIndex)
-        return;
-    if (!settleUnappliedEdits()) {
-        // Back to the treasure the editors still show, once the view has finished
-        // moving its highlight (a click selects after it moves the current row).
-        QTimer::singleShot(0, this, [this] { m_list->highlightRecord(m_selectedIndex); });
-        return;
-    }
-    loadRecord(index);
-}
-
-void MainWindow::loadRecord(int index) {
-    const TreasureRecord &record = m_document.table().records[std::size_t(index)];
-    m_editors->load(record);
-    m_currentPicture = record.Picture();
-    // A number the archive does not hold leaves the picture as it was.
-    DrawTreasurePicture(m_document.archive(), m_currentPicture, *m_pictureView);
-    m_pictureChooser->setCurrentPicture(m_currentPicture);
-    m_selectedIndex = index;
-    m_modifyButton->setEnabled(true);
-    m_removeAction->setEnabled(true);
+void MainWindow::showSelection(int index) {
+    m_modifyButton->setEnabled(index >= 0);
+    m_removeAction->setEnabled(index >= 0);
     m_list->highlightRecord(index);
 }
 
-// The editors keep what they hold, as a draft for a new treasure; no treasure is
-// theirs, so nothing is highlighted and there is nothing to modify.
-void MainWindow::showNoRecord() {
-    m_selectedIndex = -1;
-    m_modifyButton->setEnabled(false);
-    m_removeAction->setEnabled(false);
-    m_list->highlightRecord(-1);
+void MainWindow::showDraft(unsigned long bits) {
+    const DraftFields fields(bits);
+    m_editors->show(fields);
+    if (fields.test(std::size_t(EditField::Picture)))
+        showPicture(m_session.draft().picture);
 }
 
-bool MainWindow::hasUnappliedEdits() const {
-    if (m_selectedIndex < 0)
-        return false;
-    const TreasureRecord &record = m_document.table().records[std::size_t(m_selectedIndex)];
-    // Characters GBK lacks never reach the edit, but they are still typed.
-    if (!m_editors->unencodable(EditField::Name).isEmpty() ||
-        !m_editors->unencodable(EditField::Biography).isEmpty())
-        return true;
-    const TreasureEdit edit = m_editors->edit(m_currentPicture, true);
-    return CheckEdit(m_document.editContext(), EditKind::Modify, &record, edit).record != record;
-}
-
-bool MainWindow::settleUnappliedEdits() {
-    if (!hasUnappliedEdits())
-        return true;
-    const QString name = m_editors->loadedName();
-    switch (m_messages.askToApplyEdits(
-        tr("「%1」的修改尚未应用。\n应用到「%1」、放弃修改,还是取消?").arg(name), name)) {
-    case UserMessages::EditChoice::Apply:
-        return modifyTreasure();
-    case UserMessages::EditChoice::Discard:
-        loadRecord(m_selectedIndex);
-        return true;
-    case UserMessages::EditChoice::Cancel:
-        break;
-    }
-    return false;
+void MainWindow::showPicture(int number) {
+    // A number the archive does not hold leaves the picture as it was.
+    DrawTreasurePicture(m_document.archive(), number, *m_pictureView);
+    m_pictureChooser->setCurrentPicture(number);
 }
 
 void MainWindow::choosePicture(int number) {
     if (DrawTreasurePicture(m_document.archive(), number, *m_pictureView)) {
-        m_currentPicture = number;
         m_pictureChooser->setCurrentPicture(number);
+        m_session.setPicture(number);
     }
 }
 
-void MainWindow::filterList(const QString &text) {
-    m_list->setFilterText(text);
-}
-
-bool MainWindow::storeEdit(const QString &text, int index, const TreasureEdit &edit,
-                           const EditOutcome &outcome) {
-    // The table the edit was checked against: a question may run the event loop.
-    const std::uint64_t generation = m_document.generation();
-    if (!m_prompts->settle(outcome, edit))
-        return false;
-    if (!m_document.storeRecord(text, index, outcome.record, generation)) {
-        m_messages.show(UserMessages::Icon::Warning,
-                        tr("编辑数据文件已重新读取,这次修改没有存入,请重新输入。"));
-        return false;
-    }
-    return true;
-}
-
-bool MainWindow::addTreasure() {
-    // Nothing to ask: the treasure the editors showed keeps what it holds, and the
-    // undo stack holds the add.
-    const std::optional<int> index = m_document.table().firstFreeIndex();
-    const TreasureRecord *record =
-        index ? &m_document.table().records[std::size_t(*index)] : nullptr;
-    const TreasureEdit edit = m_editors->edit(m_currentPicture, false);
-    const EditOutcome outcome = CheckEdit(m_document.editContext(), EditKind::Add, record, edit);
-    if (!index) {
-        m_prompts->settle(outcome, edit);
-        return false;
-    }
-    if (!storeEdit(tr("增加新宝物"), *index, edit, outcome))
-        return false;
-    loadRecord(*index);
-    m_messages.show(UserMessages::Icon::Information,
-                    QCoreApplication::translate("treasure::ui::MainWindow", "新宝物到位!!"));
-    return true;
-}
-
-bool MainWindow::modifyTreasure() {
-    const int index = m_selectedIndex;
-    if (index < 0)
-        return false;
-    const TreasureRecord &record = m_document.table().records[std::size_t(index)];
-    const TreasureEdit edit = m_editors->edit(m_currentPicture, true);
-    const EditOutcome outcome =
-        CheckEdit(m_document.editContext(), EditKind::Modify, &record, edit);
-    if (!storeEdit(tr("保存修改"), index, edit, outcome))
-        return false;
-    // The editors show what was stored (a cut text as it was cut), also when nothing
-    // changed.
-    loadRecord(index);
-    return true;
-}
-
-bool MainWindow::removeTreasure() {
-    const int index = m_selectedIndex;
-    if (index < 0)
-        return false;
-    QString question =
-        tr("删除宝物「%1」?\n它的位置会空出来,可以再增加新宝物;Ctrl+Z 可以撤销删除。")
-            .arg(m_editors->loadedName());
-    if (hasUnappliedEdits())
-        question += tr("\n编辑器中尚未应用的修改也一并放弃。");
-    if (!m_messages.confirm(question))
-        return false;
-    // The editors keep what they showed, as a draft: the record is no one's any more.
-    return m_document.removeRecord(tr("删除宝物"), index);
-}
-
-// After an edit, its undo or its redo: the list shows the record as it now is; a
-// change to the treasure in the editors shows there too.
-void MainWindow::recordChanged(int index) {
-    m_list->refreshRecord(index);
-    if (index != m_selectedIndex)
+void MainWindow::rowClicked(int index) {
+    if (m_session.select(index))
         return;
-    if (m_document.table().listed.test(std::size_t(index)))
-        loadRecord(index);
-    else
-        showNoRecord(); // an add undone: nothing shows its record any more
-}
-
-void MainWindow::undo() {
-    const std::optional<int> index = m_document.undoRecord();
-    if (!index || !settleUnappliedEdits())
-        return;
-    m_document.undo();
-    // The treasure the step changed is the one shown, as far as it is still listed.
-    if (m_document.table().listed.test(std::size_t(*index)))
-        loadRecord(*index);
-    else if (m_selectedIndex == *index)
-        showNoRecord();
-}
-
-void MainWindow::redo() {
-    const std::optional<int> index = m_document.redoRecord();
-    if (!index || !settleUnappliedEdits())
-        return;
-    m_document.redo();
-    if (m_document.table().listed.test(std::size_t(*index)))
-        loadRecord(*index);
-}
-
-bool MainWindow::saveTable() {
-    return settleUnappliedEdits() && m_document.save();
-}
-
-void MainWindow::tableReloaded() {
-    // The editors would otherwise hold the old record, and a modify would write it
-    // back over what was just read.
-    const int selected = m_selectedIndex;
-    m_list->reload();
-    if (selected >= 0 && m_document.table().listed.test(std::size_t(selected)))
-        loadRecord(selected);
-    else
-        showNoRecord();
+    // Back to the treasure the editors still show, once the view has finished moving
+    // its highlight (a click selects after it moves the current row).
+    QTimer::singleShot(0, this, [this] { m_list->highlightRecord(m_session.selectedIndex()); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
     // Edits in the editors count as unsaved as much as those already applied.
-    const bool unapplied = hasUnappliedEdits();
-    if (!m_document.isModified() && !unapplied) {
-        event->accept();
-        return;
-    }
-    switch (m_messages.askToSaveChanges(tr("宝物数据已修改,尚未保存到文件。\n要保存文件吗?"))) {
-    case UserMessages::SaveChoice::Save:
-        if ((!unapplied || modifyTreasure()) && m_document.save())
-            event->accept();
-        else
-            event->ignore();
-        return;
-    case UserMessages::SaveChoice::Discard:
-        event->accept();
-        return;
-    case UserMessages::SaveChoice::Cancel:
+    if (!m_session.close()) {
         event->ignore();
         return;
     }
+    event->accept();
+    emit closeAccepted();
 }
 
 } // namespace treasure::ui

@@ -8,129 +8,68 @@ namespace treasure::ui {
 
 namespace {
 
-QMessageBox::Icon BoxIcon(UserMessages::Icon icon) {
+QMessageBox::Icon BoxIcon(Question::Icon icon) {
     switch (icon) {
-    case UserMessages::Icon::Critical:
+    case Question::Icon::Critical:
         return QMessageBox::Critical;
-    case UserMessages::Icon::Warning:
+    case Question::Icon::Warning:
         return QMessageBox::Warning;
-    case UserMessages::Icon::Information:
-        return QMessageBox::Information;
+    case Question::Icon::Question:
+        return QMessageBox::Question;
+    case Question::Icon::Information:
+        break;
     }
-    return QMessageBox::NoIcon;
+    return QMessageBox::Information;
 }
 
-// The boxes have no title. The platforms show the program's name in place of an
-// empty one, so the title is a single blank.
-const QString NoTitle = QStringLiteral(" ");
+// The role that places an answer where the platform puts such a button.
+QMessageBox::ButtonRole RoleOf(Question::Answer answer) {
+    switch (answer) {
+    case Question::Answer::Cancel:
+    case Question::Answer::No:
+    case Question::Answer::Later:
+        return QMessageBox::RejectRole;
+    case Question::Answer::Discard:
+    case Question::Answer::Reload:
+        return QMessageBox::DestructiveRole;
+    default:
+        return QMessageBox::AcceptRole;
+    }
+}
+
+QString Title(const Question &question) {
+    return question.title.isEmpty()
+               ? QCoreApplication::translate("treasure::ui::MessageBoxMessages", "宝物编辑器")
+               : question.title;
+}
 
 } // namespace
 
-void MessageBoxMessages::show(Icon icon, const QString &text) {
-    QMessageBox box(BoxIcon(icon), NoTitle, text, QMessageBox::Ok, m_parent);
-    box.button(QMessageBox::Ok)
-        ->setText(QCoreApplication::translate("treasure::ui::MessageBoxMessages", "确定"));
-    box.exec();
-}
-
-UserMessages::SaveChoice MessageBoxMessages::askToSaveChanges(const QString &text) {
-    switch (ask(QMessageBox::Warning, text,
-                {{QMessageBox::Save,
-                  QCoreApplication::translate("treasure::ui::MessageBoxMessages", "保存文件")},
-                 {QMessageBox::Discard,
-                  QCoreApplication::translate("treasure::ui::MessageBoxMessages", "不保存")},
-                 {QMessageBox::Cancel,
-                  QCoreApplication::translate("treasure::ui::MessageBoxMessages", "取消")}},
-                QMessageBox::Save, QMessageBox::Cancel)) {
-    case QMessageBox::Save:
-        return SaveChoice::Save;
-    case QMessageBox::Discard:
-        return SaveChoice::Discard;
-    default:
-        return SaveChoice::Cancel;
+Question::Answer MessageBoxMessages::ask(const Question &question) {
+    QMessageBox box(BoxIcon(question.icon), Title(question), question.text, QMessageBox::NoButton,
+                    m_parent);
+    if (!question.details.isEmpty())
+        box.setDetailedText(question.details);
+    QList<Question::Choice> choices = question.choices;
+    if (choices.isEmpty())
+        choices.append({Question::Answer::Ok,
+                        QCoreApplication::translate("treasure::ui::MessageBoxMessages", "确定")});
+    // The buttons speak the window's language, whatever Qt translations are installed,
+    // and each says what it does.
+    QList<std::pair<QPushButton *, Question::Answer>> buttons;
+    for (const Question::Choice &choice : choices) {
+        QPushButton *button = box.addButton(choice.caption, RoleOf(choice.answer));
+        buttons.append({button, choice.answer});
+        if (choice.answer == question.defaultAnswer)
+            box.setDefaultButton(button);
+        if (choice.answer == question.escapeAnswer)
+            box.setEscapeButton(button);
     }
-}
-
-UserMessages::EditChoice MessageBoxMessages::askToApplyEdits(const QString &text,
-                                                             const QString &treasure) {
-    // Enter or Esc keep the edits and the treasure they belong to. The answer says
-    // where the edits go: "save" would read as a save of the file.
-    switch (ask(QMessageBox::Question, text,
-                {{QMessageBox::Apply,
-                  QCoreApplication::translate("treasure::ui::MessageBoxMessages", "应用到「%1」")
-                      .arg(treasure)},
-                 {QMessageBox::Discard,
-                  QCoreApplication::translate("treasure::ui::MessageBoxMessages", "放弃修改")},
-                 {QMessageBox::Cancel,
-                  QCoreApplication::translate("treasure::ui::MessageBoxMessages", "取消")}},
-                QMessageBox::Cancel, QMessageBox::Cancel)) {
-    case QMessageBox::Apply:
-        return EditChoice::Apply;
-    case QMessageBox::Discard:
-        return EditChoice::Discard;
-    default:
-        return EditChoice::Cancel;
-    }
-}
-
-bool MessageBoxMessages::confirm(const QString &text) {
-    // Nothing is stored unless the user says so.
-    return ask(QMessageBox::Question, text,
-               {{QMessageBox::Yes,
-                 QCoreApplication::translate("treasure::ui::MessageBoxMessages", "是")},
-                {QMessageBox::No,
-                 QCoreApplication::translate("treasure::ui::MessageBoxMessages", "否")}},
-               QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-}
-
-QMessageBox::StandardButton
-MessageBoxMessages::ask(QMessageBox::Icon icon, const QString &text,
-                        const QList<std::pair<QMessageBox::StandardButton, QString>> &buttons,
-                        QMessageBox::StandardButton defaultButton,
-                        QMessageBox::StandardButton escapeButton) {
-    QMessageBox::StandardButtons shown;
-    for (const auto &[button, caption] : buttons)
-        shown |= button;
-    QMessageBox box(icon, NoTitle, text, shown, m_parent);
-    // The buttons speak the window's language, whatever Qt translations are installed.
-    for (const auto &[button, caption] : buttons)
-        box.button(button)->setText(caption);
-    box.setDefaultButton(defaultButton);
-    box.setEscapeButton(escapeButton);
-    return QMessageBox::StandardButton(box.exec());
-}
-
-UserMessages::DiskChangeChoice MessageBoxMessages::askAboutDiskChange(const QString &text,
-                                                                      bool offerMerge) {
-    QMessageBox box(QMessageBox::Warning, NoTitle, text, QMessageBox::NoButton, m_parent);
-    // Each answer says what it does with whose changes.
-    QPushButton *merge =
-        offerMerge ? box.addButton(QCoreApplication::translate("treasure::ui::MessageBoxMessages",
-                                                               "合并(保留双方的修改,不保存)"),
-                                   QMessageBox::AcceptRole)
-                   : nullptr;
-    QPushButton *reload = box.addButton(
-        QCoreApplication::translate("treasure::ui::MessageBoxMessages", "重新读取(放弃这里的修改)"),
-        QMessageBox::DestructiveRole);
-    QPushButton *overwrite =
-        box.addButton(QCoreApplication::translate("treasure::ui::MessageBoxMessages",
-                                                  "覆盖(保留这里的修改,其他程序的版本留作备份)"),
-                      QMessageBox::AcceptRole);
-    QPushButton *cancel =
-        box.addButton(QCoreApplication::translate("treasure::ui::MessageBoxMessages", "取消"),
-                      QMessageBox::RejectRole);
-    // Either loss of a change takes a click on its own button: Enter merges, which
-    // loses nothing, or else cancels, as Escape does.
-    box.setDefaultButton(merge ? merge : cancel);
-    box.setEscapeButton(cancel);
     box.exec();
-    if (merge && box.clickedButton() == merge)
-        return DiskChangeChoice::Merge;
-    if (box.clickedButton() == reload)
-        return DiskChangeChoice::Reload;
-    if (box.clickedButton() == overwrite)
-        return DiskChangeChoice::Overwrite;
-    return DiskChangeChoice::Cancel;
+    for (const auto &[button, answer] : buttons)
+        if (box.clickedButton() == button)
+            return answer;
+    return question.escapeAnswer;
 }
 
 bool MessageBoxMessages::keepWaiting(const QString &text, int waitedMs) {
@@ -140,7 +79,8 @@ bool MessageBoxMessages::keepWaiting(const QString &text, int waitedMs) {
         m_wait = new QProgressDialog(
             text, QCoreApplication::translate("treasure::ui::MessageBoxMessages", "停止等待"), 0, 0,
             m_parent);
-        m_wait->setWindowTitle(NoTitle);
+        m_wait->setWindowTitle(
+            QCoreApplication::translate("treasure::ui::MessageBoxMessages", "宝物编辑器"));
         m_wait->setWindowModality(Qt::WindowModal);
         m_wait->setMinimumDuration(0);
         m_wait->setAutoClose(false);

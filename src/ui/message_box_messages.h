@@ -2,8 +2,6 @@
 
 #include "ui/user_messages.h"
 
-#include <QList>
-#include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QWidget>
@@ -16,21 +14,11 @@ class MessageBoxMessages final : public UserMessages {
 public:
     void setParentWidget(QWidget *parent) { m_parent = parent; }
 
-    void show(Icon icon, const QString &text) override;
-    SaveChoice askToSaveChanges(const QString &text) override;
-    EditChoice askToApplyEdits(const QString &text, const QString &treasure) override;
-    bool confirm(const QString &text) override;
-    DiskChangeChoice askAboutDiskChange(const QString &text, bool offerMerge) override;
+    Question::Answer ask(const Question &question) override;
     bool keepWaiting(const QString &text, int waitedMs) override;
     void waitEnded() override;
 
 private:
-    // A modal question with the given buttons and captions; the button clicked.
-    QMessageBox::StandardButton
-    ask(QMessageBox::Icon icon, const QString &text,
-        const QList<std::pair<QMessageBox::StandardButton, QString>> &buttons,
-        QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton);
-
     QPointer<QWidget> m_parent;
     QPointer<QProgressDialog> m_wait; // while a wait is shown
 };

@@ -41,6 +41,10 @@ void OptionGroup::selectValue(std::int32_t value) {
         button(option->index)->setChecked(true);
         return;
     }
+    selectNone();
+}
+
+void OptionGroup::selectNone() {
     // An exclusive group cannot uncheck its last button.
     setExclusive(false);
     if (QAbstractButton *checked = checkedButton())

@@ -30,6 +30,8 @@ public:
     // Selects the option for a stored value; a value with no option leaves no button
     // selected, so a later store keeps the field as it is.
     void selectValue(std::int32_t value);
+    // Leaves no button selected.
+    void selectNone();
 
     // The stored value of the selected option, or nothing when none is selected.
     std::optional<std::int32_t> selectedValue() const;

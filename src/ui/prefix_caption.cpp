@@ -1,6 +1,6 @@
 #include "ui/prefix_caption.h"
 
-#include "ui/path_qt.h"
+#include "document/path_qt.h"
 
 #include <QCoreApplication>
 

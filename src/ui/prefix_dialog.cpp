@@ -1,8 +1,8 @@
 #include "ui/prefix_dialog.h"
 
+#include "document/path_qt.h"
 #include "ui/edition_caption.h"
 #include "ui/main_window.h"
-#include "ui/path_qt.h"
 #include "ui/prefix_caption.h"
 
 #include <QCoreApplication>
@@ -26,7 +26,8 @@ QString EditionsText(const std::vector<Edition> &editions) {
 
 } // namespace
 
-PrefixDialog::PrefixDialog(const std::vector<FoundPrefix> &prefixes, QWidget *parent)
+PrefixDialog::PrefixDialog(const std::vector<FoundPrefix> &prefixes,
+                           std::optional<std::size_t> current, QWidget *parent)
     : QDialog(parent) {
     setWindowTitle(QCoreApplication::translate("treasure::ui::PrefixDialog", "选择游戏"));
     auto *layout = new QVBoxLayout(this);
@@ -55,8 +56,9 @@ PrefixDialog::PrefixDialog(const std::vector<FoundPrefix> &prefixes, QWidget *pa
         row->setText(2, PathToQString(found.prefix));
         row->setToolTip(2, PathToQString(found.prefix));
     }
-    if (m_prefixList->topLevelItemCount() > 0)
-        m_prefixList->setCurrentItem(m_prefixList->topLevelItem(0));
+    const int start = current && *current < prefixes.size() ? int(*current) : 0;
+    if (m_prefixList->topLevelItemCount() > start)
+        m_prefixList->setCurrentItem(m_prefixList->topLevelItem(start));
     layout->addWidget(m_prefixList);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -80,8 +82,9 @@ std::optional<std::size_t> PrefixDialog::chosen() const {
     return static_cast<std::size_t>(row);
 }
 
-std::optional<std::size_t> PrefixDialog::ask(const std::vector<FoundPrefix> &prefixes) {
-    PrefixDialog dialog(prefixes);
+std::optional<std::size_t> PrefixDialog::ask(const std::vector<FoundPrefix> &prefixes,
+                                             std::optional<std::size_t> current) {
+    PrefixDialog dialog(prefixes, current);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.chosen();

@@ -12,11 +12,13 @@ class QDialogButtonBox;
 namespace treasure::ui {
 
 // Asks in which of several Wine prefixes that hold the game the editor works: each
-// prefix's folder and the editions it holds, the first one chosen to begin with.
+// prefix's launcher and game, the editions it holds and its folder; the one open now
+// (else the first) chosen to begin with.
 class PrefixDialog : public QDialog {
     Q_OBJECT
 public:
-    PrefixDialog(const std::vector<FoundPrefix> &prefixes, QWidget *parent = nullptr);
+    PrefixDialog(const std::vector<FoundPrefix> &prefixes, std::optional<std::size_t> current,
+                 QWidget *parent = nullptr);
 
     // The row chosen, or nothing while none is.
     std::optional<std::size_t> chosen() const;
@@ -25,7 +27,8 @@ public:
     QDialogButtonBox *buttons() const { return m_buttons; }
 
     // Shows the dialog modally; nothing when it is closed without a choice.
-    static std::optional<std::size_t> ask(const std::vector<FoundPrefix> &prefixes);
+    static std::optional<std::size_t> ask(const std::vector<FoundPrefix> &prefixes,
+                                          std::optional<std::size_t> current);
 
 private:
     QTreeWidget *m_prefixList = nullptr;

@@ -2,38 +2,31 @@
 
 namespace treasure::ui {
 
-void QuestionGate::show(Icon icon, const QString &text) {
-    opened([&] {
-        m_messages.show(icon, text);
-        return 0;
-    });
-}
+namespace {
 
-UserMessages::SaveChoice QuestionGate::askToSaveChanges(const QString &text) {
-    return opened([&] { return m_messages.askToSaveChanges(text); });
-}
+// Counts a question as open for as long as it runs.
+class Opened {
+public:
+    explicit Opened(int &count) : m_count(count) { ++m_count; }
+    ~Opened() { --m_count; }
+    Opened(const Opened &) = delete;
+    Opened &operator=(const Opened &) = delete;
 
-UserMessages::EditChoice QuestionGate::askToApplyEdits(const QString &text,
-                                                       const QString &treasure) {
-    return opened([&] { return m_messages.askToApplyEdits(text, treasure); });
-}
+private:
+    int &m_count;
+};
 
-bool QuestionGate::confirm(const QString &text) {
-    return opened([&] { return m_messages.confirm(text); });
-}
+} // namespace
 
-UserMessages::DiskChangeChoice QuestionGate::askAboutDiskChange(const QString &text,
-                                                                bool offerMerge) {
-    return opened([&] { return m_messages.askAboutDiskChange(text, offerMerge); });
+Question::Answer QuestionGate::ask(const Question &question) {
+    const Opened open(m_open);
+    return m_messages.ask(question);
 }
 
 // The wait handles events only inside this call: the watcher must not ask then.
 bool QuestionGate::keepWaiting(const QString &text, int waitedMs) {
-    return opened([&] { return m_messages.keepWaiting(text, waitedMs); });
-}
-
-void QuestionGate::waitEnded() {
-    m_messages.waitEnded();
+    const Opened open(m_open);
+    return m_messages.keepWaiting(text, waitedMs);
 }
 
 } // namespace treasure::ui

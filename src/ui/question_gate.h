@@ -15,25 +15,11 @@ public:
     // A question or message is open; whatever wants to ask must wait for it.
     bool isOpen() const { return m_open > 0; }
 
-    void show(Icon icon, const QString &text) override;
-    SaveChoice askToSaveChanges(const QString &text) override;
-    EditChoice askToApplyEdits(const QString &text, const QString &treasure) override;
-    bool confirm(const QString &text) override;
-    DiskChangeChoice askAboutDiskChange(const QString &text, bool offerMerge) override;
+    Question::Answer ask(const Question &question) override;
     bool keepWaiting(const QString &text, int waitedMs) override;
-    void waitEnded() override;
+    void waitEnded() override { m_messages.waitEnded(); }
 
 private:
-    // Counts the question as open for as long as `ask` runs.
-    template <typename Ask> auto opened(Ask ask) {
-        struct Open {
-            int &count;
-            explicit Open(int &c) : count(c) { ++count; }
-            ~Open() { --count; }
-        } open(m_open);
-        return ask();
-    }
-
     UserMessages &m_messages;
     int m_open = 0;
 };

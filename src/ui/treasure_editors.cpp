@@ -1,10 +1,9 @@
 #include "ui/treasure_editors.h"
 
 #include "data/value_tables.h"
+#include "document/editing_session.h"
 #include "ui/caption_frame.h"
-#include "ui/gbk_qt.h"
 #include "ui/option_group.h"
-#include "ui/treasure_document.h"
 #include "ui/ui_fonts.h"
 
 #include <QAbstractButton>
@@ -64,24 +63,55 @@ QRect TacticPlace(int index) {
 
 } // namespace
 
-TreasureEditors::TreasureEditors(const TreasureDocument &document, QWidget *window)
-    : QObject(window), m_document(document) {
+TreasureEditors::TreasureEditors(EditingSession &session, QWidget *window)
+    : QObject(window), m_session(session) {
     // In the design's order: a later control is drawn over an earlier one where they touch.
     buildNameEditor(window);
     buildOptionGroups(window);
     buildBiographyEditor(window);
     buildEnabledSelector(window);
     buildByteCounts(window);
+    show(AllDraftFields);
+    connect(m_nameEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!m_showing)
+            m_session.setName(text);
+        showByteCount(EditField::Name);
+    });
+    connect(m_biographyEdit, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_showing)
+            m_session.setBiography(m_biographyEdit->toPlainText());
+        showByteCount(EditField::Biography);
+    });
+    passOn(m_categoryGroup, EditField::Category);
+    passOn(m_originGroup, EditField::Origin);
+    passOn(m_gradeGroup, EditField::Grade);
+    passOn(m_tacticGroup, EditField::Tactic);
+    connect(m_enabledSelector, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_showing)
+            m_session.setValue(EditField::Enabled,
+                               index >= 0 ? std::optional<std::int32_t>(index) : std::nullopt);
+    });
+}
+
+void TreasureEditors::passOn(OptionGroup *group, EditField field) {
+    connect(group, &QButtonGroup::buttonToggled, this,
+            [this, group, field](QAbstractButton *, bool checked) {
+                // One toggle off and one on for every choice: the one that lands counts.
+                if (!m_showing && checked)
+                    m_session.setValue(field, group->selectedValue());
+            });
 }
 
 void TreasureEditors::buildNameEditor(QWidget *window) {
-    MakeLabel(QStringLiteral("nameLabel"),
-              QCoreApplication::translate("treasure::ui::TreasureEditors", "名："),
-              {160, 32, 32, 16}, window);
+    QLabel *nameLabel =
+        MakeLabel(QStringLiteral("nameLabel"),
+                  QCoreApplication::translate("treasure::ui::TreasureEditors", "名："),
+                  {160, 32, 32, 16}, window);
     m_nameEdit = new QLineEdit(window);
     m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
     m_nameEdit->setGeometry(200, 32, 153, 18);
     m_nameEdit->setFrame(true);
+    nameLabel->setBuddy(m_nameEdit);
 }
 
 void TreasureEditors::buildOptionGroups(QWidget *window) {
@@ -113,18 +143,13 @@ void TreasureEditors::buildOptionGroups(QWidget *window) {
                   {424, 280, 465, 209}, window);
     m_tacticGroup =
         new OptionGroup(ValueGroup::Tactic, QStringLiteral("tactic"), tacticFrame, TacticPlace);
-
-    // The design's initial selections: 茶入, 日本, 一等級 and 無.
-    m_categoryGroup->button(0)->setChecked(true);
-    m_originGroup->button(0)->setChecked(true);
-    m_gradeGroup->button(0)->setChecked(true);
-    m_tacticGroup->button(34)->setChecked(true);
 }
 
 void TreasureEditors::buildBiographyEditor(QWidget *window) {
-    MakeLabel(QStringLiteral("biographyLabel"),
-              QCoreApplication::translate("treasure::ui::TreasureEditors", "列传："),
-              {160, 56, 48, 16}, window);
+    QLabel *biographyLabel =
+        MakeLabel(QStringLiteral("biographyLabel"),
+                  QCoreApplication::translate("treasure::ui::TreasureEditors", "列传："),
+                  {160, 56, 48, 16}, window);
     m_biographyEdit = new QPlainTextEdit(window);
     m_biographyEdit->setObjectName(QStringLiteral("biographyEdit"));
     m_biographyEdit->setGeometry(200, 56, 273, 113);
@@ -132,12 +157,14 @@ void TreasureEditors::buildBiographyEditor(QWidget *window) {
     m_biographyEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_biographyEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_biographyEdit->setTabChangesFocus(true);
+    biographyLabel->setBuddy(m_biographyEdit);
 }
 
 void TreasureEditors::buildEnabledSelector(QWidget *window) {
-    MakeLabel(QStringLiteral("enabledLabel"),
-              QCoreApplication::translate("treasure::ui::TreasureEditors", "启用"),
-              {24, 504, 33, 17}, window);
+    QLabel *enabledLabel =
+        MakeLabel(QStringLiteral("enabledLabel"),
+                  QCoreApplication::translate("treasure::ui::TreasureEditors", "启用"),
+                  {24, 504, 33, 17}, window);
     m_enabledSelector = new QComboBox(window);
     m_enabledSelector->setObjectName(QStringLiteral("enabledSelector"));
     for (const std::int32_t value : {0, 1}) {
@@ -146,6 +173,7 @@ void TreasureEditors::buildEnabledSelector(QWidget *window) {
     }
     m_enabledSelector->setCurrentIndex(-1);
     m_enabledSelector->setGeometry(64, 504, 65, 20);
+    enabledLabel->setBuddy(m_enabledSelector);
 }
 
 // How many bytes each text takes in the game's field, so that a text that will be cut
@@ -158,88 +186,55 @@ void TreasureEditors::buildByteCounts(QWidget *window) {
     m_biographyBytes->setObjectName(QStringLiteral("biographyByteCount"));
     m_biographyBytes->setGeometry(150, 152, 48, 16);
     m_biographyBytes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(m_nameEdit, &QLineEdit::textChanged, this, [this] { showByteCount(EditField::Name); });
-    connect(m_biographyEdit, &QPlainTextEdit::textChanged, this,
-            [this] { showByteCount(EditField::Biography); });
-    showByteCount(EditField::Name);
-    showByteCount(EditField::Biography);
 }
 
-void TreasureEditors::load(const TreasureRecord &record) {
-    const CodeTables &tables = m_document.tables();
-    // Before the editors change: their byte counts read these.
-    m_storedName = text::StoredText::Read(tables, m_document.edition(), record.Name());
-    m_storedBiography = text::StoredText::Read(tables, m_document.edition(), record.Biography());
-    m_nameEdit->setText(QString::fromStdString(m_storedName.utf8()));
-    m_biographyEdit->setPlainText(QString::fromStdString(m_storedBiography.utf8()));
-    // Read back rather than kept as set: the editors may normalise line breaks.
-    m_loadedName = m_nameEdit->text();
-    m_loadedBiography = m_biographyEdit->toPlainText();
-    m_loaded = true;
-
-    m_categoryGroup->selectValue(record.Category());
-    m_originGroup->selectValue(record.Origin());
-    m_gradeGroup->selectValue(record.Grade());
-    m_tacticGroup->selectValue(record.Tactic());
-    const std::int32_t enabled = record.Enabled();
-    m_enabledSelector->setCurrentIndex(enabled == 0 || enabled == 1 ? enabled : -1);
+void TreasureEditors::showGroup(OptionGroup *group, std::optional<std::int32_t> value) {
+    if (value)
+        group->selectValue(*value);
+    else
+        group->selectNone();
 }
 
-bool TreasureEditors::nameChanged() const {
-    return !m_loaded || m_nameEdit->text() != m_loadedName;
+void TreasureEditors::show(DraftFields fields) {
+    const TreasureDraft &draft = m_session.draft();
+    const auto has = [&fields](EditField field) { return fields.test(std::size_t(field)); };
+    m_showing = true;
+    if (has(EditField::Name) && m_nameEdit->text() != draft.name)
+        m_nameEdit->setText(draft.name);
+    if (has(EditField::Biography) && m_biographyEdit->toPlainText() != draft.biography)
+        m_biographyEdit->setPlainText(draft.biography);
+    if (has(EditField::Category))
+        showGroup(m_categoryGroup, draft.category);
+    if (has(EditField::Origin))
+        showGroup(m_originGroup, draft.origin);
+    if (has(EditField::Grade))
+        showGroup(m_gradeGroup, draft.grade);
+    if (has(EditField::Tactic))
+        showGroup(m_tacticGroup, draft.tactic);
+    if (has(EditField::Enabled))
+        m_enabledSelector->setCurrentIndex(draft.enabled ? *draft.enabled : -1);
+    m_showing = false;
+    // Read back rather than taken as set: the editors may keep a text otherwise (a
+    // line break as the widget stores it).
+    if (has(EditField::Name) && m_nameEdit->text() != draft.name)
+        m_session.takeShownText(EditField::Name, m_nameEdit->text());
+    if (has(EditField::Biography) && m_biographyEdit->toPlainText() != draft.biography)
+        m_session.takeShownText(EditField::Biography, m_biographyEdit->toPlainText());
+    // The same text may stand for other bytes now (another treasure's).
+    if (has(EditField::Name))
+        showByteCount(EditField::Name);
+    if (has(EditField::Biography))
+        showByteCount(EditField::Biography);
 }
 
-bool TreasureEditors::biographyChanged() const {
-    return !m_loaded || m_biographyEdit->toPlainText() != m_loadedBiography;
-}
-
-TreasureEdit TreasureEditors::edit(int picture, bool keepUnchangedTexts) const {
-    TreasureEdit edit;
-    if (!keepUnchangedTexts || nameChanged())
-        edit.name = editedText(EditField::Name).text;
-    if (!keepUnchangedTexts || biographyChanged())
-        edit.biography = editedText(EditField::Biography).text;
-    edit.category = m_categoryGroup->selectedValue();
-    edit.origin = m_originGroup->selectedValue();
-    edit.grade = m_gradeGroup->selectedValue();
-    edit.tactic = m_tacticGroup->selectedValue();
-    if (m_enabledSelector->currentIndex() >= 0)
-        edit.enabled = m_enabledSelector->currentIndex();
-    edit.picture = picture;
-    return edit;
-}
-
-text::StoredTextEdit TreasureEditors::editedText(EditField field) const {
-    const bool isName = field == EditField::Name;
-    const QByteArray utf8 = (isName ? m_nameEdit->text() : m_biographyEdit->toPlainText()).toUtf8();
-    return text::EditStoredText(m_document.tables(), m_document.edition(),
-                                isName ? m_storedName : m_storedBiography,
-                                std::string_view(utf8.constData(), std::size_t(utf8.size())));
-}
-
-std::vector<text::TypedConversion> TreasureEditors::typedConversions(EditField field) const {
-    return editedText(field).conversions;
-}
-
-QStringList TreasureEditors::unencodable(EditField field) const {
-    QStringList characters;
-    for (const std::string &character : editedText(field).unencodable)
-        characters.append(QString::fromStdString(character));
-    return characters;
-}
-
-QString TreasureEditors::nameText() const {
-    return m_nameEdit->text();
-}
-
-void TreasureEditors::selectAllAndFocusName() {
+void TreasureEditors::focusField(EditField field) {
+    if (field == EditField::Biography) {
+        m_biographyEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!m_nameEdit->text().isEmpty())
         m_nameEdit->selectAll();
     m_nameEdit->setFocus(Qt::OtherFocusReason);
-}
-
-void TreasureEditors::resetEnabledSelector() {
-    m_enabledSelector->setCurrentIndex(0);
 }
 
 TreasureEditors::TabStops TreasureEditors::tabStops() const {
@@ -262,10 +257,11 @@ void TreasureEditors::showByteCount(EditField field) {
     const bool isName = field == EditField::Name;
     QLabel *label = isName ? m_nameBytes : m_biographyBytes;
     const std::size_t width = isName ? TreasureRecord::NameSize : TreasureRecord::BiographySize;
-    const CodeTables &tables = m_document.tables();
-    const text::StoredTextEdit edited = editedText(field);
+    const TreasureDocument &document = m_session.document();
+    const CodeTables &tables = document.tables();
+    const text::StoredTextEdit edited = m_session.editedText(field);
     const std::size_t used =
-        treasure::TrimBlanks(ToStored(tables, m_document.edition(), edited.text)).size();
+        treasure::TrimBlanks(ToStored(tables, document.edition(), edited.text)).size();
     label->setText(QStringLiteral("%1/%2").arg(used).arg(width));
     const bool over = used > width;
     QPalette palette = label->palette();
@@ -275,7 +271,7 @@ void TreasureEditors::showByteCount(EditField field) {
     label->setAutoFillBackground(over); // red only while the text will be cut
     // What the game will show: typed words in the edition's forms, the cut made.
     const QString stored = QString::fromStdString(
-        text::StoredPreview(tables, m_document.edition(), edited.text, width).utf8());
+        text::StoredPreview(tables, document.edition(), edited.text, width).utf8());
     QString tip =
         QCoreApplication::translate("treasure::ui::TreasureEditors", "保存为:「%1」").arg(stored);
     if (over)

@@ -1,8 +1,8 @@
 #include "ui/treasure_list_model.h"
 
 #include "data/value_tables.h"
+#include "document/treasure_document.h"
 #include "ui/gbk_qt.h"
-#include "ui/treasure_document.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -36,7 +36,11 @@ std::array<QString, TreasureListModel::ColumnCount> HeaderCaptions() {
 } // namespace
 
 TreasureListModel::TreasureListModel(const TreasureDocument &document, QObject *parent)
-    : QAbstractTableModel(parent), m_document(document) {}
+    : QAbstractTableModel(parent), m_document(document) {
+    connect(&document, &TreasureDocument::recordChanged, this, &TreasureListModel::refreshRecord);
+    connect(&document, &TreasureDocument::reloaded, this, &TreasureListModel::reload);
+    reload();
+}
 
 int TreasureListModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());

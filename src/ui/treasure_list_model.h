@@ -5,13 +5,16 @@
 #include <array>
 #include <vector>
 
+namespace treasure {
+class TreasureDocument;
+}
+
 namespace treasure::ui {
 
-class TreasureDocument;
-
 // The treasure list over the document's table: one row per listed record, scattered
-// ones included, in record order. A row reaches its record through `recordIndex` or
-// the RecordIndexRole of any of its cells, never by arithmetic. The texts are
+// ones included, in record order. It follows the document by itself: a changed
+// record changes its row, a table read anew every row. A row reaches its record through
+// `recordIndex` or the RecordIndexRole of any of its cells, never by arithmetic. The texts are
 // converted once, when a row is built, not on every paint.
 class TreasureListModel : public QAbstractTableModel {
     Q_OBJECT

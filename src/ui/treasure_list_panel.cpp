@@ -1,6 +1,6 @@
 #include "ui/treasure_list_panel.h"
 
-#include "ui/treasure_document.h"
+#include "document/treasure_document.h"
 #include "ui/treasure_filter_model.h"
 #include "ui/treasure_list_model.h"
 #include "ui/treasure_list_view.h"
@@ -29,11 +29,28 @@ void TreasureListPanel::buildList(QWidget *client) {
     m_model = new TreasureListModel(m_document, this);
     m_filter = new TreasureFilterModel(m_document.edition(), this);
     m_filter->setSourceModel(m_model);
+    // The model follows the document by itself; while the rows the view shows move,
+    // the view moves its selection with them (a removed current row selects the next
+    // one), which is no choice of the user's: marked before the view hears of it.
+    const auto moving = [this] { m_movingSelection = true; };
+    connect(m_filter, &QAbstractItemModel::modelAboutToBeReset, this, moving);
+    connect(m_filter, &QAbstractItemModel::rowsAboutToBeInserted, this, moving);
+    connect(m_filter, &QAbstractItemModel::rowsAboutToBeRemoved, this, moving);
     m_view = new TreasureListView(client);
     m_view->setObjectName(QStringLiteral("treasureList"));
     m_view->setGeometry(480, 24, 393, 169);
     m_view->setFont(SongFont(9));
     m_view->setModel(m_filter);
+    // Once the view has taken the change in, the treasure in the editors is
+    // highlighted again (its row may be new).
+    const auto moved = [this] {
+        m_movingSelection = false;
+        if (!m_inHighlight)
+            highlightRecord(m_highlighted);
+    };
+    connect(m_filter, &QAbstractItemModel::modelReset, this, moved);
+    connect(m_filter, &QAbstractItemModel::rowsInserted, this, moved);
+    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, moved);
     // Tab leaves the list for the next control rather than walking its cells.
     m_view->setTabKeyNavigation(false);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -115,21 +132,9 @@ void TreasureListPanel::showFilterNote() {
     m_filterNote->setVisible(hidden);
 }
 
-void TreasureListPanel::reload() {
-    m_movingSelection = true;
-    m_model->reload();
-    m_movingSelection = false;
-    m_highlighted = -1;
-}
-
-void TreasureListPanel::refreshRecord(int index) {
-    m_movingSelection = true;
-    m_model->refreshRecord(index);
-    m_movingSelection = false;
-}
-
 void TreasureListPanel::highlightRecord(int recordIndex) {
     m_highlighted = recordIndex;
+    m_inHighlight = true;
     const int row = m_model->rowOfRecord(recordIndex);
     const QModelIndex shown =
         row >= 0 ? m_filter->mapFromSource(m_model->index(row, TreasureListModel::Number))
@@ -142,6 +147,7 @@ void TreasureListPanel::highlightRecord(int recordIndex) {
         m_view->selectionModel()->clear();
     }
     m_movingSelection = false;
+    m_inHighlight = false;
     showFilterNote();
 }
 

@@ -7,9 +7,12 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
+namespace treasure {
+class TreasureDocument;
+}
+
 namespace treasure::ui {
 
-class TreasureDocument;
 class TreasureFilterModel;
 class TreasureListModel;
 class TreasureListView;
@@ -26,11 +29,6 @@ public:
 
     QWidget *listView() const;
     QLineEdit *filterEdit() const { return m_filterEdit; }
-
-    // The whole table changed (a load): every row anew.
-    void reload();
-    // One record changed: its row follows.
-    void refreshRecord(int index);
 
     // Highlights the row of `recordIndex` and scrolls it into view, without asking
     // for it; none when the record is not listed or the filter hides it.
@@ -67,7 +65,8 @@ private:
     QLineEdit *m_filterEdit = nullptr;
     QLabel *m_filterNote = nullptr;
     int m_highlighted = -1;         // the record the window last highlighted
-    bool m_movingSelection = false; // the panel itself moves the current row
+    bool m_movingSelection = false; // the panel or the model moves the current row
+    bool m_inHighlight = false;
 };
 
 } // namespace treasure::ui

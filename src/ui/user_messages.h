@@ -1,41 +1,70 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace treasure::ui {
 
-// What the editor tells and asks the user. The window and the start sequence speak
-// only through this, so tests can answer without a modal box blocking them.
+// One question or message of the editor, as a value: what it is about (for whoever
+// answers it in place of a person, a test), how it looks, what it says and which
+// answers it offers.
+struct Question {
+    // What it is about; a message that only tells is Message.
+    enum class Topic {
+        Message,
+        PendingEdits,   // edits not yet applied stand in the way
+        RedoOverTyping, // redo would replace typed edits
+        TextCut,        // a text longer than its field
+        Remove,         // remove a treasure
+        Close,          // close with unsaved work
+        DiskChange,     // another program changed the file, with unsaved work here
+        Reload,         // another program changed the file, nothing unsaved here
+        DiskGone,       // another program removed or emptied the file
+        SaveConflict,   // a save found treasures changed on both sides
+        SuspiciousFile, // the file does not look like the edition's
+        HardLinks,      // the file has other names
+        Restore,        // a recovery copy of unsaved changes
+    };
+    enum class Icon { Information, Question, Warning, Critical };
+    // Each answer there is; a question offers some of them.
+    enum class Answer {
+        Ok,
+        Yes,
+        No,
+        Apply,
+        Add,
+        Discard,
+        Cancel,
+        Save,
+        Merge,
+        Reload,
+        KeepMine,
+        WriteBack,
+        Later,
+    };
+    struct Choice {
+        Answer answer;
+        QString caption; // says what the answer does, in the window's language
+    };
+
+    Topic topic = Topic::Message;
+    Icon icon = Icon::Information;
+    QString title;
+    QString text;
+    QString details; // shown on request: the system's and the core's own words
+    QList<Choice> choices;
+    Answer defaultAnswer = Answer::Ok; // Enter
+    Answer escapeAnswer = Answer::Ok;  // Esc, closing the box
+};
+
+// What the editor asks and tells the user. The window, its session's presenter and
+// the start speak only through this, so that tests answer without a modal box.
 class UserMessages {
 public:
-    enum class Icon { Critical, Warning, Information };
-    enum class SaveChoice { Save, Discard, Cancel };
-    enum class DiskChangeChoice { Merge, Reload, Overwrite, Cancel };
-    enum class EditChoice { Apply, Discard, Cancel };
-
     virtual ~UserMessages() = default;
 
-    // A modal message with an OK button and an empty title.
-    virtual void show(Icon icon, const QString &text) = 0;
-
-    // Asked when the window closes with changes that are not saved yet.
-    virtual SaveChoice askToSaveChanges(const QString &text) = 0;
-
-    // Asked before the editors are filled with another treasure (or an add, an undo)
-    // while they hold edits not yet applied to the treasure they show. Cancel, which
-    // keeps everything as it is, is the default answer.
-    // `treasure` names the treasure the edits would be applied to, for the answer.
-    virtual EditChoice askToApplyEdits(const QString &text, const QString &treasure) = 0;
-
-    // A yes-or-no question before something the user may not expect, such as a text
-    // cut to fit its field; true for yes.
-    virtual bool confirm(const QString &text) = 0;
-
-    // Asked when another program changed the edit-data file while the window holds
-    // changes of its own: read the file anew (dropping them), write over the other
-    // program's change, or leave both as they are; with `offerMerge` (no treasure was
-    // changed on both sides) also take the other program's changes beside our own.
-    virtual DiskChangeChoice askAboutDiskChange(const QString &text, bool offerMerge) = 0;
+    // Shows the question modally and returns the answer chosen.
+    virtual Question::Answer ask(const Question &question) = 0;
 
     // Asked between the short steps of a wait for another program's save of the file
     // (every few tens of milliseconds, `waitedMs` since the wait began): shows the
@@ -49,5 +78,9 @@ public:
     // The wait is over (the file is ours, the wait was stopped or ran out).
     virtual void waitEnded() {}
 };
+
+// A message with an OK button.
+void Tell(UserMessages &messages, Question::Icon icon, const QString &text,
+          const QString &details = {});
 
 } // namespace treasure::ui

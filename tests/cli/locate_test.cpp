@@ -87,7 +87,8 @@ TEST_P(Locate, OfSeveralPrefixesTakesNoneButTheOneNamed) {
     bottle.writeEditData(edition(), std::string(original.size(), '\0'));
     env.set("WINEPREFIX", builder->root().string());
 
-    EXPECT_EQ(locate("list"), 1);
+    // An exit code of its own: a script can tell "choose one" from "not there".
+    EXPECT_EQ(locate("list"), 5);
     EXPECT_TRUE(out.empty());
     for (const fs::path &prefix : {builder->root(), bottle.root()}) {
         EXPECT_NE(err.find("  " + prefix.string() + " ("), std::string::npos) << err;
@@ -138,7 +139,7 @@ TEST_P(Locate, OfSeveralPrefixesTakesTheOneChosenInTheEditor) {
     // A choice of a prefix that no longer holds the game counts for nothing.
     ASSERT_TRUE(
         RememberedPrefixes(RememberedPrefixes::DefaultFile()).set(edition(), folder / "gone").ok());
-    EXPECT_EQ(locate("list"), 1);
+    EXPECT_EQ(locate("list"), 5);
     EXPECT_NE(err.find("several Wine prefixes"), std::string::npos) << err;
 }
 

@@ -1,10 +1,10 @@
 #include "cli/commands.h"
 #include "cli/csv.h"
 #include "cli/treasure_export.h"
+#include "document/editing_session.h"
+#include "document/path_qt.h"
 #include "shown_editor.h"
-#include "ui/editor_session.h"
 #include "ui/main_window.h"
-#include "ui/path_qt.h"
 
 #include <QFile>
 #include <QTest>
@@ -140,7 +140,7 @@ CliResult RunImport(const TestPrefix &prefix, const std::string &csv, Locating l
     const QByteArray kept = qgetenv("WINEPREFIX");
     const bool hadPrefix = qEnvironmentVariableIsSet("WINEPREFIX");
     const bool named = locating == Locating::Prefix;
-    qputenv("WINEPREFIX", QFile::encodeName(ui::PathToQString((named ? decoy : prefix).root())));
+    qputenv("WINEPREFIX", QFile::encodeName(PathToQString((named ? decoy : prefix).root())));
     std::vector<std::string> words = {"import", "--edition",
                                       prefix.edition() == Edition::Japanese ? "ja" : "zh"};
     if (locating == Locating::Named)
@@ -205,13 +205,12 @@ void SameAnswerTest::bothFrontEndsAgree_data() {
                                << (japanese ? QStringLiteral("name") : QString());
         row("over-long name") << modify << 0 << QVariant(QStringLiteral("村正村正村正村正"))
                               << leave << -1
-                              << QStringLiteral(
-                                     "名：超出部分保存时会被截掉,将保存为:\n「村正村正村正村」")
+                              << QStringLiteral("名：超出部分会被截掉,将存为:\n「村正村正村正村」")
                               << QStringLiteral("name");
         row("over-long biography")
             << modify << 0 << leave << QVariant(QString(77, QChar(0x5200))) << -1
-            << QStringLiteral("列传：超出部分保存时会被截掉,将保存为:\n「") +
-                   QString(76, QChar(0x5200)) + QStringLiteral("」")
+            << QStringLiteral("列传：超出部分会被截掉,将存为:\n「") + QString(76, QChar(0x5200)) +
+                   QStringLiteral("」")
             << QStringLiteral("biography");
         // 丂 is GBK but in neither Shift-JIS nor Big5.
         row("unstorable character")

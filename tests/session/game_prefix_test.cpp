@@ -26,22 +26,24 @@ TEST(GamePrefixSearchTest, OneSeveralOrNone) {
     wine.writeRegistry({{Edition::Japanese, "C:\\Game"}});
     found = SearchGamePrefix(Edition::Japanese, where);
     EXPECT_EQ(found.outcome, Outcome::One);
-    EXPECT_EQ(found.chosen, wine.root());
+    ASSERT_TRUE(found.chosen);
+    EXPECT_EQ(found.chosen->prefix, wine.root());
     EXPECT_EQ(SearchGamePrefix(Edition::Chinese, where).outcome, Outcome::None);
 
     const WinePrefixBuilder bottle = home.prefix(home.path(".local/share/bottles/bottles/b"));
     bottle.writeRegistry({{Edition::Japanese, "C:\\Game"}});
     found = SearchGamePrefix(Edition::Japanese, where);
     EXPECT_EQ(found.outcome, Outcome::Several);
-    EXPECT_TRUE(found.chosen.empty());
+    EXPECT_FALSE(found.chosen);
     EXPECT_EQ(found.holding.size(), 2u);
 
     // Remembered through a link, as a path may have been written.
     fs::create_directory_symlink(bottle.root(), root / "link");
     found = SearchGamePrefix(Edition::Japanese, where, root / "link");
     EXPECT_EQ(found.outcome, Outcome::Several);
-    EXPECT_EQ(found.chosen, bottle.root());
-    EXPECT_TRUE(SearchGamePrefix(Edition::Japanese, where, root / "gone").chosen.empty());
+    ASSERT_TRUE(found.chosen);
+    EXPECT_EQ(found.chosen->prefix, bottle.root());
+    EXPECT_FALSE(SearchGamePrefix(Edition::Japanese, where, root / "gone").chosen);
 
     std::error_code ec;
     fs::remove_all(root, ec);

@@ -5,9 +5,9 @@
 // edition's is named.
 #include "data/edit_data_file.h"
 #include "data/file_lock.h"
+#include "document/edit_data_watcher.h"
+#include "document/treasure_document.h"
 #include "shown_editor.h"
-#include "ui/edit_data_watcher.h"
-#include "ui/treasure_document.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -26,16 +26,16 @@ using namespace treasure;
 using namespace treasure::ui;
 using namespace treasure::uitest;
 
-Q_DECLARE_METATYPE(treasure::ui::UserMessages::DiskChangeChoice)
+Q_DECLARE_METATYPE(treasure::ui::Question::Answer)
 Q_DECLARE_METATYPE(treasure::Edition)
 
 namespace {
 
-using Choice = UserMessages::DiskChangeChoice;
-using Icon = UserMessages::Icon;
+using Choice = Question::Answer;
+using Icon = Question::Icon;
 
 // Long enough for the watch to have seen the file settle, with room for a slow machine.
-const int QuietMilliseconds = TreasureDocument::settleMilliseconds() * 5;
+const int QuietMilliseconds = EditDataWatcher::SettleMilliseconds * 5;
 constexpr int WaitMilliseconds = 10000;
 
 // What treasure-cli import does: its own load and save of the file, renamed into place.
@@ -96,8 +96,8 @@ void DiskChangesTest::anotherProgramsChangeIsOfferedForReading_data() {
     QTest::newRow("nothing unsaved, not read")
         << false << false << Choice::Cancel << 10 << 3 << false;
     QTest::newRow("unsaved work, read anew") << true << false << Choice::Reload << 3 << 3 << false;
-    QTest::newRow("unsaved work, overwrite")
-        << true << false << Choice::Overwrite << 10 << 10 << true;
+    // This side's changes saved, the other program's to another treasure kept with them.
+    QTest::newRow("unsaved work, overwrite") << true << false << Choice::KeepMine << 3 << 3 << true;
     QTest::newRow("unsaved work, cancel") << true << false << Choice::Cancel << 10 << 3 << true;
     // Both kept, nothing written: the other program's grade comes into the window.
     QTest::newRow("unsaved work, merge") << true << false << Choice::Merge << 3 << 3 << true;
@@ -132,7 +132,7 @@ void DiskChangesTest::anotherProgramsChangeIsOfferedForReading() {
     QCOMPARE(editor.table().records[0].Grade(), gradeInWindow);
     QCOMPARE(editor.prefix.load().records[0].Grade(), gradeOnDisk);
     QCOMPARE(editor.table().records[1].Grade() == 6, keepsOwnWork);
-    QCOMPARE(editor.prefix.load().records[1].Grade() == 6, choiceAnswer == Choice::Overwrite);
+    QCOMPARE(editor.prefix.load().records[1].Grade() == 6, choiceAnswer == Choice::KeepMine);
     // Read anew, the list and the selected treasure's editors show the file.
     QCOMPARE(editor.cell(0, 4),
              gradeInWindow == 3 ? QStringLiteral("八等級") : QStringLiteral("一等級"));
@@ -187,7 +187,7 @@ void DiskChangesTest::aSaveMergesAnotherProgramsChangeToOtherTreasures() {
     QVERIFY(!editor.document->isModified());
 
     // Undo takes back the user's own change only.
-    editor.window->undo();
+    editor.window->session().undo();
     QCOMPARE(editor.table().records[1].Grade(), 9);
     QCOMPARE(editor.table().records[0].Grade(), 3);
     QVERIFY(editor.document->isModified());
@@ -198,7 +198,7 @@ void DiskChangesTest::aSaveOverAChangeOfTheSameTreasureAsks_data() {
     QTest::addColumn<int>("gradeOnDisk"); // record 1: 3 as the other program wrote it
     QTest::addColumn<bool>("savedOwnWork");
     QTest::newRow("cancel") << Choice::Cancel << 3 << false;
-    QTest::newRow("overwrite") << Choice::Overwrite << 6 << true;
+    QTest::newRow("keep this side's") << Choice::KeepMine << 6 << true;
     QTest::newRow("read anew") << Choice::Reload << 3 << false;
 }
 
@@ -219,13 +219,21 @@ void DiskChangesTest::aSaveOverAChangeOfTheSameTreasureAsks() {
     QCOMPARE(editor.messages.diskQuestions.size(), 1);
     QCOMPARE(editor.messages.mergeOffers, QList<bool>{false});
     const QString asked = editor.messages.diskQuestions[0];
-    QVERIFY2(asked.contains(QStringLiteral("都修改了:「%1」").arg(treasure)), qPrintable(asked));
+    // Both sides of the conflict, each as its side names the treasure.
+    QVERIFY2(asked.contains(QStringLiteral("第1号:这里是「%1」,其他程序是「%1」").arg(treasure)),
+             qPrintable(asked));
     QVERIFY2(!asked.contains(editor.cell(0, 2)), qPrintable(asked));
     QCOMPARE(editor.prefix.load().records[1].Grade(), gradeOnDisk);
-    QCOMPARE(editor.messages.shown.isEmpty() ? QString() : editor.messages.shown.last().text,
-             savedOwnWork ? QStringLiteral("保存完成!!") : QString());
+    // Keeping this side's version keeps it for the treasure in conflict only: the other
+    // program's change to another treasure is saved with it, and the window has it.
+    QCOMPARE(editor.prefix.load().records[0].Grade(), 4);
+    const QString said =
+        editor.messages.shown.isEmpty() ? QString() : editor.messages.shown.last().text;
+    QVERIFY2(savedOwnWork ? said.startsWith(QStringLiteral("保存完成!!")) : said.isEmpty(),
+             qPrintable(said));
     QCOMPARE(editor.document->isModified(), answer == Choice::Cancel);
     QCOMPARE(editor.table().records[1].Grade(), answer == Choice::Reload ? 3 : 6);
+    QCOMPARE(editor.table().records[0].Grade(), answer == Choice::Cancel ? 10 : 4);
 }
 
 // A merge without saving, and the user's history around it: a step whose treasure
@@ -237,7 +245,7 @@ void DiskChangesTest::theWatchersMergeKeepsUndoSound() {
     editor.clickRow(0);
     editor.checkOption("grade", 2);
     editor.click("modifyButton");
-    editor.window->undo(); // record 0 as read; its step waits for a redo
+    editor.window->session().undo(); // record 0 as read; its step waits for a redo
     QCOMPARE(editor.table().records[0].Grade(), 10);
 
     ChangeGradeElsewhere(editor.prefix, 0, 3);
@@ -252,21 +260,25 @@ void DiskChangesTest::theWatchersMergeKeepsUndoSound() {
     QVERIFY(editor.document->isModified());
 
     // Redo and undo of the step on record 0 leave the other program's grade.
-    editor.window->redo();
+    editor.window->session().redo();
     QCOMPARE(editor.table().records[0].Grade(), 3);
-    editor.window->undo();
+    editor.window->session().undo();
     QCOMPARE(editor.table().records[0].Grade(), 3);
     // Undoing the user's own step gives the file as it now is: nothing unsaved.
-    editor.window->undo();
+    editor.window->session().undo();
     QCOMPARE(editor.table().records[1].Grade(), 9);
     QVERIFY(!editor.document->isModified());
-    editor.window->redo();
+    editor.window->session().redo();
     QVERIFY(editor.document->isModified());
 
-    // The save after it writes both without a question, and no more merges.
+    // The save after it writes both without a question, and no more merges; the other
+    // program's version, which it replaces, is kept, and the message says where.
     editor.click("saveButton");
     QCOMPARE(editor.messages.diskQuestions.size(), 1);
-    QCOMPARE(editor.messages.shown.last().text, QStringLiteral("保存完成!!"));
+    const QString said = editor.messages.shown.last().text;
+    QVERIFY2(said.startsWith(QStringLiteral("保存完成!!\n其他程序的版本留作备份:\nC:\\users\\")) &&
+                 said.endsWith(QStringLiteral("\\KDATA000.12T.bak")),
+             qPrintable(said));
     const TreasureTable disk = editor.prefix.load();
     QCOMPARE(disk.records[0].Grade(), 3);
     QCOMPARE(disk.records[1].Grade(), 6);
@@ -293,13 +305,13 @@ void DiskChangesTest::aMergeOfTheSameChangeLeavesUndoToTheUser() {
     QCOMPARE(editor.table().records[0].Grade(), 3);
     QCOMPARE(editor.table().records[1].Grade(), 6);
 
-    editor.window->undo();
+    editor.window->session().undo();
     QCOMPARE(editor.table().records[1].Grade(), 9);
     QVERIFY(editor.document->isModified()); // the file holds 6
-    editor.window->redo();
+    editor.window->session().redo();
     QCOMPARE(editor.table().records[1].Grade(), 6);
     editor.click("saveButton");
-    QCOMPARE(editor.messages.shown.last().text, QStringLiteral("保存完成!!"));
+    QVERIFY(editor.messages.shown.last().text.startsWith(QStringLiteral("保存完成!!")));
     QVERIFY(!editor.document->isModified());
 }
 
@@ -327,11 +339,10 @@ void DiskChangesTest::theWatcherOffersNoMergeOverTheSameTreasure() {
     QCOMPARE(editor.messages.mergeOffers, QList<bool>{false});
     if (!typedOnly) {
         const QString asked = editor.messages.diskQuestions[0];
-        QVERIFY2(asked.contains(QStringLiteral("都修改了:「%1」").arg(treasure)),
-                 qPrintable(asked));
+        QVERIFY2(asked.contains(QStringLiteral("这里是「%1」").arg(treasure)), qPrintable(asked));
     }
     QCOMPARE(editor.table().records[1].Grade(), typedOnly ? 9 : 6);
-    QCOMPARE(editor.window->hasUnappliedEdits(), typedOnly);
+    QCOMPARE(editor.window->session().isPending(), typedOnly);
 }
 
 // Another program holds the file's lock: the save waits, showing it, and the user
@@ -366,7 +377,7 @@ void DiskChangesTest::aSaveWaitsForAnotherProgramsLock() {
     QCOMPARE(editor.messages.waitsEnded, 1);
     QCOMPARE(editor.prefix.fileBytes() == before, !saved);
     QCOMPARE(editor.document->isModified(), !saved);
-    const UserMessages::Icon icon = editor.messages.shown.last().icon;
+    const Question::Icon icon = editor.messages.shown.last().icon;
     const QString said = editor.messages.shown.last().text;
     if (saved) {
         QCOMPARE(said, QStringLiteral("保存完成!!"));
@@ -401,14 +412,14 @@ void DiskChangesTest::aSuspiciousFileIsNamedAtLoadAndAskedForBeforeItIsWritten()
 
     // Declined: nothing is written.
     messages.confirmAnswer = false;
-    QVERIFY(!window->saveTable());
+    QVERIFY(!window->session().save());
     QCOMPARE(messages.confirmations.size(), 1);
     QVERIFY(prefix.fileBytes() == before);
 
     // Agreed once, it is not asked again in this run.
     messages.confirmAnswer = true;
-    QVERIFY(window->saveTable());
-    QVERIFY(window->saveTable());
+    QVERIFY(window->session().save());
+    QVERIFY(window->session().save());
     QCOMPARE(messages.confirmations.size(), 2);
     QCOMPARE(messages.shown.last().text, QStringLiteral("保存完成!!"));
 }
@@ -441,7 +452,7 @@ void DiskChangesTest::aFileOfTheOtherEditionIsNamedByThatEdition() {
     const QString said = messages.shown[0].text;
     QVERIFY2(said.contains(QStringLiteral("%1的文件").arg(looksLike)), qPrintable(said));
     const std::vector<std::uint8_t> before = prefix.fileBytes();
-    QVERIFY(!started.window->saveTable());
+    QVERIFY(!started.window->session().save());
     QCOMPARE(messages.confirmations.size(), 1);
     QVERIFY(prefix.fileBytes() == before);
 }
@@ -469,7 +480,7 @@ void DiskChangesTest::readingAnewNamesTypedEditsItWouldDrop() {
     QTRY_COMPARE_WITH_TIMEOUT(editor.messages.diskQuestions.size(), 2, WaitMilliseconds);
     QCOMPARE(editor.table().records[0].Grade(), 4);
     QCOMPARE(NameEdit(*editor.window).text(), treasure);
-    QVERIFY(!editor.window->hasUnappliedEdits());
+    QVERIFY(!editor.window->session().isPending());
 }
 
 // The answer "overwrite" saves: the mark goes, and an undo after it is unsaved work
@@ -477,17 +488,19 @@ void DiskChangesTest::readingAnewNamesTypedEditsItWouldDrop() {
 void DiskChangesTest::overwriteIsASaveAndUndoAfterItIsUnsaved() {
     ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
     EditRecordOne(editor);
-    editor.messages.diskAnswer = Choice::Overwrite;
+    editor.messages.diskAnswer = Choice::KeepMine;
     ChangeGradeElsewhere(editor.prefix, 0, 3);
     QTRY_COMPARE_WITH_TIMEOUT(editor.messages.diskQuestions.size(), 1, WaitMilliseconds);
     QCOMPARE(editor.prefix.load().records[1].Grade(), 6);
+    QCOMPARE(editor.prefix.load().records[0].Grade(), 3);
+    QCOMPARE(editor.table().records[0].Grade(), 3);
     QVERIFY(!editor.document->isModified());
     QVERIFY(!editor.window->isWindowModified());
 
-    editor.window->undo();
+    editor.window->session().undo();
     QVERIFY(editor.document->isModified());
     QVERIFY(editor.window->isWindowModified());
-    editor.messages.answer = UserMessages::SaveChoice::Cancel;
+    editor.messages.answer = Question::Answer::Cancel;
     QVERIFY(!editor.window->close());
     QCOMPARE(editor.messages.questions, 1);
 }
@@ -548,14 +561,15 @@ public:
     std::function<void()> whileAsking; // once, at the first confirmation
     int questionsWhileAsking = -1;
 
-    bool confirm(const QString &text) override {
-        if (const std::function<void()> act = std::exchange(whileAsking, {})) {
-            const auto before = diskQuestions.size() + confirmations.size();
-            act();
-            QTest::qWait(QuietMilliseconds);
-            questionsWhileAsking = int(diskQuestions.size() + confirmations.size() - before);
-        }
-        return RecordingMessages::confirm(text);
+    Answer ask(const Question &question) override {
+        if (question.topic == Question::Topic::TextCut)
+            if (const std::function<void()> act = std::exchange(whileAsking, {})) {
+                const auto before = diskQuestions.size() + confirmations.size();
+                act();
+                QTest::qWait(QuietMilliseconds);
+                questionsWhileAsking = int(diskQuestions.size() + confirmations.size() - before);
+            }
+        return RecordingMessages::ask(question);
     }
 };
 
@@ -571,13 +585,13 @@ void DiskChangesTest::noQuestionOpensInsideAnother() {
     QVERIFY(started.window);
     MainWindow &window = *started.window;
     window.show();
-    window.selectRow(1);
+    SelectRow(window, 1);
     NameEdit(window).setText(QStringLiteral("天下無双名物大名物茶入天下一品")); // to be cut
     messages.confirmAnswer = true;
     messages.diskAnswer = Choice::Reload;
     messages.whileAsking = [&] { ChangeGradeElsewhere(prefix, 0, 3); };
 
-    QVERIFY(window.modifyTreasure());
+    QVERIFY(window.session().modify());
     QCOMPARE(messages.questionsWhileAsking, 0);
     // The modify is stored; the other program's change is asked about after it.
     QTRY_COMPARE_WITH_TIMEOUT(messages.diskQuestions.size(), 1, WaitMilliseconds);

@@ -1,7 +1,6 @@
 // The add and modify commands: what they store into the table, what they refuse, and
 // what the editors show about a text before it is stored.
 #include "shown_editor.h"
-#include "ui/editor_session.h"
 #include "ui/main_window.h"
 #include "ui/option_group.h"
 #include "ui/picture_box.h"
@@ -25,7 +24,7 @@ Q_DECLARE_METATYPE(treasure::Edition)
 
 namespace {
 
-using Icon = UserMessages::Icon;
+using Icon = Question::Icon;
 
 const QString Added = QStringLiteral("新宝物到位!!");
 const QString Saved = QStringLiteral("保存完成!!");
@@ -101,14 +100,14 @@ void EditCommandsTest::addThenSaveGivesExactBytes() {
     QCOMPARE(editor.currentRecord(), 3);
     QCOMPARE(editor.cell(3, 2), shown);
     // The editors show the new treasure as it was stored, blanks trimmed.
-    QCOMPARE(editor.window->selectedIndex(), 3);
-    QCOMPARE(editor.window->currentPicture(), 12);
+    QCOMPARE(editor.window->session().selectedIndex(), 3);
+    QCOMPARE(editor.window->session().draft().picture, 12);
     QCOMPARE(NameEdit(*editor.window).text(), shown);
     QCOMPARE(Group(*editor.window, "tactic").checkedId(), tacticButton);
 
     editor.click("saveButton");
     QCOMPARE(editor.messages.shown.size(), 2);
-    QCOMPARE(editor.messages.shown[1].icon, Icon::Warning);
+    QCOMPARE(editor.messages.shown[1].icon, Icon::Information);
     QCOMPARE(editor.messages.shown[1].text, Saved);
 
     const TreasureTable saved = editor.prefix.load();
@@ -164,7 +163,11 @@ void EditCommandsTest::addFillsRecord99ThenRefuses() {
 
     editor.click("addButton");
     QCOMPARE(editor.messages.shown.size(), 1);
-    QCOMPARE(editor.messages.shown[0].text, Added);
+    // Added from the editors as start-up leaves them, not enabled: the game skips it,
+    // and the message says so.
+    QVERIFY2(editor.messages.shown[0].text.startsWith(Added + QLatin1Char('\n')) &&
+                 editor.messages.shown[0].text.contains(QStringLiteral("没有启用")),
+             qPrintable(editor.messages.shown[0].text));
     QCOMPARE(editor.table().TreasureCount(), 100);
     QCOMPARE(ListModel(*editor.window).rowCount(), 100);
     QCOMPARE(editor.currentRecord(), 99);
@@ -206,7 +209,7 @@ void EditCommandsTest::removeMakesRoomAndUndoBringsTheTreasureBack() {
     QCOMPARE(ListModel(*editor.window).rowCount(), 99);
     QVERIFY(
         !IsRecordUsed(TablesFor(Edition::Japanese), Edition::Japanese, editor.table().records[5]));
-    QCOMPARE(editor.window->selectedIndex(), -1);
+    QCOMPARE(editor.window->session().selectedIndex(), -1);
     QVERIFY(editor.document->isModified());
 
     // The slot is free for the next add; undoing both gives back every byte.
@@ -214,13 +217,13 @@ void EditCommandsTest::removeMakesRoomAndUndoBringsTheTreasureBack() {
     editor.click("addButton");
     QCOMPARE(editor.messages.shown.last().text, Added);
     QCOMPARE(editor.currentRecord(), 5);
-    editor.window->undo();
-    editor.window->undo();
+    editor.window->session().undo();
+    editor.window->session().undo();
     QVERIFY(editor.table().records == before.records);
     QVERIFY(editor.table().listed == before.listed);
-    QCOMPARE(editor.window->selectedIndex(), 5);
+    QCOMPARE(editor.window->session().selectedIndex(), 5);
     QVERIFY(!editor.document->isModified());
-    editor.window->redo();
+    editor.window->session().redo();
     QCOMPARE(editor.table().TreasureCount(), 99);
 
     // Nothing shown, nothing to remove: the command is off.
@@ -249,7 +252,7 @@ void EditCommandsTest::modifyPadsWithBlanks() {
     QCOMPARE(editor.messages.shown.size(), 0);
     QCOMPARE(editor.cell(0, 4), QStringLiteral("五等級"));
     QCOMPARE(editor.currentRecord(), 0);
-    QCOMPARE(editor.window->selectedIndex(), 0);
+    QCOMPARE(editor.window->session().selectedIndex(), 0);
     editor.click("saveButton");
     const TreasureTable saved = editor.prefix.load();
     QCOMPARE(QByteArray::fromStdString(RecordName(saved, 0)),
@@ -329,7 +332,7 @@ void EditCommandsTest::modifyAfterAddWritesTheAddedRecord() {
     QCOMPARE(editor.messages.editQuestions.size(), 0);
     QVERIFY(editor.table().records[1] == before);
     QCOMPARE(editor.currentRecord(), 3);
-    QCOMPARE(editor.window->selectedIndex(), 3);
+    QCOMPARE(editor.window->session().selectedIndex(), 3);
 
     editor.checkOption("grade", 2);
     editor.click("modifyButton");
@@ -419,9 +422,9 @@ void EditCommandsTest::byteCountsShowTheFieldSize() {
     QCOMPARE(editor.messages.confirmations.size(), over ? 1 : 0);
     if (over) {
         QCOMPARE(editor.messages.confirmations[0],
-                 QStringLiteral("名：超出部分保存时会被截掉,将保存为:\n「") +
+                 QStringLiteral("名：超出部分会被截掉,将存为:\n「") +
                      name.chopped(name.size() - (edition == Edition::Japanese ? 7 : 15)) +
-                     QStringLiteral("」\n要保存吗?"));
+                     QStringLiteral("」\n要截短后增加吗?"));
         QCOMPARE(editor.table().TreasureCount(), 0);
         QCOMPARE(editor.messages.shown.size(), 0);
         editor.messages.confirmAnswer = true;

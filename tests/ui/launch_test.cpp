@@ -1,3 +1,4 @@
+#include "document/treasure_document.h"
 #include "recording_messages.h"
 #include "session/remembered_prefixes.h"
 #include "shown_editor.h"
@@ -8,7 +9,6 @@
 #include "ui/editor_windows.h"
 #include "ui/main_window.h"
 #include "ui/prefix_dialog.h"
-#include "ui/treasure_document.h"
 #include "ui/treasure_list_model.h"
 
 #include <QAbstractItemView>
@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,8 +73,18 @@ public:
     Launch launchWith(const EditorArguments &arguments) {
         if (!arguments.error.isEmpty())
             qFatal("%s", qPrintable(arguments.error));
-        return LaunchEditor(arguments, messages, settings, {TablesFolder()}, questions());
+        return LaunchEditor(arguments, messages, places(), questions());
     }
+
+    // The machine's own places, as the program takes them from its settings' folder.
+    LaunchPlaces places() const {
+        LaunchPlaces where;
+        where.tableFolders = {TablesFolder()};
+        where.prefixChoices = prefixChoices();
+        where.recoveryFolder = folder(QStringLiteral("recovery"));
+        return where;
+    }
+    fs::path prefixChoices() const { return folder(QStringLiteral("config/prefixes.conf")); }
 
     LaunchQuestions questions() {
         LaunchQuestions asked;
@@ -83,8 +92,10 @@ public:
             ++editionQuestions;
             return editionAnswer;
         };
-        asked.prefix = [this](const std::vector<FoundPrefix> &prefixes) {
+        asked.prefix = [this](const std::vector<FoundPrefix> &prefixes,
+                              std::optional<std::size_t> current) {
             offered.push_back(prefixes);
+            offeredCurrent.push_back(current);
             return prefixAnswer;
         };
         return asked;
@@ -99,11 +110,11 @@ private:
 
 public:
     FakeHome home;
-    QSettings settings{m_dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
     RecordingMessages messages;
     int editionQuestions = 0;
     std::optional<Edition> editionAnswer;
     std::vector<std::vector<FoundPrefix>> offered;
+    std::vector<std::optional<std::size_t>> offeredCurrent; // the one open, for each offer
     std::optional<std::size_t> prefixAnswer;
 };
 
@@ -220,7 +231,7 @@ void LaunchTest::opensACopyOutsideTheGame() {
 
     QVERIFY(launch.window);
     QCOMPARE(machine.editionQuestions, givesEdition ? 0 : 1);
-    const EditorSession &session = launch.document->session();
+    const GameSession &session = launch.document->game();
     QCOMPARE(session.edition, edition);
     QCOMPARE(session.paths.editDataFile, copy);
     QCOMPARE(session.table.TreasureCount(), 4);
@@ -240,7 +251,7 @@ void LaunchTest::opensACopyOutsideTheGame() {
     }
     // Saving goes to the copy, never to the game's file.
     const std::string gameBytes = ReadFile(game.editDataFile());
-    QVERIFY(launch.document->save());
+    QVERIFY(launch.session->save());
     QCOMPARE(ReadFile(game.editDataFile()), gameBytes);
     QVERIFY(fs::exists(fs::path(copy) += ".bak"));
 }
@@ -248,7 +259,7 @@ void LaunchTest::opensACopyOutsideTheGame() {
 void LaunchTest::refusesAFileThatIsNotThere_data() {
     QTest::addColumn<bool>("folder"); // a folder stands at the name
     QTest::addColumn<QString>("says");
-    QTest::newRow("nothing there") << false << QStringLiteral("不存在。\n请检查路径");
+    QTest::newRow("nothing there") << false << QStringLiteral("不存在。请检查路径");
     QTest::newRow("a folder") << true << QStringLiteral("不是文件(是文件夹、管道或设备)");
 }
 
@@ -288,7 +299,7 @@ void LaunchTest::opensPathsThatAreNotUtf8() {
     QVERIFY2(launch.window, machine.messages.shown.empty()
                                 ? "no window"
                                 : qPrintable(machine.messages.shown.back().text));
-    QCOMPARE(launch.document->session().paths.editDataFile, copy);
+    QCOMPARE(launch.document->game().paths.editDataFile, copy);
     QCOMPARE(launch.document->table().TreasureCount(), 3);
 
     // A prefix, given apart and as --prefix=DIR.
@@ -303,8 +314,8 @@ void LaunchTest::opensPathsThatAreNotUtf8() {
                                     ? "no window"
                                     : qPrintable(machine.messages.shown.back().text));
         QCOMPARE(launch.document->table().TreasureCount(), 3);
-        QVERIFY(launch.document->session().paths.editDataFile.native().find("pre\xe9"
-                                                                            "fix") !=
+        QVERIFY(launch.document->game().paths.editDataFile.native().find("pre\xe9"
+                                                                         "fix") !=
                 std::string::npos);
     }
 #endif
@@ -338,7 +349,7 @@ void LaunchTest::findsBothEditionsOnASteamDeck() {
     QVERIFY(launch.window);
     QCOMPARE(machine.messages.shown.size(), 0);
     QVERIFY(machine.offered.empty());
-    const EditorSession &session = launch.document->session();
+    const GameSession &session = launch.document->game();
     QCOMPARE(session.table.TreasureCount(), edition == Edition::Japanese ? 3 : 7);
     QCOMPARE(session.archive.PictureCount(), 40);
     QVERIFY(session.paths.editDataFile.string().find("compatdata") != std::string::npos);
@@ -359,12 +370,11 @@ void LaunchTest::choosesAnotherPrefixFromTheWindow() {
     const std::vector<std::uint8_t> firstFile = first.fileBytes();
 
     EditorWindows windows(ParseEditorArguments({QStringLiteral("treasure-editor")}),
-                          machine.messages, machine.settings, {TablesFolder()},
-                          machine.questions());
+                          machine.messages, machine.places(), machine.questions());
     qRegisterMetaType<MainWindow *>();
     QSignalSpy changes(&windows, &EditorWindows::windowChanged);
     QVERIFY(windows.open());
-    QCOMPARE(windows.document()->table().TreasureCount(), 2);
+    QCOMPARE(windows.session()->document().table().TreasureCount(), 2);
     const auto askForAnother = [&] {
         windows.window()->findChild<QAction *>(QStringLiteral("choosePrefixAction"))->trigger();
         QCoreApplication::processEvents(); // the request is queued
@@ -375,20 +385,22 @@ void LaunchTest::choosesAnotherPrefixFromTheWindow() {
     QTest::keyClick(before->findChild<QAbstractItemView *>(QStringLiteral("treasureList")),
                     Qt::Key_Down);
     QTest::keyClicks(before->findChild<QLineEdit *>(QStringLiteral("nameEdit")), "x");
-    machine.messages.answer = UserMessages::SaveChoice::Cancel;
+    machine.messages.answer = Question::Answer::Cancel;
     askForAnother();
     QCOMPARE(machine.messages.questions, 1);
     QCOMPARE(windows.window(), before);
     QCOMPARE(machine.offered.size(), 1u);
 
     // Not saved: the other prefix's game in a new window.
-    machine.messages.answer = UserMessages::SaveChoice::Discard;
+    machine.messages.answer = Question::Answer::Discard;
     machine.prefixAnswer = 1;
     askForAnother();
     QCOMPARE(machine.offered.size(), 2u);
+    // Asked again, the list starts at the prefix open now.
+    QCOMPARE(machine.offeredCurrent.back(), std::optional<std::size_t>(0));
     QVERIFY(windows.window());
     QVERIFY(windows.window()->isVisible());
-    QCOMPARE(windows.document()->table().TreasureCount(), 5);
+    QCOMPARE(windows.session()->document().table().TreasureCount(), 5);
     QVERIFY(first.fileBytes() == firstFile); // nothing written
     QCOMPARE(changes.count(), 3);            // the first window, none, the new one
     QCOMPARE(changes.last().at(0).value<MainWindow *>(), windows.window());
@@ -398,7 +410,7 @@ void LaunchTest::choosesAnotherPrefixFromTheWindow() {
     askForAnother();
     QCOMPARE(machine.offered.size(), 3u);
     QVERIFY(windows.window());
-    QCOMPARE(windows.document()->table().TreasureCount(), 5);
+    QCOMPARE(windows.session()->document().table().TreasureCount(), 5);
     QCOMPARE(machine.editionQuestions, 1);
 }
 
@@ -423,9 +435,8 @@ void LaunchTest::asksWhichOfSeveralPrefixesAndRemembers() {
     launch = machine.launch({"--edition", "ja"});
     QVERIFY(launch.window);
     QCOMPARE(launch.document->table().TreasureCount(), 5);
-    // Kept where the command-line tool reads it too, beside the editor's settings.
-    const RememberedPrefixes shared(Local(QFileInfo(machine.settings.fileName()).absolutePath()) /
-                                    "prefixes.conf");
+    // Kept where the command-line tool reads it too.
+    const RememberedPrefixes shared(machine.prefixChoices());
     QCOMPARE(shared.get(Edition::Japanese), std::optional(machine.home.path(".wine")));
 
     // The window says which prefix is open, and the file as the game names it, never
@@ -504,7 +515,7 @@ void LaunchTest::prefixDialogListsPathsAndEditions() {
          "Sengoku Strategy 12"},
         {"/home/deck/.wine", {Edition::Japanese}, "", ""},
     };
-    PrefixDialog dialog(prefixes);
+    PrefixDialog dialog(prefixes, std::nullopt);
     QTreeWidget *list = dialog.prefixList();
     QCOMPARE(list->objectName(), QStringLiteral("prefixList"));
     QCOMPARE(list->topLevelItemCount(), 2);
@@ -532,6 +543,9 @@ void LaunchTest::prefixDialogListsPathsAndEditions() {
     dialog.buttons()->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
+    // Asked again, the prefix open now is the one chosen to begin with.
+    QCOMPARE(PrefixDialog(prefixes, 1).chosen(), std::optional<std::size_t>(1));
+
     list->setCurrentItem(nullptr);
     QVERIFY(!dialog.chosen());
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
@@ -541,8 +555,8 @@ void LaunchTest::prefixDialogListsPathsAndEditions() {
 // launches with the choice asked anew (--choose-prefix above).
 void LaunchTest::anotherPrefixIsAShortcutAway() {
     ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
-    QSignalSpy asked(editor.window.get(), &MainWindow::choosePrefixRequested);
-    QTest::keySequence(editor.window.get(), QKeySequence(MainWindow::ChoosePrefixKey));
+    QSignalSpy asked(editor.window, &MainWindow::choosePrefixRequested);
+    QTest::keySequence(editor.window, QKeySequence(MainWindow::ChoosePrefixKey));
     QCOMPARE(asked.size(), 1);
 }
 

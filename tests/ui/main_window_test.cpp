@@ -1,13 +1,11 @@
+#include "document/treasure_document.h"
 #include "shown_editor.h"
 #include "ui/edition_dialog.h"
-#include "ui/editor_session.h"
 #include "ui/focus_mark.h"
 #include "ui/main_window.h"
 #include "ui/option_group.h"
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
-#include "ui/start_sequence.h"
-#include "ui/treasure_document.h"
 #include "ui/treasure_list_model.h"
 
 #include <QApplication>
@@ -19,9 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #ifdef TREASURE_HAVE_DEMO
 #include "demo_prefix.h"
@@ -64,7 +62,9 @@ void MainWindowTest::windowHasItsDesign() {
     QVERIFY2(title.startsWith(
                  QStringLiteral("ZelvatraFOR 日文 中文版 12.15   By Morrindel! - 日文版 C:\\")),
              qPrintable(title));
-    QVERIFY2(title.endsWith(QStringLiteral("\\KDATA000.12T[*]")), qPrintable(title));
+    // And the Wine prefix it is in.
+    QVERIFY2(title.contains(QStringLiteral("\\KDATA000.12T - Wine ")), qPrintable(title));
+    QVERIFY2(title.endsWith(QStringLiteral("[*]")), qPrintable(title));
     QVERIFY(!window.isWindowModified());
     // On a screen with room (the tests' screen is 1920x1080) the client area is the
     // window's, whole.
@@ -163,11 +163,11 @@ void MainWindowTest::downFromTheTopLoadsTheFirstRow() {
     Part<QWidget>(*editor.window, "helpButton").setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(list.hasFocus());
-    QCOMPARE(editor.window->selectedIndex(), -1);
+    QCOMPARE(editor.session->selectedIndex(), -1);
     QTest::keyClick(&list, Qt::Key_Down);
-    QCOMPARE(editor.window->selectedIndex(), 0);
+    QCOMPARE(editor.session->selectedIndex(), 0);
     QTest::keyClick(&list, Qt::Key_Down);
-    QCOMPARE(editor.window->selectedIndex(), 1);
+    QCOMPARE(editor.session->selectedIndex(), 1);
 }
 
 // An add, its undo and its redo show the treasure they changed in the list's view.
@@ -185,7 +185,7 @@ void MainWindowTest::changedRowIsScrolledIntoView() {
     editor.clickRow(0);
     editor.typeName(QStringLiteral("新寶物"));
     editor.click("addButton");
-    QCOMPARE(window.selectedIndex(), 60);
+    QCOMPARE(window.session().selectedIndex(), 60);
     QVERIFY(inView(60));
 
     editor.clickRow(0);
@@ -193,11 +193,11 @@ void MainWindowTest::changedRowIsScrolledIntoView() {
     editor.typeName(QStringLiteral("改名"));
     editor.click("modifyButton");
     list.scrollToBottom();
-    window.undo();
-    QCOMPARE(window.selectedIndex(), 0);
+    window.session().undo();
+    QCOMPARE(window.session().selectedIndex(), 0);
     QVERIFY(inView(0));
     list.scrollToBottom();
-    window.redo();
+    window.session().redo();
     QVERIFY(inView(0));
 }
 
@@ -242,8 +242,8 @@ void MainWindowTest::rowClickFillsEveryEditor() {
     MainWindow &window = *editor.window;
 
     editor.clickRow(3); // record 5
-    QCOMPARE(window.selectedIndex(), 5);
-    QCOMPARE(window.currentPicture(), 38);
+    QCOMPARE(window.session().selectedIndex(), 5);
+    QCOMPARE(editor.session->draft().picture, 38);
     QCOMPARE(NameEdit(window).text(), QStringLiteral("火牛角"));
     QCOMPARE(BiographyEdit(window).toPlainText(), QStringLiteral("戰場之寶"));
     QCOMPARE(Group(window, "category").checkedId(), 35);
@@ -258,13 +258,13 @@ void MainWindowTest::rowClickFillsEveryEditor() {
     QVERIFY(window.findChild<QPushButton *>("modifyButton")->isEnabled());
 
     editor.clickRow(0);
-    QCOMPARE(window.selectedIndex(), 0);
+    QCOMPARE(window.session().selectedIndex(), 0);
     QCOMPARE(NameEdit(window).text(), SampleTreasures(edition)[0].name);
     QCOMPARE(Group(window, "category").checkedId(), 0);
     QCOMPARE(Group(window, "grade").checkedId(), 0);
     QCOMPARE(Group(window, "tactic").checkedId(), 34);
     QCOMPARE(EnabledSelector(window).currentText(), QStringLiteral("启用"));
-    QCOMPARE(window.currentPicture(), 3);
+    QCOMPARE(editor.session->draft().picture, 3);
 }
 
 void MainWindowTest::valuesWithoutOptionLeaveGroupsEmpty() {
@@ -280,13 +280,13 @@ void MainWindowTest::valuesWithoutOptionLeaveGroupsEmpty() {
     QCOMPARE(Group(window, "tactic").checkedId(), -1);
     QCOMPARE(EnabledSelector(window).currentIndex(), -1);
     // The picture number is kept, but there is no such picture to show.
-    QCOMPARE(window.currentPicture(), 500);
+    QCOMPARE(editor.session->draft().picture, 500);
     QCOMPARE(PictureView(window).image(), shown);
-    QCOMPARE(window.selectedIndex(), 2);
+    QCOMPARE(window.session().selectedIndex(), 2);
 
     // A group the user sets is stored; the others keep the record's values.
     Group(window, "origin").button(1)->setChecked(true);
-    window.modifyTreasure();
+    window.session().modify();
     const TreasureRecord &record = editor.document->table().records[2];
     QCOMPARE(record.Origin(), 1);
     QCOMPARE(record.Category(), 40);
@@ -337,7 +337,7 @@ void MainWindowTest::chooserClickAndDoubleClick() {
     // A click looks: the picture shows enlarged in the chooser, nothing is chosen.
     const QImage before = PictureView(window).image();
     QTest::mouseClick(&Thumbnail(chooser, 5), Qt::LeftButton);
-    QCOMPARE(window.currentPicture(), 0);
+    QCOMPARE(editor.session->draft().picture, 0);
     QCOMPARE(PictureView(window).image(), before);
     QVERIFY(chooser.isVisible());
     QCOMPARE(chooser.lookedPicture(), 5);
@@ -354,7 +354,7 @@ void MainWindowTest::chooserClickAndDoubleClick() {
     // Esc leaves the treasure's picture as it was.
     QTest::keyClick(&chooser, Qt::Key_Escape);
     QVERIFY(!chooser.isVisible());
-    QCOMPARE(window.currentPicture(), 0);
+    QCOMPARE(editor.session->draft().picture, 0);
     QCOMPARE(PictureView(window).image(), before);
 
     // The keys start from the current picture and move in the grid; Enter chooses.
@@ -373,22 +373,22 @@ void MainWindowTest::chooserClickAndDoubleClick() {
     QTest::keyClick(&chooser, Qt::Key_Down);
     QTest::keyClick(&chooser, Qt::Key_Right);
     QCOMPARE(enlarged.image().pixel(5, 5), FixtureColour(9));
-    QCOMPARE(window.currentPicture(), 0);
+    QCOMPARE(editor.session->draft().picture, 0);
     QTest::keyClick(&chooser, Qt::Key_Return);
     QVERIFY(!chooser.isVisible());
-    QCOMPARE(window.currentPicture(), 9);
+    QCOMPARE(editor.session->draft().picture, 9);
     QCOMPARE(PictureView(window).image().pixel(5, 5), FixtureColour(9));
 
     // A double-click chooses and closes.
     chooser.open();
     QCOMPARE(chooser.lookedPicture(), 9);
     QTest::mouseDClick(&Thumbnail(chooser, 7), Qt::LeftButton);
-    QCOMPARE(window.currentPicture(), 7);
+    QCOMPARE(editor.session->draft().picture, 7);
     QCOMPARE(PictureView(window).image().pixel(5, 5), FixtureColour(7));
     QVERIFY(!chooser.isVisible());
     // Selecting a treasure replaces the choice with its own picture.
     editor.clickRow(1);
-    QCOMPARE(window.currentPicture(), 4);
+    QCOMPARE(editor.session->draft().picture, 4);
 }
 
 void MainWindowTest::chooserHides() {
@@ -401,7 +401,7 @@ void MainWindowTest::chooserHides() {
     QCOMPARE(Part<QPushButton>(chooser, "hideButton").text(), QStringLiteral("隐"));
     QTest::mouseClick(&Part<QPushButton>(chooser, "hideButton"), Qt::LeftButton);
     QVERIFY(!chooser.isVisible());
-    QCOMPARE(editor.window->currentPicture(), 0);
+    QCOMPARE(editor.session->draft().picture, 0);
 }
 
 void MainWindowTest::thumbnailWithoutPictureCannotBeChosen() {
@@ -414,12 +414,12 @@ void MainWindowTest::thumbnailWithoutPictureCannotBeChosen() {
 
     QTest::mouseClick(&Thumbnail(chooser, 25), Qt::LeftButton);
     QTest::mouseDClick(&Thumbnail(chooser, 25), Qt::LeftButton);
-    QCOMPARE(window.currentPicture(), 0);
+    QCOMPARE(editor.session->draft().picture, 0);
     QVERIFY(chooser.isVisible());
     QTest::keyClick(&chooser, Qt::Key_Return); // nothing to choose on 25
     QVERIFY(chooser.isVisible());
     QTest::mouseDClick(&Thumbnail(chooser, 19), Qt::LeftButton);
-    QCOMPARE(window.currentPicture(), 19);
+    QCOMPARE(editor.session->draft().picture, 19);
 }
 
 // Where there is no picture to show (an archive that could not be opened), the
@@ -455,13 +455,17 @@ void MainWindowTest::screenshots() {
     const Status written = demo::WriteDemoPrefix(root);
     QVERIFY2(written.ok(), written.ok() ? "" : written.error().message.c_str());
     RecordingMessages messages;
-    WineLocation location(root);
-    const auto document = StartSequence(messages, {TablesFolder()}).run(edition, location);
-    QVERIFY(document);
-    const auto window = std::make_unique<MainWindow>(*document);
+    EditorArguments arguments;
+    arguments.edition = edition;
+    arguments.prefix = root;
+    LaunchPlaces places;
+    places.tableFolders = {TablesFolder()};
+    const Launch launch = LaunchEditor(arguments, messages, places, {});
+    QVERIFY(launch.window);
+    MainWindow *window = launch.window.get();
     QCOMPARE(messages.shown.size(), 0);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     const QTableView &list = TreasureList(*window);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                       list.visualRect(list.model()->index(1, TreasureListModel::Name)).center());

@@ -1,4 +1,7 @@
+#include "recording_messages.h"
+#include "shown_editor.h"
 #include "ui/message_box_messages.h"
+#include "ui/session_presenter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,49 +12,55 @@
 #include <QTimer>
 #include <functional>
 
+using namespace treasure;
 using namespace treasure::ui;
+using namespace treasure::uitest;
 
-Q_DECLARE_METATYPE(treasure::ui::UserMessages::Icon)
+Q_DECLARE_METATYPE(treasure::ui::Question::Icon)
 
 namespace {
+
+using Answer = Question::Answer;
 
 struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
     QString text;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    QStringList captions; // the buttons' texts, sorted
+    QString details;
+    QStringList captions; // the buttons' texts, in the box's order
+    QString defaultCaption;
 };
 
-// Opens a box through `open`, notes what it shows and closes it with `answer`, as
-// the user would.
-SeenBox Watch(const std::function<void()> &open,
-              QMessageBox::StandardButton answer = QMessageBox::Ok) {
+// Opens a box through `open`, notes what it shows and answers it through `answer`,
+// as the user would.
+SeenBox Watch(const std::function<void()> &open, const std::function<void(QMessageBox &)> &answer) {
     SeenBox seen;
     QTimer::singleShot(0, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        seen = {box->icon(),
-                box->windowTitle(),
-                box->text(),
-                box->standardButtons(),
-                box->standardButton(box->defaultButton()),
-                {}};
+        seen = {box->icon(), box->windowTitle(), box->text(), box->detailedText(), {}, {}};
         for (const QAbstractButton *button : box->buttons())
-            seen.captions << button->text();
-        seen.captions.sort();
-        box->button(answer)->click();
+            if (box->buttonRole(const_cast<QAbstractButton *>(button)) != QMessageBox::ActionRole)
+                seen.captions << button->text();
+        if (box->defaultButton())
+            seen.defaultCaption = box->defaultButton()->text();
+        answer(*box);
     });
     open();
     return seen;
 }
 
-// The platforms put the program's name in a title bar whose title is empty, so a
-// box meant to have no title needs a blank one.
-bool LooksUntitled(const QString &title) {
-    return !title.isEmpty() && title.trimmed().isEmpty();
+std::function<void(QMessageBox &)> Click(const QString &caption) {
+    return [caption](QMessageBox &box) {
+        for (QAbstractButton *button : box.buttons())
+            if (button->text() == caption)
+                button->click();
+    };
+}
+
+std::function<void(QMessageBox &)> Key(Qt::Key key) {
+    return [key](QMessageBox &box) { QTest::keyClick(&box, key); };
 }
 
 } // namespace
@@ -60,140 +69,112 @@ class MessageBoxesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void messagesHaveTheirIconAndOnlyOk_data();
-    void messagesHaveTheirIconAndOnlyOk();
-    void saveQuestionNamesTheFileSave();
-    void confirmationAnswersYesOnlyForYes();
-    void diskChangeQuestionLosesNothingByDefault();
-    void editQuestionKeepsTheEditsByDefault();
+    void aMessageHasItsIconATitleAndOnlyOk_data();
+    void aMessageHasItsIconATitleAndOnlyOk();
+    void aQuestionGivesTheAnswerOfEachButtonAndKey();
+    void everyQuestionLosesNothingOnEnterOrEscape();
     void aWaitShowsOnlyWhenItLastsAndCanBeStopped();
 };
 
-void MessageBoxesTest::messagesHaveTheirIconAndOnlyOk_data() {
-    QTest::addColumn<UserMessages::Icon>("icon");
+void MessageBoxesTest::aMessageHasItsIconATitleAndOnlyOk_data() {
+    QTest::addColumn<Question::Icon>("icon");
     QTest::addColumn<int>("shown");
-    QTest::newRow("stop") << UserMessages::Icon::Critical << int(QMessageBox::Critical);
-    QTest::newRow("exclamation") << UserMessages::Icon::Warning << int(QMessageBox::Warning);
-    QTest::newRow("information") << UserMessages::Icon::Information
-                                 << int(QMessageBox::Information);
+    QTest::newRow("stop") << Question::Icon::Critical << int(QMessageBox::Critical);
+    QTest::newRow("exclamation") << Question::Icon::Warning << int(QMessageBox::Warning);
+    QTest::newRow("information") << Question::Icon::Information << int(QMessageBox::Information);
 }
 
-void MessageBoxesTest::messagesHaveTheirIconAndOnlyOk() {
-    QFETCH(UserMessages::Icon, icon);
+void MessageBoxesTest::aMessageHasItsIconATitleAndOnlyOk() {
+    QFETCH(Question::Icon, icon);
     QFETCH(int, shown);
     MessageBoxMessages messages;
 
-    const SeenBox seen = Watch([&] { messages.show(icon, QStringLiteral("保存完成!!")); });
+    const SeenBox seen = Watch(
+        [&] { Tell(messages, icon, QStringLiteral("保存完成!!"), QStringLiteral("the details")); },
+        Key(Qt::Key_Return));
 
     QCOMPARE(int(seen.icon), shown);
+    QCOMPARE(seen.title, QStringLiteral("宝物编辑器"));
     QCOMPARE(seen.text, QStringLiteral("保存完成!!"));
-    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QVERIFY2(LooksUntitled(seen.title), qPrintable(seen.title));
+    QCOMPARE(seen.details, QStringLiteral("the details"));
+    QCOMPARE(seen.captions, QStringList{QStringLiteral("确定")});
 }
 
-// The answer that writes the file says so: "保存修改" is the caption of the button that
-// only applies the editors to a treasure.
-void MessageBoxesTest::saveQuestionNamesTheFileSave() {
+// Every button answers what it says; Enter gives the default, Escape the escape
+// answer, whatever the platform's button order.
+void MessageBoxesTest::aQuestionGivesTheAnswerOfEachButtonAndKey() {
+    Question question;
+    question.topic = Question::Topic::DiskChange;
+    question.icon = Question::Icon::Warning;
+    question.text = QStringLiteral("已被其他程序修改");
+    question.choices = {{Answer::Merge, QStringLiteral("合并")},
+                        {Answer::Reload, QStringLiteral("重新读取")},
+                        {Answer::KeepMine, QStringLiteral("覆盖")},
+                        {Answer::Cancel, QStringLiteral("取消")}};
+    question.defaultAnswer = Answer::Merge;
+    question.escapeAnswer = Answer::Cancel;
     MessageBoxMessages messages;
-    UserMessages::SaveChoice choice = UserMessages::SaveChoice::Save;
-
-    const SeenBox seen =
-        Watch([&] { choice = messages.askToSaveChanges(QStringLiteral("要保存吗?")); },
-              QMessageBox::Discard);
-
-    QCOMPARE(choice, UserMessages::SaveChoice::Discard);
-    QVERIFY2(LooksUntitled(seen.title), qPrintable(seen.title));
-    QStringList expected{QStringLiteral("保存文件"), QStringLiteral("不保存"),
-                         QStringLiteral("取消")};
-    expected.sort();
-    QCOMPARE(seen.captions, expected);
-}
-
-void MessageBoxesTest::confirmationAnswersYesOnlyForYes() {
-    MessageBoxMessages messages;
-    for (const QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::No}) {
-        bool confirmed = answer != QMessageBox::Yes;
-        const SeenBox seen =
-            Watch([&] { confirmed = messages.confirm(QStringLiteral("要保存吗?")); }, answer);
-        QCOMPARE(confirmed, answer == QMessageBox::Yes);
-        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
-        QVERIFY2(LooksUntitled(seen.title), qPrintable(seen.title));
+    const QList<std::pair<std::function<void(QMessageBox &)>, Answer>> answers{
+        {Click(QStringLiteral("合并")), Answer::Merge},
+        {Click(QStringLiteral("重新读取")), Answer::Reload},
+        {Click(QStringLiteral("覆盖")), Answer::KeepMine},
+        {Click(QStringLiteral("取消")), Answer::Cancel},
+        {Key(Qt::Key_Return), Answer::Merge},
+        {Key(Qt::Key_Escape), Answer::Cancel},
+    };
+    for (const auto &[give, expected] : answers) {
+        Answer answer = Answer::Ok;
+        const SeenBox seen = Watch([&] { answer = messages.ask(question); }, give);
+        QCOMPARE(answer, expected);
+        QCOMPARE(seen.captions.size(), 4);
+        QCOMPARE(seen.defaultCaption, QStringLiteral("合并"));
+        QCOMPARE(int(seen.icon), int(QMessageBox::Warning));
     }
 }
 
-void MessageBoxesTest::diskChangeQuestionLosesNothingByDefault() {
-    // Enter, Escape and each button, as the user would answer; either loss of a
-    // change takes a click on its own button.
-    struct Answer {
-        const char *what;
-        bool offerMerge;
-        std::function<void(QMessageBox &)> give;
-        UserMessages::DiskChangeChoice expected;
+// Whatever the question, Enter and Escape never drop work, write over another
+// program's, or remove a treasure: only a click on its own button does.
+void MessageBoxesTest::everyQuestionLosesNothingOnEnterOrEscape() {
+    ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
+    SessionPresenter presenter(*editor.document, editor.messages);
+    const PendingDraft typed{0, TreasureDraft::Blank()};
+    const PendingDraft draft{-1, TreasureDraft::Blank()};
+    DiskChange change;
+    change.state = DiskState::Changed;
+    const std::function<void()> questions[] = {
+        [&] { presenter.askPending(typed, SettleReason::Select); },
+        [&] { presenter.askPending(draft, SettleReason::Select); },
+        [&] { presenter.confirmRedoOverTyping(typed); },
+        [&] { presenter.confirmRemove(0, true); },
+        [&] { presenter.askClose(1, true); },
+        [&] { presenter.askDiskChange(change, 0, false); },
+        [&] { presenter.askDiskChange(change, std::nullopt, true); },
+        [&] { presenter.askSaveConflict(change.merge); },
+        [&] {
+            presenter.confirmSuspiciousSave(FileSuspicion{true, {}, false, {}});
+        },
+        [&] { presenter.confirmHardLinks(2); },
     };
-    using Choice = UserMessages::DiskChangeChoice;
-    const auto click = [](const char *caption) {
-        return [caption](QMessageBox &box) {
-            for (QAbstractButton *button : box.buttons())
-                if (button->text().startsWith(QString::fromUtf8(caption)))
-                    button->click();
-        };
+    const auto loses = [](Answer answer) {
+        return answer == Answer::Discard || answer == Answer::Reload ||
+               answer == Answer::KeepMine || answer == Answer::Yes;
     };
-    const Answer answers[] = {
-        {"Enter", false, [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); },
-         Choice::Cancel},
-        {"Escape", false, [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); },
-         Choice::Cancel},
-        {"reload", false, click("重新读取"), Choice::Reload},
-        {"overwrite", false, click("覆盖"), Choice::Overwrite},
-        {"cancel", false, click("取消"), Choice::Cancel},
-        // The merge keeps both sides' changes: Enter may take it.
-        {"Enter, merge offered", true,
-         [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); }, Choice::Merge},
-        {"Escape, merge offered", true,
-         [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); }, Choice::Cancel},
-        {"merge", true, click("合并"), Choice::Merge},
-        {"overwrite, merge offered", true, click("覆盖"), Choice::Overwrite},
-    };
-    MessageBoxMessages messages;
-    for (const Answer &answer : answers) {
-        QString title = QStringLiteral("unseen");
-        int buttons = 0;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            title = box->windowTitle();
-            buttons = int(box->buttons().size());
-            answer.give(*box);
-        });
-        const Choice choice =
-            messages.askAboutDiskChange(QStringLiteral("已被其他程序修改"), answer.offerMerge);
-        QVERIFY2(choice == answer.expected, answer.what);
-        QVERIFY2(buttons == (answer.offerMerge ? 4 : 3), answer.what);
-        QVERIFY2(LooksUntitled(title), answer.what);
-    }
-}
-
-void MessageBoxesTest::editQuestionKeepsTheEditsByDefault() {
-    MessageBoxMessages messages;
-    using Choice = UserMessages::EditChoice;
-    const QList<std::pair<QMessageBox::StandardButton, Choice>> answers{
-        {QMessageBox::Apply, Choice::Apply},
-        {QMessageBox::Discard, Choice::Discard},
-        {QMessageBox::Cancel, Choice::Cancel},
-    };
-    for (const auto &[answer, expected] : answers) {
-        Choice choice = Choice::Apply;
-        const SeenBox seen = Watch(
-            [&] {
-                choice = messages.askToApplyEdits(QStringLiteral("要应用修改吗?"),
-                                                  QStringLiteral("蘭奢待"));
-            },
-            answer);
-        QCOMPARE(choice, expected);
-        QCOMPARE(seen.buttons, QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel);
-        QCOMPARE(seen.defaultButton, QMessageBox::Cancel);
-        QVERIFY2(LooksUntitled(seen.title), qPrintable(seen.title));
+    for (const auto &ask : questions) {
+        editor.messages.asked.clear();
+        ask();
+        QCOMPARE(editor.messages.asked.size(), 1);
+        const Question &asked = editor.messages.asked.first();
+        QVERIFY2(asked.choices.size() >= 2, qPrintable(asked.text));
+        QVERIFY2(!loses(asked.escapeAnswer), qPrintable(asked.text));
+        // Saving the file loses nothing either; only the remove and the yes of a
+        // question that writes the file are clicks of their own.
+        QVERIFY2(!loses(asked.defaultAnswer), qPrintable(asked.text));
+        bool offered = false;
+        for (const Question::Choice &choice : asked.choices) {
+            QVERIFY2(!choice.caption.isEmpty(), qPrintable(asked.text));
+            offered = offered || choice.answer == asked.defaultAnswer;
+        }
+        QVERIFY2(offered, qPrintable(asked.text));
     }
 }
 
@@ -209,7 +190,7 @@ void MessageBoxesTest::aWaitShowsOnlyWhenItLastsAndCanBeStopped() {
     QVERIFY(messages.keepWaiting(QStringLiteral("等待"), 400));
     QProgressDialog *box = waitBox();
     QVERIFY(box);
-    QVERIFY(LooksUntitled(box->windowTitle()));
+    QCOMPARE(box->windowTitle(), QStringLiteral("宝物编辑器"));
     QVERIFY(messages.keepWaiting(QStringLiteral("已等待 1 秒"), 1000));
     QCOMPARE(box->labelText(), QStringLiteral("已等待 1 秒"));
     QPushButton *stop = box->findChild<QPushButton *>();

@@ -5,62 +5,120 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <functional>
+#include <utility>
 
 namespace treasure::uitest {
 
 // User messages that a test reads afterwards instead of boxes that wait for a click.
+// Each question is answered by its topic, with the answers a test sets; what it
+// said is kept as a person reads it (without the joiners that keep paths whole).
 class RecordingMessages : public ui::UserMessages {
 public:
+    using Answer = ui::Question::Answer;
+    using Icon = ui::Question::Icon;
+    using Topic = ui::Question::Topic;
+
     struct Shown {
         Icon icon;
         QString text;
+        QString details;
     };
 
-    void show(Icon icon, const QString &text) override { shown.append({icon, text}); }
-    SaveChoice askToSaveChanges(const QString &) override {
-        ++questions;
-        return answer;
-    }
-
-    EditChoice askToApplyEdits(const QString &text, const QString &) override {
-        editQuestions.append(text);
-        return editAnswer;
-    }
-
-    bool confirm(const QString &text) override {
-        confirmations.append(text);
-        return confirmAnswer;
-    }
-
-    DiskChangeChoice askAboutDiskChange(const QString &text, bool offerMerge) override {
-        diskQuestions.append(text);
-        mergeOffers.append(offerMerge);
-        // A person can only click the buttons there are: without the merge, cancel.
-        return diskAnswer == DiskChangeChoice::Merge && !offerMerge ? DiskChangeChoice::Cancel
-                                                                    : diskAnswer;
+    Answer ask(const ui::Question &question) override {
+        // Time passes while the user reads a question: whatever happens then.
+        if (question.topic != Topic::Message)
+            if (const std::function<void()> act = std::exchange(whileAsking, {})) {
+                act();
+                QTest::qWait(WhileAskingMilliseconds);
+            }
+        asked.append(question);
+        asked.last().text = Readable(question.text);
+        const QString text = asked.last().text;
+        switch (question.topic) {
+        case Topic::Message:
+            shown.append({question.icon, text, question.details});
+            return Answer::Ok;
+        case Topic::PendingEdits:
+            editQuestions.append(text);
+            // A draft with no treasure is applied by adding it.
+            return offered(question, editAnswer == Answer::Apply ? Answer::Add : editAnswer,
+                           editAnswer);
+        case Topic::Close:
+            ++questions;
+            return offered(question, answer);
+        case Topic::DiskChange:
+        case Topic::SaveConflict:
+            diskQuestions.append(text);
+            mergeOffers.append(offers(question, Answer::Merge));
+            return offered(question, diskAnswer);
+        case Topic::DiskGone:
+            diskQuestions.append(text);
+            return offered(question, goneAnswer);
+        case Topic::RedoOverTyping:
+            confirmations.append(text);
+            return confirmAnswer ? Answer::Discard : Answer::Cancel;
+        default:
+            // Yes or no: a cut, a remove, a reload, a suspicious file, hard links,
+            // a recovery copy.
+            confirmations.append(text);
+            return offered(question, confirmAnswer ? Answer::Yes : Answer::No);
+        }
     }
 
     bool keepWaiting(const QString &text, int) override {
-        waitTexts.append(text);
+        waitTexts.append(Readable(text));
         return !waitAnswer || waitAnswer(waitTexts.size());
     }
     void waitEnded() override { ++waitsEnded; }
 
-    QList<Shown> shown;
-    int questions = 0;
-    SaveChoice answer = SaveChoice::Cancel;
+    // The texts of messages shown, in order.
+    QStringList shownTexts() const {
+        QStringList texts;
+        for (const Shown &message : shown)
+            texts.append(message.text);
+        return texts;
+    }
+
+    // Done once, inside the next question, before it is answered.
+    std::function<void()> whileAsking;
+    static constexpr int WhileAskingMilliseconds = 800;
+
+    QList<ui::Question> asked; // every question and message, in order
+    QList<Shown> shown;        // the messages that only tell
+    int questions = 0;         // asked to save before closing
+    Answer answer = Answer::Cancel;
     QStringList confirmations; // the yes-or-no questions asked, in order
     bool confirmAnswer = false;
     QStringList diskQuestions; // asked about another program's change, in order
-    DiskChangeChoice diskAnswer = DiskChangeChoice::Cancel;
+    Answer diskAnswer = Answer::Cancel;
+    Answer goneAnswer = Answer::Later;
     QList<bool> mergeOffers; // whether each of diskQuestions offered the merge
     QStringList waitTexts;   // each step of a wait for another program's save
     std::function<bool(qsizetype step)> waitAnswer; // go on waiting? (always when empty)
     int waitsEnded = 0;
     QStringList editQuestions; // asked about edits not yet applied, in order
     // Tests about other things go on as if the edits had never been made.
-    EditChoice editAnswer = EditChoice::Discard;
+    Answer editAnswer = Answer::Discard;
+
+private:
+    static QString Readable(QString text) { return text.remove(QChar(0x2060)); }
+    static bool offers(const ui::Question &question, Answer answer) {
+        for (const ui::Question::Choice &choice : question.choices)
+            if (choice.answer == answer)
+                return true;
+        return false;
+    }
+    // A person can only click the buttons there are: else the escape answer.
+    static Answer offered(const ui::Question &question, Answer wanted,
+                          Answer alternative = Answer::Cancel) {
+        if (offers(question, wanted))
+            return wanted;
+        if (offers(question, alternative))
+            return alternative;
+        return question.escapeAnswer;
+    }
 };
 
 } // namespace treasure::uitest

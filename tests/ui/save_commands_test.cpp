@@ -1,7 +1,6 @@
 // The save command and closing the window: the file is written only on request, a
 // failed write keeps everything, and unsaved changes are never dropped unasked.
 #include "shown_editor.h"
-#include "ui/editor_session.h"
 #include "ui/main_window.h"
 
 #include <QPushButton>
@@ -13,11 +12,11 @@ using namespace treasure::ui;
 using namespace treasure::uitest;
 namespace fs = std::filesystem;
 
-Q_DECLARE_METATYPE(treasure::ui::UserMessages::SaveChoice)
+Q_DECLARE_METATYPE(treasure::ui::Question::Answer)
 
 namespace {
 
-using Icon = UserMessages::Icon;
+using Icon = Question::Icon;
 
 const QString Saved = QStringLiteral("保存完成!!");
 
@@ -46,10 +45,12 @@ void SaveCommandsTest::failedSaveKeepsEverything() {
 
     QCOMPARE(editor.messages.shown.size(), 1);
     QCOMPARE(editor.messages.shown[0].icon, Icon::Critical);
+    // The window's words for it, and the core's in the details.
     const QString text = editor.messages.shown[0].text;
-    QVERIFY2(text.contains(QStringLiteral("KDATA000.12T")) &&
-                 text.contains(QStringLiteral("read-only")),
+    QVERIFY2(text.contains(QStringLiteral("KDATA000.12T")) && text.contains(QStringLiteral("只读")),
              qPrintable(text));
+    QVERIFY2(editor.messages.shown[0].details.contains(QStringLiteral("read-only")),
+             qPrintable(editor.messages.shown[0].details));
     QVERIFY(editor.prefix.fileBytes() == onDisk);
     QVERIFY(editor.document->isModified());
     QCOMPARE(editor.table().records[0].Grade(), 6);
@@ -64,11 +65,11 @@ void SaveCommandsTest::failedSaveKeepsEverything() {
 
 void SaveCommandsTest::closeAsksOnlyWithUnsavedChanges_data() {
     QTest::addColumn<bool>("change");
-    QTest::addColumn<UserMessages::SaveChoice>("answer");
+    QTest::addColumn<Question::Answer>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<int>("gradeOnDisk");
-    using Choice = UserMessages::SaveChoice;
+    using Choice = Question::Answer;
     QTest::newRow("nothing changed") << false << Choice::Cancel << false << true << 10;
     QTest::newRow("changed, cancel") << true << Choice::Cancel << true << false << 10;
     QTest::newRow("changed, discard") << true << Choice::Discard << true << true << 10;
@@ -77,7 +78,7 @@ void SaveCommandsTest::closeAsksOnlyWithUnsavedChanges_data() {
 
 void SaveCommandsTest::closeAsksOnlyWithUnsavedChanges() {
     QFETCH(bool, change);
-    QFETCH(UserMessages::SaveChoice, answer);
+    QFETCH(Question::Answer, answer);
     QFETCH(bool, asked);
     QFETCH(bool, closed);
     QFETCH(int, gradeOnDisk);

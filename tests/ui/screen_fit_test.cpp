@@ -124,7 +124,7 @@ void ScreenFitTest::everyControlCanBeReached() {
     const QTableView &list = TreasureList(window);
     const QRect row = list.visualRect(list.model()->index(1, 0));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
-    QCOMPARE(window.selectedIndex(), editor.currentRecord());
+    QCOMPARE(window.session().selectedIndex(), editor.currentRecord());
     QCOMPARE(editor.currentRecord(), 1);
 }
 

@@ -2,7 +2,6 @@
 // that are never dropped without a question, undo and redo down to the byte, cuts
 // confirmed before they are stored, a chooser that reaches every picture, the filter.
 #include "shown_editor.h"
-#include "ui/editor_session.h"
 #include "ui/main_window.h"
 #include "ui/option_group.h"
 #include "ui/picture_box.h"
@@ -29,8 +28,7 @@ using namespace treasure::ui;
 using namespace treasure::uitest;
 
 Q_DECLARE_METATYPE(treasure::Edition)
-Q_DECLARE_METATYPE(treasure::ui::UserMessages::EditChoice)
-Q_DECLARE_METATYPE(treasure::ui::UserMessages::SaveChoice)
+Q_DECLARE_METATYPE(treasure::ui::Question::Answer)
 
 namespace {
 
@@ -103,7 +101,7 @@ void SessionTest::keysLoadTheTreasureTheyHighlight() {
     };
     for (const Step &step : steps) {
         Key(list, step.key);
-        const int record = editor.window->selectedIndex();
+        const int record = editor.window->session().selectedIndex();
         if (step.record >= 0)
             QCOMPARE(record, step.record);
         else
@@ -134,12 +132,12 @@ void SessionTest::keyboardSelectionThenModifyWritesThatRecord() {
 }
 
 void SessionTest::rowChangeAsksAboutUnappliedEdits_data() {
-    QTest::addColumn<UserMessages::EditChoice>("answer");
+    QTest::addColumn<Question::Answer>("answer");
     QTest::addColumn<bool>("byKey");
     QTest::addColumn<int>("shownAfter"); // the record the editors show
     QTest::addColumn<bool>("typedKept"); // the name editor still shows the typed name
     QTest::addColumn<bool>("stored");    // record 0 holds the edits
-    using Choice = UserMessages::EditChoice;
+    using Choice = Question::Answer;
     QTest::newRow("cancel, click") << Choice::Cancel << false << 0 << true << false;
     QTest::newRow("cancel, key") << Choice::Cancel << true << 0 << true << false;
     QTest::newRow("discard") << Choice::Discard << false << 1 << false << false;
@@ -148,7 +146,7 @@ void SessionTest::rowChangeAsksAboutUnappliedEdits_data() {
 }
 
 void SessionTest::rowChangeAsksAboutUnappliedEdits() {
-    QFETCH(UserMessages::EditChoice, answer);
+    QFETCH(Question::Answer, answer);
     QFETCH(bool, byKey);
     QFETCH(int, shownAfter);
     QFETCH(bool, typedKept);
@@ -169,7 +167,7 @@ void SessionTest::rowChangeAsksAboutUnappliedEdits() {
     QCoreApplication::processEvents(); // a cancelled click moves the highlight back
 
     QCOMPARE(editor.messages.editQuestions, QStringList{EditQuestion(firstName)});
-    QCOMPARE(editor.window->selectedIndex(), shownAfter);
+    QCOMPARE(editor.window->session().selectedIndex(), shownAfter);
     QCOMPARE(editor.currentRecord(), shownAfter);
     QCOMPARE(NameEdit(*editor.window).text(), typedKept ? QStringLiteral("新名字") : secondName);
     QCOMPARE(editor.cell(0, TreasureListModel::Name),
@@ -185,47 +183,50 @@ void SessionTest::rowChangeAsksAboutUnappliedEdits() {
 void SessionTest::onlyRealEditsCountAsUnapplied() {
     ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
     MainWindow &window = *editor.window;
-    QVERIFY(!window.hasUnappliedEdits());          // nothing shown yet
-    editor.typeName(QStringLiteral("新しい宝物")); // a treasure still to be added
-    QVERIFY(!window.hasUnappliedEdits());
+    QVERIFY(!window.session().isPending());        // nothing shown yet
+    editor.typeName(QStringLiteral("新しい宝物")); // a treasure still to be added: typed work
+    QVERIFY(window.session().isPending());
+    editor.typeName(QString()); // typed back as the editors were
+    QVERIFY(!window.session().isPending());
 
     editor.clickRow(1); // a name stored with bytes the editor cannot show
-    QVERIFY(!window.hasUnappliedEdits());
+    QVERIFY(editor.messages.editQuestions.isEmpty());
+    QVERIFY(!window.session().isPending());
     const QString name = NameEdit(window).text();
     editor.typeName(QStringLiteral("別"));
-    QVERIFY(window.hasUnappliedEdits());
+    QVERIFY(window.session().isPending());
     editor.typeName(name);
-    QVERIFY(!window.hasUnappliedEdits());
+    QVERIFY(!window.session().isPending());
 
     editor.checkOption("origin", 2);
-    QVERIFY(window.hasUnappliedEdits());
+    QVERIFY(window.session().isPending());
     editor.checkOption("origin", 1);
-    QVERIFY(!window.hasUnappliedEdits());
+    QVERIFY(!window.session().isPending());
 
     Chooser(window).open();
     QTest::mouseDClick(&Thumbnail(window, 9), Qt::LeftButton);
-    QVERIFY(window.hasUnappliedEdits());
+    QVERIFY(window.session().isPending());
     Chooser(window).open();
     QTest::mouseDClick(&Thumbnail(window, 4), Qt::LeftButton); // record 1's own picture
-    QVERIFY(!window.hasUnappliedEdits());
+    QVERIFY(!window.session().isPending());
 
     editor.clickRow(2); // values no option stands for stay as they are
-    QVERIFY(!window.hasUnappliedEdits());
+    QVERIFY(!window.session().isPending());
     QCOMPARE(editor.messages.editQuestions.size(), 0);
 }
 
 void SessionTest::closeCountsUnappliedEditsAsUnsaved_data() {
-    QTest::addColumn<UserMessages::SaveChoice>("answer");
+    QTest::addColumn<Question::Answer>("answer");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<int>("gradeOnDisk");
-    using Choice = UserMessages::SaveChoice;
+    using Choice = Question::Answer;
     QTest::newRow("cancel") << Choice::Cancel << false << 10;
     QTest::newRow("discard") << Choice::Discard << true << 10;
     QTest::newRow("save applies, then saves") << Choice::Save << true << 6;
 }
 
 void SessionTest::closeCountsUnappliedEditsAsUnsaved() {
-    QFETCH(UserMessages::SaveChoice, answer);
+    QFETCH(Question::Answer, answer);
     QFETCH(bool, closed);
     QFETCH(int, gradeOnDisk);
     ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
@@ -276,7 +277,7 @@ void SessionTest::undoAndRedoRestoreExactBytes() {
     Key(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(StateOf(editor.table()) == edited);
     QCOMPARE(editor.currentRecord(), 3);
-    QCOMPARE(window.selectedIndex(), 3);
+    QCOMPARE(window.session().selectedIndex(), 3);
     QCOMPARE(NameEdit(window).text(), QStringLiteral("新寶物"));
 
     // The saved file is the new clean state.
@@ -297,16 +298,16 @@ void SessionTest::undoOfAnAddTakesItsRowAway() {
     editor.typeName(QStringLiteral("新宝物"));
     editor.click("addButton");
     QCOMPARE(ListModel(window).rowCount(), 1);
-    QCOMPARE(window.selectedIndex(), 0);
+    QCOMPARE(window.session().selectedIndex(), 0);
 
-    window.undo();
+    window.session().undo();
     QCOMPARE(ListModel(window).rowCount(), 0);
-    QCOMPARE(window.selectedIndex(), -1);
+    QCOMPARE(window.session().selectedIndex(), -1);
     QCOMPARE(editor.table().TreasureCount(), 0);
     QVERIFY(!Part<QPushButton>(window, "modifyButton").isEnabled());
     // The editors still hold the treasure, ready to be added again.
     QCOMPARE(NameEdit(window).text(), QStringLiteral("新宝物"));
-    window.redo();
+    window.session().redo();
     QCOMPARE(ListModel(window).rowCount(), 1);
     QCOMPARE(editor.currentRecord(), 0);
 }
@@ -343,7 +344,7 @@ void SessionTest::cutIsConfirmedBeforeAModifyStoresIt() {
     editor.click("modifyButton");
     QCOMPARE(editor.cell(0, TreasureListModel::Name), stored);
     QCOMPARE(NameEdit(*editor.window).text(), stored);
-    QVERIFY(!editor.window->hasUnappliedEdits());
+    QVERIFY(!editor.window->session().isPending());
 }
 
 void SessionTest::chooserReachesTheLastPictureOfALargeArchive() {
@@ -378,11 +379,11 @@ void SessionTest::chooserReachesTheLastPictureOfALargeArchive() {
 
     QTest::mouseDClick(&last, Qt::LeftButton);
     QVERIFY(!chooser.isVisible());
-    QCOMPARE(window.currentPicture(), 399);
+    QCOMPARE(window.session().draft().picture, 399);
     editor.typeName(QStringLiteral("新宝物"));
     editor.click("addButton");
     QCOMPARE(editor.table().records[3].Picture(), 399);
-    QCOMPARE(editor.messages.shown.last().text, QStringLiteral("新宝物到位!!"));
+    QVERIFY(editor.messages.shown.last().text.startsWith(QStringLiteral("新宝物到位!!")));
 }
 
 void SessionTest::chooserMarksTheCurrentPictureAndClosesWithEsc() {
@@ -398,17 +399,17 @@ void SessionTest::chooserMarksTheCurrentPictureAndClosesWithEsc() {
     QCOMPARE(chooser.markedPicture(), 38);
     Key(chooser, Qt::Key_Escape);
     QVERIFY(!chooser.isVisible());
-    QCOMPARE(window.currentPicture(), 38);
+    QCOMPARE(window.session().draft().picture, 38);
 
     chooser.open();
     Part<QScrollArea>(chooser, "thumbnailArea").ensureWidgetVisible(&Thumbnail(chooser, 70));
     QTest::mouseDClick(&Thumbnail(chooser, 70), Qt::LeftButton);
     QCOMPARE(chooser.markedPicture(), 70);
     QVERIFY(!Thumbnail(chooser, 38).isMarked());
-    QCOMPARE(window.currentPicture(), 70);
+    QCOMPARE(window.session().draft().picture, 70);
     QVERIFY(!chooser.isVisible());
     // A picture the treasure cannot show leaves nothing marked.
-    editor.messages.editAnswer = UserMessages::EditChoice::Discard;
+    editor.messages.editAnswer = Question::Answer::Discard;
     editor.clickRow(2); // picture 500
     QCOMPARE(chooser.markedPicture(), -1);
 }
@@ -457,7 +458,7 @@ void SessionTest::filterFindsByNameOrCaption() {
     Type(filter, QStringLiteral("火牛"));
     Key(filter, Qt::Key_Down);
     QVERIFY(TreasureList(window).hasFocus());
-    QCOMPARE(window.selectedIndex(), 5);
+    QCOMPARE(window.session().selectedIndex(), 5);
     editor.checkOption("grade", 4);
     editor.click("modifyButton");
     QCOMPARE(editor.table().records[5].Grade(), 6);
@@ -471,7 +472,7 @@ void SessionTest::filterFindsByNameOrCaption() {
     QVERIFY(note.isVisible());
     QVERIFY2(note.text().contains(QStringLiteral("「火牛角」")), qPrintable(note.text()));
     Key(filter, Qt::Key_Return);
-    QCOMPARE(window.selectedIndex(), 0);
+    QCOMPARE(window.session().selectedIndex(), 0);
     QVERIFY(!note.isVisible());
 
     // Esc empties the filter, which stays in sight; the treasure shown stays highlighted.

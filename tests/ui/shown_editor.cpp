@@ -1,12 +1,12 @@
 #include "shown_editor.h"
 
-#include "ui/editor_session.h"
 #include "ui/option_group.h"
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
 #include "ui/treasure_list_model.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -72,15 +72,21 @@ ui::PictureBox &Thumbnail(const QObject &windowOrChooser, int number) {
     qFatal("the chooser has no thumbnail %d", number);
 }
 
+void SelectRow(const ui::MainWindow &window, int row) {
+    QTableView &list = TreasureList(window);
+    list.setCurrentIndex(list.model()->index(row, ui::TreasureListModel::Name));
+}
+
 ShownEditor::ShownEditor(Edition edition, const std::vector<FixtureTreasure> &treasures,
                          int pictures) try
     : prefix(edition) {
     prefix.writeRegistry();
     prefix.writeArchive(FixturePictures(pictures));
     prefix.writeTreasures(treasures);
-    ui::Launch started = StartEditor(prefix, messages);
-    document = std::move(started.document);
-    window = std::move(started.window);
+    launch = StartEditor(prefix, messages);
+    document = launch.document.get();
+    session = launch.session.get();
+    window = launch.window.get();
     if (!window) {
         // Say why, rather than fail later on a window that is not there.
         for (const auto &message : messages.shown)
@@ -90,7 +96,7 @@ ShownEditor::ShownEditor(Edition edition, const std::vector<FixtureTreasure> &tr
     window->show();
     window->activateWindow();
     // Focus checks need the active window.
-    if (!QTest::qWaitForWindowActive(window.get()))
+    if (!QTest::qWaitForWindowActive(window))
         qWarning("the window did not become active");
 } catch (const std::exception &e) {
     // QtTest reports an exception without its text.
@@ -127,6 +133,11 @@ void ShownEditor::checkOption(const char *role, int index) {
     if (!button)
         qFatal("the %s group has no option %d", role, index);
     button->setChecked(true);
+}
+
+void ShownEditor::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : static_cast<QWidget *>(window), key, modifiers);
 }
 
 QString ShownEditor::cell(int row, int column) const {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "document/editing_session.h"
+#include "document/treasure_document.h"
 #include "recording_messages.h"
 #include "test_prefix.h"
 #include "ui/editor_launch.h"
 #include "ui/main_window.h"
-#include "ui/treasure_document.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -45,6 +46,10 @@ ui::PictureBox &PictureView(const QObject &window);
 ui::PictureChooser &Chooser(const QObject &window);
 ui::PictureBox &Thumbnail(const QObject &windowOrChooser, int number);
 
+// Makes list row `row` (as the list shows it, filtered or not) the current one, as
+// the keys do.
+void SelectRow(const ui::MainWindow &window, int row);
+
 // The editor started over a fresh prefix and shown, driven through its controls as
 // the user drives it.
 struct ShownEditor {
@@ -61,10 +66,15 @@ struct ShownEditor {
     QString cell(int row, int column) const;
     int currentRecord() const; // the record of the list's current row
 
+    // Keys to the window, where the focus is (Ctrl+Z on the list ...).
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
     TestPrefix prefix;
     RecordingMessages messages;
-    std::unique_ptr<ui::TreasureDocument> document;
-    std::unique_ptr<ui::MainWindow> window; // goes before the document it shows
+    ui::Launch launch;
+    TreasureDocument *document = nullptr;
+    EditingSession *session = nullptr;
+    ui::MainWindow *window = nullptr;
 };
 
 } // namespace treasure::uitest

@@ -1,3 +1,4 @@
+#include "document/treasure_document.h"
 #include "recording_messages.h"
 #include "shown_editor.h"
 #include "test_prefix.h"
@@ -7,8 +8,6 @@
 #include "ui/option_group.h"
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
-#include "ui/start_sequence.h"
-#include "ui/treasure_document.h"
 #include "ui/treasure_list_model.h"
 
 #include <QComboBox>
@@ -62,7 +61,7 @@ void StartSequenceTest::startsEachEdition() {
 
     QVERIFY(window);
     QCOMPARE(messages.shown.size(), 0);
-    const EditorSession &session = started.document->session();
+    const GameSession &session = started.document->game();
     QCOMPARE(session.edition, edition);
     // Only the chosen edition's tables are loaded.
     if (edition == Edition::Japanese) {
@@ -88,7 +87,7 @@ void StartSequenceTest::startsEachEdition() {
         QCOMPARE(image.pixel(5, 5), FixtureColour(i));
     }
     QCOMPARE(PictureView(*window).image().pixel(5, 5), FixtureColour(0));
-    QCOMPARE(window->currentPicture(), 0);
+    QCOMPARE(started.session->draft().picture, 0);
 
     // Start-up leaves "未启用" showing and the design's first options selected.
     QCOMPARE(EnabledSelector(*window).currentIndex(), 0);
@@ -139,7 +138,7 @@ void StartSequenceTest::missingTableFileEnds() {
     QVERIFY(!StartEditor(prefix, messages, folder).window);
 
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].icon, UserMessages::Icon::Critical);
+    QCOMPARE(messages.shown[0].icon, Question::Icon::Critical);
     QVERIFY2(messages.shown[0].text.contains(named), qPrintable(messages.shown[0].text));
 }
 
@@ -171,22 +170,23 @@ void StartSequenceTest::failedArchiveLeavesAWorkingEditor() {
 
     QVERIFY(window);
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].icon, UserMessages::Icon::Critical);
-    QVERIFY2(messages.shown[0].text.startsWith(ArchiveMessage), qPrintable(messages.shown[0].text));
-    const QString second = messages.shown[0].text.mid(ArchiveMessage.size());
-    QVERIFY(!second.isEmpty());
-    QVERIFY2(second.contains(reason), qPrintable(second));
+    QCOMPARE(messages.shown[0].icon, Question::Icon::Critical);
+    QCOMPARE(messages.shown[0].text, ArchiveMessage);
+    // The core's reason is in the details, for whoever wants it.
+    const QString details = messages.shown[0].details;
+    QVERIFY(!details.isEmpty());
+    QVERIFY2(details.contains(reason), qPrintable(details));
     QVERIFY(!PictureView(*window).hasImage());
     QVERIFY(!Thumbnail(*window, 0).hasImage());
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("noArchiveNote")));
 
     // Listing, editing and saving still work.
     QCOMPARE(ListModel(*window).rowCount(), 4);
-    window->selectRow(0);
-    QCOMPARE(window->selectedIndex(), 0);
+    EditingSession &session = *started.session;
+    QVERIFY(session.select(0));
     Group(*window, "grade").button(4)->setChecked(true);
-    window->modifyTreasure();
-    QVERIFY(window->saveTable());
+    QVERIFY(session.modify());
+    QVERIFY(session.save());
     QCOMPARE(prefix.load().records[0].Grade(), 6);
 }
 
@@ -208,14 +208,18 @@ void StartSequenceTest::unreadableEditDataEnds() {
     QVERIFY(!StartEditor(prefix, messages).window);
 
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].icon, UserMessages::Icon::Critical);
-    // The path as the editor reaches it (through the prefix's drive link) and the reason.
-    QVERIFY2(messages.shown[0].text.contains(
-                 QDir::toNativeSeparators(QStringLiteral("SETDATA/KDATA000.12T"))),
-             qPrintable(messages.shown[0].text));
-    QVERIFY2(messages.shown[0].text.contains(folderInstead ? QStringLiteral("folder, not a file")
-                                                           : QStringLiteral("does not exist")),
-             qPrintable(messages.shown[0].text));
+    QCOMPARE(messages.shown[0].icon, Question::Icon::Critical);
+    // The path as the editor reaches it (through the prefix's drive link), what is
+    // wrong in the window's words, and the core's reason in the details.
+    const RecordingMessages::Shown &told = messages.shown[0];
+    QVERIFY2(told.text.contains(QDir::toNativeSeparators(QStringLiteral("SETDATA/KDATA000.12T"))),
+             qPrintable(told.text));
+    QVERIFY2(
+        told.text.contains(folderInstead ? QStringLiteral("不是文件") : QStringLiteral("不存在")),
+        qPrintable(told.text));
+    QVERIFY2(told.details.contains(folderInstead ? QStringLiteral("folder")
+                                                 : QStringLiteral("does not exist")),
+             qPrintable(told.details));
 }
 
 void StartSequenceTest::editionDialogChooses_data() {

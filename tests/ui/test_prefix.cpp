@@ -3,11 +3,10 @@
 #include "data/edit_data_file.h"
 #include "data/table_image.h"
 #include "data/treasure_edit.h"
+#include "document/treasure_document.h"
 #include "ui/editor_launch.h"
 #include "ui/gbk_qt.h"
 #include "ui/main_window.h"
-#include "ui/start_sequence.h"
-#include "ui/treasure_document.h"
 
 #include <QCoreApplication>
 #include <fstream>
@@ -38,8 +37,13 @@ fs::path TablesFolder() {
 
 ui::Launch StartEditor(const TestPrefix &prefix, ui::UserMessages &messages,
                        const fs::path &tables) {
-    WineLocation location = prefix.location();
-    return {ui::StartSequence(messages, {tables}).run(prefix.edition(), location), 0};
+    ui::EditorArguments arguments;
+    arguments.edition = prefix.edition();
+    arguments.prefix = prefix.root();
+    ui::LaunchPlaces places;
+    places.tableFolders = {tables};
+    // Nothing of a test's run is kept for the next: no recovery copies, no choices.
+    return ui::LaunchEditor(arguments, messages, places, {});
 }
 
 const CodeTables &TablesFor(Edition edition) {

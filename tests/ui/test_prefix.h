@@ -105,9 +105,9 @@ private:
     WinePrefixBuilder m_builder;
 };
 
-// The first line of the message that the picture archive could not be opened.
+// The message that the picture archive could not be opened.
 inline const QString ArchiveMessage =
-    QStringLiteral("打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!\n");
+    QStringLiteral("打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!");
 
 // The folder of the code tables: beside the test program, as beside the editor.
 std::filesystem::path TablesFolder();

@@ -1,5 +1,4 @@
 #include "shown_editor.h"
-#include "ui/editor_session.h"
 #include "ui/main_window.h"
 #include "ui/treasure_list_model.h"
 
@@ -168,7 +167,7 @@ void TreasureListTest::editsChangeOnlyTheirRow() {
 
     // The row of record 5 moved down: selected there, a modify reaches it.
     editor.clickRow(4);
-    QCOMPARE(editor.window->selectedIndex(), 5);
+    QCOMPARE(editor.window->session().selectedIndex(), 5);
     editor.checkOption("grade", 6);
     editor.click("modifyButton");
     QCOMPARE(changed.size(), 2);
@@ -176,8 +175,8 @@ void TreasureListTest::editsChangeOnlyTheirRow() {
     QCOMPARE(editor.cell(4, Model::Grade), QStringLiteral("七等級"));
 
     // Read anew after a save: one reset, the same rows.
-    QVERIFY(editor.window->saveTable());
-    editor.document->reload();
+    QVERIFY(editor.window->session().save());
+    QVERIFY(editor.document->reload().ok());
     QCOMPARE(resets.size(), 1);
     QCOMPARE(model.rowCount(), 5);
 }
@@ -186,8 +185,8 @@ void TreasureListTest::emptyTableListsNothing() {
     ShownEditor editor(Edition::Japanese, {});
     QCOMPARE(ListModel(*editor.window).rowCount(), 0);
     QVERIFY(TreasureList(*editor.window).isVisible());
-    editor.window->selectRow(0); // a click on nothing
-    QCOMPARE(editor.window->selectedIndex(), -1);
+    SelectRow(*editor.window, 0); // a click on nothing
+    QCOMPARE(editor.window->session().selectedIndex(), -1);
 }
 
 QTEST_MAIN(TreasureListTest)

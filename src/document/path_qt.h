@@ -3,7 +3,7 @@
 #include <QString>
 #include <filesystem>
 
-namespace treasure::ui {
+namespace treasure {
 
 // Paths cross between Qt and the core here, and only here. A path is kept as the
 // system gives it: on Linux a file name is bytes that need not be UTF-8, and a trip
@@ -12,4 +12,4 @@ namespace treasure::ui {
 QString PathToQString(const std::filesystem::path &path);
 std::filesystem::path PathFromQString(const QString &text);
 
-} // namespace treasure::ui
+} // namespace treasure

@@ -1,10 +1,10 @@
-#include "ui/edit_data_watcher.h"
+#include "document/edit_data_watcher.h"
 
-#include "ui/path_qt.h"
+#include "document/path_qt.h"
 
 #include <QFileInfo>
 
-namespace treasure::ui {
+namespace treasure {
 
 EditDataWatcher::EditDataWatcher(QObject *parent) : QObject(parent) {
     m_settle.setSingleShot(true);
@@ -60,4 +60,4 @@ void EditDataWatcher::watchAgain() {
         m_watcher.addPath(file);
 }
 
-} // namespace treasure::ui
+} // namespace treasure

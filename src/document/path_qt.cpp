@@ -1,8 +1,8 @@
-#include "ui/path_qt.h"
+#include "document/path_qt.h"
 
 #include <QFile>
 
-namespace treasure::ui {
+namespace treasure {
 
 QString PathToQString(const std::filesystem::path &path) {
 #ifdef _WIN32
@@ -20,4 +20,4 @@ std::filesystem::path PathFromQString(const QString &text) {
 #endif
 }
 
-} // namespace treasure::ui
+} // namespace treasure

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <filesystem>
 
-namespace treasure::ui {
+namespace treasure {
 
 // Watches the edit-data file for other programs' saves and says so once the file has
 // been quiet for a moment. A save replaces the file by a rename, ours too, and a watch
@@ -50,4 +50,4 @@ private:
     Look m_seen;
 };
 
-} // namespace treasure::ui
+} // namespace treasure

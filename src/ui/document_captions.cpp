@@ -1,0 +1,38 @@
+#include "ui/document_captions.h"
+
+#include "document/path_qt.h"
+#include "document/treasure_document.h"
+#include "ui/prefix_caption.h"
+
+namespace treasure::ui {
+
+QString ShownFile(const TreasureDocument &document) {
+    const GamePaths &paths = document.paths();
+    if (!paths.EditDataPath.empty())
+        return QString::fromStdString(paths.EditDataPath);
+    return PathToQString(paths.editDataFile);
+}
+
+QString ShownPrefix(const TreasureDocument &document) {
+    const FoundPrefix &prefix = document.game().located.prefix;
+    return prefix.prefix.empty() ? QString() : PrefixCaption(prefix);
+}
+
+QString Unbroken(const QString &text) {
+    // A word joiner between every two characters: a path is one word, wherever the
+    // line breaking rules would see a place to break (after "C:", at a blank).
+    QString joined;
+    joined.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > 0 && !text[i].isLowSurrogate())
+            joined += QChar(0x2060);
+        joined += text[i];
+    }
+    return joined;
+}
+
+QString UnbrokenPath(const std::filesystem::path &path) {
+    return Unbroken(PathToQString(path));
+}
+
+} // namespace treasure::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/edition.h"
+#include "common/result.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace treasure {
+struct OpenError;
+}
+
+namespace treasure::ui {
+
+// A failure as the window tells it: a sentence in the window's language that names
+// the file and says what to do, and the core's and the system's own words for
+// whoever wants them (a message box's details).
+struct ErrorText {
+    QString text;
+    QString details;
+};
+
+// What was being done with the edit-data file when the error came.
+enum class ErrorAct { Save, Read };
+
+// The one place the window words the core's errors, by their kind. `file` names the
+// edit-data file as the player knows it.
+ErrorText WordError(ErrorAct act, const Error &error, const QString &file);
+
+// Why the game could not be opened, by the step that failed and the error's kind.
+ErrorText WordOpenError(const OpenError &failed, Edition edition);
+
+// Why the picture archive of a located game could not be opened.
+ErrorText WordMissingArchive(const Error &error);
+
+} // namespace treasure::ui
