@@ -36,6 +36,8 @@ public:
             UnstorableTypedCharacters(m_context.tables, m_context.edition, *given);
         if (!unstorable.empty()) {
             EditProblem problem = Problem(EditProblemKind::UnstorableCharacters, field);
+            for (const ByteString &character : unstorable)
+                problem.variants.push_back(given->variantsOf(character));
             problem.characters = std::move(unstorable);
             add(std::move(problem));
             return;

@@ -45,6 +45,20 @@ bool EditedText::blankOnly() const {
     });
 }
 
+EditedText &EditedText::noteVariants(Variants variants) {
+    if (variantsOf(variants.character).empty() && !variants.stored.empty())
+        m_variants.push_back(std::move(variants));
+    return *this;
+}
+
+const std::vector<ByteString> &EditedText::variantsOf(std::string_view gbkCharacter) const {
+    static const std::vector<ByteString> none;
+    for (const Variants &variants : m_variants)
+        if (variants.character == gbkCharacter)
+            return variants.stored;
+    return none;
+}
+
 ByteString ToStored(const CodeTables &tables, Edition edition, const EditedText &text) {
     ByteString stored;
     for (const EditedText::Run &run : text.runs())

@@ -276,6 +276,26 @@ TEST(EditRules, NamesEachUnstorableCharacterOnce) {
     EXPECT_EQ(outcome.problems[1].characters, (std::vector<ByteString>{std::string(GbWu)}));
 }
 
+// A refusal carries what the text noted the edition can store in place of each
+// character; a character without a note has no variants.
+TEST(EditRules, UnstorableCharactersCarryTheirVariants) {
+    CodeTables japanese = JapaneseTables();
+    const TreasureRecord record = OddRecord();
+    TreasureEdit edit;
+    edit.name = EditedText(std::string(GbBao) + "A")
+                    .noteVariants({std::string(GbBao), {"\x95\xF3", "\x95\xF4"}})
+                    .noteVariants({std::string(GbBao), {"\x81\x40"}}); // the first note stays
+    edit.picture = 50;
+    const EditOutcome outcome =
+        CheckEdit({japanese, Edition::Japanese, std::nullopt}, EditKind::Modify, &record, edit);
+    ASSERT_EQ(outcome.problems.size(), 1u);
+    EXPECT_EQ(outcome.problems[0].characters, (std::vector<ByteString>{std::string(GbBao), "A"}));
+    EXPECT_EQ(outcome.problems[0].variants,
+              (std::vector<std::vector<ByteString>>{{"\x95\xF3", "\x95\xF4"}, {}}));
+    // The note is no part of the text.
+    EXPECT_EQ(*edit.name, EditedText(std::string(GbBao) + "A"));
+}
+
 TEST(EditRules, NamesEachDroppedControlCharacterOnce) {
     CodeTables japanese = JapaneseTables();
     const TreasureRecord record = OddRecord();
