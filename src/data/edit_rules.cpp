@@ -43,7 +43,8 @@ public:
             return;
         }
         const bool isName = field == EditField::Name;
-        if (isName && given->blankOnly()) {
+        // A name of ideographic blanks shows as nothing, as an empty one does.
+        if (isName && given->blankOnly(m_context.edition)) {
             add(Problem(EditProblemKind::EmptyName, field));
             return;
         }

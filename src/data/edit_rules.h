@@ -21,7 +21,8 @@ inline constexpr std::int32_t PictureChoices = 39;
 enum class EditField { Name, Biography, Category, Grade, Origin, Tactic, Enabled, Picture };
 
 enum class EditProblemKind {
-    EmptyName,            // nothing but blanks: the treasure would have no name
+    EmptyName,            // nothing but blanks (ideographic ones too): the treasure
+                          // would have no name
     NameStoredAsNothing,  // the edition keeps none of its characters (the Japanese
                           // edition drops one-byte ones), so the load would not see it
     TextCut,              // longer than its field: `stored` is what remains

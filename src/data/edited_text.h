@@ -56,8 +56,11 @@ public:
     bool empty() const { return m_runs.empty(); }
     // Any run holds a zero byte, which would end the text in the game.
     bool holdsZeroByte() const;
-    // Nothing but blanks (U+0020 is one byte 0x20 in every encoding here), or nothing.
-    bool blankOnly() const;
+    // Nothing but blanks, or nothing: blanks (0x20 in every encoding here) and
+    // ideographic blanks (U+3000: A1 A1 in GBK, 81 40 in Shift-JIS, A1 40 in Big5),
+    // which show as nothing in a name. Control characters are no blanks: Big5 keeps
+    // a tab, which the lists show as an escape.
+    bool blankOnly(Edition edition) const;
 
     // Two texts are the same text when their runs are: the variants are only a note.
     friend bool operator==(const EditedText &a, const EditedText &b) {
