@@ -5,11 +5,11 @@
 //   Folded     each text folded by the filter's rule (text::FoldedForSearch) first
 // After the run the time of the second is printed as a multiple of the first.
 
+#include "ratio_reporter.h"
 #include "text/search_folding.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -58,36 +58,17 @@ void Folded(benchmark::State &state) {
 BENCHMARK(PlainFind);
 BENCHMARK(Folded);
 
-// Prints the Folded time as a multiple of the PlainFind time.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                m_nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double plain = m_nanoseconds["PlainFind"];
-        const double folded = m_nanoseconds["Folded"];
-        if (plain > 0)
-            std::printf("ratio: the filter's folded search of a full table takes %.1fx a plain "
-                        "search (%.1f us against %.1f us)\n",
-                        folded / plain, folded / 1000, plain / 1000);
-    }
-
-private:
-    std::map<std::string, double> m_nanoseconds;
-};
+// The Folded time as a multiple of the PlainFind time.
+void PrintRatios(const treasure::bench::Times &times) {
+    const auto plain = times.find("PlainFind"), folded = times.find("Folded");
+    if (plain != times.end() && folded != times.end() && plain->second > 0)
+        std::printf("ratio: the filter's folded search of a full table takes %.1fx a plain "
+                    "search (%.1f us against %.1f us)\n",
+                    folded->second / plain->second, folded->second / 1000, plain->second / 1000);
+}
 
 } // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return treasure::bench::RunWithRatios(argc, argv, PrintRatios);
 }
