@@ -642,5 +642,9 @@ Ctrl+F comes here, ↓ or Enter goes to the first result, Esc clears it.</transl
         <source>筛选没有列出编辑器中的「%1」</source>
         <translation>The filter does not list “%1”, which the editors show</translation>
     </message>
+    <message>
+        <source>没有宝物含有「%1」</source>
+        <translation>No treasure holds “%1”</translation>
+    </message>
 </context>
 </TS>

@@ -642,5 +642,9 @@ Ctrl+F でここへ、↓ か Enter で最初の結果へ、Esc で解除。</tr
         <source>筛选没有列出编辑器中的「%1」</source>
         <translation>編集中の「%1」は絞り込みで一覧に出ていません</translation>
     </message>
+    <message>
+        <source>没有宝物含有「%1」</source>
+        <translation>「%1」を含む宝物はありません</translation>
+    </message>
 </context>
 </TS>

@@ -642,5 +642,9 @@ Ctrl+F 到這裡,↓ 或 Enter 到第一個結果,Esc 清除。</translation>
         <source>筛选没有列出编辑器中的「%1」</source>
         <translation>篩選沒有列出編輯器中的「%1」</translation>
     </message>
+    <message>
+        <source>没有宝物含有「%1」</source>
+        <translation>沒有寶物含有「%1」</translation>
+    </message>
 </context>
 </TS>

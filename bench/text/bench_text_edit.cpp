@@ -7,6 +7,7 @@
 // is printed as a multiple of the first.
 
 #include "data/edit_rules.h"
+#include "ratio_reporter.h"
 #include "text/gbk_text.h"
 #include "text/stored_text.h"
 #include "text/stored_text_edit.h"
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -85,39 +85,25 @@ void KeptCharacters(benchmark::State &state) {
 BENCHMARK(WholeText)->Arg(0)->Arg(1)->ArgName("chinese");
 BENCHMARK(KeptCharacters)->Arg(0)->Arg(1)->ArgName("chinese");
 
-// Prints each KeptCharacters time as a multiple of the WholeText time of its edition.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                m_nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+// Each KeptCharacters time as a multiple of the WholeText time of its edition.
+void PrintRatios(const treasure::bench::Times &times) {
+    for (const char *arg : {"chinese:0", "chinese:1"}) {
+        const auto time = [&](const char *name) {
+            const auto found = times.find(std::string(name) + "/" + arg);
+            return found == times.end() ? 0.0 : found->second;
+        };
+        const double whole = time("WholeText");
+        const double kept = time("KeptCharacters");
+        if (whole > 0)
+            std::printf("ratio %s: a modify keeping characters takes %.2fx the whole-text "
+                        "one (%.1f us against %.1f us)\n",
+                        arg[8] == '0' ? "Japanese" : "Chinese", kept / whole, kept / 1000,
+                        whole / 1000);
     }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const char *arg : {"chinese:0", "chinese:1"}) {
-            const double whole = m_nanoseconds[std::string("WholeText/") + arg];
-            const double kept = m_nanoseconds[std::string("KeptCharacters/") + arg];
-            if (whole > 0)
-                std::printf("ratio %s: a modify keeping characters takes %.2fx the whole-text "
-                            "one (%.1f us against %.1f us)\n",
-                            arg[8] == '0' ? "Japanese" : "Chinese", kept / whole, kept / 1000,
-                            whole / 1000);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_nanoseconds;
-};
+}
 
 } // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return treasure::bench::RunWithRatios(argc, argv, PrintRatios);
 }

@@ -332,14 +332,17 @@ private:
         }
         case EditProblemKind::UnstorableCharacters: {
             std::vector<std::string> characters;
+            std::string variants;
             // A character the conversion of typed text made is named with what was typed.
-            for (const ByteString &c : found.characters) {
-                const std::string shown = text::GbkToUtf8(c);
+            for (std::size_t i = 0; i < found.characters.size(); ++i) {
+                const std::string shown = text::GbkToUtf8(found.characters[i]);
                 const std::string typed = text::TypedOrigin(m_conversions, shown);
                 characters.push_back(typed == shown ? shown : shown + " (from " + typed + ")");
+                if (i < found.variants.size())
+                    variants += VariantHint(shown, found.variants[i]);
             }
             return TheEdition(m_edition) + " cannot store " + JoinCharacters(characters) +
-                   FullWidthHint(characters);
+                   FullWidthHint(characters) + variants;
         }
         case EditProblemKind::EmptyName:
             return "is empty; a treasure needs a name";
@@ -347,8 +350,7 @@ private:
             return "is " + std::to_string(found.length) + " bytes in " + EncodingName(m_edition) +
                    "; the field holds " + std::to_string(found.width);
         case EditProblemKind::NameStoredAsNothing:
-            return "holds nothing " + TheEdition(m_edition) +
-                   " can store; a treasure needs a name";
+            return "holds nothing " + TheEdition(m_edition) + " can store; a treasure needs a name";
         case EditProblemKind::ValueOutOfRange:
             if (found.field == EditField::Enabled)
                 return value + " is out of range: 0 (" + std::string(EnabledCaption(0)) +
@@ -368,6 +370,20 @@ private:
             break;
         }
         return "cannot be stored";
+    }
+
+    // "; in place of 麵 it can store 麺, 面 or 麪" for the variants the edition
+    // stores of a character it refuses; nothing when it has none.
+    std::string VariantHint(const std::string &character,
+                            const std::vector<ByteString> &variants) const {
+        std::string hint;
+        for (std::size_t i = 0; i < variants.size(); ++i) {
+            hint += i == 0                     ? "; in place of " + character + " it can store "
+                    : i + 1 == variants.size() ? " or "
+                                               : ", ";
+            hint += DisplayText(m_tables, m_edition, variants[i]);
+        }
+        return hint;
     }
 
     void readHex() {

@@ -36,12 +36,15 @@ public:
             UnstorableTypedCharacters(m_context.tables, m_context.edition, *given);
         if (!unstorable.empty()) {
             EditProblem problem = Problem(EditProblemKind::UnstorableCharacters, field);
+            for (const ByteString &character : unstorable)
+                problem.variants.push_back(given->variantsOf(character));
             problem.characters = std::move(unstorable);
             add(std::move(problem));
             return;
         }
         const bool isName = field == EditField::Name;
-        if (isName && given->blankOnly()) {
+        // A name of ideographic blanks shows as nothing, as an empty one does.
+        if (isName && given->blankOnly(m_context.edition)) {
             add(Problem(EditProblemKind::EmptyName, field));
             return;
         }

@@ -21,7 +21,8 @@ inline constexpr std::int32_t PictureChoices = 39;
 enum class EditField { Name, Biography, Category, Grade, Origin, Tactic, Enabled, Picture };
 
 enum class EditProblemKind {
-    EmptyName,            // nothing but blanks: the treasure would have no name
+    EmptyName,            // nothing but blanks (ideographic ones too): the treasure
+                          // would have no name
     NameStoredAsNothing,  // the edition keeps none of its characters (the Japanese
                           // edition drops one-byte ones), so the load would not see it
     TextCut,              // longer than its field: `stored` is what remains
@@ -40,9 +41,13 @@ struct EditProblem {
     EditField field = EditField::Name;
     std::int32_t value = 0;             // the refused value or picture
     std::vector<ByteString> characters; // GBK, each once, in order of appearance
-    ByteString stored;                  // TextCut: the field's bytes without padding
-    std::size_t length = 0;             // TextCut: bytes the whole text would take
-    std::size_t width = 0;              // TextCut: bytes the field holds
+    // UnstorableCharacters: for each of `characters`, what the edition can store in
+    // its place (its variants, in the edition's encoding, best first) as the text
+    // noted it (EditedText::noteVariants); empty where it has none.
+    std::vector<std::vector<ByteString>> variants;
+    ByteString stored;      // TextCut: the field's bytes without padding
+    std::size_t length = 0; // TextCut: bytes the whole text would take
+    std::size_t width = 0;  // TextCut: bytes the field holds
 
     friend bool operator==(const EditProblem &, const EditProblem &) = default;
 };

@@ -34,15 +34,47 @@ EditedText &EditedText::append(Source source, std::string_view bytes) {
     return *this;
 }
 
+namespace {
+
+bool BlanksOnly(TextEncoding encoding, std::string_view text) {
+    const std::string_view ideographicBlank = encoding == TextEncoding::ShiftJis ? "\x81\x40"
+                                              : encoding == TextEncoding::Big5   ? "\xA1\x40"
+                                                                                 : "\xA1\xA1";
+    while (!text.empty()) {
+        const std::string_view character = text.substr(0, CharacterLength(encoding, text));
+        if (character != " " && character != ideographicBlank)
+            return false;
+        text.remove_prefix(character.size());
+    }
+    return true;
+}
+
+} // namespace
+
+bool EditedText::blankOnly(Edition edition) const {
+    return std::all_of(m_runs.begin(), m_runs.end(), [edition](const Run &run) {
+        return BlanksOnly(run.source == Source::Gbk ? TextEncoding::Gbk : EncodingOf(edition),
+                          run.bytes);
+    });
+}
+
 bool EditedText::holdsZeroByte() const {
     return std::any_of(m_runs.begin(), m_runs.end(),
                        [](const Run &run) { return run.bytes.find('\0') != ByteString::npos; });
 }
 
-bool EditedText::blankOnly() const {
-    return std::all_of(m_runs.begin(), m_runs.end(), [](const Run &run) {
-        return run.bytes.find_first_not_of(' ') == ByteString::npos;
-    });
+EditedText &EditedText::noteVariants(Variants variants) {
+    if (variantsOf(variants.character).empty() && !variants.stored.empty())
+        m_variants.push_back(std::move(variants));
+    return *this;
+}
+
+const std::vector<ByteString> &EditedText::variantsOf(std::string_view gbkCharacter) const {
+    static const std::vector<ByteString> none;
+    for (const Variants &variants : m_variants)
+        if (variants.character == gbkCharacter)
+            return variants.stored;
+    return none;
 }
 
 ByteString ToStored(const CodeTables &tables, Edition edition, const EditedText &text) {

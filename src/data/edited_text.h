@@ -26,6 +26,14 @@ public:
         ByteString bytes;
         friend bool operator==(const Run &, const Run &) = default;
     };
+    // A typed character of a GBK run that the edition cannot store, with what it can
+    // store in its place (its variants: 麺 for 麵 in the Japanese edition), for a
+    // refusal to name. The text module, which knows the variants, notes them.
+    struct Variants {
+        ByteString character;           // GBK, as in its run
+        std::vector<ByteString> stored; // each in the edition's encoding, best first
+        friend bool operator==(const Variants &, const Variants &) = default;
+    };
 
     EditedText() = default;
     // A text typed whole, in GBK.
@@ -37,19 +45,33 @@ public:
     EditedText &appendStored(std::string_view stored);
     EditedText &appendGbk(std::string_view gbk);
 
+    // Notes what the edition can store in place of a GBK character it cannot; a
+    // character noted before keeps its first note.
+    EditedText &noteVariants(Variants variants);
+
     const std::vector<Run> &runs() const { return m_runs; }
+    const std::vector<Variants> &variants() const { return m_variants; }
+    // The variants noted for `gbkCharacter`; empty when none were.
+    const std::vector<ByteString> &variantsOf(std::string_view gbkCharacter) const;
     bool empty() const { return m_runs.empty(); }
     // Any run holds a zero byte, which would end the text in the game.
     bool holdsZeroByte() const;
-    // Nothing but blanks (U+0020 is one byte 0x20 in every encoding here), or nothing.
-    bool blankOnly() const;
+    // Nothing but blanks, or nothing: blanks (0x20 in every encoding here) and
+    // ideographic blanks (U+3000: A1 A1 in GBK, 81 40 in Shift-JIS, A1 40 in Big5),
+    // which show as nothing in a name. Control characters are no blanks: Big5 keeps
+    // a tab, which the lists show as an escape.
+    bool blankOnly(Edition edition) const;
 
-    friend bool operator==(const EditedText &, const EditedText &) = default;
+    // Two texts are the same text when their runs are: the variants are only a note.
+    friend bool operator==(const EditedText &a, const EditedText &b) {
+        return a.m_runs == b.m_runs;
+    }
 
 private:
     EditedText &append(Source source, std::string_view bytes);
 
     std::vector<Run> m_runs;
+    std::vector<Variants> m_variants;
 };
 
 // The text in the edition's encoding: stored runs as they are, GBK runs through the

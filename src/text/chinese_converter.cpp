@@ -64,6 +64,11 @@ const ChineseConverter &ChineseConverter::SimplifiedToTraditionalByUse() {
     return converter;
 }
 
+const ChineseConverter &ChineseConverter::SimplifiedToTraditionalByWords() {
+    static const ChineseConverter converter(Named("STPhrases"), {{&Named("STPhrases")}});
+    return converter;
+}
+
 std::u32string ChineseConverter::convert(std::u32string_view text) const {
     // Words by the longest match; the characters between them form one piece each.
     std::vector<std::u32string> pieces;

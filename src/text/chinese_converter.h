@@ -27,6 +27,9 @@ public:
     // OpenCC's words give it most often (钟 is 鐘, not 鍾): the Japanese edition's
     // first step, as a Japanese reader knows the character from its words.
     static const ChineseConverter &SimplifiedToTraditionalByUse();
+    // s2t with its words only: a character changes only where a word of STPhrases
+    // changes it (后 of 后藤), never read alone.
+    static const ChineseConverter &SimplifiedToTraditionalByWords();
 
     std::u32string convert(std::u32string_view text) const;
 

@@ -17,4 +17,20 @@ struct ExportedDictionary {
 // TWVariants, JPVariants, and STCharactersByUse (see gen_opencc). Generated source.
 std::span<const ExportedDictionary> ExportedDictionaries();
 
+// A character that OpenCC's character dictionaries tie to others, directly or through
+// others (剑, 劍 and 剣): its variants are the characters that fold to the same one.
+struct CharacterVariant {
+    enum Form : unsigned char {
+        JapaneseForm = 1, // the form a Japanese reader writes (剣, 髪)
+        TaiwanForm = 2,   // the form Taiwan writes (劍, 髮)
+    };
+    char32_t character;
+    char32_t folded;     // the same for every variant of the character
+    unsigned char forms; // Form flags
+};
+
+// Every character with variants, in the order of its code point (see gen_opencc).
+// Generated source.
+std::span<const CharacterVariant> CharacterVariants();
+
 } // namespace treasure::text

@@ -9,20 +9,15 @@ namespace {
 
 constexpr char32_t ReplacementCharacter = U'\uFFFD';
 
-char32_t ShownCharacter(const CodeTables &tables, Edition edition, std::string_view stored) {
-    if (const auto own = DecodeCharacter(EncodingOf(edition), stored))
-        return *own;
-    // A code the game's code page leaves unassigned: what the editor has always shown.
-    const ByteString gbk = StoredToGbk(tables, edition, stored);
-    if (!gbk.empty() && gbk.find('\0') == ByteString::npos)
-        if (const auto read = DecodeCharacter(TextEncoding::Gbk, gbk))
-            return *read;
-    return ReplacementCharacter;
+// What the game's code page reads; a code it does not assign (a user-defined one, a
+// row Windows leaves empty, a lone lead byte) is no character.
+char32_t ShownCharacter(Edition edition, std::string_view stored) {
+    return DecodeCharacter(EncodingOf(edition), stored).value_or(ReplacementCharacter);
 }
 
 } // namespace
 
-StoredText StoredText::Read(const CodeTables &tables, Edition edition, std::string_view field) {
+StoredText StoredText::Read(const CodeTables &, Edition edition, std::string_view field) {
     StoredText text;
     std::string_view rest = field.substr(0, field.find('\0'));
     while (!rest.empty() && rest.back() == ' ')
@@ -30,8 +25,7 @@ StoredText StoredText::Read(const CodeTables &tables, Edition edition, std::stri
     while (!rest.empty()) {
         const std::string_view character =
             rest.substr(0, CharacterLength(EncodingOf(edition), rest));
-        text.m_characters.push_back(
-            {ByteString(character), ShownCharacter(tables, edition, character)});
+        text.m_characters.push_back({ByteString(character), ShownCharacter(edition, character)});
         rest.remove_prefix(character.size());
     }
     return text;

@@ -22,14 +22,17 @@ struct StoredCharacter {
 // bytes, so that an edit can keep the bytes of the characters the user leaves alone.
 // A character shows as the game shows it: as the edition's code page reads it, so
 // that the game's ♪ or ⑪ shows as itself even though GBK, and so the tables, lack
-// it. A code the code page does not assign shows as the tables read it, or as U+FFFD
-// when they give nothing.
+// it, and Shift-JIS 96 CB as 麺. A code the code page does not assign is no
+// character the game shows, whatever the tables would give for it (GBK's 丂 for Big5
+// 81 40, a blank for Shift-JIS 84 BF): it shows as U+FFFD, and keeps its bytes
+// through an edit.
 class StoredText {
 public:
     StoredText() = default;
 
     // The text of a field: up to its first zero byte (the padding of an add) and
-    // without trailing blanks (the padding of a modify).
+    // without trailing blanks (the padding of a modify). The code tables are not
+    // read: what is shown is the code page's.
     static StoredText Read(const CodeTables &tables, Edition edition, std::string_view field);
 
     const std::vector<StoredCharacter> &characters() const { return m_characters; }

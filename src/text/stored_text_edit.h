@@ -12,7 +12,8 @@
 
 namespace treasure::text {
 
-// A typed character stored as another one (头 as 頭), in UTF-8.
+// A typed character stored as another one (头 as 頭; ｱ as ア), in UTF-8; a half-width
+// kana and its voiced mark stored as one character are typed as two (ﾀﾞ as ダ).
 struct TypedConversion {
     std::string typed;
     std::string became;
@@ -33,11 +34,15 @@ struct StoredTextEdit {
 
 // `edited` (UTF-8, the editor's text) as an edit of `before` (the text the editor
 // was given): every character of `before` that the user left in place keeps the bytes
-// it was stored as; only inserted and replaced characters are converted. Those are
-// read as the edition's reader would write them (TypedTextConverter, StoredLookAlike)
-// and go through GBK and the code tables; a character GBK or the tables cannot carry
-// but the edition's code page holds (♪ typed for the Japanese edition) is stored as
-// its code in that code page.
+// it was stored as; only inserted and replaced characters are converted. Typed
+// half-width katakana take their full-width forms (ｱ is ア, ﾀﾞ is ダ); then every
+// typed character is read as the edition's reader would write it (TypedTextConverter,
+// StoredLookAlike) and goes through GBK and the code tables where they store it as
+// itself; a character they cannot carry, or would store as another one, but the
+// edition's code page holds (♪, or 龍 typed for the Japanese edition) is stored as
+// its code in that code page. A typed character the edition cannot store goes into
+// `text` for the edit rules to refuse, with the variants it can store in its place
+// noted (EditedText::noteVariants).
 StoredTextEdit EditStoredText(const CodeTables &tables, Edition edition, const StoredText &before,
                               std::string_view edited);
 

@@ -2,6 +2,7 @@
 
 #include "text/chinese_converter.h"
 #include "text/edition_code_page.h"
+#include "text/phrase_dictionary.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ constexpr std::size_t WordContext = 8;
 // the 髮 of 头发. The dictionaries know words in simplified form, so the kept
 // characters are given in that form. A run whose word changed length is converted
 // without its context.
-std::u32string Traditional(Edition edition, std::u32string_view text,
+std::u32string Traditional(const ChineseConverter &converter, std::u32string_view text,
                            const std::vector<bool> &typed) {
     const auto isTyped = [&](std::size_t i) { return i < typed.size() && typed[i]; };
     std::u32string traditional(text);
@@ -65,10 +66,10 @@ std::u32string Traditional(Edition edition, std::u32string_view text,
                 for (std::size_t i = windowStart; i < windowEnd; ++i)
                     if (!isTyped(i))
                         window[i - windowStart] = simplified[i - windowStart];
-        std::u32string converted = ToTraditional(edition).convert(window);
+        std::u32string converted = converter.convert(window);
         std::size_t offset = windowStart;
         if (converted.size() != window.size()) {
-            converted = ToTraditional(edition).convert(text.substr(start, end - start));
+            converted = converter.convert(text.substr(start, end - start));
             offset = start;
         }
         if (converted.size() == window.size() || offset == start)
@@ -78,6 +79,32 @@ std::u32string Traditional(Edition edition, std::u32string_view text,
         start = end;
     }
     return traditional;
+}
+
+// Whether OpenCC's characters give `c` itself among its traditional forms (征: 徵 征;
+// 后: 後 后): a traditional character as well as a simplified one.
+bool IsOwnTraditionalForm(char32_t c) {
+    const PhraseDictionary::Match match =
+        PhraseDictionary::Named("STCharacters").matchPrefix(std::u32string_view(&c, 1));
+    return std::find(match.values.begin(), match.values.end(), std::u32string_view(&c, 1)) !=
+           match.values.end();
+}
+
+// Whether `c` is a character of the edition's standard set, which its reader writes
+// as it is: for the Chinese edition any character of code page 950; for the Japanese
+// edition those of JIS X 0208, code page 932's lead bytes 81-84, 88-9F and E0-EA.
+// The rows Windows adds (NEC's and IBM's, lead bytes 87, ED-EE and FA-FC) hold the
+// variants of JIS's characters, 德 beside 徳 and 黑 beside 黒, which typed text
+// gives for the standard form when it has one.
+bool InStandardSet(Edition edition, char32_t c) {
+    const std::optional<std::string> code = EncodeCharacter(EncodingOf(edition), c);
+    if (!code)
+        return false;
+    if (edition != Edition::Japanese || code->size() != 2)
+        return true;
+    const auto lead = static_cast<unsigned char>(code->front());
+    return (lead >= 0x81 && lead <= 0x84) || (lead >= 0x88 && lead <= 0x9F) ||
+           (lead >= 0xE0 && lead <= 0xEA);
 }
 
 void AddForm(std::u32string &forms, char32_t form) {
@@ -108,17 +135,33 @@ std::vector<std::u32string> TypedTextConverter::convert(std::u32string_view text
     if (!anyToConvert)
         return forms;
 
-    const std::u32string traditional = Traditional(m_edition, text, typed);
-    // A character the first step leaves alone is no simplified one: for the Chinese
-    // edition it is kept unless the game cannot store it as it is (着, which Taiwan
-    // writes 著); the Japanese edition writes every character in its Japanese form.
-    const TextEncoding page = EncodingOf(m_edition);
+    std::u32string traditional = Traditional(ToTraditional(m_edition), text, typed);
+    // For the Japanese edition a character that is its own traditional form as well
+    // is a Japanese one in its own right (征夷, 芸術, 了): it changes only where a word
+    // of the dictionaries says so (后藤 is 後藤, 冲田 is 沖田), never read alone.
+    if (m_edition == Edition::Japanese) {
+        std::vector<std::size_t> ambiguous;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (isTyped(i) && traditional[i] != text[i] && IsOwnTraditionalForm(text[i]))
+                ambiguous.push_back(i);
+        if (!ambiguous.empty()) {
+            const std::u32string byWords =
+                Traditional(ChineseConverter::SimplifiedToTraditionalByWords(), text, typed);
+            for (const std::size_t i : ambiguous)
+                if (byWords[i] == text[i])
+                    traditional[i] = text[i];
+        }
+    }
+    // A character the first step leaves alone is no simplified one: it is the
+    // player's own spelling and kept where the edition's standard set holds it (龍 and
+    // 髮 in the Japanese edition, as Japanese names write them). Else it takes the
+    // edition's form when it has one: 着 is 著, which Taiwan writes; 擊 is 撃 and 德
+    // is 徳 for the Japanese edition.
     std::vector<std::size_t> changing;
     std::u32string toEdition;
     for (std::size_t i = 0; i < text.size(); ++i)
         if (isTyped(i) && text[i] >= 0x80 &&
-            (m_edition == Edition::Japanese || traditional[i] != text[i] ||
-             !EncodeCharacter(page, text[i]))) {
+            (traditional[i] != text[i] || !InStandardSet(m_edition, text[i]))) {
             changing.push_back(i);
             toEdition.push_back(traditional[i]);
         }

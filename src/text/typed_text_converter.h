@@ -12,9 +12,11 @@ namespace treasure::text {
 // read whole words before characters (头发 is 頭髮, not 頭發), through the text
 // module's own converter (ChineseConverter), so every platform stores the same: for
 // the Chinese edition simplified Chinese to traditional as Taiwan writes it; for the
-// Japanese edition simplified to traditional and then to the Japanese forms (頭髪),
-// which Japanese text typed in traditional forms takes as well (髮 is 髪).
-// Traditional text typed for the Chinese edition is stored as typed.
+// Japanese edition simplified to traditional and then to the Japanese forms (頭髪).
+// Only simplified forms are converted: any other character the edition's code page
+// holds is the player's own spelling and stays as typed (頭髮 and 龍野 for the
+// Japanese edition too); one it does not hold takes the edition's form (擊 is 撃 for
+// the Japanese edition, 着 is 著 for the Chinese one).
 class TypedTextConverter {
 public:
     explicit TypedTextConverter(Edition edition);

@@ -1,27 +1,11 @@
 #include "ui/treasure_filter_model.h"
 
-#include "text/typed_text_converter.h"
+#include "text/search_folding.h"
 #include "ui/treasure_list_model.h"
 
 namespace treasure::ui {
 
-namespace {
-
-// `text` as typing it into a name would store it in `edition`, form by form.
-QString InEditionForms(Edition edition, const QString &text) {
-    const std::u32string typed = text.toStdU32String();
-    const std::vector<std::u32string> forms = text::TypedTextConverter::For(edition).convert(
-        typed, std::vector<bool>(typed.size(), true));
-    std::u32string converted;
-    for (const std::u32string &form : forms)
-        converted += form.substr(0, 1);
-    return QString::fromStdU32String(converted);
-}
-
-} // namespace
-
-TreasureFilterModel::TreasureFilterModel(Edition edition, QObject *parent)
-    : QSortFilterProxyModel(parent), m_edition(edition) {}
+TreasureFilterModel::TreasureFilterModel(QObject *parent) : QSortFilterProxyModel(parent) {}
 
 void TreasureFilterModel::setSourceModel(QAbstractItemModel *source) {
     if (sourceModel())
@@ -38,9 +22,7 @@ void TreasureFilterModel::setFilterText(const QString &text) {
     if (trimmed == m_text)
         return;
     m_text = trimmed;
-    m_editionText = InEditionForms(m_edition, m_text);
-    if (m_editionText == m_text)
-        m_editionText.clear();
+    m_folded = text::FoldedForSearch(m_text.toStdU32String());
     invalidateFilter();
 }
 
@@ -60,8 +42,7 @@ bool TreasureFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
 }
 
 bool TreasureFilterModel::holds(const QString &text) const {
-    return text.contains(m_text, Qt::CaseInsensitive) ||
-           (!m_editionText.isEmpty() && text.contains(m_editionText, Qt::CaseInsensitive));
+    return text::FoldedForSearch(text.toStdU32String()).find(m_folded) != std::u32string::npos;
 }
 
 } // namespace treasure::ui

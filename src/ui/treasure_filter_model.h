@@ -1,20 +1,20 @@
 #pragma once
 
-#include "common/edition.h"
-
 #include <QSortFilterProxyModel>
+#include <string>
 
 namespace treasure::ui {
 
 // The treasure list as the filter leaves it: the rows whose name, one of whose
 // captions (enabled, category, grade, origin, tactic) or whose biography holds the
 // filter text, in the list's order. The record index role passes through, so a row of this model
-// reaches its record as a row of the list model does. Text typed in simplified forms
-// finds the edition's forms too (战场 finds 戰場), as typing it into a name stores it.
+// reaches its record as a row of the list model does. A text holds the filter text in
+// any form of its characters, by the text module's rule (text::FoldedForSearch):
+// 刀剑, 刀劍 and 刀剣 all find 刀劍, ﾀﾞ finds ダ, in both editions.
 class TreasureFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
 public:
-    explicit TreasureFilterModel(Edition edition, QObject *parent = nullptr);
+    explicit TreasureFilterModel(QObject *parent = nullptr);
 
     void setSourceModel(QAbstractItemModel *source) override;
     void setFilterText(const QString &text);
@@ -26,9 +26,8 @@ protected:
 private:
     bool holds(const QString &text) const;
 
-    Edition m_edition;
     QString m_text;
-    QString m_editionText; // m_text in the edition's forms; empty when they are the same
+    std::u32string m_folded; // m_text folded for the search
 };
 
 } // namespace treasure::ui

@@ -27,7 +27,7 @@ QWidget *TreasureListPanel::listView() const {
 
 void TreasureListPanel::buildList(QWidget *client) {
     m_model = new TreasureListModel(m_document, this);
-    m_filter = new TreasureFilterModel(m_document.edition(), this);
+    m_filter = new TreasureFilterModel(this);
     m_filter->setSourceModel(m_model);
     // The model follows the document by itself; while the rows the view shows move,
     // the view moves its selection with them (a removed current row selects the next
@@ -118,6 +118,28 @@ void TreasureListPanel::buildFilter(QWidget *client) {
     yellow.setColor(QPalette::WindowText, QColor(255, 255, 0));
     m_filterNote->setPalette(yellow);
     m_filterNote->hide();
+
+    // In the list itself, where the rows would be; rows that come and go with an
+    // edit or a load while the filter is set update it.
+    m_noMatchNote = new QLabel(m_view->viewport());
+    m_noMatchNote->setObjectName(QStringLiteral("noMatchNote"));
+    m_noMatchNote->setAlignment(Qt::AlignCenter);
+    m_noMatchNote->setWordWrap(true);
+    m_noMatchNote->hide();
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_filter, signal, this, &TreasureListPanel::showNoMatchNote);
+    connect(m_filter, &QAbstractItemModel::modelReset, this, &TreasureListPanel::showNoMatchNote);
+    connect(m_filter, &QAbstractItemModel::layoutChanged, this,
+            &TreasureListPanel::showNoMatchNote);
+}
+
+void TreasureListPanel::showNoMatchNote() {
+    const bool none = !m_filter->filterText().isEmpty() && m_filter->rowCount() == 0;
+    if (none) {
+        m_noMatchNote->setText(tr("没有宝物含有「%1」").arg(m_filter->filterText()));
+        m_noMatchNote->setGeometry(m_view->viewport()->rect().adjusted(4, 4, -4, -4));
+    }
+    m_noMatchNote->setVisible(none);
 }
 
 void TreasureListPanel::showFilterNote() {
@@ -163,6 +185,7 @@ void TreasureListPanel::setFilterText(const QString &text) {
     m_movingSelection = true;
     m_filter->setFilterText(text);
     m_movingSelection = false;
+    showNoMatchNote();
     // The treasure in the editors stays highlighted while the filter shows it.
     highlightRecord(m_highlighted);
 }

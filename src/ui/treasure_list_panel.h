@@ -57,6 +57,8 @@ private:
     void buildFilter(QWidget *client);
     // Says so when the record the editors show is listed but the filter hides it.
     void showFilterNote();
+    // Says so over the list when the filter leaves no row.
+    void showNoMatchNote();
 
     const TreasureDocument &m_document;
     TreasureListModel *m_model = nullptr;
@@ -64,6 +66,7 @@ private:
     TreasureListView *m_view = nullptr;
     QLineEdit *m_filterEdit = nullptr;
     QLabel *m_filterNote = nullptr;
+    QLabel *m_noMatchNote = nullptr;
     int m_highlighted = -1;         // the record the window last highlighted
     bool m_movingSelection = false; // the panel or the model moves the current row
     bool m_inHighlight = false;

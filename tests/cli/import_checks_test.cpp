@@ -85,6 +85,10 @@ TEST_P(ImportChecks, EveryProblemIsNamedAndNothingIsWritten) {
          "in.csv",
          [](const std::string &c) { return Replace(c, "村正", "  "); },
          {"field \"name\": is empty; a treasure needs a name"}},
+        {"a name of ideographic blanks",
+         "in.csv",
+         [](const std::string &c) { return Replace(c, "村正", "\u3000 \u3000"); },
+         {"field \"name\": is empty; a treasure needs a name"}},
         {"a caption that is none",
          "in.csv",
          [](const std::string &c) { return Replace(c, ",一等級,", ",超等級,"); },
@@ -234,6 +238,17 @@ TEST_P(ImportChecks, TextsTheEditionCannotStoreAreRefused) {
         EXPECT_NE(err.find("cannot store 鈾 (from 铀)"), std::string::npos) << err;
         EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
     }
+
+    // A refused character's variants that the edition stores are named, its own forms
+    // first: 麺 for the Japanese edition's 麵, 劍 for the Chinese edition's 剣.
+    const bool japanese = edition() == Edition::Japanese;
+    WriteBytes(folder / "in.csv", Replace(csv, "村正", japanese ? "麵条" : "刀剣"));
+    EXPECT_EQ(runOnFile("import", {(folder / "in.csv").string()}), 1);
+    EXPECT_NE(err.find(japanese ? "cannot store 麵; in place of 麵 it can store 麺, 面 or 麪"
+                                : "cannot store 剣; in place of 剣 it can store 劍"),
+              std::string::npos)
+        << err;
+    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
 }
 
 // Only the index is needed: what a row leaves out stays as it is, and a new treasure

@@ -40,7 +40,7 @@ TEST(EditRules, ReportEachProblemWithItsField) {
         std::optional<std::int32_t> archivePictures = std::nullopt;
         std::int32_t largestInTable = -1;
     };
-    const auto named = [](std::string name) {
+    const auto named = [](EditedText name) {
         TreasureEdit edit;
         edit.name = std::move(name);
         edit.picture = 50;
@@ -65,6 +65,32 @@ TEST(EditRules, ReportEachProblemWithItsField) {
          EditKind::Modify,
          named(""),
          {{E::EmptyName, F::Name}}},
+        // Ideographic blanks show as nothing too, typed or kept from the file.
+        {"ideographic blanks alone, typed",
+         Edition::Japanese,
+         EditKind::Modify,
+         named(Repeat(IdeographicBlank, 2)),
+         {{E::EmptyName, F::Name}}},
+        {"ideographic and ASCII blanks",
+         Edition::Japanese,
+         EditKind::Modify,
+         named(" " + std::string(IdeographicBlank) + " "),
+         {{E::EmptyName, F::Name}}},
+        {"a kept Shift-JIS ideographic blank beside a typed one",
+         Edition::Japanese,
+         EditKind::Modify,
+         named(EditedText().appendStored("\x81\x40").appendGbk(IdeographicBlank)),
+         {{E::EmptyName, F::Name}}},
+        {"a kept Big5 ideographic blank",
+         Edition::Chinese,
+         EditKind::Modify,
+         named(EditedText().appendStored("\xA1\x40 ")),
+         {{E::EmptyName, F::Name}}},
+        {"an ideographic blank inside a name",
+         Edition::Japanese,
+         EditKind::Modify,
+         named(std::string(KanaNi) + std::string(IdeographicBlank) + std::string(KanaNi)),
+         {}},
         {"a lone tab, Japanese",
          Edition::Japanese,
          EditKind::Modify,
@@ -274,6 +300,26 @@ TEST(EditRules, NamesEachUnstorableCharacterOnce) {
     EXPECT_EQ(outcome.problems[0].characters, (std::vector<ByteString>{"A", std::string(GbBao)}));
     EXPECT_EQ(outcome.problems[1].field, EditField::Biography);
     EXPECT_EQ(outcome.problems[1].characters, (std::vector<ByteString>{std::string(GbWu)}));
+}
+
+// A refusal carries what the text noted the edition can store in place of each
+// character; a character without a note has no variants.
+TEST(EditRules, UnstorableCharactersCarryTheirVariants) {
+    CodeTables japanese = JapaneseTables();
+    const TreasureRecord record = OddRecord();
+    TreasureEdit edit;
+    edit.name = EditedText(std::string(GbBao) + "A")
+                    .noteVariants({std::string(GbBao), {"\x95\xF3", "\x95\xF4"}})
+                    .noteVariants({std::string(GbBao), {"\x81\x40"}}); // the first note stays
+    edit.picture = 50;
+    const EditOutcome outcome =
+        CheckEdit({japanese, Edition::Japanese, std::nullopt}, EditKind::Modify, &record, edit);
+    ASSERT_EQ(outcome.problems.size(), 1u);
+    EXPECT_EQ(outcome.problems[0].characters, (std::vector<ByteString>{std::string(GbBao), "A"}));
+    EXPECT_EQ(outcome.problems[0].variants,
+              (std::vector<std::vector<ByteString>>{{"\x95\xF3", "\x95\xF4"}, {}}));
+    // The note is no part of the text.
+    EXPECT_EQ(*edit.name, EditedText(std::string(GbBao) + "A"));
 }
 
 TEST(EditRules, NamesEachDroppedControlCharacterOnce) {

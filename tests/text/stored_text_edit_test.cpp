@@ -59,7 +59,6 @@ TEST(EditStoredText, TypedTextIsStoredAsTheEditionsReaderWritesIt) {
         {"发 typed after a kept 頭", C, "\xC0\x59", "頭发", "\xC0\x59\xBE\x76"},
         {"发 typed after a kept 頭, Japanese", J, "\x93\xAA", "頭发", "\x93\xAA\x94\xAF"},
         {"traditional typed as such", C, "", "頭髮", "\xC0\x59\xBE\x76"},
-        {"traditional typed for the Japanese edition: its Japanese form", J, "", "髮", "\x94\xAF"},
         {"Japanese typed as such", J, "", "発", "\x94\xAD"},
         {"着, which Big5 writes 著", C, "", "着", "\xB5\xDB"},
         // 钟表 is 鐘錶, and code page 932 lacks 錶: 表 as typed is stored.
@@ -78,6 +77,108 @@ TEST(EditStoredText, TypedTextIsStoredAsTheEditionsReaderWritesIt) {
     };
     for (const EditCase &c : cases)
         EXPECT_EQ(StoredAfter(c), c.stored) << c.what;
+}
+
+// Only simplified forms are converted: what the player typed in another form and the
+// edition's code page holds is stored as typed.
+TEST(EditStoredText, KeepsThePlayersOwnSpelling) {
+    const Edition J = Edition::Japanese, C = Edition::Chinese;
+    const EditCase cases[] = {
+        // Traditional forms in Japanese names, which JIS X 0208 holds.
+        {"龍野", J, "", "龍野", "\x97\xB4\x96\xEC"},
+        {"齋木", J, "", "齋木", "\xE2\x56\x96\xD8"},
+        {"邊見", J, "", "邊見", "\xE7\xB2\x8C\xA9"},
+        {"澤田", J, "", "澤田", "\xE0\x56\x93\x63"},
+        {"國廣", J, "", "國廣", "\x9A\xA0\x9C\x41"},
+        {"櫻木", J, "", "櫻木", "\x9F\x4E\x96\xD8"},
+        {"峯岸", J, "", "峯岸", "\x95\xF5\x8A\xDD"},
+        {"髮", J, "", "髮", "\xE9\x9B"},
+        {"typed beside a kept character", J, "\x96\xEC", "龍野", "\x97\xB4\x96\xEC"},
+        // Simplified forms are still converted, by the word where there is one.
+        {"龙 is simplified", J, "", "龙", "\x97\xB3"},       // 竜
+        {"后藤, a word", J, "", "后藤", "\x8C\xE3\x93\xA1"}, // 後藤
+        {"冲田, a word", J, "", "冲田", "\x89\xAB\x93\x63"}, // 沖田
+        // Characters that are their own traditional form too are Japanese ones, read
+        // alone: 征 is not 徵 (徴), 芸 not 蕓, 斗 not 鬥 (闘).
+        {"征夷大将軍", J, "", "征夷大将軍", "\x90\xAA\x88\xCE\x91\xE5\x8F\xAB\x8C\x52"},
+        {"芸術", J, "", "芸術", "\x8C\x7C\x8F\x70"},
+        {"斗", J, "", "斗", "\x93\x6C"},
+        // Outside JIS X 0208, in the rows Windows adds, a character with a Japanese
+        // form takes it; one without keeps its own code there.
+        {"德川: 德 is in NEC's rows, 徳 in JIS", J, "", "德川", "\x93\xBF\x90\xEC"},
+        {"髙橋: 髙 has no other form", J, "", "髙橋", "\xFB\xFC\x8B\xB4"},
+        // Not storable as typed: the edition's form.
+        {"擊, which code page 932 lacks", J, "", "擊", "\x8C\x82"}, // 撃
+        {"后 alone, Chinese: OpenCC's 後", C, "", "后", "\xAB\xE1"},
+        {"面 alone, Chinese: kept, not the tables' 麵", C, "", "面", "\xAD\xB1"},
+    };
+    for (const EditCase &c : cases)
+        EXPECT_EQ(StoredAfter(c), c.stored) << c.what;
+}
+
+// Neither edition stores half-width katakana: they become full-width, a voiced mark
+// joined to its kana where the edition stores the two as one.
+TEST(EditStoredText, StoresHalfWidthKatakanaFullWidth) {
+    const Edition J = Edition::Japanese;
+    const EditCase cases[] = {
+        {"ｱｲｳ", J, "", "ｱｲｳ", "\x83\x41\x83\x43\x83\x45"},
+        {"ﾀﾞ", J, "", "ﾀﾞ", "\x83\x5F"},
+        {"ﾊﾟﾝ", J, "", "ﾊﾟﾝ", "\x83\x70\x83\x93"},
+        {"ｳﾞ", J, "", "ｳﾞ", "\x83\x94"},
+        {"ﾜﾞ: ヷ has no code, ワ and ゛ have", J, "", "ﾜﾞ", "\x83\x8F\x81\x4A"},
+        {"a voiced mark alone", J, "", "ﾞﾟ", "\x81\x4A\x81\x4B"},
+        {"punctuation and the long mark", J, "", "｢ｰ｣･｡",
+         "\x81\x75\x81\x5B\x81\x76\x81\x45\x81\x42"},
+        // A kept half-width kana stays as the file holds it; a mark typed after it
+        // does not join it.
+        {"a kept ｱ", J, "\xB1", "ｱｶ", "\xB1\x83\x4A"},
+        {"a mark typed after a kept ﾀ", J, "\xC0", "ﾀﾞ", "\xC0\x81\x4A"},
+    };
+    for (const EditCase &c : cases)
+        EXPECT_EQ(StoredAfter(c), c.stored) << c.what;
+
+    const CodeTables &tables = GeneratedTables(J);
+    const StoredTextEdit edit = EditStoredText(tables, J, {}, "ﾀﾞｱ");
+    EXPECT_EQ(edit.conversions, (std::vector<TypedConversion>{{"ﾀﾞ", "ダ"}, {"ｱ", "ア"}}));
+
+    // Big5 holds no kana at all: the full-width form is what the edit rules refuse,
+    // named with what was typed.
+    const CodeTables &chinese = GeneratedTables(Edition::Chinese);
+    const StoredTextEdit big5 = EditStoredText(chinese, Edition::Chinese, {}, "ｱ");
+    EXPECT_TRUE(big5.unencodable.empty());
+    EXPECT_EQ(UnstorableTypedCharacters(chinese, Edition::Chinese, big5.text),
+              std::vector<ByteString>{"\xA5\xA2"});
+    EXPECT_EQ(TypedOrigin(big5.conversions, "ア"), "ｱ");
+}
+
+// A typed character the edition cannot store goes to the edit rules with what the
+// edition can store in its place, its own forms first.
+TEST(EditStoredText, NotesTheStorableVariantsOfWhatTheEditionCannotStore) {
+    struct Case {
+        const char *what;
+        Edition edition;
+        std::string typed;
+        std::string gbk;                   // the refused character
+        std::vector<std::string> variants; // stored, best first
+    };
+    const Case cases[] = {
+        {"麵, Japanese: 麺 first",
+         Edition::Japanese,
+         "麵条",
+         "\xFC\x49",
+         {"\x96\xCB", "\x96\xCA", "\xEA\x70"}},                              // 麺 面 麪
+        {"剣, Chinese", Edition::Chinese, "刀剣", "\x84\x87", {"\xBC\x43"}}, // 劍
+        {"髪, Chinese", Edition::Chinese, "髪", "\xF3\x8A", {"\xB5\x6F", "\xBE\x76"}}, // 發 髮
+        {"ー, Chinese: no variant", Edition::Chinese, "ー", "\xA9\x60", {}},
+    };
+    for (const Case &c : cases) {
+        const CodeTables &tables = GeneratedTables(c.edition);
+        const StoredTextEdit edit = EditStoredText(tables, c.edition, {}, c.typed);
+        EXPECT_EQ(UnstorableTypedCharacters(tables, c.edition, edit.text),
+                  std::vector<ByteString>{c.gbk})
+            << c.what;
+        EXPECT_EQ(edit.text.variantsOf(c.gbk), c.variants) << c.what;
+    }
 }
 
 TEST(EditStoredText, TellsWhatEachTypedCharacterBecame) {

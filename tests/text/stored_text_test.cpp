@@ -16,21 +16,22 @@ std::string Shown(Edition edition, std::string_view stored) {
     return StoredText::Read(GeneratedTables(edition), edition, stored).utf8();
 }
 
+struct ShownCase {
+    const char *what;
+    Edition edition;
+    std::string stored;
+    std::string shown;
+};
+
 TEST(StoredText, DropsThePaddingOfAddAndModify) {
-    struct Case {
-        const char *what;
-        Edition edition;
-        std::string stored;
-        std::string shown;
-    };
-    const Case cases[] = {
+    const ShownCase cases[] = {
         {"zero padding", Edition::Japanese, std::string("\x82\xC9") + std::string(13, '\0'), "に"},
         {"blank padding", Edition::Japanese, std::string("\x82\xC9") + std::string(13, ' '), "に"},
         {"Big5 with blanks inside", Edition::Chinese, " \xC4\x5F \xAA\xAB      ", " 寶 物"},
         {"bytes behind a zero", Edition::Chinese, std::string("AB\0CD", 5), "AB"},
         {"nothing", Edition::Chinese, std::string(15, ' '), ""},
     };
-    for (const Case &c : cases)
+    for (const ShownCase &c : cases)
         EXPECT_EQ(Shown(c.edition, c.stored), c.shown) << c.what;
 }
 
@@ -53,6 +54,26 @@ TEST(StoredText, ShowsTheGameCharactersThatGbkLacks) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(Shown(c.edition, c.stored), c.shown) << c.shown;
+}
+
+// What a view shows is the character the file holds, in the forms the edition
+// writes, never one the tables or the conversions of typed text would make of it.
+TEST(StoredText, ShowsTheStoredCharactersAndNothingElse) {
+    const ShownCase cases[] = {
+        {"麺条, not 麵条", Edition::Japanese, "\x96\xCB\x8F\xF0", "麺条"},
+        {"Japanese forms beside traditional ones", Edition::Japanese,
+         "\x97\xB3\x97\xB4\x94\xAF\xE9\x9B\x8C\x95\x99\x98", "竜龍髪髮剣劍"},
+        {"NEC's and IBM's rows", Edition::Japanese, "\xED\x9E\xFB\xFC\x87\x40", "德髙①"},
+        {"a code past the box drawing of row 8, which the tables read as a blank",
+         Edition::Japanese, "\x90\xAA\x84\xBF", "征\uFFFD"},
+        {"a user-defined code", Edition::Japanese, "\xF0\x40", "\uFFFD"},
+        {"traditional forms", Edition::Chinese, "\xC4\xD1\xAD\xB1\xBC\x43", "麵面劍"},
+        {"a user-defined code, which the tables copy as GBK's 丂", Edition::Chinese,
+         "\xA7\xF8\x81\x40", "村\uFFFD"},
+        {"the last user-defined row", Edition::Chinese, "\xFE\xFE", "\uFFFD"},
+    };
+    for (const ShownCase &c : cases)
+        EXPECT_EQ(Shown(c.edition, c.stored), c.shown) << c.what;
 }
 
 // Every character the edition's code page assigns, set between two others: it shows

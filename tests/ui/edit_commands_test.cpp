@@ -60,7 +60,8 @@ void EditCommandsTest::addThenSaveGivesExactBytes_data() {
     QTest::addColumn<int>("gradeButton");
     QTest::addColumn<int>("tacticButton");
     QTest::addColumn<int>("grade");
-    // 新寶物 as stored: the Japanese edition writes its Japanese form, 新宝物.
+    // 新宝物 typed in simplified form, as stored: 新寶物 in the Chinese edition, its
+    // Japanese form 新宝物 in the Japanese one.
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("shown");
     QTest::newRow("Japanese, 一等級, 無")
@@ -80,7 +81,7 @@ void EditCommandsTest::addThenSaveGivesExactBytes() {
     QFETCH(QString, shown);
     ShownEditor editor(edition, SampleTreasures(edition));
     editor.clickRow(3); // record 5, so that the add can be seen to leave it alone
-    editor.typeName(QStringLiteral(" 新寶物 "));
+    editor.typeName(QStringLiteral(" 新宝物 "));
     editor.typeBiography(QString());
     editor.checkOption("category", 10);
     editor.checkOption("origin", 1);
@@ -232,7 +233,7 @@ void EditCommandsTest::removeMakesRoomAndUndoBringsTheTreasureBack() {
 
 void EditCommandsTest::modifyPadsWithBlanks_data() {
     QTest::addColumn<Edition>("edition");
-    QTest::addColumn<QByteArray>("name"); // 新寶物 as stored: 新宝物 in the Japanese edition
+    QTest::addColumn<QByteArray>("name"); // 新宝物 as stored: 新寶物 in the Chinese edition
     QTest::newRow("Japanese") << Edition::Japanese << QByteArray("\x90\x56\x95\xf3\x95\xa8");
     QTest::newRow("Chinese") << Edition::Chinese << QByteArray("\xb7\x73\xc4\x5f\xaa\xab");
 }
@@ -243,7 +244,7 @@ void EditCommandsTest::modifyPadsWithBlanks() {
     ShownEditor editor(edition, SampleTreasures(edition));
     const TreasureRecord before = editor.table().records[0];
     editor.clickRow(0);
-    editor.typeName(QStringLiteral("新寶物"));
+    editor.typeName(QStringLiteral("新宝物"));
     editor.typeBiography(QString());
     editor.checkOption("grade", 4); // 五等級
 

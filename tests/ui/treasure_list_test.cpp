@@ -4,6 +4,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -36,6 +38,34 @@ std::vector<FixtureTreasure> FullTable() {
     return treasures;
 }
 
+// The records the filter shows, in list order.
+QList<int> FilteredRecords(const QTableView &list) {
+    QList<int> records;
+    const QAbstractItemModel &model = *list.model();
+    for (int row = 0; row < model.rowCount(); ++row)
+        records.append(model.index(row, 0).data(TreasureListModel::RecordIndexRole).toInt());
+    return records;
+}
+
+// A treasure of the category 刀劍 and the tactic 突擊, one named in each edition's own
+// forms of 九十九髮茄子, and 麺条 as a Japanese file holds it (Shift-JIS 96 CB).
+std::vector<FixtureTreasure> FormsTable(Edition edition) {
+    const bool japanese = edition == Edition::Japanese;
+    std::vector<FixtureTreasure> treasures{
+        {.index = 0, .name = QStringLiteral("名刀"), .category = 8, .tactic = 8},
+        {.index = 1,
+         .name = japanese ? QStringLiteral("九十九髪茄子") : QStringLiteral("九十九髮茄子"),
+         .category = 0},
+        {.index = 2, .name = QStringLiteral("茶碗"), .category = 3},
+    };
+    if (japanese) {
+        std::string noodles = "\x96\xCB\x8F\xF0";
+        noodles.resize(TreasureRecord::NameSize, '\0');
+        treasures.push_back({.index = 3, .category = 3, .storedName = noodles});
+    }
+    return treasures;
+}
+
 void AddEditionRows() {
     QTest::addColumn<Edition>("edition");
     QTest::newRow("Japanese") << Edition::Japanese;
@@ -54,6 +84,9 @@ private slots:
     void columnsFitTheList();
     void editsChangeOnlyTheirRow();
     void emptyTableListsNothing();
+    void filterFindsEveryFormOfACharacter_data();
+    void filterFindsEveryFormOfACharacter();
+    void filterSaysWhenNothingMatches();
 };
 
 void TreasureListTest::rowsShowListedRecords_data() {
@@ -187,6 +220,71 @@ void TreasureListTest::emptyTableListsNothing() {
     QVERIFY(TreasureList(*editor.window).isVisible());
     SelectRow(*editor.window, 0); // a click on nothing
     QCOMPARE(editor.window->session().selectedIndex(), -1);
+}
+
+void TreasureListTest::filterFindsEveryFormOfACharacter_data() {
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("records");
+    for (const Edition edition : {Edition::Japanese, Edition::Chinese}) {
+        const char *name = edition == Edition::Japanese ? "Japanese" : "Chinese";
+        const auto row = [&](const char *what, const QString &text, QList<int> records) {
+            QTest::addRow("%s, %s", name, what) << edition << text << records;
+        };
+        // Simplified, traditional and Japanese forms of the captions and the names.
+        row("刀剑", QStringLiteral("刀剑"), {0});
+        row("刀劍", QStringLiteral("刀劍"), {0});
+        row("刀剣", QStringLiteral("刀剣"), {0});
+        row("突击", QStringLiteral("突击"), {0});
+        row("突擊", QStringLiteral("突擊"), {0});
+        row("突撃", QStringLiteral("突撃"), {0});
+        row("九十九发", QStringLiteral("九十九发"), {1});
+        row("九十九髪", QStringLiteral("九十九髪"), {1});
+        row("nothing", QStringLiteral("九十九发茶"), {});
+    }
+    QTest::addRow("Japanese, 麵条 finds 麺条")
+        << Edition::Japanese << QStringLiteral("麵条") << QList<int>{3};
+}
+
+void TreasureListTest::filterFindsEveryFormOfACharacter() {
+    QFETCH(Edition, edition);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, records);
+    ShownEditor editor(edition, FormsTable(edition));
+    // The list shows the characters the file holds.
+    if (edition == Edition::Japanese)
+        QCOMPARE(editor.cell(3, Model::Name), QStringLiteral("麺条"));
+    Part<QLineEdit>(*editor.window, "filterEdit").setText(text);
+    QCOMPARE(FilteredRecords(TreasureList(*editor.window)), records);
+}
+
+// When the filter leaves no row, the list says so in its place, naming what was
+// looked for; it follows the rows that edits bring or take away.
+void TreasureListTest::filterSaysWhenNothingMatches() {
+    ShownEditor editor(Edition::Chinese, FormsTable(Edition::Chinese));
+    QLineEdit &filter = Part<QLineEdit>(*editor.window, "filterEdit");
+    const QLabel &note = Part<QLabel>(*editor.window, "noMatchNote");
+    QVERIFY(!note.isVisible());
+
+    filter.setText(QStringLiteral("沒有這個"));
+    QVERIFY(note.isVisible());
+    QVERIFY2(note.text().contains(QStringLiteral("「沒有這個」")), qPrintable(note.text()));
+    QVERIFY(TreasureList(*editor.window).viewport()->rect().contains(note.geometry()));
+
+    filter.setText(QStringLiteral("九十九"));
+    QVERIFY(!note.isVisible());
+    // The only treasure found is renamed: the filter now finds nothing.
+    editor.clickRow(0);
+    QCOMPARE(editor.currentRecord(), 1);
+    editor.typeName(QStringLiteral("名物"));
+    editor.click("modifyButton");
+    QCOMPARE(TreasureList(*editor.window).model()->rowCount(), 0);
+    QVERIFY(note.isVisible());
+    QVERIFY(note.text().contains(QStringLiteral("「九十九」")));
+
+    filter.clear();
+    QVERIFY(!note.isVisible());
+    QCOMPARE(TreasureList(*editor.window).model()->rowCount(), 3);
 }
 
 QTEST_MAIN(TreasureListTest)

@@ -11,11 +11,22 @@
 // the form STPhrases writes most often for it (钟 is 鐘 in 352 of its words and 鍾
 // in 20, though STCharacters puts 鍾 first). The Japanese edition reads a character
 // alone by it, as a Japanese reader, who has no such ambiguity, would write it.
+//
+// It also writes the variants of each character: the characters that the character
+// dictionaries (STCharacters, TSCharacters, TWVariants, JPVariants and
+// JPShinjitaiCharacters; their reverse dictionaries give the same pairs) tie to it,
+// directly or through others (剑, 劍, 剣), each with the one character its variants
+// fold to and whether it is a Japanese form (JPVariants writes it, JPVariantsRev and
+// JPShinjitaiCharacters read it) or a Taiwan form (TWVariants writes it, TWVariantsRev
+// reads it, or TSCharacters reads it and TWVariants does not). The dictionaries
+// named in VariantsOnly are read for these alone and not written.
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -105,6 +116,93 @@ Dictionary CharactersByUse(const Dictionary &characters, const Dictionary &phras
     return byUse;
 }
 
+const std::set<std::string> VariantsOnly = {"JPShinjitaiCharacters", "JPVariantsRev",
+                                            "TWVariantsRev"};
+const std::set<std::string> CharacterDictionaries = {"STCharacters", "TSCharacters", "TWVariants",
+                                                     "JPVariants", "JPShinjitaiCharacters"};
+
+// The code point of one UTF-8 character (the dictionaries are valid UTF-8).
+char32_t CodePoint(const std::string &character) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
+    const std::size_t length = character.size();
+    char32_t c = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        c = c << 6 | (byte(i) & 0x3F);
+    return c;
+}
+
+enum VariantForm : unsigned { JapaneseForm = 1, TaiwanForm = 2 };
+
+struct Variant {
+    char32_t folded = 0;
+    unsigned forms = 0;
+};
+
+const Dictionary *Find(const std::vector<Dictionary> &dictionaries, const std::string &name) {
+    for (const Dictionary &dictionary : dictionaries)
+        if (dictionary.name == name)
+            return &dictionary;
+    return nullptr;
+}
+
+// The variant classes by union-find, each folded to its smallest code point, so that
+// the table is the same from one build to the next.
+std::map<char32_t, Variant> Variants(const std::vector<Dictionary> &dictionaries) {
+    std::map<char32_t, char32_t> parent;
+    const auto root = [&](char32_t c) {
+        parent.emplace(c, c);
+        while (parent[c] != c)
+            c = parent[c] = parent[parent[c]];
+        return c;
+    };
+    for (const Dictionary &dictionary : dictionaries) {
+        if (!CharacterDictionaries.count(dictionary.name))
+            continue;
+        for (const Entry &entry : dictionary.entries)
+            for (const std::string &value : entry.values) {
+                const char32_t a = root(CodePoint(entry.key)), b = root(CodePoint(value));
+                parent[std::max(a, b)] = std::min(a, b);
+            }
+    }
+    // A character tied only to itself has no variant.
+    std::map<char32_t, int> members;
+    for (const auto &[c, unused] : parent)
+        ++members[root(c)];
+    std::map<char32_t, Variant> variants;
+    for (const auto &[c, unused] : parent)
+        if (members[root(c)] > 1)
+            variants[c].folded = root(c);
+    const auto mark = [&](const char *name, bool keys, unsigned form) {
+        if (const Dictionary *dictionary = Find(dictionaries, name))
+            for (const Entry &entry : dictionary->entries) {
+                if (keys) {
+                    if (const auto found = variants.find(CodePoint(entry.key));
+                        found != variants.end())
+                        found->second.forms |= form;
+                    continue;
+                }
+                for (const std::string &value : entry.values)
+                    if (const auto found = variants.find(CodePoint(value)); found != variants.end())
+                        found->second.forms |= form;
+            }
+    };
+    mark("JPVariants", false, JapaneseForm);
+    mark("JPVariantsRev", true, JapaneseForm);
+    mark("JPShinjitaiCharacters", true, JapaneseForm);
+    mark("TWVariants", false, TaiwanForm);
+    mark("TWVariantsRev", true, TaiwanForm);
+    std::set<char32_t> notTaiwan;
+    if (const Dictionary *taiwan = Find(dictionaries, "TWVariants"))
+        for (const Entry &entry : taiwan->entries)
+            notTaiwan.insert(CodePoint(entry.key));
+    if (const Dictionary *traditional = Find(dictionaries, "TSCharacters"))
+        for (const Entry &entry : traditional->entries)
+            if (const auto found = variants.find(CodePoint(entry.key));
+                found != variants.end() && !notTaiwan.count(found->first))
+                found->second.forms |= TaiwanForm;
+    return variants;
+}
+
 // A C++ string literal; the dictionaries are UTF-8, which the compilers read as such.
 std::string Literal(const std::string &text) {
     std::string out = "\"";
@@ -124,12 +222,15 @@ std::string Literal(const std::string &text) {
     return out + '"';
 }
 
-void Write(std::ostream &out, const std::vector<Dictionary> &dictionaries) {
+void Write(std::ostream &out, const std::vector<Dictionary> &dictionaries,
+           const std::map<char32_t, Variant> &variants) {
     out << "// Generated by gen_opencc from OpenCC's dictionaries. Do not edit.\n"
            "#include \"text/opencc_dictionaries.h\"\n\n"
            "#include <iterator>\n\n"
            "namespace treasure::text {\n\nnamespace {\n\n";
     for (const Dictionary &dictionary : dictionaries) {
+        if (VariantsOnly.count(dictionary.name))
+            continue;
         out << "const char *const " << dictionary.name << "[] = {\n";
         for (const Entry &entry : dictionary.entries) {
             std::string line = entry.key + '\t';
@@ -141,11 +242,22 @@ void Write(std::ostream &out, const std::vector<Dictionary> &dictionaries) {
     }
     out << "const ExportedDictionary Dictionaries[] = {\n";
     for (const Dictionary &dictionary : dictionaries)
-        out << "    {\"" << dictionary.name << "\", " << dictionary.name << ", std::size("
-            << dictionary.name << ")},\n";
+        if (!VariantsOnly.count(dictionary.name))
+            out << "    {\"" << dictionary.name << "\", " << dictionary.name << ", std::size("
+                << dictionary.name << ")},\n";
+    out << "};\n\nconst CharacterVariant Variants[] = {\n";
+    for (const auto &[character, variant] : variants) {
+        char line[64];
+        std::snprintf(line, sizeof line, "    {0x%04X, 0x%04X, %u},\n",
+                      static_cast<unsigned>(character), static_cast<unsigned>(variant.folded),
+                      variant.forms);
+        out << line;
+    }
     out << "};\n\n} // namespace\n\n"
            "std::span<const ExportedDictionary> ExportedDictionaries() {\n"
-           "    return Dictionaries;\n}\n\n} // namespace treasure::text\n";
+           "    return Dictionaries;\n}\n\n"
+           "std::span<const CharacterVariant> CharacterVariants() {\n"
+           "    return Variants;\n}\n\n} // namespace treasure::text\n";
 }
 
 } // namespace
@@ -167,22 +279,28 @@ int main(int argc, char **argv) {
         }
         dictionaries.push_back(std::move(dictionary));
     }
-    const Dictionary *characters = nullptr, *phrases = nullptr;
-    for (const Dictionary &dictionary : dictionaries) {
-        if (dictionary.name == "STCharacters")
-            characters = &dictionary;
-        if (dictionary.name == "STPhrases")
-            phrases = &dictionary;
-    }
+    const Dictionary *characters = Find(dictionaries, "STCharacters");
+    const Dictionary *phrases = Find(dictionaries, "STPhrases");
     if (!characters || !phrases) {
         std::cerr << "gen_opencc: STCharacters and STPhrases are needed\n";
         return 1;
     }
-    dictionaries.push_back(CharactersByUse(*characters, *phrases));
+    for (const Dictionary &dictionary : dictionaries)
+        if (CharacterDictionaries.count(dictionary.name))
+            for (const Entry &entry : dictionary.entries)
+                for (const std::string &value : entry.values)
+                    if (Characters(entry.key).size() != 1 || Characters(value).size() != 1) {
+                        std::cerr << "gen_opencc: " << dictionary.name
+                                  << " ties words, not characters: " << entry.key << '\n';
+                        return 1;
+                    }
+    Dictionary byUse = CharactersByUse(*characters, *phrases);
+    const std::map<char32_t, Variant> variants = Variants(dictionaries);
+    dictionaries.push_back(std::move(byUse));
 
     const std::string path = argv[1];
     std::ofstream out(path + ".tmp", std::ios::binary);
-    Write(out, dictionaries);
+    Write(out, dictionaries, variants);
     out.close();
     if (!out || std::rename((path + ".tmp").c_str(), path.c_str()) != 0) {
         std::cerr << "gen_opencc: cannot write " << path << '\n';

@@ -1,0 +1,177 @@
+// Writes the forms of characters that the text module takes from Unicode's data as a
+// C++ source, read through ICU on the build machine, so that the programs carry no
+// ICU: the full-width forms of the half-width katakana, a half-width kana and its
+// voiced mark joined into one character, and the forms the filter compares texts in.
+//
+//   gen_unicode_forms <output .cpp>
+//
+// The full-width form of a half-width katakana is its compatibility form (NFKC: ｱ is
+// ア), except for the two voiced marks, whose compatibility forms are combining
+// marks that neither edition stores: they take the spacing marks whose compatibility
+// decomposition is a blank and that combining mark (ﾞ is ゛). A kana followed by a
+// voiced mark joins where NFKC makes one character of the two (ﾀﾞ is ダ).
+// The filter's forms: every half- or full-width form as its compatibility form (Ａ
+// is A, ｱ is ア) and every character case-folded (ICU's default folding).
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <vector>
+
+namespace {
+
+// JIS X 0201's katakana, punctuation and voiced marks in Unicode's half-width block.
+constexpr char32_t FirstHalfWidthKatakana = 0xFF61;
+constexpr char32_t LastHalfWidthKatakana = 0xFF9F;
+// The block of half- and full-width forms.
+constexpr char32_t FirstWidthForm = 0xFF01;
+constexpr char32_t LastWidthForm = 0xFFEE;
+
+struct Forms {
+    const icu::Normalizer2 *nfkc = nullptr;
+    const icu::Normalizer2 *nfkd = nullptr;
+};
+
+// The only character of a text; 0 when it holds none or several.
+char32_t Single(const icu::UnicodeString &text) {
+    return text.countChar32() == 1 ? static_cast<char32_t>(text.char32At(0)) : 0;
+}
+
+icu::UnicodeString Normalized(const icu::Normalizer2 &form, const icu::UnicodeString &text) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString out = form.normalize(text, status);
+    return U_FAILURE(status) ? icu::UnicodeString() : out;
+}
+
+icu::UnicodeString Text(char32_t c) {
+    return icu::UnicodeString(static_cast<UChar32>(c));
+}
+
+bool IsCombining(char32_t c) {
+    return u_getCombiningClass(static_cast<UChar32>(c)) != 0;
+}
+
+// The spacing character whose compatibility decomposition is a blank and `mark`, or 0.
+char32_t SpacingForm(const Forms &forms, char32_t mark) {
+    const icu::UnicodeString wanted = icu::UnicodeString(u' ') + Text(mark);
+    for (char32_t c = 0x80; c <= 0xFFFF; ++c)
+        if ((c < 0xD800 || c > 0xDFFF) && Normalized(*forms.nfkd, Text(c)) == wanted)
+            return c;
+    return 0;
+}
+
+// The full-width form of a half-width katakana; 0 when it has none to store.
+char32_t FullWidthForm(const Forms &forms, char32_t halfWidth) {
+    const char32_t form = Single(Normalized(*forms.nfkc, Text(halfWidth)));
+    if (form == 0 || form == halfWidth)
+        return 0;
+    return IsCombining(form) ? SpacingForm(forms, form) : form;
+}
+
+std::string Hex(char32_t c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(c));
+    return text;
+}
+
+struct Written {
+    std::map<char32_t, char32_t> halfWidthKatakana;
+    std::vector<std::array<char32_t, 3>> voiced; // base, mark, joined
+    std::map<char32_t, char32_t> searchForms;
+};
+
+Written Collect(const Forms &forms) {
+    Written written;
+    for (char32_t c = FirstHalfWidthKatakana; c <= LastHalfWidthKatakana; ++c)
+        if (const char32_t full = FullWidthForm(forms, c))
+            written.halfWidthKatakana[c] = full;
+    for (char32_t base = FirstHalfWidthKatakana; base <= LastHalfWidthKatakana; ++base)
+        for (char32_t mark = FirstHalfWidthKatakana; mark <= LastHalfWidthKatakana; ++mark) {
+            const char32_t markForm = Single(Normalized(*forms.nfkc, Text(mark)));
+            if (markForm == 0 || !IsCombining(markForm))
+                continue;
+            if (const char32_t joined = Single(Normalized(*forms.nfkc, Text(base) + Text(mark)))) {
+                written.voiced.push_back({base, mark, joined});
+            }
+        }
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        char32_t form = c;
+        if (const auto half = written.halfWidthKatakana.find(c);
+            half != written.halfWidthKatakana.end()) {
+            form = half->second;
+        } else if (c >= FirstWidthForm && c <= LastWidthForm) {
+            if (const char32_t compatible = Single(Normalized(*forms.nfkc, Text(c))))
+                form = compatible;
+        }
+        form = static_cast<char32_t>(u_foldCase(static_cast<UChar32>(form), U_FOLD_CASE_DEFAULT));
+        if (form != c)
+            written.searchForms[c] = form;
+    }
+    return written;
+}
+
+void Write(std::ostream &out, const Written &written) {
+    out << "// Generated by gen_unicode_forms from ICU's Unicode data. Do not edit.\n"
+           "#include \"text/unicode_forms.h\"\n\n"
+           "namespace treasure::text {\n\nnamespace {\n\n";
+    out << "const CharacterForm HalfWidthKatakanaForms[] = {\n";
+    for (const auto &[from, to] : written.halfWidthKatakana)
+        out << "    {" << Hex(from) << ", " << Hex(to) << "},\n";
+    out << "};\n\nconst VoicedKana VoicedKanaForms[] = {\n";
+    for (const auto &[base, mark, joined] : written.voiced)
+        out << "    {" << Hex(base) << ", " << Hex(mark) << ", " << Hex(joined) << "},\n";
+    out << "};\n\nconst CharacterForm SearchFormsTable[] = {\n";
+    for (const auto &[from, to] : written.searchForms)
+        out << "    {" << Hex(from) << ", " << Hex(to) << "},\n";
+    out << "};\n\n} // namespace\n\n"
+           "std::span<const CharacterForm> HalfWidthKatakana() {\n"
+           "    return HalfWidthKatakanaForms;\n}\n\n"
+           "std::span<const VoicedKana> VoicedKatakana() {\n"
+           "    return VoicedKanaForms;\n}\n\n"
+           "std::span<const CharacterForm> SearchForms() {\n"
+           "    return SearchFormsTable;\n}\n\n"
+           "} // namespace treasure::text\n";
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::cerr << "usage: gen_unicode_forms <output .cpp>\n";
+        return 2;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    Forms forms{icu::Normalizer2::getNFKCInstance(status),
+                icu::Normalizer2::getNFKDInstance(status)};
+    if (U_FAILURE(status)) {
+        std::cerr << "gen_unicode_forms: ICU has no normalization data: " << u_errorName(status)
+                  << '\n';
+        return 1;
+    }
+    const Written written = Collect(forms);
+    // What the text module relies on: every half-width katakana has its form, and the
+    // voiced kana join.
+    if (written.halfWidthKatakana.size() != LastHalfWidthKatakana - FirstHalfWidthKatakana + 1 ||
+        written.voiced.empty()) {
+        std::cerr << "gen_unicode_forms: ICU gives no full-width form for some half-width "
+                     "katakana\n";
+        return 1;
+    }
+    const std::string path = argv[1];
+    std::ofstream out(path + ".tmp", std::ios::binary);
+    Write(out, written);
+    out.close();
+    if (!out || std::rename((path + ".tmp").c_str(), path.c_str()) != 0) {
+        std::cerr << "gen_unicode_forms: cannot write " << path << '\n';
+        return 1;
+    }
+    return 0;
+}
