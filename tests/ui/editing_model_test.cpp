@@ -874,9 +874,10 @@ private:
         const TableMerge merge =
             MergeTables(TableOf(model.m_known, model.m_shape), TableOf(model.m_disk, model.m_shape),
                         TableOf(model.m_table, model.m_shape));
+        const int typedIndex = typed.value_or(-1);
         const bool canMerge =
-            merge.clean() && (!typed || std::find(merge.fromDisk.begin(), merge.fromDisk.end(),
-                                                  *typed) == merge.fromDisk.end());
+            merge.clean() && std::find(merge.fromDisk.begin(), merge.fromDisk.end(), typedIndex) ==
+                                 merge.fromDisk.end();
         Answer answer = messages.diskAnswer;
         if (answer == Answer::Merge && !canMerge)
             answer = Answer::Cancel;
