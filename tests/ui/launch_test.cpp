@@ -1,3 +1,4 @@
+#include "document/editing_session.h"
 #include "document/treasure_document.h"
 #include "recording_messages.h"
 #include "session/remembered_prefixes.h"
@@ -8,6 +9,7 @@
 #include "ui/editor_launch.h"
 #include "ui/editor_windows.h"
 #include "ui/main_window.h"
+#include "ui/option_group.h"
 #include "ui/prefix_dialog.h"
 #include "ui/treasure_list_model.h"
 
@@ -102,6 +104,7 @@ public:
     }
 
     fs::path folder(const QString &name) const { return Local(m_dir.filePath(name)); }
+    void confirmAnswer(bool yes) { messages.confirmAnswer = yes; }
     void setEnv(const std::string &name, const fs::path &value) { m_env.set(name, value.string()); }
 
 private:
@@ -154,6 +157,7 @@ private slots:
     void namesEveryPlaceSearchedWhenNothingHoldsTheGame();
     void prefixDialogListsPathsAndEditions();
     void anotherPrefixIsAShortcutAway();
+    void theSystemsEndKeepsUnsavedWork();
 };
 
 void LaunchTest::readsTheCommandLine() {
@@ -558,6 +562,74 @@ void LaunchTest::anotherPrefixIsAShortcutAway() {
     QSignalSpy asked(editor.window, &MainWindow::choosePrefixRequested);
     QTest::keySequence(editor.window, QKeySequence(MainWindow::ChoosePrefixKey));
     QCOMPARE(asked.size(), 1);
+}
+
+// A shutdown or log-off with unsaved work: a recovery copy first; then the close
+// question where the system lets the editor ask, the end cancelled on Cancel or
+// while a question is already open; the next start offers the copy.
+void LaunchTest::theSystemsEndKeepsUnsavedWork() {
+    Machine machine;
+    TestPrefix game(Edition::Japanese);
+    game.writeGame(NumberedTreasures(Edition::Japanese, 3));
+    machine.setEnv("WINEPREFIX", game.root());
+    machine.editionAnswer = Edition::Japanese;
+    const std::vector<std::uint8_t> onDisk = game.fileBytes();
+    const fs::path copies = machine.places().recoveryFolder;
+    const auto copyKept = [&] { return fs::exists(copies) && !fs::is_empty(copies); };
+    {
+        EditorWindows windows(ParseEditorArguments({QStringLiteral("treasure-editor")}),
+                              machine.messages, machine.places(), machine.questions());
+        QVERIFY(windows.open());
+        EditingSession &session = *windows.session();
+        QVERIFY(!windows.systemEnds(true)); // nothing unsaved: nothing to keep
+        QVERIFY(!copyKept());
+        QVERIFY(session.select(1));
+        Group(*windows.window(), "grade").button(4)->setChecked(true);
+        QVERIFY(session.modify());
+
+        // Cancelled by the user.
+        machine.messages.answer = Question::Answer::Cancel;
+        QVERIFY(windows.systemEnds(true));
+        QCOMPARE(machine.messages.questions, 1);
+        QVERIFY(copyKept());
+
+        // Asked while the close question is open: cancelled without a second question.
+        bool cancelled = false;
+        machine.messages.whileAsking = [&] { cancelled = windows.systemEnds(true); };
+        QVERIFY(!session.close());
+        QVERIFY(cancelled);
+        QCOMPARE(machine.messages.questions, 2);
+
+        // Where the system lets nobody be asked, the copy is all there is.
+        QVERIFY(!windows.systemEnds(false));
+        QCOMPARE(machine.messages.questions, 2);
+        QVERIFY(copyKept());
+        QVERIFY(game.fileBytes() == onDisk);
+    }
+
+    // The next start offers the copy: restored, the change is unsaved work again.
+    machine.confirmAnswer(true);
+    Launch launch = machine.launch({"--edition", "ja"});
+    QVERIFY(launch.window);
+    QCOMPARE(machine.messages.asked.last().topic, Question::Topic::Restore);
+    QCOMPARE(launch.document->table().records[1].Grade(), 6);
+    QVERIFY(launch.document->isModified());
+    QVERIFY(!copyKept()); // offered once
+    QVERIFY(game.fileBytes() == onDisk);
+
+    // Discarded on purpose at the end: no copy is kept for the next start.
+    {
+        launch = Launch();
+        EditorWindows windows(ParseEditorArguments({QStringLiteral("treasure-editor")}),
+                              machine.messages, machine.places(), machine.questions());
+        QVERIFY(windows.open());
+        QVERIFY(windows.session()->select(0));
+        Group(*windows.window(), "grade").button(3)->setChecked(true);
+        QVERIFY(windows.session()->modify());
+        machine.messages.answer = Question::Answer::Discard;
+        QVERIFY(!windows.systemEnds(true));
+        QVERIFY(!copyKept());
+    }
 }
 
 QTEST_MAIN(LaunchTest)
