@@ -620,6 +620,17 @@ You will be asked again before saving.</translation>
     </message>
 </context>
 <context>
+    <name>treasure::ui::EnabledCaption</name>
+    <message>
+        <source>启用</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>未启用</source>
+        <translation>Not enabled</translation>
+    </message>
+</context>
+<context>
     <name>treasure::ui::MainWindow</name>
     <message>
         <source>没有图片库

@@ -620,6 +620,17 @@ Wine プレフィックス:</translation>
     </message>
 </context>
 <context>
+    <name>treasure::ui::EnabledCaption</name>
+    <message>
+        <source>启用</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>未启用</source>
+        <translation>無効</translation>
+    </message>
+</context>
+<context>
     <name>treasure::ui::MainWindow</name>
     <message>
         <source>没有图片库

@@ -620,6 +620,17 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
     </message>
 </context>
 <context>
+    <name>treasure::ui::EnabledCaption</name>
+    <message>
+        <source>启用</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>未启用</source>
+        <translation>未啟用</translation>
+    </message>
+</context>
+<context>
     <name>treasure::ui::MainWindow</name>
     <message>
         <source>没有图片库

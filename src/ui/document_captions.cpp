@@ -18,6 +18,14 @@ QString ShownPrefix(const TreasureDocument &document) {
     return prefix.prefix.empty() ? QString() : PrefixCaption(prefix);
 }
 
+QString PrefixInMessage(const TreasureDocument &document) {
+    const FoundPrefix &prefix = document.game().located.prefix;
+    if (prefix.prefix.empty())
+        return QString();
+    // "Wine 前缀:Wine /home/…" says Wine twice: a plain prefix is its folder alone.
+    return prefix.launcher.empty() ? PathToQString(prefix.prefix) : PrefixCaption(prefix);
+}
+
 QString Unbroken(const QString &text) {
     // A word joiner between every two characters: a path is one word, wherever the
     // line breaking rules would see a place to break (after "C:", at a blank).

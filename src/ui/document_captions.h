@@ -15,6 +15,9 @@ namespace treasure::ui {
 QString ShownFile(const TreasureDocument &document);
 // The Wine prefix the file is in (PrefixCaption); empty text when none.
 QString ShownPrefix(const TreasureDocument &document);
+// The prefix as a message names it after "Wine prefix:": its launcher and name where
+// a launcher keeps it, else its folder alone.
+QString PrefixInMessage(const TreasureDocument &document);
 // A path or file name set so that a message box never breaks it across lines.
 QString Unbroken(const QString &text);
 QString UnbrokenPath(const std::filesystem::path &path);

@@ -10,7 +10,9 @@
 namespace treasure::ui {
 
 EditionDialog::EditionDialog(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A window of its own (with a taskbar button), not a tool window: it is the
+    // program's first, with nothing under it.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("editionDialog"));
     setWindowTitle(QCoreApplication::translate("treasure::ui::EditionDialog", "选择游戏语言版本"));
@@ -20,13 +22,16 @@ EditionDialog::EditionDialog(QWidget *parent)
     m_japaneseButton = new QPushButton(EditionCaption(Edition::Japanese), this);
     m_japaneseButton->setObjectName(QStringLiteral("japaneseButton"));
     m_japaneseButton->setGeometry(104, 40, 129, 41);
-    m_japaneseButton->setAutoDefault(false);
 
     m_chineseButton = new QPushButton(EditionCaption(Edition::Chinese), this);
     m_chineseButton->setObjectName(QStringLiteral("chineseButton"));
     m_chineseButton->setGeometry(104, 96, 129, 41);
-    m_chineseButton->setAutoDefault(false);
     setTabOrder(m_japaneseButton, m_chineseButton);
+    // Enter chooses the button that has the focus (the first to begin with), and the
+    // focus shows before any key has been pressed.
+    m_japaneseButton->setDefault(true);
+    m_japaneseButton->setFocus(Qt::TabFocusReason);
+    setAttribute(Qt::WA_KeyboardFocusChange);
 
     connect(m_japaneseButton, &QPushButton::clicked, this, [this] { choose(Edition::Japanese); });
     connect(m_chineseButton, &QPushButton::clicked, this, [this] { choose(Edition::Chinese); });

@@ -247,15 +247,16 @@ void MainWindow::buildCommands(QWidget *client) {
 }
 
 // The tab key reads the window as a page: the top band from left to right, then the
-// blocks below it by their top edge. The chooser's hide button follows the button
-// that opens it; it is a stop only while the chooser is open.
+// left column down (category, grade, enabled), the right column down (origin,
+// tactic), and the commands last, as a dialog's buttons come. The chooser's hide
+// button follows the button that opens it; it is a stop only while the chooser is open.
 void MainWindow::applyTabOrder() {
     const TreasureEditors::TabStops editors = m_editors->tabStops();
     QList<QWidget *> order{m_choosePictureButton, m_pictureChooser->hideButton(), editors.name,
                            editors.biography,     m_list->filterEdit(),           m_helpButton,
                            m_list->listView()};
-    order << editors.category << editors.origin << m_addButton << m_modifyButton << m_saveButton
-          << editors.tactic << editors.grade << editors.enabled;
+    order << editors.category << editors.grade << editors.enabled << editors.origin
+          << editors.tactic << m_addButton << m_modifyButton << m_saveButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -89,7 +89,7 @@ QString SessionPresenter::conflictText(const TableMerge &merge) const {
 
 QString SessionPresenter::fileAndPrefix() const {
     const QString file = Unbroken(ShownFile(m_document));
-    const QString prefix = ShownPrefix(m_document);
+    const QString prefix = PrefixInMessage(m_document);
     return prefix.isEmpty() ? file : file + tr("\n所在的 Wine 前缀:") + Unbroken(prefix);
 }
 

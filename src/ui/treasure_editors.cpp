@@ -3,6 +3,7 @@
 #include "data/value_tables.h"
 #include "document/editing_session.h"
 #include "ui/caption_frame.h"
+#include "ui/enabled_caption.h"
 #include "ui/option_group.h"
 #include "ui/ui_fonts.h"
 
@@ -167,10 +168,8 @@ void TreasureEditors::buildEnabledSelector(QWidget *window) {
                   {24, 504, 33, 17}, window);
     m_enabledSelector = new QComboBox(window);
     m_enabledSelector->setObjectName(QStringLiteral("enabledSelector"));
-    for (const std::int32_t value : {0, 1}) {
-        const std::string_view caption = EnabledCaption(value);
-        m_enabledSelector->addItem(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
-    }
+    for (const std::int32_t value : {0, 1})
+        m_enabledSelector->addItem(EnabledCaptionText(value));
     m_enabledSelector->setCurrentIndex(-1);
     m_enabledSelector->setGeometry(64, 504, 65, 20);
     enabledLabel->setBuddy(m_enabledSelector);

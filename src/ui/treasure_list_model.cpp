@@ -1,6 +1,7 @@
 #include "ui/treasure_list_model.h"
 
 #include "data/value_tables.h"
+#include "ui/enabled_caption.h"
 #include "document/treasure_document.h"
 #include "ui/gbk_qt.h"
 
@@ -10,10 +11,6 @@
 namespace treasure::ui {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QString CaptionOrNumberText(ValueGroup group, std::int32_t value) {
     return QString::fromStdString(CaptionOrNumber(group, value));
@@ -84,7 +81,7 @@ TreasureListModel::Row TreasureListModel::buildRow(int index) const {
     auto &cells = row.cells;
     // The number the command-line tool gives the record too.
     cells[Number] = QString::number(index);
-    cells[Enabled] = FromUtf8(EnabledCaption(record.Enabled()));
+    cells[Enabled] = EnabledCaptionText(record.Enabled());
     cells[Name] = StoredToQString(m_document.tables(), m_document.edition(), record.Name());
     cells[Category] = CaptionOrNumberText(ValueGroup::Category, record.Category());
     cells[Grade] = CaptionOrNumberText(ValueGroup::Grade, record.Grade());

@@ -123,13 +123,13 @@ void MainWindowTest::tabOrderReadsLikeTheWindow() {
                                     &Part<QWidget>(window, "helpButton"),
                                     &TreasureList(window),
                                     Group(window, "category").button(12),
+                                    Group(window, "grade").checkedButton(),
+                                    &EnabledSelector(window),
                                     Group(window, "origin").checkedButton(),
+                                    Group(window, "tactic").button(7),
                                     &Part<QWidget>(window, "addButton"),
                                     &Part<QWidget>(window, "modifyButton"),
                                     &Part<QWidget>(window, "saveButton"),
-                                    Group(window, "tactic").button(7),
-                                    Group(window, "grade").checkedButton(),
-                                    &EnabledSelector(window),
                                     &Part<QWidget>(window, "choosePictureButton")};
     const auto &mark = Part<FocusMark>(window, "focusMark");
     expected.first()->setFocus(Qt::TabFocusReason);
@@ -150,7 +150,7 @@ void MainWindowTest::tabOrderReadsLikeTheWindow() {
     // A group with nothing selected is entered on its first option.
     editor.clickRow(2); // its tactic has no option
     QVERIFY(!Group(window, "tactic").checkedButton());
-    Part<QWidget>(window, "saveButton").setFocus(Qt::TabFocusReason);
+    Group(window, "origin").checkedButton()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Group(window, "tactic").buttons().first());
 }

@@ -10,6 +10,7 @@
 #include "ui/picture_chooser.h"
 #include "ui/treasure_list_model.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -42,6 +43,7 @@ private slots:
     void editionDialogChooses_data();
     void editionDialogChooses();
     void editionDialogClosedChoosesNothing();
+    void editionDialogTakesTheKeys();
 };
 
 void StartSequenceTest::startsEachEdition_data() {
@@ -237,7 +239,8 @@ void StartSequenceTest::editionDialogChooses() {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("选择游戏语言版本"));
     QCOMPARE(dialog.size(), QSize(362, 171));
-    QVERIFY(dialog.windowFlags().testFlag(Qt::Tool));
+    // A window of its own, with a taskbar button.
+    QVERIFY(!dialog.windowFlags().testFlag(Qt::Tool));
 
     auto *choice = dialog.findChild<QPushButton *>(button);
     QVERIFY(choice);
@@ -255,6 +258,22 @@ void StartSequenceTest::editionDialogClosedChoosesNothing() {
     dialog.close();
     QVERIFY(!dialog.chosen());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+// Enter chooses the button with the focus, which shows from the start; Tab moves it.
+void StartSequenceTest::editionDialogTakesTheKeys() {
+    for (const auto &[tabs, edition] :
+         {std::pair{0, Edition::Japanese}, std::pair{1, Edition::Chinese}}) {
+        EditionDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), dialog.findChild<QWidget *>("japaneseButton"));
+        QVERIFY(dialog.testAttribute(Qt::WA_KeyboardFocusChange));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(dialog.chosen(), std::optional(edition));
+    }
 }
 
 QTEST_MAIN(StartSequenceTest)
