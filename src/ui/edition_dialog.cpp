@@ -31,7 +31,6 @@ EditionDialog::EditionDialog(QWidget *parent)
     // focus shows before any key has been pressed.
     m_japaneseButton->setDefault(true);
     m_japaneseButton->setFocus(Qt::TabFocusReason);
-    setAttribute(Qt::WA_KeyboardFocusChange);
 
     connect(m_japaneseButton, &QPushButton::clicked, this, [this] { choose(Edition::Japanese); });
     connect(m_chineseButton, &QPushButton::clicked, this, [this] { choose(Edition::Chinese); });
@@ -41,6 +40,12 @@ EditionDialog::EditionDialog(QWidget *parent)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void EditionDialog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    // The style draws the focus only once a key has moved it: it is shown at once.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void EditionDialog::choose(Edition edition) {

@@ -21,6 +21,9 @@ public:
     // Shows the dialog modally, centred on the screen, and returns the choice.
     static std::optional<Edition> ask();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void choose(Edition edition);
 
