@@ -6,6 +6,8 @@
 # printed on the last line of standard output, for the callers.
 
 mingw_triple=x86_64-w64-mingw32
+# The one toolchain file of every Windows build, the editor's own included.
+mingw_toolchain="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/toolchain-mingw64.cmake"
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/treasure-editor"
 
 # cache_prefix NAME VERSION CONFIGURE_ARG...
@@ -40,10 +42,9 @@ reuse_cache() {
 cross_build_install() {
   local source=$1 work=$2 prefix=$3
   shift 3
-  mingw_toolchain "$work/toolchain.cmake"
   rm -rf "$prefix"
   cmake -S "$source" -B "$work/build" \
-    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$mingw_toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     "${ccache_launcher[@]}" "$@" >&2
   cmake --build "$work/build" -j "$(nproc)" >&2
@@ -92,24 +93,6 @@ EOF
   mv "$fetch/$package-$version"*/ "$dest.tmp"
   rm -rf "$fetch"
   mv "$dest.tmp" "$dest"
-}
-
-# mingw_toolchain FILE
-# Writes a CMake toolchain file for the posix-thread mingw-w64 compilers: their
-# libstdc++ has std::thread and std::mutex.
-mingw_toolchain() {
-  cat >"$1" <<EOF
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER $mingw_triple-gcc-posix)
-set(CMAKE_CXX_COMPILER $mingw_triple-g++-posix)
-set(CMAKE_RC_COMPILER $mingw_triple-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/$mingw_triple)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
 }
 
 # ccache keeps a rebuild after a configuration change short: the launcher arguments

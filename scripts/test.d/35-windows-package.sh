@@ -16,10 +16,11 @@
 # Needs the default and windows builds (the demo maker, the window test programs).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-# wine_fixed and the Wine server; this step makes a prefix and a home of its own.
+# The Wine prefix's set-up; this step makes a prefix and a home of its own.
 source scripts/wine-prefix.sh
 
 bash scripts/package-windows.sh
+use_wine_of build-windows
 zip_file=$(ls build-windows/packages/*-win64.zip)
 package=$(basename "$zip_file" .zip)
 
@@ -27,20 +28,17 @@ work="$(mktemp -d)"
 # Wine links the profile's folders to the home's Documents, Desktop ...: a home of
 # its own keeps the user's away. Wine names the profile folder after $USER.
 export HOME="$work/home" USER=李四 LOGNAME=李四 LC_ALL=C.UTF-8
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$HOME"
 xvfb_pid=""
 cleanup() {
-  "$wineserver" -k 2>/dev/null || true
+  remove_wine_prefix
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-unset DISPLAY WAYLAND_DISPLAY
-wine_fixed wineboot -i >/dev/null 2>&1
-"$wineserver" -w
+new_wine_prefix "$work/prefix"
 profile="$WINEPREFIX/drive_c/users/$USER"
 if [ ! -d "$profile" ]; then
   echo "the Wine profile folder is not C:\\users\\$USER:" "$WINEPREFIX"/drive_c/users/* >&2
@@ -75,8 +73,7 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-"$wineserver" -p
-wine_fixed wineboot >/dev/null 2>&1 </dev/null
+keep_wine_server
 
 # Milliseconds from the start of PROGRAM ARGS... until a window of that process whose
 # title holds TITLE is mapped; fails after 60 s. Wine marks each X window with the
@@ -90,7 +87,7 @@ time_to_window() {
   start=$(date +%s%N)
   # Started directly, not through wine_fixed: a function in the background runs in a
   # subshell of its own, whose number is not the program's.
-  setarch "$(uname -m)" -R "$wine" "$@" >/dev/null 2>&1 </dev/null &
+  "${wine_command[@]}" "$@" >/dev/null 2>&1 </dev/null &
   pid=$!
   while [ -z "$(xdotool search --all --onlyvisible --pid "$pid" --name "$title" 2>/dev/null)" ]; do
     now=$(date +%s%N)
@@ -146,7 +143,7 @@ cmp -s "$save" "$work/demo/drive_c/users/demo/Documents/KOEI/Nobunaga12 Tc/EDIT/
 # byte of the file changes, and the native tool reads the change as made.
 echo "-- a modify-and-save with the keyboard in the unzipped editor"
 original="$work/demo/drive_c/users/demo/Documents/KOEI/Nobunaga12 Tc/EDIT/SETDATA/KDATA000.12T"
-setarch "$(uname -m)" -R "$wine" "$editor" --language zh_CN --edition zh >/dev/null 2>&1 </dev/null &
+"${wine_command[@]}" "$editor" --language zh_CN --edition zh >/dev/null 2>&1 </dev/null &
 editor_pid=$!
 window=""
 for _ in $(seq 600); do
