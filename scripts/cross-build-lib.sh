@@ -63,9 +63,10 @@ mark_complete() {
 }
 
 # debian_source PACKAGE VERSION DEST
-# Unpacks Debian's bookworm source of PACKAGE at upstream VERSION, patched as Debian
-# builds it, into the folder DEST (which must not exist yet). The deb-src entry is
-# written once (as root, or through sudo) when apt does not know that version.
+# Unpacks Debian's bookworm source of PACKAGE at VERSION (an upstream version, or a
+# Debian one with its revision), patched as Debian builds it, into the folder DEST
+# (which must not exist yet). The deb-src entry is written once (as root, or through
+# sudo) when apt does not know that version.
 debian_source() {
   local package=$1 version=$2 dest=$3
   local sources=/etc/apt/sources.list.d/treasure-editor-src.sources
@@ -90,7 +91,7 @@ EOF
   debian_version=$(apt-cache showsrc "$package" | sed -n "s/^Version: \($version[^ ]*\)$/\1/p" | head -1)
   [ -n "$debian_version" ] || { echo "$package $version: no such Debian source" >&2; return 1; }
   (cd "$fetch" && apt-get source -qq "$package=$debian_version" >/dev/null)
-  mv "$fetch/$package-$version"*/ "$dest.tmp"
+  mv "$fetch/$package-${version%-*}"*/ "$dest.tmp"
   rm -rf "$fetch"
   mv "$dest.tmp" "$dest"
 }

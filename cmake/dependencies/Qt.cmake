@@ -7,6 +7,18 @@ if(NOT TREASURE_BUILD_GUI)
   return()
 endif()
 if(CMAKE_CROSSCOMPILING)
+  # A build folder configured before with another Qt for Windows (an older cache
+  # folder) keeps that Qt's package folders in its cache: they are dropped, so that
+  # the Qt named now is the one found.
+  string(FIND "${Qt6_DIR}" "${TREASURE_QT_WINDOWS}/" at)
+  if(Qt6_DIR AND NOT at EQUAL 0)
+    get_cmake_property(cached CACHE_VARIABLES)
+    foreach(variable ${cached})
+      if(variable MATCHES "^Qt6[A-Za-z0-9]*_DIR$")
+        unset(${variable} CACHE)
+      endif()
+    endforeach()
+  endif()
   list(APPEND CMAKE_FIND_ROOT_PATH ${TREASURE_QT_WINDOWS})
   list(APPEND CMAKE_PREFIX_PATH ${TREASURE_QT_WINDOWS})
   set(QT_HOST_PATH /usr CACHE PATH "The build machine's Qt, whose tools the cross build runs")
