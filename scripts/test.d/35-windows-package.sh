@@ -6,8 +6,8 @@
 #    game installed as on Windows (the game folder, its registry key, the saves in
 #    the user's documents folder) and the zip unpacked into C:\宝物 编辑器;
 #  - the zip holds the README, the licences and notices (every text UTF-8 with a
-#    byte-order mark and CR LF line ends), Qt's translations and the qt.conf that
-#    leads Qt to them; neither program's help offers a Linux-only option;
+#    byte-order mark and CR LF line ends) and Qt's translations; neither program's
+#    help offers a Linux-only option;
 #  - the editor started from there shows the edition dialog, and with --edition the
 #    main window on the game it found through the registry and the shell;
 #  - the window's edit-and-save tests run on the real windows platform, Qt's own
@@ -67,8 +67,8 @@ unzip -q "$zip_file" -d "$folder"
 app="$folder/$package"
 (cd "$app" && find . | sort) >"$work/unpacked.txt"
 # What the zip must hold besides the programs' DLLs: the README, the licences and
-# notices of what it ships, Qt's translations with the qt.conf that leads Qt to them.
-for file in treasure-editor.exe treasure-cli.exe README.txt NOTICE.txt qt.conf \
+# notices of what it ships, Qt's translations.
+for file in treasure-editor.exe treasure-cli.exe README.txt NOTICE.txt \
   translations/qtbase_{zh_CN,zh_TW,ja,en}.qm \
   licenses/{treasure-editor,qt6-base,qt6-translations,gcc-mingw-w64,mingw-w64}.txt \
   licenses/{opencc,nlohmann-json,dtl,cli11,stb}.txt \
