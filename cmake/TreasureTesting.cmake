@@ -1,26 +1,8 @@
 # treasure_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [ENV VAR=VALUE ...])
 # Builds one GoogleTest program and registers its tests with CTest. Discovery runs
 # before the tests rather than at build time, so a cross build can still link.
+# GoogleTest itself: cmake/dependencies/GoogleTest.cmake.
 include(GoogleTest)
-
-if(CMAKE_CROSSCOMPILING)
-  # The distribution's GoogleTest is built for the build machine; a cross build
-  # compiles it from the sources Debian ships with it (libgtest-dev).
-  set(TREASURE_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for cross builds")
-  if(TREASURE_BUILD_TESTS AND NOT TARGET gtest)
-    set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
-    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-    set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
-    add_subdirectory(${TREASURE_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-    foreach(lib gtest gtest_main gmock gmock_main)
-      if(TARGET ${lib} AND NOT TARGET GTest::${lib})
-        add_library(GTest::${lib} ALIAS ${lib})
-      endif()
-    endforeach()
-  endif()
-elseif(TREASURE_BUILD_TESTS)
-  find_package(GTest REQUIRED)
-endif()
 
 # Wine hands a Windows program no variable of the Unix environment whose name starts
 # with QT_, but takes WINEQT_X as QT_X: the Qt tests name theirs through this prefix.

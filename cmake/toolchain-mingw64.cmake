@@ -1,4 +1,7 @@
-# Cross build for 64-bit Windows with mingw-w64; the programs run under Wine.
+# Cross build for 64-bit Windows with mingw-w64: the one toolchain of every Windows
+# build, the editor's (the windows preset) and those of the libraries built for it
+# (scripts/cross-build-lib.sh). What the editor's build adds to it (Qt and Google
+# Benchmark for Windows, Wine to run the programs) is in cmake/dependencies/.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -14,47 +17,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Qt for Windows as scripts/build-qt-windows.sh builds it (the folder it prints):
-# with it the editor and its tests are built too. Qt's DLLs use the shared mingw
-# runtime, so the programs then link the same runtime rather than a copy of their
-# own, and the build copies it beside them with Qt's DLLs.
-set(TREASURE_QT_WINDOWS "" CACHE PATH "Qt 6 built for mingw-w64 (scripts/build-qt-windows.sh)")
-if(TREASURE_QT_WINDOWS)
-  list(APPEND CMAKE_FIND_ROOT_PATH ${TREASURE_QT_WINDOWS})
-  list(APPEND CMAKE_PREFIX_PATH ${TREASURE_QT_WINDOWS})
-  # Qt's build tools (moc, rcc, uic) are the build machine's, of the same version.
-  set(QT_HOST_PATH /usr CACHE PATH "")
-  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake CACHE PATH "")
-else()
-  # Everything linked in, so that no mingw DLL has to lie beside the test programs
-  # (CMakeLists.txt adds -static to every program's link).
-  set(TREASURE_STATIC_RUNTIME ON)
-endif()
-
-# Google Benchmark as scripts/build-benchmark-windows.sh builds it (the folder it
-# prints): with it the benchmarks are built too. Debian has it only for the build
-# machine.
-set(TREASURE_BENCHMARK_WINDOWS "" CACHE PATH "Google Benchmark built for mingw-w64 (scripts/build-benchmark-windows.sh)")
-if(TREASURE_BENCHMARK_WINDOWS)
-  list(APPEND CMAKE_FIND_ROOT_PATH ${TREASURE_BENCHMARK_WINDOWS})
-  list(APPEND CMAKE_PREFIX_PATH ${TREASURE_BENCHMARK_WINDOWS})
-endif()
-
-# Test discovery and ctest start the programs through Wine.
-find_program(TREASURE_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
-if(NOT TREASURE_WINE)
-  find_program(TREASURE_WINE NAMES wine64 wine)
-endif()
-# Without address-space randomisation: Wine needs the fixed address 0x7ffe0000 for
-# Windows' shared user data, and with randomisation the kernel puts the loader's
-# heap anywhere in the gigabyte above the loader, which holds that address. In
-# roughly one start in five thousand the heap covers it and the program dies before
-# main ("failed to map the shared user data: c0000018"). Without randomisation the
-# heap always lies at the same, harmless place below it.
-find_program(TREASURE_SETARCH setarch)
-if(TREASURE_WINE AND TREASURE_SETARCH)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${TREASURE_SETARCH} ${CMAKE_HOST_SYSTEM_PROCESSOR} -R ${TREASURE_WINE})
-elseif(TREASURE_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${TREASURE_WINE})
-endif()

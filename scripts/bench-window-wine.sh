@@ -31,6 +31,7 @@ TREASURE_BENCHMARK_WINDOWS="$(bash scripts/build-benchmark-windows.sh | tail -n 
 export TREASURE_QT_WINDOWS TREASURE_BENCHMARK_WINDOWS
 [ -f build/CMakeCache.txt ] || cmake --preset default >/dev/null
 [ -f "$windows_build/CMakeCache.txt" ] || cmake --preset windows -B "$windows_build" >/dev/null
+use_wine_of "$windows_build"
 cmake --build build --target treasure_tables "${benches[@]}" >/dev/null
 cmake --build "$windows_build" --target "${benches[@]}" >/dev/null
 

@@ -6,9 +6,10 @@
 # windows, offscreen and style plugins.
 #
 # The result is installed into a cache folder outside the checkout whose name
-# carries the Qt version and a hash of this configuration; a complete cache is
-# reused as it is, so the build runs once per machine and configuration. The
-# folder is printed on the last line of standard output, for the callers.
+# carries the Debian version of the Qt source and a hash of this configuration; a
+# complete cache is reused as it is, so the build runs once per machine and
+# configuration. The folder is printed on the last line of standard output, for the
+# callers.
 #
 #   scripts/build-qt-windows.sh            build when needed, print the folder
 #   scripts/build-qt-windows.sh --print    print the folder the build would use
@@ -16,6 +17,14 @@ set -euo pipefail
 source "$(dirname "$0")/cross-build-lib.sh"
 
 qt_version=6.4.2
+# The Debian source of exactly the build machine's Qt, whose tools (moc, rcc, uic)
+# the cross build runs: the zip names it as the source of its Qt DLLs.
+qt_debian_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools 2>/dev/null || true)
+if [[ $qt_debian_version != "$qt_version"+* ]]; then
+  echo "build-qt-windows: the build machine's Qt is \"$qt_debian_version\", not $qt_version" \
+    "(scripts/install-deps.sh installs qt6-base-dev-tools)" >&2
+  exit 1
+fi
 
 # Every input of the build that changes what is installed: a change here gives
 # another cache folder, so a stale Qt is never taken for a current one.
@@ -55,20 +64,20 @@ configure_args=(
   -DFEATURE_system_freetype=OFF
   -DFEATURE_system_doubleconversion=OFF
 )
-prefix=$(cache_prefix qt "$qt_version" "${configure_args[@]}")
+prefix=$(cache_prefix qt "$qt_debian_version" "${configure_args[@]}")
 reuse_cache "Qt for Windows" "$prefix" "${1:-}"
 
 started=$(date +%s)
-# One work folder per Qt version: after a change of the configuration, an unfinished
+# One work folder per Qt source: after a change of the configuration, an unfinished
 # or kept build is configured anew in place and ninja redoes only what changed. Its
 # real path, as CMake's cache remembers the folder it was made in.
-work="$cache_root/qt-$qt_version-mingw64.work"
+work="$cache_root/qt-$qt_debian_version-mingw64.work"
 mkdir -p "$work"
 work=$(cd "$work" && pwd -P)
 
 # The source through apt, patched as Debian builds it.
 if [ ! -d "$work/src" ]; then
-  debian_source qt6-base "$qt_version" "$work/src"
+  debian_source qt6-base "$qt_debian_version" "$work/src"
 fi
 cross_build_install "$work/src" "$work" "$prefix" "${configure_args[@]}"
 
@@ -82,5 +91,7 @@ for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
   cp "$found" "$prefix/bin/"
 done
 
+# Where the DLLs come from, for the zip's notice (packaging/windows).
+echo "qt6-base $qt_debian_version" >"$prefix/debian-source.txt"
 rm -rf "$work"
 mark_complete "Qt for Windows" "$prefix" "$started"

@@ -6,6 +6,8 @@
 # printed on the last line of standard output, for the callers.
 
 mingw_triple=x86_64-w64-mingw32
+# The one toolchain file of every Windows build, the editor's own included.
+mingw_toolchain="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/toolchain-mingw64.cmake"
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/treasure-editor"
 
 # cache_prefix NAME VERSION CONFIGURE_ARG...
@@ -40,10 +42,9 @@ reuse_cache() {
 cross_build_install() {
   local source=$1 work=$2 prefix=$3
   shift 3
-  mingw_toolchain "$work/toolchain.cmake"
   rm -rf "$prefix"
   cmake -S "$source" -B "$work/build" \
-    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$mingw_toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     "${ccache_launcher[@]}" "$@" >&2
   cmake --build "$work/build" -j "$(nproc)" >&2
@@ -62,9 +63,10 @@ mark_complete() {
 }
 
 # debian_source PACKAGE VERSION DEST
-# Unpacks Debian's bookworm source of PACKAGE at upstream VERSION, patched as Debian
-# builds it, into the folder DEST (which must not exist yet). The deb-src entry is
-# written once (as root, or through sudo) when apt does not know that version.
+# Unpacks Debian's bookworm source of PACKAGE at VERSION (an upstream version, or a
+# Debian one with its revision), patched as Debian builds it, into the folder DEST
+# (which must not exist yet). The deb-src entry is written once (as root, or through
+# sudo) when apt does not know that version.
 debian_source() {
   local package=$1 version=$2 dest=$3
   local sources=/etc/apt/sources.list.d/treasure-editor-src.sources
@@ -89,27 +91,9 @@ EOF
   debian_version=$(apt-cache showsrc "$package" | sed -n "s/^Version: \($version[^ ]*\)$/\1/p" | head -1)
   [ -n "$debian_version" ] || { echo "$package $version: no such Debian source" >&2; return 1; }
   (cd "$fetch" && apt-get source -qq "$package=$debian_version" >/dev/null)
-  mv "$fetch/$package-$version"*/ "$dest.tmp"
+  mv "$fetch/$package-${version%-*}"*/ "$dest.tmp"
   rm -rf "$fetch"
   mv "$dest.tmp" "$dest"
-}
-
-# mingw_toolchain FILE
-# Writes a CMake toolchain file for the posix-thread mingw-w64 compilers: their
-# libstdc++ has std::thread and std::mutex.
-mingw_toolchain() {
-  cat >"$1" <<EOF
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER $mingw_triple-gcc-posix)
-set(CMAKE_CXX_COMPILER $mingw_triple-g++-posix)
-set(CMAKE_RC_COMPILER $mingw_triple-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/$mingw_triple)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
 }
 
 # ccache keeps a rebuild after a configuration change short: the launcher arguments

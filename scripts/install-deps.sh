@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the tests, the fuzzers, the
 # Windows cross-build and its zip test (unzip, xwininfo from x11-utils, xdotool) and the
-# Debian package (cpack: dpkg-shlibdeps, file) need.
+# Debian package (cpack: dpkg-shlibdeps, file; its manual pages: help2man; its judge:
+# lintian) need.
 # Safe to run again: packages already present are skipped.
 set -euo pipefail
 
@@ -15,7 +16,7 @@ packages=(
   clang libclang-rt-dev clang-format
   fonts-noto-cjk xvfb xauth
   g++-mingw-w64-x86-64 wine64
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file help2man lintian
   unzip x11-utils xdotool
 )
 

@@ -6,10 +6,13 @@
 # The zip is made from the windows preset's release build, the one whose programs
 # scripts/test.d/30-windows.sh tests under Wine: what is shipped is what was tested.
 # Builds Qt for Windows first when it is not cached (scripts/build-qt-windows.sh), and
-# takes the code tables and the icon from the native build, which it builds when
-# missing.
+# takes the code tables, the generated sources and the icon from the native build
+# (build/), which it configures and builds as far as those when they are missing:
+# on a fresh clone it makes the zip as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
 
 TREASURE_QT_WINDOWS="$(bash scripts/build-qt-windows.sh | tail -n 1)"
 export TREASURE_QT_WINDOWS
@@ -23,7 +26,7 @@ fi
 if [ ! -f build/CMakeCache.txt ]; then
   cmake --preset default
 fi
-cmake --build build --target treasure_tables treasure_icons
+cmake --build build --target treasure_cross_inputs
 
 cmake --preset windows
 # CPack builds everything before it stages the install: the tests and benchmarks too.

@@ -5,6 +5,7 @@
 # (fuzzing, the Windows build under Wine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/benchmarks-once.sh
 
 run_started=$(date +%s)
 step_started=$run_started
@@ -32,15 +33,7 @@ step_done "default tests"
 # Every benchmark once, briefly: no figure is judged here, but a benchmark that no
 # longer starts or aborts on the way fails the run.
 echo "== benchmarks, once each"
-for bench in build/bin/bench_*; do
-  [ -x "$bench" ] || continue
-  if ! "$bench" --benchmark_min_time=0.001 >"build/$(basename "$bench").log" 2>&1; then
-    tail -n 20 "build/$(basename "$bench").log" >&2
-    echo "$(basename "$bench") failed" >&2
-    exit 1
-  fi
-  echo "-- $(basename "$bench") ran"
-done
+run_benchmarks_once build/bin
 step_done "benchmarks"
 
 echo "== sanitizer build"

@@ -11,6 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/wine-prefix.sh
+source scripts/benchmarks-once.sh
 
 started=$(date +%s)
 TREASURE_QT_WINDOWS="$(bash scripts/build-qt-windows.sh | tail -n 1)"
@@ -22,6 +23,7 @@ echo "-- windows: Qt for Windows and Google Benchmark ready after $((qt_ready - 
 cmake --preset windows
 cmake --build --preset windows
 built=$(date +%s)
+use_wine_of build-windows
 
 # A prefix of our own whose user has a Chinese name, which Wine takes from USER for
 # the profile folder: every test then works with files below C:\users\李四
@@ -63,26 +65,14 @@ keep_wine_server
 WINEDEBUG=fixme-all TREASURE_WINDOWS_REGISTRY=1 ctest --preset windows -j "$(nproc)"
 tested=$(date +%s)
 
-# Every benchmark once, briefly, as scripts/test.sh runs the native ones: no figure is
-# judged, but one that no longer starts or aborts on the way fails the step. A program
-# Wine could not start may still exit with 0, so only Google Benchmark's table counts.
-# The window's benchmarks must be there: the preset builds them.
+# Every benchmark once, briefly, as scripts/test.sh runs the native ones. The window's
+# benchmarks must be there: the preset builds them.
 for bench in bench_main_window bench_editing_session; do
   [ -f "build-windows/bin/$bench.exe" ] || { echo "build-windows/bin/$bench.exe was not built" >&2; exit 1; }
 done
-for bench in build-windows/bin/bench_*.exe; do
-  name=$(basename "$bench" .exe)
-  log="build-windows/$name.log"
-  if ! WINEDEBUG=fixme-all WINEQT_QPA_PLATFORM=offscreen \
-    WINEQT_QPA_FONTDIR=/usr/share/fonts/opentype/noto WINEQT_FORCE_STDERR_LOGGING=1 \
-    wine_fixed "$bench" --benchmark_min_time=0.001 >"$log" 2>&1 </dev/null ||
-    ! grep -q '^Benchmark ' "$log"; then
-    tail -n 20 "$log" >&2
-    echo "$name failed under Wine" >&2
-    exit 1
-  fi
-  echo "-- windows: $name ran"
-done
+run_benchmarks_once build-windows/bin env WINEDEBUG=fixme-all WINEQT_QPA_PLATFORM=offscreen \
+  WINEQT_QPA_FONTDIR=/usr/share/fonts/opentype/noto WINEQT_FORCE_STDERR_LOGGING=1 \
+  "${wine_command[@]}"
 
 finished=$(date +%s)
 echo "-- windows: build $((built - started))s, prefix and tests $((tested - built))s, benchmarks $((finished - tested))s"

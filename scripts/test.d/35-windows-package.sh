@@ -5,9 +5,13 @@
 #  - a fresh Wine prefix whose user has a Chinese name (C:\users\李四) gets the demo
 #    game installed as on Windows (the game folder, its registry key, the saves in
 #    the user's documents folder) and the zip unpacked into C:\宝物 编辑器;
+#  - the zip holds the README, the licences and notices (every text UTF-8 with a
+#    byte-order mark and CR LF line ends) and Qt's translations; neither program's
+#    help offers a Linux-only option;
 #  - the editor started from there shows the edition dialog, and with --edition the
 #    main window on the game it found through the registry and the shell;
-#  - the window's edit-and-save tests run on the real windows platform, and the
+#  - the window's edit-and-save tests run on the real windows platform, Qt's own
+#    texts follow the window's language with the zip's translations, and the
 #    unpacked folder holds nothing but what the zip brought;
 #  - a modify-and-save with the keyboard in the unzipped editor changes exactly the
 #    expected byte of the demo game's file;
@@ -16,10 +20,11 @@
 # Needs the default and windows builds (the demo maker, the window test programs).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-# wine_fixed and the Wine server; this step makes a prefix and a home of its own.
+# The Wine prefix's set-up; this step makes a prefix and a home of its own.
 source scripts/wine-prefix.sh
 
 bash scripts/package-windows.sh
+use_wine_of build-windows
 zip_file=$(ls build-windows/packages/*-win64.zip)
 package=$(basename "$zip_file" .zip)
 
@@ -27,20 +32,17 @@ work="$(mktemp -d)"
 # Wine links the profile's folders to the home's Documents, Desktop ...: a home of
 # its own keeps the user's away. Wine names the profile folder after $USER.
 export HOME="$work/home" USER=李四 LOGNAME=李四 LC_ALL=C.UTF-8
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$HOME"
 xvfb_pid=""
 cleanup() {
-  "$wineserver" -k 2>/dev/null || true
+  remove_wine_prefix
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-unset DISPLAY WAYLAND_DISPLAY
-wine_fixed wineboot -i >/dev/null 2>&1
-"$wineserver" -w
+new_wine_prefix "$work/prefix"
 profile="$WINEPREFIX/drive_c/users/$USER"
 if [ ! -d "$profile" ]; then
   echo "the Wine profile folder is not C:\\users\\$USER:" "$WINEPREFIX"/drive_c/users/* >&2
@@ -64,10 +66,43 @@ mkdir -p "$folder"
 unzip -q "$zip_file" -d "$folder"
 app="$folder/$package"
 (cd "$app" && find . | sort) >"$work/unpacked.txt"
-[ -f "$app/treasure-editor.exe" ] && [ -f "$app/treasure-cli.exe" ] || {
-  echo "the zip has no $package/treasure-editor.exe and treasure-cli.exe" >&2
+# What the zip must hold besides the programs' DLLs: the README, the licences and
+# notices of what it ships, Qt's translations.
+for file in treasure-editor.exe treasure-cli.exe README.txt NOTICE.txt \
+  translations/qtbase_{zh_CN,zh_TW,ja,en}.qm \
+  licenses/{treasure-editor,qt6-base,qt6-translations,gcc-mingw-w64,mingw-w64}.txt \
+  licenses/{opencc,nlohmann-json,dtl,cli11,stb}.txt \
+  licenses/common/{GPL-2,GPL-3,LGPL-2.1,LGPL-3,Apache-2.0}.txt; do
+  [ -f "$app/$file" ] || { echo "the zip has no $package/$file" >&2; exit 1; }
+done
+grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' "$app/licenses/common/LGPL-3.txt" &&
+  grep -q 'GCC RUNTIME LIBRARY EXCEPTION' "$app/licenses/gcc-mingw-w64.txt" &&
+  grep -q 'snapshot.debian.org/package/qt6-base/6\.' "$app/NOTICE.txt" || {
+  echo "the zip's licences lack the LGPL, the GCC runtime exception or Qt's source" >&2
   exit 1
 }
+# Its texts as Notepad wants them: a UTF-8 byte-order mark, every line ending in CR LF.
+while IFS= read -r -d '' text; do
+  if [ "$(head -c 3 "$text" | od -An -tx1 | tr -d ' ')" != efbbbf ] ||
+    tr -d '\r' <"$text" | cmp -s - "$text" ||
+    [ "$(tr -cd '\n' <"$text" | wc -c)" != "$(grep -c $'\r$' "$text")" ] ||
+    grep -q $'\r\r' "$text"; then
+    echo "${text#"$app"/} is not UTF-8 with a byte-order mark and CR LF line ends" >&2
+    exit 1
+  fi
+done < <(find "$app" -name '*.txt' -print0)
+# The help of both programs offers no Linux-only option.
+for program in treasure-cli treasure-editor; do
+  help=$(wine_fixed "$app/$program.exe" --help 2>&1 </dev/null) || {
+    echo "$program.exe --help failed: $help" >&2
+    exit 1
+  }
+  if grep -Eq -- '--prefix|--choose-prefix|Wine' <<<"$help"; then
+    echo "$program.exe --help offers what only Linux has:" >&2
+    printf '%s\n' "$help" >&2
+    exit 1
+  fi
+done
 
 # A virtual display for Wine's window system.
 display=:$((90 + RANDOM % 100))
@@ -75,8 +110,7 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-"$wineserver" -p
-wine_fixed wineboot >/dev/null 2>&1 </dev/null
+keep_wine_server
 
 # Milliseconds from the start of PROGRAM ARGS... until a window of that process whose
 # title holds TITLE is mapped; fails after 60 s. Wine marks each X window with the
@@ -90,7 +124,7 @@ time_to_window() {
   start=$(date +%s%N)
   # Started directly, not through wine_fixed: a function in the background runs in a
   # subshell of its own, whose number is not the program's.
-  setarch "$(uname -m)" -R "$wine" "$@" >/dev/null 2>&1 </dev/null &
+  "${wine_command[@]}" "$@" >/dev/null 2>&1 </dev/null &
   pid=$!
   while [ -z "$(xdotool search --all --onlyvisible --pid "$pid" --name "$title" 2>/dev/null)" ]; do
     now=$(date +%s%N)
@@ -130,6 +164,21 @@ for test_program in build-windows/bin/ui_edit_commands_test.exe build-windows/bi
   grep -E '^Totals' <<<"$report"
 done
 
+# Qt's own texts in the window's language from the zip's translations: the window's
+# language test, run from a copy of the unzipped folder on the real windows platform.
+echo "-- Qt's own texts in Japanese, from the zip's translations"
+copy="$WINEPREFIX/drive_c/zip-copy"
+cp -r "$app" "$copy"
+cp build-windows/bin/ui_language_test.exe build-windows/bin/Qt6Test.dll "$copy/"
+report=$(WINEQT_QPA_PLATFORM=windows WINEQT_FORCE_STDERR_LOGGING=1 \
+  wine_fixed "$copy/ui_language_test.exe" qtTextsFollowWhereInstalled 2>&1 | tr -d '\r') || true
+if ! grep -Eq 'Totals: [0-9]+ passed, 0 failed, 0 skipped' <<<"$report"; then
+  printf '%s\n' "$report" | grep -v '^QDEBUG' | tail -n 30 >&2
+  echo "Qt's translations from the zip are not used" >&2
+  exit 1
+fi
+rm -rf "$copy"
+
 # Nothing written into the program's folder by running it.
 (cd "$app" && find . | sort) | diff -u "$work/unpacked.txt" - || {
   echo "running the editor changed its folder" >&2
@@ -146,7 +195,7 @@ cmp -s "$save" "$work/demo/drive_c/users/demo/Documents/KOEI/Nobunaga12 Tc/EDIT/
 # byte of the file changes, and the native tool reads the change as made.
 echo "-- a modify-and-save with the keyboard in the unzipped editor"
 original="$work/demo/drive_c/users/demo/Documents/KOEI/Nobunaga12 Tc/EDIT/SETDATA/KDATA000.12T"
-setarch "$(uname -m)" -R "$wine" "$editor" --language zh_CN --edition zh >/dev/null 2>&1 </dev/null &
+"${wine_command[@]}" "$editor" --language zh_CN --edition zh >/dev/null 2>&1 </dev/null &
 editor_pid=$!
 window=""
 for _ in $(seq 600); do

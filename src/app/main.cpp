@@ -16,23 +16,38 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
-    // Where QSettings keeps what the editor remembers, such as the prefix chosen.
-    QCoreApplication::setOrganizationName(QStringLiteral("treasure-editor"));
-    QCoreApplication::setApplicationName(QStringLiteral("treasure-editor"));
+namespace {
 
+// Whether the command line asks for the help, which needs no window system.
+bool AsksForHelp(int argc, char *argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word(argv[i]);
+        if (word == "--")
+            return false;
+        if (word == "--help" || word == "-h" || word == "-?" || word == "--help-all")
+            return true;
+    }
+    return false;
+}
+
+treasure::ui::EditorArguments ParseArguments(int argc, char *argv[]) {
     // The words as the system gave them: a path need not be UTF-8.
 #ifdef _WIN32
+    (void)argc, (void)argv;
     const std::vector<std::string> native; // ANSI there; Qt's own words are the better ones
 #else
     const std::vector<std::string> native(argv, argv + argc);
 #endif
-    const treasure::ui::EditorArguments arguments =
-        treasure::ui::ParseEditorArguments(QCoreApplication::arguments(), native);
+    return treasure::ui::ParseEditorArguments(QCoreApplication::arguments(), native);
+}
+
+// The help, or a usage error with the help; the exit code then, else nothing.
+std::optional<int> AnswerWithoutWindow(const treasure::ui::EditorArguments &arguments) {
     if (arguments.help) {
         std::fputs(arguments.helpText.toLocal8Bit().constData(), stdout);
         return 0;
@@ -42,6 +57,27 @@ int main(int argc, char *argv[]) {
                      arguments.helpText.toLocal8Bit().constData());
         return 2;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    // The help comes without starting the window system, so that it is there without a
+    // display too: in a terminal over ssh, and for the build, which makes the manual
+    // page from it.
+    if (AsksForHelp(argc, argv)) {
+        const QCoreApplication noWindows(argc, argv);
+        return AnswerWithoutWindow(ParseArguments(argc, argv)).value_or(0);
+    }
+    QApplication app(argc, argv);
+    // Where QSettings keeps what the editor remembers, such as the prefix chosen.
+    QCoreApplication::setOrganizationName(QStringLiteral("treasure-editor"));
+    QCoreApplication::setApplicationName(QStringLiteral("treasure-editor"));
+
+    const treasure::ui::EditorArguments arguments = ParseArguments(argc, argv);
+    if (const std::optional<int> exitCode = AnswerWithoutWindow(arguments))
+        return *exitCode;
 
     treasure::ui::MessageBoxMessages messages;
     QSettings settings;

@@ -12,6 +12,32 @@ namespace {
 
 constexpr std::string_view ProgramName = "treasure-cli";
 
+// What the help says of finding the game: on Linux it is in a Wine prefix, which
+// --prefix may name; on Windows it is found through the registry, and --prefix, which
+// names a prefix, is no option to offer (given, it is refused). The code tables lie
+// beside the Windows programs only.
+#ifdef _WIN32
+#define TREASURE_LOCATE_USAGE "--locate"
+#define TREASURE_LOCATE_HELP                                                                       \
+    "find the file as the editor does (the game's\n"                                               \
+    "registry entry and the documents folder)"
+#define TREASURE_TABLES_SENTENCE                                                                   \
+    "The code tables GBKN.dat, JISN.dat, GB.DAT and BIG5.DAT are read from\n"                      \
+    "the program's folder.\n"
+constexpr bool OffersPrefix = false;
+#else
+#define TREASURE_LOCATE_USAGE "--locate [--prefix DIR]"
+#define TREASURE_LOCATE_HELP                                                                       \
+    "find the file as the editor does (documents folder\n"                                         \
+    "and registry; on Linux in the Wine or Proton prefix\n"                                        \
+    "that holds the edition: WINEPREFIX, ~/.wine, Steam,\n"                                        \
+    "Bottles, Lutris, Heroic, PlayOnLinux, CrossOver)"
+#define TREASURE_TABLES_SENTENCE                                                                   \
+    "The code tables GBKN.dat, JISN.dat, GB.DAT and BIG5.DAT are read from\n"                      \
+    "the program's folder, else from share/treasure-editor/ of its installation.\n"
+constexpr bool OffersPrefix = true;
+#endif
+
 // What the help shows of each command: the usage lines, the line in the overview,
 // and the paragraph that explains it.
 struct CommandInfo {
@@ -23,12 +49,12 @@ struct CommandInfo {
 };
 
 constexpr CommandInfo Commands[] = {
-    {Command::List, "list", "treasure-cli list --edition ja|zh (FILE | --locate [--prefix DIR])",
+    {Command::List, "list", "treasure-cli list --edition ja|zh (FILE | " TREASURE_LOCATE_USAGE ")",
      "one line per treasure in use",
      "One line per treasure in use: index, enabled, name, category, grade,\n"
      "origin, tactic, picture, separated by tabs.\n"},
     {Command::Export, "export",
-     "treasure-cli export --edition ja|zh (FILE | --locate [--prefix DIR])\n"
+     "treasure-cli export --edition ja|zh (FILE | " TREASURE_LOCATE_USAGE ")\n"
      "                          [--format csv|json] [--all] [-o OUT]",
      "the treasures as CSV or JSON",
      "Writes the treasures in use (all 100 records with --all) to OUT or to the\n"
@@ -39,7 +65,7 @@ constexpr CommandInfo Commands[] = {
      "opaque_value1, opaque_value2, reading (bytes the editor keeps, in hex).\n"},
     {Command::Import, "import",
      "treasure-cli import --edition ja|zh [--force] [--dry-run]\n"
-     "                          (FILE [--archive ARCHIVE] | --locate [--prefix DIR]) IN",
+     "                          (FILE [--archive ARCHIVE] | " TREASURE_LOCATE_USAGE ") IN",
      "apply an edited export to the file",
      "Applies a CSV or JSON file in the form export writes. Every row is checked\n"
      "first; with any problem nothing is written and each problem is listed with\n"
@@ -55,7 +81,7 @@ constexpr CommandInfo Commands[] = {
      "names the edition cannot read) is not written without --force.\n"},
     {Command::Pictures, "pictures",
      "treasure-cli pictures ARCHIVE OUTDIR\n"
-     "       treasure-cli pictures --edition ja|zh --locate [--prefix DIR] OUTDIR",
+     "       treasure-cli pictures --edition ja|zh " TREASURE_LOCATE_USAGE " OUTDIR",
      "write every picture of the archive as a PNG",
      "Writes every picture of the archive (Grp\\KAhou.N12) into OUTDIR as\n"
      "0000.png, 0001.png, ... A damaged picture is reported and skipped.\n"},
@@ -64,8 +90,7 @@ constexpr CommandInfo Commands[] = {
 constexpr std::string_view OverviewUsage = "treasure-cli COMMAND [OPTIONS]";
 constexpr std::string_view OverviewDescription =
     "Edits the treasure table of KDATA000.12T from the command line. Texts are\n"
-    "UTF-8. The code tables GBKN.dat, JISN.dat, GB.DAT and BIG5.DAT are read from\n"
-    "the program's folder, else from share/treasure-editor/ of its installation.\n";
+    "UTF-8. " TREASURE_TABLES_SENTENCE;
 constexpr std::string_view OverviewFooter = "treasure-cli COMMAND --help describes one command.\n";
 constexpr std::string_view CommandFooter =
     "Exit codes: 0 done, 1 bad data (nothing written), 2 usage, 3 busy (another\n"
@@ -89,6 +114,11 @@ public:
     std::string make_description(const CLI::App *app) const override {
         const CommandInfo *info = FindCommand(app->get_name());
         return std::string(info ? info->description : OverviewDescription);
+    }
+    std::string make_option(const CLI::Option *option, bool positional) const override {
+        if (!OffersPrefix && option->get_name() == "--prefix")
+            return {};
+        return CLI::Formatter::make_option(option, positional);
     }
     std::string make_subcommand(const CLI::App *sub) const override {
         const CommandInfo *info = FindCommand(sub->get_name());
@@ -142,11 +172,7 @@ struct Parser {
             // A vector option would otherwise take every word up to the next option.
             ->allow_extra_args(false)
             ->type_name("ja|zh [FILE]");
-        sub.add_flag("--locate", words.line.locate,
-                     "find the file as the editor does (documents folder\n"
-                     "and registry; on Linux in the Wine or Proton prefix\n"
-                     "that holds the edition: WINEPREFIX, ~/.wine, Steam,\n"
-                     "Bottles, Lutris, Heroic, PlayOnLinux, CrossOver)");
+        sub.add_flag("--locate", words.line.locate, TREASURE_LOCATE_HELP);
         sub.add_option("--prefix", words.line.prefix,
                        "with --locate: look in this Wine prefix only")
             ->type_name("DIR");

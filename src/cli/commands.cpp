@@ -8,6 +8,7 @@
 #include "cli/treasure_export.h"
 #include "codec/code_table_folders.h"
 #include "codec/code_tables.h"
+#include "common/system_error_text.h"
 #include "data/atomic_file_writer.h"
 #include "data/edit_data_file.h"
 #include "data/value_tables.h"
@@ -319,8 +320,8 @@ int RunPictures(const CommandLine &line, std::ostream &out, std::ostream &err) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
-        err << "treasure-cli: \"" << PathText(folder) << "\" cannot be created: " << ec.message()
-            << '\n';
+        err << "treasure-cli: \"" << PathText(folder)
+            << "\" cannot be created: " << SystemErrorText(ec) << '\n';
         return ExitBadData;
     }
 

@@ -3,6 +3,7 @@
 #include "cli/csv.h"
 #include "cli/escaped_text.h"
 #include "common/path_text.h"
+#include "common/system_error_text.h"
 #include "text/gbk_text.h"
 
 #include <algorithm>
@@ -285,7 +286,7 @@ ImportSource ReadImportFile(const std::filesystem::path &path) {
     if (ec) {
         ImportSource source;
         source.name = name;
-        source.problems.push_back(name + ": cannot be read: " + ec.message());
+        source.problems.push_back(name + ": cannot be read: " + SystemErrorText(ec));
         return source;
     }
     if (size > MaxImportBytes) {

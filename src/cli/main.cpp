@@ -7,8 +7,11 @@
 #include <new>
 
 #ifdef _WIN32
+#include "cli/crlf_stream_buffer.h"
 #include "location/utf16.h"
 
+#include <fcntl.h>
+#include <io.h>
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -42,13 +45,38 @@ std::vector<std::string> CommandLineWords(int argc, char **argv) {
 #endif
 }
 
+#ifdef _WIN32
+// The standard output and error as Windows programs write them: in UTF-8, which a
+// console shows as such only when told (output into a file or a pipe is UTF-8 bytes
+// either way), and with lines that end in CR LF once. The C runtime's text mode would
+// add a CR to every LF, a CSV record's CR LF included; in binary mode the streams'
+// CrlfStreamBuffer adds only the missing ones.
+struct WindowsStreams {
+    WindowsStreams() {
+        SetConsoleOutputCP(CP_UTF8);
+        _setmode(_fileno(stdout), _O_BINARY);
+        _setmode(_fileno(stderr), _O_BINARY);
+        err.tie(&out);
+        err.setf(std::ios::unitbuf);
+    }
+
+    treasure::cli::CrlfStreamBuffer outLines{std::cout.rdbuf()};
+    treasure::cli::CrlfStreamBuffer errLines{std::cerr.rdbuf()};
+    std::ostream out{&outLines};
+    std::ostream err{&errLines};
+};
+#endif
+
 } // namespace
 
 int main(int argc, char **argv) {
 #ifdef _WIN32
-    // Names and captions are printed as UTF-8; a console shows them as such only when
-    // told. Output into a file or a pipe is UTF-8 bytes either way.
-    SetConsoleOutputCP(CP_UTF8);
+    WindowsStreams streams;
+    std::ostream &out = streams.out;
+    std::ostream &err = streams.err;
+#else
+    std::ostream &out = std::cout;
+    std::ostream &err = std::cerr;
 #endif
     try {
         std::vector<std::string> words = CommandLineWords(argc, argv);
@@ -56,12 +84,11 @@ int main(int argc, char **argv) {
         if (!words.empty())
             words.erase(words.begin());
         return treasure::cli::RunCli(
-            words, std::cout, std::cerr,
-            treasure::CodeTableFolders(treasure::cli::ProgramFolder(self)));
+            words, out, err, treasure::CodeTableFolders(treasure::cli::ProgramFolder(self)));
     } catch (const std::bad_alloc &) {
-        std::cerr << "treasure-cli: out of memory; nothing was written\n";
+        err << "treasure-cli: out of memory; nothing was written\n";
     } catch (const std::exception &e) {
-        std::cerr << "treasure-cli: " << e.what() << "; nothing was written\n";
+        err << "treasure-cli: " << e.what() << "; nothing was written\n";
     }
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "data/atomic_file_writer.h"
 
 #include "common/error_kinds.h"
+#include "common/system_error_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -250,7 +251,7 @@ Status AtomicFileWriter::replace() {
         if (!HeldByAnotherProgram(err))
             break;
     }
-    const std::string reason = std::system_category().message(static_cast<int>(err));
+    const std::string reason = SystemErrorText(static_cast<int>(err));
     if (HeldByAnotherProgram(err))
         return Failure("cannot put the new file in place of", m_target,
                        reason + " (another program has the file open)", ErrorKind::Locked);

@@ -1,6 +1,7 @@
 #include "data/edit_data_file.h"
 
 #include "common/error_kinds.h"
+#include "common/system_error_text.h"
 #include "data/backup_generations.h"
 #include "data/table_image.h"
 
@@ -55,7 +56,7 @@ std::string WhyNotWritable(const fs::path &path) {
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return std::system_category().message(static_cast<int>(GetLastError()));
+        return SystemErrorText(static_cast<int>(GetLastError()));
     CloseHandle(handle);
     return {};
 #else

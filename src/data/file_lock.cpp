@@ -1,6 +1,7 @@
 #include "data/file_lock.h"
 
 #include "common/error_kinds.h"
+#include "common/system_error_text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -114,7 +115,7 @@ Result<FileLock> FileLock::Acquire(const fs::path &target, std::chrono::millisec
         const DWORD err = GetLastError();
         if (err == ERROR_ACCESS_DENIED || err == ERROR_WRITE_PROTECT)
             return ReadOnlyFolder(path);
-        return LockFailure(path, std::system_category().message(static_cast<int>(err)));
+        return LockFailure(path, SystemErrorText(static_cast<int>(err)));
     }
     FileLock lock;
     lock.m_handle = handle;
@@ -126,7 +127,7 @@ Result<FileLock> FileLock::Acquire(const fs::path &target, std::chrono::millisec
             return lock;
         const DWORD err = GetLastError();
         if (err != ERROR_LOCK_VIOLATION && err != ERROR_IO_PENDING)
-            return LockFailure(path, std::system_category().message(static_cast<int>(err)));
+            return LockFailure(path, SystemErrorText(static_cast<int>(err)));
         if (std::optional<Error> stop = WaitStep(path, start, patience, keepWaiting))
             return *stop;
     }

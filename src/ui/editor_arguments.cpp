@@ -74,13 +74,13 @@ EditorArguments ParseEditorArguments(const QStringList &arguments,
         QStringLiteral("edition"),
         QStringLiteral("The game's edition: ja (Japanese) or zh (Chinese); else a dialog asks."),
         QStringLiteral("ja|zh"));
-    const QCommandLineOption prefixOption(
+    QCommandLineOption prefixOption(
         QStringLiteral("prefix"),
         QStringLiteral("Look for the game in this Wine prefix only, instead of searching "
                        "WINEPREFIX, ~/.wine, Steam, Bottles, Lutris, Heroic, PlayOnLinux "
                        "and CrossOver."),
         QStringLiteral("DIR"));
-    const QCommandLineOption chooseOption(
+    QCommandLineOption chooseOption(
         QStringLiteral("choose-prefix"),
         QStringLiteral("Of several Wine prefixes that hold the game, ask which one to open, "
                        "even when one was chosen before; the new choice is remembered."));
@@ -90,6 +90,13 @@ EditorArguments ParseEditorArguments(const QStringList &arguments,
                        "Chinese), ja (Japanese) or en (English); else the one chosen before, "
                        "else the system's. The choice is remembered."),
         QStringLiteral("zh_CN|zh_TW|ja|en"));
+#ifdef _WIN32
+    // On Windows the game is found through the registry: there is no Wine prefix to
+    // name or choose. The options are still read, so that --prefix is refused with
+    // its reason rather than as an unknown word.
+    prefixOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    chooseOption.setFlags(QCommandLineOption::HiddenFromHelp);
+#endif
     parser.addOption(editionOption);
     parser.addOption(languageOption);
     parser.addOption(prefixOption);

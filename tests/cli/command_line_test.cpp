@@ -1,6 +1,8 @@
 #include "cli/command_line.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace treasure::cli {
 namespace {
@@ -61,6 +63,23 @@ TEST(CommandLine, HelpNeedsNothingElse) {
         ASSERT_TRUE(line.ok()) << words.front();
         EXPECT_TRUE(line->help);
         EXPECT_FALSE(HelpText(line->command).empty());
+    }
+}
+
+// A Wine prefix is Linux's way to the game: on Windows the help offers no --prefix and
+// says nothing of prefixes, on Linux every command that locates offers it.
+TEST(CommandLine, HelpOffersPrefixesOnlyWhereThereAreAny) {
+    for (const std::optional<Command> command :
+         {std::optional<Command>(), std::optional(Command::List), std::optional(Command::Export),
+          std::optional(Command::Import), std::optional(Command::Pictures)}) {
+        const std::string help = HelpText(command);
+        SCOPED_TRACE(help);
+#ifdef _WIN32
+        for (const char *linuxOnly : {"--prefix", "Wine", "share/treasure-editor"})
+            EXPECT_EQ(help.find(linuxOnly), std::string::npos) << linuxOnly;
+#else
+        EXPECT_EQ(help.find("--prefix") != std::string::npos, command.has_value());
+#endif
     }
 }
 

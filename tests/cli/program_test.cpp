@@ -8,7 +8,13 @@
 #include <cstdlib>
 
 #ifdef _WIN32
+#include "common/system_error_text.h"
+
 #include <process.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #else
 #include <sys/wait.h>
 #endif
@@ -126,6 +132,69 @@ TEST_P(Program, NamesInAnyScriptReachTheProgramAndItsMessagesIntact) {
     EXPECT_NE(err.find("없음.12T\" is not an edit-data file"), std::string::npos) << err;
     EXPECT_TRUE(SameBytes(ReadBytes(copy), original));
 }
+
+// Where each line of the program's output ends: "\n" on Linux, "\r\n" exactly once on
+// Windows, whatever the line is (a listed treasure, a CSV record with its own CR LF, a
+// message with the system's words for a failure).
+::testing::AssertionResult EndsLinesAsThePlatform(const std::string &output) {
+    for (std::size_t i = output.find('\n'); i != std::string::npos; i = output.find('\n', i + 1)) {
+#ifdef _WIN32
+        const bool once = i >= 1 && output[i - 1] == '\r' && (i < 2 || output[i - 2] != '\r');
+#else
+        const bool once = true;
+#endif
+        if (!once)
+            return ::testing::AssertionFailure()
+                   << "the line end at byte " << i << " is not one CR LF: "
+                   << ::testing::PrintToString(output.substr(i >= 20 ? i - 20 : 0, 22));
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_P(Program, EndsEveryLineOnceAsThePlatformDoes) {
+    EXPECT_EQ(runProgram({"list", "--edition", editionWord(), "KDATA000.12T"}), 0) << err;
+#ifdef _WIN32
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\r'), 3) << out;
+#endif
+    EXPECT_TRUE(EndsLinesAsThePlatform(out));
+
+    // CSV on the standard output is the same bytes as CSV written into a file: its
+    // records end in CR LF as RFC 4180 wants, once.
+    EXPECT_EQ(runProgram({"export", "--edition", editionWord(), "KDATA000.12T", "--format", "csv",
+                          "-o", "out.csv"}),
+              0)
+        << err;
+    EXPECT_EQ(runProgram({"export", "--edition", editionWord(), "KDATA000.12T", "--format", "csv"}),
+              0)
+        << err;
+    EXPECT_TRUE(SameBytes(out, ReadBytes(folder / "out.csv")));
+    EXPECT_TRUE(EndsLinesAsThePlatform(out));
+
+    EXPECT_EQ(runProgram({"export", "--help"}), 0);
+    EXPECT_TRUE(EndsLinesAsThePlatform(out));
+    EXPECT_EQ(runProgram({"list"}), 2);
+    EXPECT_TRUE(EndsLinesAsThePlatform(err));
+}
+
+#ifdef _WIN32
+// Another program holds the file open for reading and lets nobody write it (as the
+// game may): the import is refused with the system's own words for it, which
+// Windows gives in the user's language and the program prints as UTF-8, its line
+// ending as every other line.
+TEST_P(Program, SaysInUtf8WhyWindowsRefusesTheFile) {
+    WriteBytes(folder / "in.csv", "index,name\n0,刀\n");
+    const HANDLE holder = CreateFileW(dataFile.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    const int code = runProgram({"import", "--edition", editionWord(), "KDATA000.12T", "in.csv"});
+    CloseHandle(holder);
+    EXPECT_EQ(code, 4) << err;
+    const std::string reason = SystemErrorText(ERROR_SHARING_VIOLATION);
+    EXPECT_NE(err.find("(" + reason + ")"), std::string::npos) << err << "\nreason: " << reason;
+    EXPECT_TRUE(EndsLinesAsThePlatform(err));
+    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Editions, Program, ::testing::Values(Edition::Japanese, Edition::Chinese),
                          EditionName);

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# deb_package_test.sh CPACK BUILD_DIR
+# deb_package_test.sh CPACK BUILD_DIR [LINTIAN]
 #
 # Makes the Debian package from BUILD_DIR into a folder of the test's own and checks
 # that it holds what an installation needs and depends on the libraries the
-# programs link, as dpkg-shlibdeps found them.
+# programs link, as dpkg-shlibdeps found them; then that lintian, when given, finds
+# nothing to say of it, neither an error nor a warning.
 set -euo pipefail
 
-cpack_program=$1 build_dir=$2
+cpack_program=$1 build_dir=$2 lintian=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -21,11 +22,13 @@ id=org.treasureeditor.TreasureEditor
 for path in ./usr/bin/treasure-editor ./usr/bin/treasure-cli \
   ./usr/share/treasure-editor/{GBKN.dat,JISN.dat,GB.DAT,BIG5.DAT} \
   ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-  ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
+  ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png \
+  ./usr/share/doc/treasure-editor/{copyright,changelog.Debian.gz} \
+  ./usr/share/man/man1/treasure-{editor,cli}.1.gz; do
   grep -qxF "$path" "$work/contents.txt" || fail "$path is not in the package"
 done
 # Nothing of the build's own: no tests, benchmarks or tools.
-if grep -vE '^\./usr/(bin/treasure-(editor|cli)|share/(treasure-editor|applications|metainfo|icons)(/|$))|/$' \
+if grep -vE '^\./usr/(bin/treasure-(editor|cli)|share/(treasure-editor|applications|metainfo|icons|doc/treasure-editor|lintian/overrides/treasure-editor|man/man1/treasure-(editor|cli)\.1\.gz)(/|$))|/$' \
   "$work/contents.txt"; then
   fail "the package holds more than the programs and their files"
 fi
@@ -34,5 +37,15 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libstdc++6 libicu libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
+[ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "section is not utils"
+
+if [ -n "$lintian" ]; then
+  # Everything lintian reports at its default level (errors and warnings) fails.
+  if ! "$lintian" --fail-on error,warning "$deb" >"$work/lintian.txt" 2>"$work/lintian-err.txt" ||
+    [ -s "$work/lintian.txt" ]; then
+    cat "$work/lintian.txt" "$work/lintian-err.txt" >&2
+    fail "lintian has something to say of $(basename "$deb")"
+  fi
+  echo "lintian: nothing to say of $(basename "$deb")"
+fi
 echo "package $(basename "$deb"): Depends: $depends"

@@ -40,6 +40,11 @@ for edition in ja zh; do
 done
 run_cli --help >"$work/help.txt" || fail "--help failed"
 grep -q "Usage: treasure-cli" "$work/help.txt" || fail "--help prints no usage"
+# The editor's help needs no display (the environment has none): in a terminal over
+# ssh, and for help2man, which makes the manual page from it.
+env -i PATH=/usr/bin:/bin HOME="$work/home" "$root/$bindir/treasure-editor" --help \
+  >"$work/editor-help.txt" 2>&1 || fail "treasure-editor --help failed: $(cat "$work/editor-help.txt")"
+grep -q -- "--edition" "$work/editor-help.txt" || fail "treasure-editor --help names no --edition"
 
 # Without share/, the message names every folder looked at. Skipped where this
 # machine has an installation of its own in the configured folder, which would
