@@ -150,7 +150,9 @@ void MainWindowTest::tabOrderReadsLikeTheWindow() {
     // A group with nothing selected is entered on its first option.
     editor.clickRow(2); // its tactic has no option
     QVERIFY(!Group(window, "tactic").checkedButton());
-    Group(window, "origin").checkedButton()->setFocus(Qt::TabFocusReason);
+    EnabledSelector(window).setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Group(window, "origin").buttons().first());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Group(window, "tactic").buttons().first());
 }
