@@ -329,14 +329,15 @@ void MainWindowTest::chooserClickAndDoubleClick() {
     // Above every other control of the window.
     QCOMPARE(chooser.parentWidget()->children().last(), &chooser);
 
-    QCOMPARE(Thumbnail(chooser, 0).toolTip(), QStringLiteral("双击可确定"));
+    // The design's hint on the first tile alone.
+    QVERIFY(Thumbnail(chooser, 0).toolTip().startsWith(QStringLiteral("双击可确定\n")));
     for (int i = 1; i < chooser.thumbnailCount(); ++i)
-        QVERIFY(Thumbnail(chooser, i).toolTip().isEmpty());
+        QVERIFY(!Thumbnail(chooser, i).toolTip().contains(QStringLiteral("双击可确定")));
     QCOMPARE(Thumbnail(chooser, 9).pos(), QPoint(8 + 104, 8 + 104));
 
     // A click looks: the picture shows enlarged in the chooser, nothing is chosen.
     const QImage before = PictureView(window).image();
-    QTest::mouseClick(&Thumbnail(chooser, 5), Qt::LeftButton);
+    Thumbnail(chooser, 5).click();
     QCOMPARE(window.currentPicture(), 0);
     QCOMPARE(PictureView(window).image(), before);
     QVERIFY(chooser.isVisible());
@@ -348,8 +349,7 @@ void MainWindowTest::chooserClickAndDoubleClick() {
     QCOMPARE(enlarged.image().pixel(5, 5), FixtureColour(5));
     QCOMPARE(enlarged.image().size(), Thumbnail(chooser, 5).image().size() * 2);
     // The preview never hides the thumbnail looked at.
-    QVERIFY(!preview.geometry().intersects(
-        QRect(Thumbnail(chooser, 5).mapTo(&chooser, QPoint()), Thumbnail(chooser, 5).size())));
+    QVERIFY(!preview.geometry().intersects(Thumbnail(chooser, 5).rect()));
 
     // Esc leaves the treasure's picture as it was.
     QTest::keyClick(&chooser, Qt::Key_Escape);
@@ -382,7 +382,7 @@ void MainWindowTest::chooserClickAndDoubleClick() {
     // A double-click chooses and closes.
     chooser.open();
     QCOMPARE(chooser.lookedPicture(), 9);
-    QTest::mouseDClick(&Thumbnail(chooser, 7), Qt::LeftButton);
+    Thumbnail(chooser, 7).doubleClick();
     QCOMPARE(window.currentPicture(), 7);
     QCOMPARE(PictureView(window).image().pixel(5, 5), FixtureColour(7));
     QVERIFY(!chooser.isVisible());
@@ -412,13 +412,13 @@ void MainWindowTest::thumbnailWithoutPictureCannotBeChosen() {
     QVERIFY(Thumbnail(chooser, 19).hasImage());
     QVERIFY(!Thumbnail(chooser, 20).hasImage());
 
-    QTest::mouseClick(&Thumbnail(chooser, 25), Qt::LeftButton);
-    QTest::mouseDClick(&Thumbnail(chooser, 25), Qt::LeftButton);
+    Thumbnail(chooser, 25).click();
+    Thumbnail(chooser, 25).doubleClick();
     QCOMPARE(window.currentPicture(), 0);
     QVERIFY(chooser.isVisible());
     QTest::keyClick(&chooser, Qt::Key_Return); // nothing to choose on 25
     QVERIFY(chooser.isVisible());
-    QTest::mouseDClick(&Thumbnail(chooser, 19), Qt::LeftButton);
+    Thumbnail(chooser, 19).doubleClick();
     QCOMPARE(window.currentPicture(), 19);
 }
 
@@ -429,12 +429,9 @@ void MainWindowTest::surfacesWithoutPictureShowTheWindowColour() {
     MainWindow &window = *editor.window;
     Chooser(window).open();
     const QRgb background = QApplication::palette().color(QPalette::Window).rgb();
-    for (QWidget *surface : {static_cast<QWidget *>(&PictureView(window)),
-                             static_cast<QWidget *>(&Thumbnail(window, 0)),
-                             static_cast<QWidget *>(&Thumbnail(window, 38))}) {
-        const QImage shown = surface->grab().toImage();
+    for (const QImage &shown : {PictureView(window).grab().toImage(), Thumbnail(window, 0).grab(),
+                                Thumbnail(window, 38).grab()})
         QCOMPARE(shown.pixel(shown.rect().center()), background);
-    }
 }
 
 void MainWindowTest::screenshots_data() {
@@ -471,6 +468,12 @@ void MainWindowTest::screenshots() {
     QVERIFY(window->grab().save(folder + QLatin1Char('/') + file));
     Chooser(*window).open();
     QVERIFY(window->grab().save(folder + QStringLiteral("/chooser-") + file));
+    // The preview docked below the grid, and above it for a picture low in the grid.
+    Thumbnail(*window, 1).click();
+    QVERIFY(window->grab().save(folder + QStringLiteral("/chooser-preview-") + file));
+    Chooser(*window).open();
+    Thumbnail(*window, 23).click();
+    QVERIFY(window->grab().save(folder + QStringLiteral("/chooser-preview-low-") + file));
 
     EditionDialog dialog;
     dialog.show();
