@@ -8,6 +8,7 @@
 #include "ui/path_qt.h"
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
+#include "ui/picture_usage.h"
 #include "ui/treasure_document.h"
 #include "ui/treasure_editors.h"
 #include "ui/treasure_list_panel.h"
@@ -86,6 +87,7 @@ MainWindow::MainWindow(TreasureDocument &document, QWidget *parent)
     buildHelpButton(client);
     m_pictureChooser = new PictureChooser(client);
     connect(m_pictureChooser, &PictureChooser::pictureChosen, this, &MainWindow::choosePicture);
+    TrackPictureUsage(m_document, m_pictureChooser->usage());
     buildShortcuts();
     applyTabOrder();
     new FocusMark(client, m_pictureChooser);

@@ -50,6 +50,7 @@ private slots:
     void chooserClickAndDoubleClick();
     void chooserHides();
     void thumbnailWithoutPictureCannotBeChosen();
+    void chooserMarksThePicturesTreasuresUse();
     void surfacesWithoutPictureShowTheWindowColour();
     void screenshots_data();
     void screenshots();
@@ -420,6 +421,31 @@ void MainWindowTest::thumbnailWithoutPictureCannotBeChosen() {
     QVERIFY(chooser.isVisible());
     Thumbnail(chooser, 19).doubleClick();
     QCOMPARE(window.currentPicture(), 19);
+}
+
+// The chooser follows the table: the tiles of the pictures listed treasures use are
+// marked and name them; a modify and its undo move the mark.
+void MainWindowTest::chooserMarksThePicturesTreasuresUse() {
+    ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
+    MainWindow &window = *editor.window;
+    PictureChooser &chooser = Chooser(window);
+    for (const int used : {3, 4, 38})
+        QVERIFY2(Thumbnail(chooser, used).isUsed(), qPrintable(QString::number(used)));
+    QVERIFY(!Thumbnail(chooser, 9).isUsed());
+    const QString name = editor.cell(1, TreasureListModel::Name);
+    QVERIFY2(Thumbnail(chooser, 4).toolTip().contains(name), qPrintable(name));
+
+    editor.clickRow(1); // picture 4
+    chooser.open();
+    Thumbnail(chooser, 9).doubleClick();
+    QVERIFY(!Thumbnail(chooser, 9).isUsed()); // chosen, not yet applied
+    editor.click("modifyButton");
+    QVERIFY(Thumbnail(chooser, 9).isUsed());
+    QVERIFY(Thumbnail(chooser, 9).toolTip().contains(name));
+    QVERIFY(!Thumbnail(chooser, 4).isUsed());
+    QTest::keyClick(&TreasureList(window), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Thumbnail(chooser, 4).isUsed());
+    QVERIFY(!Thumbnail(chooser, 9).isUsed());
 }
 
 // Where there is no picture to show (an archive that could not be opened), the
