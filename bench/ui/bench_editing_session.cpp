@@ -6,6 +6,7 @@
 // plain reference and under one frame (16 ms). The summary after the table gives
 // both figures for each step.
 #include "aborting_messages.h"
+#include "bench_start.h"
 #include "demo_prefix.h"
 #include "location/wine_location.h"
 #include "pictures/picture_archive.h"
@@ -230,12 +231,9 @@ public:
 } // namespace
 
 int main(int argc, char **argv) {
-    // Offscreen unless the caller chose a platform: the figures must not need a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    treasure::bench::ChooseOffscreenPlatform();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!treasure::bench::InitializeBenchmarks(argc, argv))
         return 1;
 
     std::vector<std::pair<std::string, std::string>> pairs;
