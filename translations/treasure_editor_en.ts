@@ -713,16 +713,27 @@ no pictures shown</translation>
         <translation>Hide</translation>
     </message>
     <message>
-        <source>关闭图片选择 (Esc)</source>
-        <translation>Close the picture choice (Esc)</translation>
+        <source>游戏图片库中的图片</source>
+        <translation>Pictures of the game&apos;s archive</translation>
     </message>
+    <message>
+        <source>关闭图片选择</source>
+        <translation>Close the picture choice</translation>
+    </message>
+    <message>
+        <source>关闭图片选择,宝物的图片不变 (Esc)</source>
+        <translation>Close the picture choice; the treasure keeps its picture (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::PicturePreview</name>
     <message>
         <source>单击收起预览,双击选用</source>
         <translation>Click to close the preview, double-click to choose</translation>
     </message>
     <message>
-        <source>双击可确定</source>
-        <translation>Double-click to choose</translation>
+        <source>放大的图片</source>
+        <translation>The picture enlarged</translation>
     </message>
     <message>
         <source>图 %1  双击或 Enter 选用,Esc 取消</source>
@@ -771,6 +782,37 @@ The next start opens the prefix chosen here; to choose again, press %1 in the ed
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::ThumbnailModel</name>
+    <message>
+        <source>没有宝物使用</source>
+        <translation>used by no treasure</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>等%1件</source>
+        <translation> and others, %1 in all</translation>
+    </message>
+    <message>
+        <source>用于 %1</source>
+        <translation>used by %1</translation>
+    </message>
+    <message>
+        <source>双击可确定</source>
+        <translation>Double-click to choose</translation>
+    </message>
+    <message>
+        <source>图 %1:%2</source>
+        <translation>Picture %1: %2</translation>
+    </message>
+    <message>
+        <source>图 %1:没有图片</source>
+        <translation>Picture %1: no picture</translation>
     </message>
 </context>
 <context>

@@ -713,16 +713,27 @@ Wine プレフィックス:</translation>
         <translation>隠</translation>
     </message>
     <message>
-        <source>关闭图片选择 (Esc)</source>
-        <translation>画像選択を閉じる (Esc)</translation>
+        <source>游戏图片库中的图片</source>
+        <translation>ゲームの画像アーカイブの画像</translation>
     </message>
+    <message>
+        <source>关闭图片选择</source>
+        <translation>画像選択を閉じる</translation>
+    </message>
+    <message>
+        <source>关闭图片选择,宝物的图片不变 (Esc)</source>
+        <translation>画像選択を閉じる。宝物の画像は変わりません (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::PicturePreview</name>
     <message>
         <source>单击收起预览,双击选用</source>
         <translation>クリックで拡大表示を閉じ、ダブルクリックで決定</translation>
     </message>
     <message>
-        <source>双击可确定</source>
-        <translation>ダブルクリックで決定</translation>
+        <source>放大的图片</source>
+        <translation>拡大した画像</translation>
     </message>
     <message>
         <source>图 %1  双击或 Enter 选用,Esc 取消</source>
@@ -771,6 +782,37 @@ Wine プレフィックス:</translation>
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::ThumbnailModel</name>
+    <message>
+        <source>没有宝物使用</source>
+        <translation>使っている宝物はありません</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>等%1件</source>
+        <translation>など%1件</translation>
+    </message>
+    <message>
+        <source>用于 %1</source>
+        <translation>%1が使用</translation>
+    </message>
+    <message>
+        <source>双击可确定</source>
+        <translation>ダブルクリックで決定</translation>
+    </message>
+    <message>
+        <source>图 %1:%2</source>
+        <translation>画像 %1:%2</translation>
+    </message>
+    <message>
+        <source>图 %1:没有图片</source>
+        <translation>画像 %1:画像なし</translation>
     </message>
 </context>
 <context>

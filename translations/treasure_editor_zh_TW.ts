@@ -713,16 +713,27 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
         <translation>隱</translation>
     </message>
     <message>
-        <source>关闭图片选择 (Esc)</source>
-        <translation>關閉圖片選擇 (Esc)</translation>
+        <source>游戏图片库中的图片</source>
+        <translation>遊戲圖片庫中的圖片</translation>
     </message>
+    <message>
+        <source>关闭图片选择</source>
+        <translation>關閉圖片選擇</translation>
+    </message>
+    <message>
+        <source>关闭图片选择,宝物的图片不变 (Esc)</source>
+        <translation>關閉圖片選擇,寶物的圖片不變 (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::PicturePreview</name>
     <message>
         <source>单击收起预览,双击选用</source>
         <translation>按一下收起預覽,按兩下選用</translation>
     </message>
     <message>
-        <source>双击可确定</source>
-        <translation>按兩下可確定</translation>
+        <source>放大的图片</source>
+        <translation>放大的圖片</translation>
     </message>
     <message>
         <source>图 %1  双击或 Enter 选用,Esc 取消</source>
@@ -771,6 +782,37 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::ThumbnailModel</name>
+    <message>
+        <source>没有宝物使用</source>
+        <translation>沒有寶物使用</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>等%1件</source>
+        <translation>等%1件</translation>
+    </message>
+    <message>
+        <source>用于 %1</source>
+        <translation>用於 %1</translation>
+    </message>
+    <message>
+        <source>双击可确定</source>
+        <translation>按兩下可確定</translation>
+    </message>
+    <message>
+        <source>图 %1:%2</source>
+        <translation>圖 %1:%2</translation>
+    </message>
+    <message>
+        <source>图 %1:没有图片</source>
+        <translation>圖 %1:沒有圖片</translation>
     </message>
 </context>
 <context>

@@ -1,20 +1,18 @@
 // What a person waits for while editing, on the demo game: selecting a row by key,
-// a modify with its list refresh, an undo (with its redo), and opening the picture
-// chooser on an archive of 400 pictures. Each step is timed with the painting it
+// a modify with its list refresh and an undo (with its redo); the picture chooser has
+// a benchmark of its own (bench_picture_chooser). Each step is timed with the painting it
 // causes, and set against a plain window whose labels are changed as many times as
 // the step repaints widgets, in the same run. The goal: each step at most twice its
 // plain reference and under one frame (16 ms). The summary after the table gives
 // both figures for each step.
 #include "aborting_messages.h"
+#include "bench_start.h"
 #include "demo_prefix.h"
 #include "document/editing_session.h"
 #include "document/treasure_document.h"
-#include "pictures/picture_archive.h"
-#include "support/archive_writer.h"
 #include "ui/editor_launch.h"
 #include "ui/main_window.h"
 #include "ui/option_group.h"
-#include "ui/picture_chooser.h"
 #include "ui/user_messages.h"
 
 #include <QAbstractButton>
@@ -59,7 +57,7 @@ void Settle() {
     QCoreApplication::processEvents();
 }
 
-// The editor on the demo game, shown, with a 400-picture archive for the chooser.
+// The editor on the demo game, shown.
 struct Session {
     Session() {
         if (!dir.isValid() || !demo::WriteDemoPrefix(root()).ok())
@@ -78,14 +76,6 @@ struct Session {
             std::abort();
         list = window->findChild<QTableView *>(QStringLiteral("treasureList"));
         grades = window->findChild<ui::OptionGroup *>(QStringLiteral("gradeGroup"));
-        chooser = window->findChild<ui::PictureChooser *>(QStringLiteral("pictureChooser"));
-
-        std::vector<ArchivePicture> pictures;
-        for (int i = 0; i < 400; ++i)
-            pictures.push_back(MakeArchivePicture(
-                96, 96, std::vector<std::uint32_t>(96 * 96, 0x102030u * std::uint32_t(i % 7))));
-        if (!largeArchive.LoadFromBytes(WritePictureArchive(pictures)).ok())
-            std::abort();
         list->setFocus();
         if (!launch.session->select(0))
             std::abort();
@@ -99,8 +89,6 @@ struct Session {
     ui::MainWindow *window = nullptr;
     QTableView *list = nullptr;
     ui::OptionGroup *grades = nullptr;
-    ui::PictureChooser *chooser = nullptr;
-    PictureArchive largeArchive;
 };
 
 // Made on first use and ended in main, while the application still exists.
@@ -139,17 +127,6 @@ const std::vector<Step> &Steps() {
          [](Session &s, int) {
              s.window->session().undo();
              s.window->session().redo();
-             Settle();
-         }},
-        {"OpenChooser400Pictures",
-         [](Session &s, int) {
-             s.chooser->open();
-             Settle();
-         },
-         [](Session &s) {
-             s.chooser->hide();
-             // Undrawn again, as on the first opening of a run.
-             s.chooser->setArchive(s.largeArchive);
              Settle();
          }},
     };
@@ -232,12 +209,9 @@ public:
 } // namespace
 
 int main(int argc, char **argv) {
-    // Offscreen unless the caller chose a platform: the figures must not need a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    treasure::bench::ChooseOffscreenPlatform();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!treasure::bench::InitializeBenchmarks(argc, argv))
         return 1;
 
     std::vector<std::pair<std::string, std::string>> pairs;

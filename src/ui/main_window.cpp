@@ -10,6 +10,7 @@
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
 #include "ui/screen_fit.h"
+#include "ui/picture_usage.h"
 #include "ui/treasure_editors.h"
 #include "ui/treasure_list_panel.h"
 #include "ui/ui_fonts.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(EditingSession &session, UserMessages &messages, QWidget 
     m_pictureChooser = new PictureChooser(client);
     connect(m_pictureChooser, &PictureChooser::pictureChosen, this, &MainWindow::choosePicture);
     m_pictureChooser->setArchive(m_document.archive());
+    TrackPictureUsage(m_document, m_pictureChooser->usage());
     buildShortcuts();
     applyTabOrder();
     new FocusMark(client, m_pictureChooser);

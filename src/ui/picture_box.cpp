@@ -1,6 +1,7 @@
 #include "ui/picture_box.h"
 
 #include "pictures/picture_archive.h"
+#include "ui/picture_image.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -20,9 +21,7 @@ PictureBox::PictureBox(QSize outerSize, QSize largestInner, QWidget *parent)
 }
 
 void PictureBox::setImage(const QImage &image) {
-    m_image = image;
-    if (m_image.width() > m_largestInner.width() || m_image.height() > m_largestInner.height())
-        m_image = m_image.scaled(m_largestInner, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_image = FittedImage(image, m_largestInner);
     resize(m_image.width() + 2, m_image.height() + 2);
     update();
 }
@@ -34,24 +33,8 @@ void PictureBox::clearImage() {
 
 void PictureBox::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    const QRect inner = rect().adjusted(1, 1, -1, -1);
-    painter.fillRect(inner, palette().color(QPalette::Window));
-    if (!m_image.isNull())
-        painter.drawImage(inner.topLeft(), m_image);
-    // The flat one-pixel frame of a picture surface.
-    painter.setPen(m_marked ? palette().color(QPalette::Highlight)
-                            : palette().color(QPalette::Shadow));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (m_marked)
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
-    if (m_focusMarked) {
-        // Dashes in both the highlight and the background colour show on any picture.
-        const QRect mark = rect().adjusted(3, 3, -4, -4);
-        painter.setPen(QPen(palette().color(QPalette::Base), 2));
-        painter.drawRect(mark);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
-        painter.drawRect(mark);
-    }
+    PaintPictureSurface(painter, rect(), m_image, palette(), palette().color(QPalette::Window),
+                        m_marked, m_focusMarked);
 }
 
 void PictureBox::setFocusMarked(bool marked) {
@@ -80,18 +63,37 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent *event) {
     QWidget::mouseDoubleClickEvent(event);
 }
 
+void PaintPictureSurface(QPainter &painter, const QRect &outer, const QImage &image,
+                         const QPalette &palette, const QColor &background, bool marked,
+                         bool focusMarked) {
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    painter.fillRect(inner, background);
+    if (!image.isNull())
+        painter.drawImage(inner.topLeft(), image);
+    // The flat one-pixel frame of a picture surface.
+    painter.setPen(palette.color(marked ? QPalette::Highlight : QPalette::Shadow));
+    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+    if (marked)
+        painter.drawRect(outer.adjusted(1, 1, -2, -2));
+    if (focusMarked) {
+        // Dashes in both the highlight and the background colour show on any picture.
+        const QRect mark = outer.adjusted(3, 3, -4, -4);
+        painter.setPen(QPen(palette.color(QPalette::Base), 2));
+        painter.drawRect(mark);
+        painter.setPen(QPen(palette.color(QPalette::Highlight), 2, Qt::DashLine));
+        painter.drawRect(mark);
+    }
+}
+
 bool DrawTreasurePicture(const PictureArchive &archive, int number, PictureBox &box) {
     if (number < 0 || number >= archive.PictureCount())
         return false;
-    const Result<DecodedPicture> decoded = archive.DecodePicture(number);
-    if (!decoded.ok()) {
+    const QImage image = TreasureImage(archive, number);
+    if (image.isNull()) {
         box.clearImage();
         return false;
     }
-    const DecodedPicture &picture = decoded.value();
-    const QImage view(reinterpret_cast<const uchar *>(picture.pixels.data()), picture.width,
-                      picture.height, picture.width * 4, QImage::Format_RGB32);
-    box.setImage(view.copy()); // the decoded pixels go away with `decoded`
+    box.setImage(image);
     return true;
 }
 

@@ -8,6 +8,8 @@ namespace treasure {
 class PictureArchive;
 }
 
+class QPainter;
+
 namespace treasure::ui {
 
 // A picture surface: a one-pixel flat frame around an inner area that shows one
@@ -48,6 +50,13 @@ private:
     bool m_marked = false;
     bool m_focusMarked = false;
 };
+
+// Paints a picture surface into `outer` (frame included): `image` at the inner area's
+// top left on `background`, the frame doubled in the highlight colour when `marked`, the
+// dashed mark inside the edge when `focusMarked`. The chooser's tiles look the same.
+void PaintPictureSurface(QPainter &painter, const QRect &outer, const QImage &image,
+                         const QPalette &palette, const QColor &background, bool marked,
+                         bool focusMarked);
 
 // Draws picture `number` of the archive into `box`. A number outside the archive leaves
 // the box as it was; a damaged picture leaves it empty. True when a picture is shown.

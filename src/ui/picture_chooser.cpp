@@ -1,19 +1,21 @@
 #include "ui/picture_chooser.h"
 
 #include "pictures/picture_archive.h"
-#include "ui/picture_box.h"
+#include "ui/picture_preview.h"
+#include "ui/picture_usage.h"
+#include "ui/thumbnail_delegate.h"
+#include "ui/thumbnail_model.h"
+#include "ui/thumbnail_view.h"
 #include "ui/ui_fonts.h"
 
-#include <QCoreApplication>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <cmath>
 
 namespace treasure::ui {
 
@@ -26,29 +28,46 @@ constexpr int DesignColumns = 8;
 constexpr QSize ThumbnailSize(97, 97);
 // The largest picture a cell takes before it would touch its neighbour.
 constexpr QSize LargestThumbnail(Pitch - 4, Pitch - 4);
+// Each tile lies this far into its cell, so that a tile of the largest picture stays
+// inside it; the grid starts that much nearer the edge, so the tiles keep the
+// design's places (Margin + Pitch * column).
+constexpr QPoint TileInCell(2, 2);
+constexpr QPoint GridOrigin(Margin - TileInCell.x(), Margin - TileInCell.y());
 constexpr QRect DesignHideButton(744, 488, 89, 33);
-// The preview shows a picture at twice its size, over the grid's upper half.
-constexpr int PreviewScale = 2;
-constexpr QSize PreviewPicture(LargestThumbnail.width() * PreviewScale,
-                               LargestThumbnail.height() * PreviewScale);
-constexpr QSize PreviewSize(PreviewPicture.width() + 2 + 2 * Margin,
-                            PreviewPicture.height() + 2 + 3 * Margin + 18);
+constexpr qreal DesignCaptionPoints = 26.25;
+constexpr qreal CaptionStep = 0.75;
+constexpr qreal SmallestCaptionPoints = 6;
 
-// The design's size for the button's caption where it fits, else the largest that
-// does: the caption must show whole, whatever face stands in for the design's.
-QFont FittingCaptionFont(QPushButton &button) {
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    const QRect room =
-        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    QFont font = LishuFont(26.25);
-    while (font.pointSizeF() > 6) {
-        const QFontMetrics metrics(font);
-        if (metrics.height() <= room.height() &&
-            metrics.horizontalAdvance(button.text()) <= room.width())
+bool CaptionFits(const QFont &font, const QString &text, QSize room) {
+    const QFontMetrics metrics(font);
+    return metrics.height() <= room.height() && metrics.horizontalAdvance(text) <= room.width();
+}
+
+// The design's size for the button's caption where it fits, else the largest step
+// below it that does: the caption must show whole, whatever face stands in for the
+// design's. A text's extent follows its size, so one measurement finds the step and
+// at most a few more confirm it; every size asked for is a font to match.
+QFont FittingCaptionFont(const QString &text, QSize room) {
+    QFont font = LishuFont(DesignCaptionPoints);
+    const QFontMetricsF metrics(font);
+    const qreal scale =
+        std::min({1.0, room.height() / metrics.height(),
+                  room.width() / std::max<qreal>(1, metrics.horizontalAdvance(text))});
+    const auto steps = [](qreal points) { return std::floor(points / CaptionStep + 1e-6); };
+    qreal points =
+        std::max(SmallestCaptionPoints, steps(DesignCaptionPoints * scale) * CaptionStep);
+    font.setPointSizeF(points);
+    while (points < DesignCaptionPoints) {
+        QFont larger = font;
+        larger.setPointSizeF(points + CaptionStep);
+        if (!CaptionFits(larger, text, room))
             break;
-        font.setPointSizeF(font.pointSizeF() - 0.75);
+        font = larger;
+        points += CaptionStep;
+    }
+    while (points - CaptionStep >= SmallestCaptionPoints && !CaptionFits(font, text, room)) {
+        points -= CaptionStep;
+        font.setPointSizeF(points);
     }
     return font;
 }
@@ -65,198 +84,200 @@ PictureChooser::PictureChooser(QWidget *parent) : QFrame(parent) {
     dark.setColor(QPalette::WindowText, QColor(0, 0, 0));
     setPalette(dark);
     setAutoFillBackground(true);
-    // Open, the panel takes the focus so that Esc reaches it; it is no stop of the tab
-    // key, which reaches its hide button.
+    // Open, the panel takes the focus so that the keys reach it; it is no stop of the
+    // tab key, which reaches its hide button.
     setFocusPolicy(Qt::ClickFocus);
 
-    m_scrollArea = new QScrollArea(this);
-    m_scrollArea->setObjectName(QStringLiteral("thumbnailArea"));
-    m_scrollArea->setFrameShape(QFrame::NoFrame);
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollArea->setFocusPolicy(Qt::NoFocus);
-    m_scrollArea->viewport()->setAutoFillBackground(false);
-    m_grid = new QWidget;
-    m_grid->setObjectName(QStringLiteral("thumbnailGrid"));
-    m_scrollArea->setWidget(m_grid);
-    m_grid->setAutoFillBackground(false);
-    connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &PictureChooser::drawVisibleThumbnails);
+    m_usage = new PictureUsage(this);
+    m_model = new ThumbnailModel(DesignThumbnails, LargestThumbnail, this);
+    m_model->setUsage(m_usage);
+    m_view = new ThumbnailView(QSize(Pitch, Pitch), GridOrigin, this);
+    m_view->setAccessibleName(tr("游戏图片库中的图片"));
+    m_delegate = new ThumbnailDelegate(QSize(Pitch, Pitch), TileInCell, ThumbnailSize, m_view);
+    m_view->setItemDelegate(m_delegate);
+    m_view->setModel(m_model);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { lookedChanged(current); });
+    connect(m_view, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { choose(index.row()); });
 
-    m_hideButton =
-        new QPushButton(QCoreApplication::translate("treasure::ui::PictureChooser", "隐"), this);
+    m_preview = new PicturePreview(LargestThumbnail, this);
+    m_preview->setPalette(dark);
+    m_preview->hide();
+    connect(m_preview, &PicturePreview::putAway, this, &PictureChooser::hidePreview);
+    connect(m_preview, &PicturePreview::chosen, this, [this] { choose(m_looked); });
+
+    // The design's one-character caption stays; its name and tooltip say what it does.
+    m_hideButton = new QPushButton(tr("隐"), this);
     m_hideButton->setObjectName(QStringLiteral("hideButton"));
-    m_hideButton->setToolTip(
-        QCoreApplication::translate("treasure::ui::PictureChooser", "关闭图片选择 (Esc)"));
+    m_hideButton->setAccessibleName(tr("关闭图片选择"));
+    m_hideButton->setToolTip(tr("关闭图片选择,宝物的图片不变 (Esc)"));
     connect(m_hideButton, &QPushButton::clicked, this, &QWidget::hide);
 
-    buildPreview();
-    buildThumbnails(DesignThumbnails);
+    layOut(DesignThumbnails);
     hide();
 }
 
-void PictureChooser::buildPreview() {
-    m_preview = new QFrame(this);
-    m_preview->setObjectName(QStringLiteral("picturePreview"));
-    m_preview->setFrameShape(QFrame::Box);
-    m_preview->setLineWidth(1);
-    m_preview->setAutoFillBackground(true);
-    m_preview->resize(PreviewSize);
-    m_previewPicture = new PictureBox(ThumbnailSize, PreviewPicture, m_preview);
-    m_previewPicture->setObjectName(QStringLiteral("previewPicture"));
-    m_previewPicture->move(Margin, Margin);
-    m_previewPicture->setToolTip(tr("单击收起预览,双击选用"));
-    m_previewCaption = new QLabel(m_preview);
-    m_previewCaption->setObjectName(QStringLiteral("previewCaption"));
-    m_previewCaption->setGeometry(Margin, PreviewSize.height() - Margin - 18,
-                                  PreviewSize.width() - 2 * Margin, 18);
-    QPalette light = m_previewCaption->palette();
-    light.setColor(QPalette::WindowText, QColor(255, 255, 0));
-    m_previewCaption->setPalette(light);
-    // The preview covers thumbnails: a click puts it away, a double-click chooses.
-    connect(m_previewPicture, &PictureBox::clicked, m_preview, &QWidget::hide);
-    connect(m_previewPicture, &PictureBox::doubleClicked, this, [this] { choose(m_looked); });
-    m_preview->hide();
+int PictureChooser::thumbnailCount() const {
+    return m_model->rowCount();
 }
 
-void PictureChooser::buildThumbnails(int count) {
-    for (PictureBox *box : m_thumbnails)
-        delete box;
-    m_thumbnails.clear();
+int PictureChooser::markedPicture() const {
+    return m_model->marked();
+}
+
+void PictureChooser::layOut(int count) {
     // The design's eight columns while every picture fits the panel; beyond that a
     // column makes way for the scroll bar and the hide button.
     const int designRows = (DesignThumbnails + DesignColumns - 1) / DesignColumns;
     const bool scrolling = count > DesignColumns * designRows;
     m_columns = scrolling ? DesignColumns - 1 : DesignColumns;
-    for (int i = 0; i < count; ++i) {
-        auto *box = new PictureBox(ThumbnailSize, LargestThumbnail, m_grid);
-        box->setObjectName(QStringLiteral("thumbnail"));
-        box->setProperty("index", i);
-        box->move(Margin + Pitch * (i % m_columns), Margin + Pitch * (i / m_columns));
-        connect(box, &PictureBox::clicked, this, [this, i] { look(i); });
-        connect(box, &PictureBox::doubleClicked, this, [this, i] { choose(i); });
-        m_thumbnails.push_back(box);
+    const QRect inside = contentsRect();
+    if (!scrolling) {
+        m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_gridRoom = inside;
+    } else {
+        m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        const int bar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                     m_view->verticalScrollBar());
+        m_gridRoom =
+            QRect(inside.x(), inside.y(), Margin + Pitch * m_columns + bar, inside.height());
     }
-    m_drawn.assign(std::size_t(count), false);
-    m_thumbnails.front()->setToolTip(
-        QCoreApplication::translate("treasure::ui::PictureChooser", "双击可确定"));
-    const int rows = (count + m_columns - 1) / m_columns;
-    m_grid->resize(Margin + Pitch * m_columns, Margin + Pitch * rows);
+    m_view->setGeometry(m_gridRoom);
     placeHideButton(scrolling);
-    if (m_marked >= count)
-        m_marked = -1;
-    m_looked = -1;
-    m_preview->hide();
-    if (m_marked >= 0)
-        m_thumbnails[std::size_t(m_marked)]->setMarked(true);
 }
 
 void PictureChooser::placeHideButton(bool scrolling) {
-    const QRect inside = contentsRect();
     if (!scrolling) {
-        m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_scrollArea->setGeometry(inside);
         m_hideButton->setGeometry(DesignHideButton);
     } else {
-        m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        const int bar = m_scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                           m_scrollArea->verticalScrollBar());
-        m_scrollArea->setGeometry(inside.x(), inside.y(), m_grid->width() + bar, inside.height());
-        const int left = m_scrollArea->geometry().right() + 1 + Margin;
+        const int left = m_gridRoom.right() + 1 + Margin;
         const int right = DesignHideButton.right();
         m_hideButton->setGeometry(left, DesignHideButton.y(), right - left + 1,
                                   DesignHideButton.height());
     }
-    m_hideButton->setFont(FittingCaptionFont(*m_hideButton));
-    m_preview->raise();
+    QStyleOptionButton option;
+    option.initFrom(m_hideButton);
+    option.text = m_hideButton->text();
+    const QSize room = m_hideButton->style()
+                           ->subElementRect(QStyle::SE_PushButtonContents, &option, m_hideButton)
+                           .size();
+    if (room != m_captionRoom) {
+        m_captionRoom = room;
+        m_hideButton->setFont(FittingCaptionFont(m_hideButton->text(), room));
+    }
     m_hideButton->raise();
 }
 
 void PictureChooser::setArchive(const PictureArchive &archive) {
-    m_archive = &archive;
-    buildThumbnails(std::max(DesignThumbnails, archive.PictureCount()));
-    if (isVisible())
-        drawVisibleThumbnails();
-}
-
-void PictureChooser::drawVisibleThumbnails() {
-    if (!m_archive)
-        return;
-    // The rows in view and one beyond on either side, so a small scroll shows pictures.
-    // Measured on the area itself: its viewport is laid out only once it is shown.
-    const QRect seen(0, m_scrollArea->verticalScrollBar()->value(), m_grid->width(),
-                     m_scrollArea->height());
-    const int firstRow = std::max(0, (seen.top() - Margin) / Pitch - 1);
-    const int lastRow = (seen.bottom() - Margin) / Pitch + 1;
-    const int first = firstRow * m_columns;
-    const int end = std::min(thumbnailCount(), (lastRow + 1) * m_columns);
-    for (int i = first; i < end; ++i) {
-        if (m_drawn[std::size_t(i)])
-            continue;
-        m_drawn[std::size_t(i)] = true;
-        DrawTreasurePicture(*m_archive, i, *m_thumbnails[std::size_t(i)]);
-    }
+    hidePreview();
+    m_model->setArchive(&archive);
+    m_looked = -1;
+    layOut(thumbnailCount());
+    m_view->scrollToTop();
 }
 
 void PictureChooser::open() {
     move(OpenedAt);
     raise();
     show();
-    if (m_marked >= 0) {
-        const PictureBox *marked = m_thumbnails[std::size_t(m_marked)];
-        m_scrollArea->ensureVisible(marked->x() + ThumbnailSize.width() / 2,
-                                    marked->y() + ThumbnailSize.height() / 2, Pitch / 2, Pitch / 2);
-    }
-    drawVisibleThumbnails();
+    hidePreview();
     // The keys start from the treasure's own picture; nothing is enlarged until the
     // user looks at one.
-    if (m_looked >= 0)
-        m_thumbnails[std::size_t(m_looked)]->setFocusMarked(false);
-    m_looked = m_marked;
-    if (m_looked >= 0)
-        m_thumbnails[std::size_t(m_looked)]->setFocusMarked(true);
-    m_preview->hide();
+    const int marked = m_model->marked();
+    const QModelIndex start = marked >= 0 ? m_model->index(marked) : QModelIndex();
+    m_previewOnLook = false;
+    m_view->setCurrentIndex(start);
+    m_previewOnLook = true;
+    m_looked = marked;
+    if (start.isValid())
+        m_view->scrollTo(start);
     setFocus(Qt::OtherFocusReason);
 }
 
 void PictureChooser::look(int number) {
-    if (m_looked >= 0)
-        m_thumbnails[std::size_t(m_looked)]->setFocusMarked(false);
-    m_looked = number;
-    PictureBox *looked = m_thumbnails[std::size_t(number)];
-    looked->setFocusMarked(true);
-    m_scrollArea->ensureVisible(looked->x() + ThumbnailSize.width() / 2,
-                                looked->y() + ThumbnailSize.height() / 2, Pitch / 2, Pitch / 2);
-    drawVisibleThumbnails();
-    if (!m_archive || !looked->hasImage()) {
-        m_preview->hide();
-        return;
-    }
-    DrawTreasurePicture(*m_archive, number, *m_previewPicture);
-    const QImage &shown = m_previewPicture->image();
-    m_previewPicture->setImage(shown.scaled(shown.size() * PreviewScale, Qt::KeepAspectRatio,
-                                            Qt::FastTransformation)); // the pixels kept sharp
-    m_previewCaption->setText(tr("图 %1  双击或 Enter 选用,Esc 取消").arg(number));
-    placePreview();
-    m_preview->show();
+    const QModelIndex index = m_model->index(number);
+    m_view->setCurrentIndex(index);
+    m_view->scrollTo(index);
 }
 
-// Over the half of the panel away from the thumbnail looked at, so it stays in sight;
-// at the top, clear of the hide button.
-void PictureChooser::placePreview() {
-    const PictureBox *looked = m_thumbnails[std::size_t(m_looked)];
-    const int centre = looked->mapTo(this, looked->rect().center()).x();
-    const QRect inside = contentsRect();
-    const int left = centre < inside.center().x() ? inside.right() - Margin - PreviewSize.width()
-                                                  : inside.left() + Margin;
-    m_preview->move(left, inside.top() + Margin);
+// Whatever made the tile current (a click, a key): the tile looked at is the view's
+// current one, and the preview shows its picture.
+void PictureChooser::lookedChanged(const QModelIndex &current) {
+    m_looked = current.isValid() ? current.row() : -1;
+    if (!m_previewOnLook)
+        return;
+    if (m_looked < 0 || !m_model->data(current, ThumbnailModel::HasPictureRole).toBool()) {
+        hidePreview();
+        return;
+    }
+    showPreview(current);
+}
+
+void PictureChooser::showPreview(const QModelIndex &looked) {
+    if (m_dock == Dock::None) {
+        // The edge away from the tile, so that the tile stays where it is, under the
+        // pointer that clicked it and for the click that may follow.
+        const QRect cell(m_view->viewport()->mapTo(this, m_view->visualRect(looked).topLeft()),
+                         QSize(Pitch, Pitch));
+        const int band = m_preview->bandHeight();
+        const bool fitsAbove = cell.bottom() < m_gridRoom.bottom() + 1 - band;
+        const bool fitsBelow = cell.top() >= m_gridRoom.top() + band;
+        dock(fitsAbove || (!fitsBelow && cell.center().y() < m_gridRoom.center().y()) ? Dock::Bottom
+                                                                                      : Dock::Top);
+    }
+    m_preview->showPicture(looked.row(), m_model->thumbnail(looked.row()),
+                           m_model->usersText(looked.row()));
+}
+
+void PictureChooser::hidePreview() {
+    dock(Dock::None);
+}
+
+// Docks the preview at `edge` and gives the grid the rest of its room. The tiles stay
+// where they were on the screen: a band docked at the top moves the grid down by its
+// height and scrolls its content by as much.
+void PictureChooser::dock(Dock edge) {
+    if (edge == m_dock)
+        return;
+    QScrollBar *bar = m_view->verticalScrollBar();
+    const int band = m_preview->bandHeight();
+    const int value = bar->value() - (m_dock == Dock::Top ? band : 0);
+    m_dock = edge;
+    QRect grid = m_gridRoom;
+    QRect preview(m_gridRoom.left(), 0, m_gridRoom.width(), band);
+    if (m_columns == DesignColumns) // beside the hide button in the design's corner
+        preview.setRight(DesignHideButton.left() - Margin);
+    switch (edge) {
+    case Dock::None:
+        m_view->setLeastScrollMaximum(0);
+        m_view->setGeometry(grid);
+        bar->setValue(value);
+        m_preview->hide();
+        return;
+    case Dock::Bottom:
+        grid.setBottom(grid.bottom() - band);
+        preview.moveBottom(m_gridRoom.bottom());
+        m_view->setLeastScrollMaximum(0);
+        m_view->setGeometry(grid);
+        bar->setValue(value);
+        break;
+    case Dock::Top:
+        grid.setTop(grid.top() + band);
+        preview.moveTop(m_gridRoom.top());
+        m_view->setLeastScrollMaximum(value + band);
+        m_view->setGeometry(grid);
+        bar->setValue(value + band);
+        break;
+    }
+    m_preview->setGeometry(preview);
+    m_preview->show();
+    m_preview->raise();
+    m_hideButton->raise();
 }
 
 void PictureChooser::setCurrentPicture(int number) {
-    if (m_marked >= 0)
-        m_thumbnails[std::size_t(m_marked)]->setMarked(false);
-    m_marked = number >= 0 && number < thumbnailCount() ? number : -1;
-    if (m_marked >= 0)
-        m_thumbnails[std::size_t(m_marked)]->setMarked(true);
+    m_model->setMarked(number);
 }
 
 void PictureChooser::keyPressEvent(QKeyEvent *event) {
@@ -298,7 +319,8 @@ void PictureChooser::keyPressEvent(QKeyEvent *event) {
 }
 
 void PictureChooser::choose(int number) {
-    if (number < 0 || !m_thumbnails[std::size_t(number)]->hasImage())
+    if (number < 0 ||
+        !m_model->data(m_model->index(number), ThumbnailModel::HasPictureRole).toBool())
         return;
     emit pictureChosen(number);
     hide();

@@ -2,12 +2,11 @@
 
 #include "data/edit_rules.h"
 
+#include <QFont>
 #include <QFrame>
-#include <vector>
 
-class QLabel;
+class QModelIndex;
 class QPushButton;
-class QScrollArea;
 
 namespace treasure {
 class PictureArchive;
@@ -15,18 +14,24 @@ class PictureArchive;
 
 namespace treasure::ui {
 
-class PictureBox;
+class PicturePreview;
+class PictureUsage;
+class ThumbnailDelegate;
+class ThumbnailModel;
+class ThumbnailView;
 
-// The panel from which a treasure's picture is chosen: a thumbnail for every picture
-// of the archive, in a grid that scrolls when the pictures are more than the panel
-// shows. It opens over the window. A click looks at a picture: it shows it enlarged
-// in the preview ("picturePreview") and changes nothing; the arrow keys look from
-// thumbnail to thumbnail. A double-click, or Enter on the picture looked at, chooses
-// it and closes the panel; the hide button and Esc close it without a choice, so the
-// treasure keeps the picture it had. The current picture's thumbnail is marked, the
-// one looked at carries a focus mark. Thumbnails are decoded when they first come
-// into view, so a large archive costs nothing until it is seen. The thumbnails are
-// named "thumbnail" and carry their picture number in the property "index".
+// The panel from which a treasure's picture is chosen: a tile for every picture of the
+// archive, in a grid ("thumbnailView", over a ThumbnailModel) that scrolls when the
+// pictures are more than the panel shows. It opens over the window. A click looks at a
+// picture: it shows it enlarged in the preview ("picturePreview") and changes nothing;
+// the arrow keys look from tile to tile. A double-click, or Enter on the picture
+// looked at, chooses it and closes the panel; the hide button and Esc close it without
+// a choice, so the treasure keeps the picture it had. The current picture's tile is
+// marked, the one looked at carries a dashed mark; each tile shows its number and
+// whether a treasure uses it, and its tooltip names those treasures. Pictures are
+// decoded as their tiles are painted and kept in a bounded cache, so an archive of any
+// size costs its index until it is seen. The preview docks at the edge of the panel
+// away from the picture looked at and the grid keeps the rest, every tile where it was.
 class PictureChooser : public QFrame {
     Q_OBJECT
 public:
@@ -35,54 +40,60 @@ public:
 
     explicit PictureChooser(QWidget *parent);
 
-    // The archive whose pictures the thumbnails show; it must outlive the chooser.
-    // Its pictures are drawn as they come into view.
+    // The archive whose pictures the tiles show; it must outlive the chooser.
     void setArchive(const PictureArchive &archive);
-    int thumbnailCount() const { return int(m_thumbnails.size()); }
+    int thumbnailCount() const;
+
+    // Which treasures use each picture, for the tiles' marks and tooltips and the
+    // preview. The chooser's own; whoever knows the table keeps it up to date.
+    PictureUsage &usage() const { return *m_usage; }
 
     // Puts the panel at its place over the window, above everything, shows it and
     // scrolls the current picture into view.
     void open();
 
-    // Marks the thumbnail of picture `number`; a number without one marks none.
+    // Marks the tile of picture `number`; a number without one marks none.
     void setCurrentPicture(int number);
-    int markedPicture() const { return m_marked; }
-    // The thumbnail looked at (clicked or reached by the arrow keys); -1 for none.
+    int markedPicture() const;
+    // The tile looked at (clicked or reached by the arrow keys); -1 for none.
     int lookedPicture() const { return m_looked; }
 
     // The panel's place in the window's tab order.
     QPushButton *hideButton() const { return m_hideButton; }
 
 signals:
-    // A thumbnail that shows a picture was chosen (double-click or Enter). Thumbnails
-    // without a picture cannot be chosen.
+    // A tile that shows a picture was chosen (double-click or Enter). Tiles without a
+    // picture cannot be chosen.
     void pictureChosen(int number);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void buildThumbnails(int count);
+    enum class Dock { None, Top, Bottom };
+
+    void layOut(int count);
     void placeHideButton(bool scrolling);
-    void buildPreview();
-    void drawVisibleThumbnails();
-    // Moves the focus mark to thumbnail `number` and shows its picture enlarged.
+    // Looks at tile `number` from the keys: the view scrolls to it.
     void look(int number);
-    void placePreview();
+    void lookedChanged(const QModelIndex &current);
+    void showPreview(const QModelIndex &looked);
+    void hidePreview();
+    void dock(Dock edge);
     void choose(int number);
 
-    const PictureArchive *m_archive = nullptr;
-    QScrollArea *m_scrollArea = nullptr;
-    QWidget *m_grid = nullptr;
-    std::vector<PictureBox *> m_thumbnails;
-    std::vector<bool> m_drawn;
-    int m_marked = -1;
+    ThumbnailModel *m_model = nullptr;
+    ThumbnailDelegate *m_delegate = nullptr;
+    ThumbnailView *m_view = nullptr;
+    PictureUsage *m_usage = nullptr;
+    PicturePreview *m_preview = nullptr;
+    QPushButton *m_hideButton = nullptr;
+    QRect m_gridRoom; // the view's place with no preview docked
+    Dock m_dock = Dock::None;
     int m_looked = -1;
     int m_columns = 8;
-    QPushButton *m_hideButton = nullptr;
-    QFrame *m_preview = nullptr;
-    PictureBox *m_previewPicture = nullptr;
-    QLabel *m_previewCaption = nullptr;
+    bool m_previewOnLook = true;
+    QSize m_captionRoom; // the hide button's caption font is fitted to this room
 };
 
 } // namespace treasure::ui

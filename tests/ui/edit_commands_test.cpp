@@ -89,7 +89,7 @@ void EditCommandsTest::addThenSaveGivesExactBytes() {
     editor.checkOption("tactic", tacticButton);
     EnabledSelector(*editor.window).setCurrentIndex(1);
     Chooser(*editor.window).open();
-    QTest::mouseDClick(&Thumbnail(*editor.window, 12), Qt::LeftButton);
+    Thumbnail(*editor.window, 12).doubleClick();
 
     editor.click("addButton");
 

@@ -48,6 +48,7 @@ private slots:
     void chooserClickAndDoubleClick();
     void chooserHides();
     void thumbnailWithoutPictureCannotBeChosen();
+    void chooserMarksThePicturesTreasuresUse();
     void surfacesWithoutPictureShowTheWindowColour();
     void screenshots_data();
     void screenshots();
@@ -331,14 +332,15 @@ void MainWindowTest::chooserClickAndDoubleClick() {
     // Above every other control of the window.
     QCOMPARE(chooser.parentWidget()->children().last(), &chooser);
 
-    QCOMPARE(Thumbnail(chooser, 0).toolTip(), QStringLiteral("双击可确定"));
+    // The design's hint on the first tile alone.
+    QVERIFY(Thumbnail(chooser, 0).toolTip().startsWith(QStringLiteral("双击可确定\n")));
     for (int i = 1; i < chooser.thumbnailCount(); ++i)
-        QVERIFY(Thumbnail(chooser, i).toolTip().isEmpty());
+        QVERIFY(!Thumbnail(chooser, i).toolTip().contains(QStringLiteral("双击可确定")));
     QCOMPARE(Thumbnail(chooser, 9).pos(), QPoint(8 + 104, 8 + 104));
 
     // A click looks: the picture shows enlarged in the chooser, nothing is chosen.
     const QImage before = PictureView(window).image();
-    QTest::mouseClick(&Thumbnail(chooser, 5), Qt::LeftButton);
+    Thumbnail(chooser, 5).click();
     QCOMPARE(editor.session->draft().picture, 0);
     QCOMPARE(PictureView(window).image(), before);
     QVERIFY(chooser.isVisible());
@@ -350,8 +352,7 @@ void MainWindowTest::chooserClickAndDoubleClick() {
     QCOMPARE(enlarged.image().pixel(5, 5), FixtureColour(5));
     QCOMPARE(enlarged.image().size(), Thumbnail(chooser, 5).image().size() * 2);
     // The preview never hides the thumbnail looked at.
-    QVERIFY(!preview.geometry().intersects(
-        QRect(Thumbnail(chooser, 5).mapTo(&chooser, QPoint()), Thumbnail(chooser, 5).size())));
+    QVERIFY(!preview.geometry().intersects(Thumbnail(chooser, 5).rect()));
 
     // Esc leaves the treasure's picture as it was.
     QTest::keyClick(&chooser, Qt::Key_Escape);
@@ -384,7 +385,7 @@ void MainWindowTest::chooserClickAndDoubleClick() {
     // A double-click chooses and closes.
     chooser.open();
     QCOMPARE(chooser.lookedPicture(), 9);
-    QTest::mouseDClick(&Thumbnail(chooser, 7), Qt::LeftButton);
+    Thumbnail(chooser, 7).doubleClick();
     QCOMPARE(editor.session->draft().picture, 7);
     QCOMPARE(PictureView(window).image().pixel(5, 5), FixtureColour(7));
     QVERIFY(!chooser.isVisible());
@@ -414,14 +415,39 @@ void MainWindowTest::thumbnailWithoutPictureCannotBeChosen() {
     QVERIFY(Thumbnail(chooser, 19).hasImage());
     QVERIFY(!Thumbnail(chooser, 20).hasImage());
 
-    QTest::mouseClick(&Thumbnail(chooser, 25), Qt::LeftButton);
-    QTest::mouseDClick(&Thumbnail(chooser, 25), Qt::LeftButton);
+    Thumbnail(chooser, 25).click();
+    Thumbnail(chooser, 25).doubleClick();
     QCOMPARE(editor.session->draft().picture, 0);
     QVERIFY(chooser.isVisible());
     QTest::keyClick(&chooser, Qt::Key_Return); // nothing to choose on 25
     QVERIFY(chooser.isVisible());
-    QTest::mouseDClick(&Thumbnail(chooser, 19), Qt::LeftButton);
+    Thumbnail(chooser, 19).doubleClick();
     QCOMPARE(editor.session->draft().picture, 19);
+}
+
+// The chooser follows the table: the tiles of the pictures listed treasures use are
+// marked and name them; a modify and its undo move the mark.
+void MainWindowTest::chooserMarksThePicturesTreasuresUse() {
+    ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
+    MainWindow &window = *editor.window;
+    PictureChooser &chooser = Chooser(window);
+    for (const int used : {3, 4, 38})
+        QVERIFY2(Thumbnail(chooser, used).isUsed(), qPrintable(QString::number(used)));
+    QVERIFY(!Thumbnail(chooser, 9).isUsed());
+    const QString name = editor.cell(1, TreasureListModel::Name);
+    QVERIFY2(Thumbnail(chooser, 4).toolTip().contains(name), qPrintable(name));
+
+    editor.clickRow(1); // picture 4
+    chooser.open();
+    Thumbnail(chooser, 9).doubleClick();
+    QVERIFY(!Thumbnail(chooser, 9).isUsed()); // chosen, not yet applied
+    editor.click("modifyButton");
+    QVERIFY(Thumbnail(chooser, 9).isUsed());
+    QVERIFY(Thumbnail(chooser, 9).toolTip().contains(name));
+    QVERIFY(!Thumbnail(chooser, 4).isUsed());
+    QTest::keyClick(&TreasureList(window), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Thumbnail(chooser, 4).isUsed());
+    QVERIFY(!Thumbnail(chooser, 9).isUsed());
 }
 
 // Where there is no picture to show (an archive that could not be opened), the
@@ -431,12 +457,9 @@ void MainWindowTest::surfacesWithoutPictureShowTheWindowColour() {
     MainWindow &window = *editor.window;
     Chooser(window).open();
     const QRgb background = QApplication::palette().color(QPalette::Window).rgb();
-    for (QWidget *surface : {static_cast<QWidget *>(&PictureView(window)),
-                             static_cast<QWidget *>(&Thumbnail(window, 0)),
-                             static_cast<QWidget *>(&Thumbnail(window, 38))}) {
-        const QImage shown = surface->grab().toImage();
+    for (const QImage &shown : {PictureView(window).grab().toImage(), Thumbnail(window, 0).grab(),
+                                Thumbnail(window, 38).grab()})
         QCOMPARE(shown.pixel(shown.rect().center()), background);
-    }
 }
 
 void MainWindowTest::screenshots_data() {
@@ -477,6 +500,12 @@ void MainWindowTest::screenshots() {
     QVERIFY(window->grab().save(folder + QLatin1Char('/') + file));
     Chooser(*window).open();
     QVERIFY(window->grab().save(folder + QStringLiteral("/chooser-") + file));
+    // The preview docked below the grid, and above it for a picture low in the grid.
+    Thumbnail(*window, 1).click();
+    QVERIFY(window->grab().save(folder + QStringLiteral("/chooser-preview-") + file));
+    Chooser(*window).open();
+    Thumbnail(*window, 23).click();
+    QVERIFY(window->grab().save(folder + QStringLiteral("/chooser-preview-low-") + file));
 
     EditionDialog dialog;
     dialog.show();

@@ -14,9 +14,9 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -204,10 +204,10 @@ void SessionTest::onlyRealEditsCountAsUnapplied() {
     QVERIFY(!window.session().isPending());
 
     Chooser(window).open();
-    QTest::mouseDClick(&Thumbnail(window, 9), Qt::LeftButton);
+    Thumbnail(window, 9).doubleClick();
     QVERIFY(window.session().isPending());
     Chooser(window).open();
-    QTest::mouseDClick(&Thumbnail(window, 4), Qt::LeftButton); // record 1's own picture
+    Thumbnail(window, 4).doubleClick(); // record 1's own picture
     QVERIFY(!window.session().isPending());
 
     editor.clickRow(2); // values no option stands for stay as they are
@@ -356,28 +356,30 @@ void SessionTest::chooserReachesTheLastPictureOfALargeArchive() {
     QVERIFY(chooser.isVisible());
 
     // Only what is in view (and a row either side) is decoded on opening.
+    QCoreApplication::processEvents(); // the painting
     int drawn = 0;
     for (int i = 0; i < chooser.thumbnailCount(); ++i)
-        drawn += Thumbnail(chooser, i).hasImage() ? 1 : 0;
+        drawn += Thumbnail(chooser, i).isDecoded() ? 1 : 0;
     QVERIFY2(drawn > 0 && drawn <= 49, qPrintable(QString::number(drawn)));
-    QVERIFY(!Thumbnail(chooser, 399).hasImage());
+    QVERIFY(!Thumbnail(chooser, 399).isDecoded());
 
-    QScrollBar &bar = *Part<QScrollArea>(chooser, "thumbnailArea").verticalScrollBar();
+    QScrollBar &bar = *ThumbnailGrid(chooser).verticalScrollBar();
     bar.setValue(bar.maximum());
-    PictureBox &last = Thumbnail(chooser, 399);
-    QVERIFY(last.hasImage());
+    QCoreApplication::processEvents();
+    const ShownThumbnail last = Thumbnail(chooser, 399);
+    QVERIFY(last.isDecoded());
     QCOMPARE(last.image().pixel(5, 5), FixtureColour(399));
-    QVERIFY(!last.visibleRegion().isEmpty());
+    QVERIFY(last.isShown());
     // The hide button covers no thumbnail and its caption shows whole.
     auto &hide = Part<QPushButton>(chooser, "hideButton");
-    QVERIFY(!hide.geometry().intersects(Part<QScrollArea>(chooser, "thumbnailArea").geometry()));
+    QVERIFY(!hide.geometry().intersects(ThumbnailGrid(chooser).geometry()));
     QStyleOptionButton option;
     option.initFrom(&hide);
     const QRect room = hide.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &hide);
     QVERIFY(QFontMetrics(hide.font()).height() <= room.height());
     QVERIFY(QFontMetrics(hide.font()).horizontalAdvance(hide.text()) <= room.width());
 
-    QTest::mouseDClick(&last, Qt::LeftButton);
+    last.doubleClick();
     QVERIFY(!chooser.isVisible());
     QCOMPARE(window.session().draft().picture, 399);
     editor.typeName(QStringLiteral("新宝物"));
@@ -394,16 +396,16 @@ void SessionTest::chooserMarksTheCurrentPictureAndClosesWithEsc() {
     chooser.open();
     QCOMPARE(chooser.markedPicture(), 38);
     QVERIFY(Thumbnail(chooser, 38).isMarked());
-    Part<QScrollArea>(chooser, "thumbnailArea").ensureWidgetVisible(&Thumbnail(chooser, 70));
-    QTest::mouseClick(&Thumbnail(chooser, 70), Qt::LeftButton); // looked at only
+    Thumbnail(chooser, 70).reveal();
+    Thumbnail(chooser, 70).click(); // looked at only
     QCOMPARE(chooser.markedPicture(), 38);
     Key(chooser, Qt::Key_Escape);
     QVERIFY(!chooser.isVisible());
     QCOMPARE(window.session().draft().picture, 38);
 
     chooser.open();
-    Part<QScrollArea>(chooser, "thumbnailArea").ensureWidgetVisible(&Thumbnail(chooser, 70));
-    QTest::mouseDClick(&Thumbnail(chooser, 70), Qt::LeftButton);
+    Thumbnail(chooser, 70).reveal();
+    Thumbnail(chooser, 70).doubleClick();
     QCOMPARE(chooser.markedPicture(), 70);
     QVERIFY(!Thumbnail(chooser, 38).isMarked());
     QCOMPARE(window.session().draft().picture, 70);

@@ -3,6 +3,8 @@
 #include "ui/option_group.h"
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
+#include "ui/thumbnail_delegate.h"
+#include "ui/thumbnail_model.h"
 #include "ui/treasure_list_model.h"
 
 #include <QAbstractButton>
@@ -11,6 +13,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -65,11 +68,102 @@ ui::PictureChooser &Chooser(const QObject &window) {
     return Part<ui::PictureChooser>(window, "pictureChooser");
 }
 
-ui::PictureBox &Thumbnail(const QObject &windowOrChooser, int number) {
-    for (ui::PictureBox *box : windowOrChooser.findChildren<ui::PictureBox *>("thumbnail"))
-        if (box->property("index").toInt() == number)
-            return *box;
-    qFatal("the chooser has no thumbnail %d", number);
+namespace {
+
+const ui::PictureChooser &ChooserOf(const QObject &windowOrChooser) {
+    if (const auto *chooser = qobject_cast<const ui::PictureChooser *>(&windowOrChooser))
+        return *chooser;
+    return Chooser(windowOrChooser);
+}
+
+} // namespace
+
+QListView &ThumbnailGrid(const QObject &windowOrChooser) {
+    return Part<QListView>(ChooserOf(windowOrChooser), "thumbnailView");
+}
+
+ShownThumbnail Thumbnail(const QObject &windowOrChooser, int number) {
+    return ShownThumbnail(ChooserOf(windowOrChooser), number);
+}
+
+ShownThumbnail::ShownThumbnail(const ui::PictureChooser &chooser, int number)
+    : m_chooser(chooser), m_view(ThumbnailGrid(chooser)),
+      m_model(*qobject_cast<ui::ThumbnailModel *>(m_view.model())),
+      m_delegate(*qobject_cast<const ui::ThumbnailDelegate *>(m_view.itemDelegate())),
+      m_number(number) {
+    if (number < 0 || number >= m_model.rowCount())
+        qFatal("the chooser has no tile %d", number);
+}
+
+QRect ShownThumbnail::cell() const {
+    return m_view.visualRect(m_model.index(m_number));
+}
+
+QRect ShownThumbnail::rect() const {
+    const QRect tile = m_delegate.tileRect(cell(), image().size());
+    return QRect(m_view.viewport()->mapTo(&m_chooser, tile.topLeft()), tile.size());
+}
+
+QPoint ShownThumbnail::pos() const {
+    return rect().topLeft() - m_chooser.contentsRect().topLeft();
+}
+
+QImage ShownThumbnail::image() const {
+    return m_model.thumbnail(m_number);
+}
+
+bool ShownThumbnail::isDecoded() const {
+    return m_model.isDecoded(m_number);
+}
+
+bool ShownThumbnail::isMarked() const {
+    return m_model.index(m_number).data(ui::ThumbnailModel::MarkedRole).toBool();
+}
+
+bool ShownThumbnail::isFocusMarked() const {
+    return m_view.currentIndex() == m_model.index(m_number);
+}
+
+bool ShownThumbnail::isUsed() const {
+    return m_model.index(m_number).data(ui::ThumbnailModel::UsedRole).toBool();
+}
+
+QString ShownThumbnail::toolTip() const {
+    return m_model.index(m_number).data(Qt::ToolTipRole).toString();
+}
+
+// The cell holds the tile, whatever the size of its picture: asking decodes nothing.
+bool ShownThumbnail::isShown() const {
+    return m_view.viewport()->rect().contains(cell());
+}
+
+QImage ShownThumbnail::grab() const {
+    return m_view.viewport()->grab(m_delegate.tileRect(cell(), image().size())).toImage();
+}
+
+void ShownThumbnail::reveal() const {
+    m_view.scrollTo(m_model.index(m_number));
+}
+
+// The middle of the tile, where the mouse goes; a tile out of sight is a broken test.
+QPoint ShownThumbnail::target() const {
+    const QPoint middle = cell().center();
+    if (!m_view.viewport()->rect().contains(middle))
+        qFatal("tile %d is out of sight: reveal() it first", m_number);
+    return middle;
+}
+
+void ShownThumbnail::click() const {
+    QTest::mouseClick(m_view.viewport(), Qt::LeftButton, {}, target());
+}
+
+void ShownThumbnail::doubleClick() const {
+    QWidget *surface = m_view.viewport();
+    const QPoint screen = surface->mapToGlobal(target());
+    // A double-click reaches a widget as a click and then the second press.
+    QTest::mouseClick(surface, Qt::LeftButton, {}, surface->mapFromGlobal(screen));
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, surface->mapFromGlobal(screen));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, surface->mapFromGlobal(screen));
 }
 
 void SelectRow(const ui::MainWindow &window, int row) {

@@ -7,6 +7,9 @@
 #include "ui/editor_launch.h"
 #include "ui/main_window.h"
 
+#include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -14,6 +17,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QListView;
 class QPlainTextEdit;
 class QTableView;
 
@@ -21,6 +25,8 @@ namespace treasure::ui {
 class OptionGroup;
 class PictureBox;
 class PictureChooser;
+class ThumbnailDelegate;
+class ThumbnailModel;
 class TreasureListModel;
 } // namespace treasure::ui
 
@@ -44,7 +50,51 @@ QTableView &TreasureList(const QObject &window);
 ui::TreasureListModel &ListModel(const QObject &window);
 ui::PictureBox &PictureView(const QObject &window);
 ui::PictureChooser &Chooser(const QObject &window);
-ui::PictureBox &Thumbnail(const QObject &windowOrChooser, int number);
+
+// A tile of the chooser, found through its view and model as a user's tool finds an
+// item of a list: where it lies, what it shows, and the mouse on it.
+class ShownThumbnail {
+public:
+    ShownThumbnail(const ui::PictureChooser &chooser, int number);
+
+    // The tile's top left inside the chooser's frame (where the design's grid puts
+    // it while the grid is not scrolled), and the tile in the chooser.
+    QPoint pos() const;
+    QRect rect() const;
+    // The picture the tile shows, decoded now if it was not yet; null for none.
+    QImage image() const;
+    bool hasImage() const { return !image().isNull(); }
+    // Decoded already (painted, looked at or chosen), and still in the cache.
+    bool isDecoded() const;
+    bool isMarked() const;      // the treasure's current picture
+    bool isFocusMarked() const; // the tile looked at
+    bool isUsed() const;        // a treasure uses the picture
+    QString toolTip() const;
+    // Whole in the part of the grid shown; tells nothing about decoding.
+    bool isShown() const;
+    // The tile as painted.
+    QImage grab() const;
+
+    // Scrolls the grid until the tile is shown, as with the wheel.
+    void reveal() const;
+    // The mouse on the tile, where it is on the screen when the press begins; the
+    // pointer stays there for a double-click's second press.
+    void click() const;
+    void doubleClick() const;
+
+private:
+    QRect cell() const; // in the view's viewport
+    QPoint target() const;
+
+    const ui::PictureChooser &m_chooser;
+    QListView &m_view;
+    ui::ThumbnailModel &m_model;
+    const ui::ThumbnailDelegate &m_delegate;
+    int m_number;
+};
+ShownThumbnail Thumbnail(const QObject &windowOrChooser, int number);
+// The chooser's grid.
+QListView &ThumbnailGrid(const QObject &windowOrChooser);
 
 // Makes list row `row` (as the list shows it, filtered or not) the current one, as
 // the keys do.

@@ -79,7 +79,7 @@ void StartSequenceTest::startsEachEdition() {
 
     // Picture 0 in the large box and, once the chooser opens, every picture of the
     // archive in the thumbnails, each at its size.
-    QVERIFY(!Thumbnail(*window, 0).hasImage()); // nothing decoded before it is seen
+    QVERIFY(!Thumbnail(*window, 0).isDecoded()); // nothing decoded before it is seen
     Chooser(*window).open();
     QCOMPARE(Chooser(*window).thumbnailCount(), 40);
     for (int i = 0; i < 40; ++i) {
