@@ -30,10 +30,7 @@ char32_t NextCharacter(std::string_view &text) {
 PhraseDictionary::PhraseDictionary(const ExportedDictionary &exported) {
     // No more characters than bytes: m_text never grows past this, so the views into
     // it stay valid.
-    std::size_t bytes = 0;
-    for (std::size_t i = 0; i < exported.count; ++i)
-        bytes += std::string_view(exported.entries[i]).size();
-    m_text.reserve(bytes);
+    m_text.reserve(exported.lines.size());
     m_entries.reserve(exported.count);
     m_words.reserve(exported.count);
     const auto take = [this](std::string_view utf8) {
@@ -42,8 +39,9 @@ PhraseDictionary::PhraseDictionary(const ExportedDictionary &exported) {
             m_text.push_back(NextCharacter(utf8));
         return std::u32string_view(m_text).substr(start);
     };
-    for (std::size_t i = 0; i < exported.count; ++i) {
-        const std::string_view line = exported.entries[i];
+    for (std::string_view lines = exported.lines; !lines.empty();) {
+        const std::string_view line = lines.substr(0, lines.find('\n'));
+        lines.remove_prefix(std::min(line.size() + 1, lines.size()));
         const std::size_t tab = line.find('\t');
         if (tab == 0 || tab == std::string_view::npos || tab + 1 == line.size())
             continue;
