@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# deb_package_test.sh CPACK BUILD_DIR
+# deb_package_test.sh CPACK BUILD_DIR [only-qt]
 #
 # Makes the Debian package from BUILD_DIR into a folder of the test's own and checks
 # that it holds what an installation needs and depends on the libraries the
 # programs link, as dpkg-shlibdeps found them: Qt and the C++ runtime, nothing else
-# (ICU and OpenCC are inputs of the build only).
+# (ICU and OpenCC are inputs of the build only). With only-qt, anything else fails
+# the test; sanitizer builds, which are never shipped, depend on their run-time
+# libraries too.
 set -euo pipefail
 
-cpack_program=$1 build_dir=$2
+cpack_program=$1 build_dir=$2 only_qt=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -35,26 +37,28 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
-for dependency in ${depends//,/ }; do
-  case $dependency in
-  libc6 | libgcc-s1 | libstdc++6 | libqt6core6 | libqt6gui6 | libqt6widgets6 | qt6-qpa-plugins) ;;
-  \(* | *\)) ;; # the versions
-  *) fail "Depends holds $dependency besides Qt and the C++ runtime: $depends" ;;
-  esac
-done
-# The libraries the programs name themselves: the command-line tool needs the C++
-# runtime alone, the editor Qt besides.
-command -v readelf >/dev/null || fail "readelf (binutils) is missing"
-dpkg-deb -x "$deb" "$work/root"
-needed() { readelf -d "$work/root/usr/bin/$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | xargs; }
-for program in treasure-cli treasure-editor; do
-  for library in $(needed $program); do
-    case $program:$library in
-    *:libstdc++.so.* | *:libm.so.* | *:libgcc_s.so.* | *:libc.so.*) ;;
-    treasure-editor:libQt6Core.so.* | treasure-editor:libQt6Gui.so.* | treasure-editor:libQt6Widgets.so.*) ;;
-    *) fail "$program needs $library besides Qt and the C++ runtime: $(needed $program)" ;;
+if [ "$only_qt" = only-qt ]; then
+  for dependency in ${depends//,/ }; do
+    case $dependency in
+    libc6 | libgcc-s1 | libstdc++6 | libqt6core6 | libqt6gui6 | libqt6widgets6 | qt6-qpa-plugins) ;;
+    \(* | *\)) ;; # the versions
+    *) fail "Depends holds $dependency besides Qt and the C++ runtime: $depends" ;;
     esac
   done
-done
+  # The libraries the programs name themselves: the command-line tool needs the C++
+  # runtime alone, the editor Qt besides.
+  command -v readelf >/dev/null || fail "readelf (binutils) is missing"
+  dpkg-deb -x "$deb" "$work/root"
+  needed() { readelf -d "$work/root/usr/bin/$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | xargs; }
+  for program in treasure-cli treasure-editor; do
+    for library in $(needed $program); do
+      case $program:$library in
+      *:libstdc++.so.* | *:libm.so.* | *:libgcc_s.so.* | *:libc.so.*) ;;
+      treasure-editor:libQt6Core.so.* | treasure-editor:libQt6Gui.so.* | treasure-editor:libQt6Widgets.so.*) ;;
+      *) fail "$program needs $library besides Qt and the C++ runtime: $(needed $program)" ;;
+      esac
+    done
+  done
+fi
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
-echo "package $(basename "$deb"): Depends: $depends; treasure-cli needs: $(needed treasure-cli)"
+echo "package $(basename "$deb"): Depends: $depends"
