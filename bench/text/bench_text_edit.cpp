@@ -7,14 +7,13 @@
 // is printed as a multiple of the first.
 
 #include "data/edit_rules.h"
+#include "ratio_reporter.h"
 #include "text/gbk_text.h"
 #include "text/stored_text.h"
 #include "text/stored_text_edit.h"
 #include "text/typed_text_converter.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -85,39 +84,13 @@ void KeptCharacters(benchmark::State &state) {
 BENCHMARK(WholeText)->Arg(0)->Arg(1)->ArgName("chinese");
 BENCHMARK(KeptCharacters)->Arg(0)->Arg(1)->ArgName("chinese");
 
-// Prints each KeptCharacters time as a multiple of the WholeText time of its edition.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                m_nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const char *arg : {"chinese:0", "chinese:1"}) {
-            const double whole = m_nanoseconds[std::string("WholeText/") + arg];
-            const double kept = m_nanoseconds[std::string("KeptCharacters/") + arg];
-            if (whole > 0)
-                std::printf("ratio %s: a modify keeping characters takes %.2fx the whole-text "
-                            "one (%.1f us against %.1f us)\n",
-                            arg[8] == '0' ? "Japanese" : "Chinese", kept / whole, kept / 1000,
-                            whole / 1000);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_nanoseconds;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    using treasure::bench::Clock;
+    return treasure::bench::RunWithRatios(argc, argv,
+                                          {{"KeptCharacters/chinese:0", "WholeText/chinese:0",
+                                            "Japanese, a modify keeping characters", Clock::Wall},
+                                           {"KeptCharacters/chinese:1", "WholeText/chinese:1",
+                                            "Chinese, a modify keeping characters", Clock::Wall}});
 }

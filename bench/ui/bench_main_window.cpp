@@ -6,6 +6,7 @@
 #include "aborting_messages.h"
 #include "demo_prefix.h"
 #include "location/wine_location.h"
+#include "ratio_reporter.h"
 #include "ui/editor_session.h"
 #include "ui/main_window.h"
 #include "ui/start_sequence.h"
@@ -139,10 +140,13 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TheDemo();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    using treasure::bench::Clock;
+    return treasure::bench::RunWithRatios(
+        argc, argv,
+        {{"BM_EditorWindow/0", "BM_EmptyMainWindow", "Japanese editor window / empty window",
+          Clock::Wall, 1.2},
+         {"BM_EditorWindow/1", "BM_EmptyMainWindow", "Chinese editor window / empty window",
+          Clock::Wall, 1.2},
+         {"BM_BareEditorWindow", "BM_SameNumberOfPlainControls",
+          "editor window without data / as many plain controls", Clock::Wall}});
 }
