@@ -154,8 +154,10 @@ std::string TableLoadReport::describeProblems() const {
 }
 
 LoadedCodeTables LoadCodeTables(Edition edition, const std::filesystem::path &folder) {
-    // About 100 KB of arrays: built on the heap, then shared read-only.
-    auto tables = std::make_shared<CodeTables>();
+    // About 100 KB of arrays: built on the heap, then shared read-only. Default-
+    // initialized, so that the arrays' own initializers zero them once, not twice as
+    // after value-initialization.
+    auto tables = std::make_shared_for_overwrite<CodeTables>();
     TableLoadReport report;
     switch (edition) {
     case Edition::Japanese:
