@@ -43,7 +43,7 @@ TEST(ExportJson, IsTheLibrarysDumpOfTheRows) {
         const std::string names[] = {
             Stored(*tables, edition, "九十九髪茄子"),
             "A\"B\\C",
-            std::string("\x01\x1F\x7F tab\there", 14),
+            "\x01\x1F\x7F tab\there",
             Stored(*tables, edition, "茶碗") + "  ",
         };
         for (std::size_t i = 0; i < std::size(names); ++i) {
