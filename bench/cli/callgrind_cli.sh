@@ -19,9 +19,10 @@ for edition in ja zh; do
   file=$work/full-$edition.12T
   plain=$(instructions "$build/bin/bench_cli_plain_list" "$file")
   printf '%-22s %12d\n' "plain/$edition" "$plain"
-  for command in "list" "export" "export --format csv"; do
+  for command in list export "export --format csv"; do
     # shellcheck disable=SC2086
     count=$(instructions "$build/bin/treasure-cli" $command --edition $edition "$file")
-    printf '%-22s %12d  %.2fx\n' "${command// /-}/$edition" "$count" "$(echo "$count / $plain" | bc -l)"
+    printf '%-22s %12d  %.2fx\n' "${command/ --format /-}/$edition" "$count" \
+      "$(echo "$count / $plain" | bc -l)"
   done
 done
