@@ -1,12 +1,11 @@
 // The four table conversions over about 1 MB of treasure names and biographies
 // each, against ICU converting the same fields through Unicode. After the run the
-// throughput ratio (table / ICU) of every conversion is printed.
+// time of every conversion is printed as a multiple of ICU's (by CPU time).
 
 #include "codec/conversions.h"
+#include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -201,41 +200,14 @@ void Register() {
     }
 }
 
-// Prints, after the usual table, how many times faster each table conversion is
-// than ICU over the same fields, by CPU time (the median with --benchmark_repetitions),
-// which other processes on the machine disturb less than wall time.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                m_time[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const char *name : {"GbkToSjis", "SjisToGbk", "GbkToBig5", "Big5ToGbk"}) {
-            const auto table = m_time.find(std::string("Table/") + name);
-            const auto icu = m_time.find(std::string("Icu/") + name);
-            if (table != m_time.end() && icu != m_time.end() && table->second > 0)
-                std::printf("ratio %-10s table is %.1fx ICU's throughput\n", name,
-                            icu->second / table->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_time;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     Register();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    // The tables should never be slower than ICU.
+    std::vector<treasure::bench::RatioPair> pairs;
+    for (const char *name : {"GbkToSjis", "SjisToGbk", "GbkToBig5", "Big5ToGbk"})
+        pairs.push_back({std::string("Table/") + name, std::string("Icu/") + name,
+                         std::string(name) + ", table / ICU", treasure::bench::Clock::Cpu, 1});
+    return treasure::bench::RunWithRatios(argc, argv, std::move(pairs));
 }

@@ -4,13 +4,12 @@
 // library, the least any search has to do. The search should stay within 2 times
 // of the listing and under 50 ms; the ratio is printed after the table.
 #include "location/prefix_discovery.h"
+#include "ratio_reporter.h"
 #include "support/fake_home.h"
 #include "support/scoped_environment.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <random>
 #include <string>
 
@@ -103,41 +102,12 @@ void BM_ListSameFolders(benchmark::State &state) {
 BENCHMARK(BM_ListSameFolders)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Discovery)->Unit(benchmark::kMillisecond);
 
-// After the table: the search's time over the listing's, by wall time (the search
-// is mostly system calls) and by CPU time.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                m_runs[run.run_name.function_name] = {run.GetAdjustedRealTime(),
-                                                      run.GetAdjustedCPUTime()};
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto search = m_runs.find("BM_Discovery");
-        const auto listing = m_runs.find("BM_ListSameFolders");
-        if (search == m_runs.end() || listing == m_runs.end() || listing->second.first <= 0)
-            return;
-        std::printf("ratio search / listing: %.2fx wall time (%.2f ms), %.2fx CPU time; "
-                    "goal at most 2x and under 50 ms\n",
-                    search->second.first / listing->second.first, search->second.first,
-                    search->second.second / listing->second.second);
-    }
-
-private:
-    std::map<std::string, std::pair<double, double>> m_runs; // wall, CPU in ms
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    // By wall time: the search is mostly system calls.
+    return treasure::bench::RunWithRatios(
+        argc, argv,
+        {{"BM_Discovery", "BM_ListSameFolders", "search / listing", treasure::bench::Clock::Wall, 2,
+          50}});
 }

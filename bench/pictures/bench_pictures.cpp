@@ -3,6 +3,7 @@
 // plain reads of the same byte ranges, which is the least any decoder has to do; the
 // decoder should stay within 1.5 times of them.
 #include "pictures/picture_archive.h"
+#include "ratio_reporter.h"
 #include "support/archive_writer.h"
 
 #include <benchmark/benchmark.h>
@@ -179,4 +180,13 @@ BENCHMARK(BM_Decode40)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+    using treasure::bench::Clock;
+    return treasure::bench::RunWithRatios(
+        argc, argv,
+        {{"BM_OpenAndDecode40", "BM_RawOpenAndRead40", "open and decode / plain reads", Clock::Wall,
+          1.5},
+         {"BM_Decode40", "BM_RawRead40", "decode / plain reads", Clock::Wall, 1.5},
+         {"BM_Decode40", "BM_RawReadFresh40", "decode / plain reads into fresh memory",
+          Clock::Wall}});
+}

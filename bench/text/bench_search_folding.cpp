@@ -58,17 +58,11 @@ void Folded(benchmark::State &state) {
 BENCHMARK(PlainFind);
 BENCHMARK(Folded);
 
-// The Folded time as a multiple of the PlainFind time.
-void PrintRatios(const treasure::bench::Times &times) {
-    const auto plain = times.find("PlainFind"), folded = times.find("Folded");
-    if (plain != times.end() && folded != times.end() && plain->second > 0)
-        std::printf("ratio: the filter's folded search of a full table takes %.1fx a plain "
-                    "search (%.1f us against %.1f us)\n",
-                    folded->second / plain->second, folded->second / 1000, plain->second / 1000);
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
-    return treasure::bench::RunWithRatios(argc, argv, PrintRatios);
+    return treasure::bench::RunWithRatios(
+        argc, argv,
+        {{"Folded", "PlainFind", "the filter's folded search of a full table / a plain search",
+          treasure::bench::Clock::Cpu}});
 }

@@ -14,7 +14,6 @@
 #include "text/typed_text_converter.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -85,25 +84,13 @@ void KeptCharacters(benchmark::State &state) {
 BENCHMARK(WholeText)->Arg(0)->Arg(1)->ArgName("chinese");
 BENCHMARK(KeptCharacters)->Arg(0)->Arg(1)->ArgName("chinese");
 
-// Each KeptCharacters time as a multiple of the WholeText time of its edition.
-void PrintRatios(const treasure::bench::Times &times) {
-    for (const char *arg : {"chinese:0", "chinese:1"}) {
-        const auto time = [&](const char *name) {
-            const auto found = times.find(std::string(name) + "/" + arg);
-            return found == times.end() ? 0.0 : found->second;
-        };
-        const double whole = time("WholeText");
-        const double kept = time("KeptCharacters");
-        if (whole > 0)
-            std::printf("ratio %s: a modify keeping characters takes %.2fx the whole-text "
-                        "one (%.1f us against %.1f us)\n",
-                        arg[8] == '0' ? "Japanese" : "Chinese", kept / whole, kept / 1000,
-                        whole / 1000);
-    }
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
-    return treasure::bench::RunWithRatios(argc, argv, PrintRatios);
+    using treasure::bench::Clock;
+    return treasure::bench::RunWithRatios(argc, argv,
+                                          {{"KeptCharacters/chinese:0", "WholeText/chinese:0",
+                                            "Japanese, a modify keeping characters", Clock::Wall},
+                                           {"KeptCharacters/chinese:1", "WholeText/chinese:1",
+                                            "Chinese, a modify keeping characters", Clock::Wall}});
 }

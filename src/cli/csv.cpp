@@ -1,5 +1,7 @@
 #include "cli/csv.h"
 
+#include <algorithm>
+
 namespace treasure::cli {
 
 namespace {
@@ -104,8 +106,11 @@ Result<std::vector<CsvRecord>> ParseCsv(std::string_view text, std::size_t maxRe
 }
 
 std::string CsvField(std::string_view value) {
-    const bool needsQuotes = value.find_first_of(",\"\r\n") != std::string_view::npos ||
-                             (!value.empty() && (value.front() == ' ' || value.back() == ' '));
+    // One pass over the bytes: find_first_of looks each byte up in the set anew.
+    const bool needsQuotes =
+        std::any_of(value.begin(), value.end(),
+                    [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }) ||
+        (!value.empty() && (value.front() == ' ' || value.back() == ' '));
     if (!needsQuotes)
         return std::string(value);
     std::string out = "\"";
@@ -118,7 +123,7 @@ std::string CsvField(std::string_view value) {
     return out;
 }
 
-std::string CsvLine(const std::vector<std::string> &fields) {
+std::string CsvLine(std::span<const std::string> fields) {
     std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,6 @@ Result<std::vector<CsvRecord>> ParseCsv(std::string_view text, std::size_t maxRe
 std::string CsvField(std::string_view value);
 
 // Fields joined by commas, ended by CRLF as RFC 4180 asks.
-std::string CsvLine(const std::vector<std::string> &fields);
+std::string CsvLine(std::span<const std::string> fields);
 
 } // namespace treasure::cli

@@ -3,8 +3,10 @@
 #include "cli/csv.h"
 #include "codec/conversions.h"
 #include "data/value_tables.h"
+#include "text/gbk_text.h"
 #include "text/stored_text.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace treasure::cli {
@@ -16,6 +18,68 @@ std::string CaptionText(ValueGroup group, std::int32_t value) {
     // carries it.
     return std::string(Caption(group, value).value_or(""));
 }
+
+// The rows as one JSON array of objects, keys in column order so that the file reads
+// like the CSV, byte for byte as nlohmann's dump with an indent of 2 writes it. The
+// rows are written as they come: building the whole document first and dumping it
+// cost more than all the rest of an export.
+class JsonRows {
+public:
+    JsonRows() {
+        // Column names are ASCII letters, digits and underscores: nothing to escape.
+        for (const ColumnInfo &info : Columns)
+            m_keys.push_back('"' + std::string(info.name) + '"');
+    }
+
+    void add(const ExportedRow &row) {
+        m_text += m_rows++ == 0 ? "[\n  {\n" : ",\n  {\n";
+        for (std::size_t i = 0; i < ColumnCount; ++i) {
+            const ColumnInfo &info = Columns[i];
+            m_text += "    ";
+            m_text += m_keys[i];
+            m_text += ": ";
+            // A number column holds the decimal digits of a stored integer, as JSON
+            // writes the number.
+            const std::string &value = row[ColumnSlot(info.column)];
+            if (info.kind == ColumnKind::Number)
+                m_text += value;
+            else
+                appendString(value);
+            m_text += i + 1 < ColumnCount ? ",\n" : "\n";
+        }
+        m_text += "  }";
+    }
+
+    std::string text() && {
+        m_text += m_rows == 0 ? "[]\n" : "\n]\n";
+        return std::move(m_text);
+    }
+
+private:
+    // A JSON string. Well-formed UTF-8 without a quote, a backslash or a control
+    // character is written as it is, which is what the library writes for it; every
+    // other text is the library's to escape. The texts are UTF-8 from the
+    // conversions: replacing what is not is only the last line of defence against an
+    // exception while writing.
+    void appendString(std::string_view text) {
+        const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+        });
+        if (plain && text::IsValidUtf8(text)) {
+            m_text += '"';
+            m_text += text;
+            m_text += '"';
+            return;
+        }
+        m_value.get_ref<std::string &>().assign(text);
+        m_text += m_value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+
+    std::vector<std::string> m_keys;
+    nlohmann::json m_value = "";
+    std::string m_text;
+    std::size_t m_rows = 0;
+};
 
 } // namespace
 
@@ -84,28 +148,15 @@ std::string ExportTable(const CodeTables &tables, Edition edition, const Treasur
         std::string out = CsvLine(header);
         for (const int index : indexes) {
             const ExportedRow row = ExportRecord(tables, edition, table, index);
-            out += CsvLine(std::vector<std::string>(row.begin(), row.end()));
+            out += CsvLine(row);
         }
         return out;
     }
 
-    // Keys in column order, so that the file reads like the CSV.
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const int index : indexes) {
-        const ExportedRow row = ExportRecord(tables, edition, table, index);
-        nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        for (const ColumnInfo &info : Columns) {
-            const std::string &value = row[ColumnSlot(info.column)];
-            if (info.kind == ColumnKind::Number)
-                object[std::string(info.name)] = std::stoll(value);
-            else
-                object[std::string(info.name)] = value;
-        }
-        array.push_back(std::move(object));
-    }
-    // GbkToUtf8 never gives invalid UTF-8; replacing is only the last line of defence
-    // against an exception while writing.
-    return array.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    JsonRows json;
+    for (const int index : indexes)
+        json.add(ExportRecord(tables, edition, table, index));
+    return std::move(json).text();
 }
 
 } // namespace treasure::cli

@@ -1,13 +1,10 @@
 #include "codec/code_tables.h"
 
-#include "codec/conversions.h"
-#include "common/little_endian.h"
-
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <system_error>
-#include <vector>
 
 namespace treasure {
 
@@ -49,26 +46,25 @@ public:
 
     bool usable() const { return m_status.state == TableFileState::Whole; }
 
-    // Reads the next array with one read of its full byte size. A file that ends
-    // early fills the entries it holds; the rest stay as they are (zero).
+    // Reads the next array with one read of its full byte size, straight into its
+    // entries: the files hold them little-endian, as the arrays are in memory on
+    // every system the editor is built for. A file that ends early fills the entries
+    // it holds; the rest stay as they are (zero), a half entry at the end included.
     template <std::size_t N> void read(std::array<std::uint16_t, N> &table) {
-        if (!usable())
+        static_assert(std::endian::native == std::endian::little,
+                      "the table files are read as little-endian entries");
+        if (!usable() || !m_stream.good())
             return;
-        std::vector<unsigned char> bytes(N * 2);
-        std::streamsize got = 0;
-        if (m_stream.good()) {
-            m_stream.read(reinterpret_cast<char *>(bytes.data()),
-                          static_cast<std::streamsize>(bytes.size()));
-            got = m_stream.gcount();
-            if (m_stream.bad()) {
-                fail("read error");
-                return;
-            }
+        m_stream.read(reinterpret_cast<char *>(table.data()), static_cast<std::streamsize>(N * 2));
+        const auto got = static_cast<std::size_t>(m_stream.gcount());
+        if (m_stream.bad()) {
+            table.fill(0);
+            fail("read error");
+            return;
         }
-        const std::size_t entries = static_cast<std::size_t>(got) / 2;
-        for (std::size_t i = 0; i < entries; ++i)
-            table[i] = ReadLittleEndian<std::uint16_t>(bytes.data() + 2 * i);
-        m_status.bytesRead += static_cast<std::uintmax_t>(got);
+        if (got % 2 != 0)
+            table[got / 2] = 0;
+        m_status.bytesRead += got;
     }
 
     // Closes the file and settles Whole or Short.
@@ -158,8 +154,10 @@ std::string TableLoadReport::describeProblems() const {
 }
 
 LoadedCodeTables LoadCodeTables(Edition edition, const std::filesystem::path &folder) {
-    // About 100 KB of arrays: built on the heap, then shared read-only.
-    auto tables = std::make_shared<CodeTables>();
+    // About 100 KB of arrays: built on the heap, then shared read-only. Default-
+    // initialized, so that the arrays' own initializers zero them once, not twice as
+    // after value-initialization.
+    auto tables = std::make_shared_for_overwrite<CodeTables>();
     TableLoadReport report;
     switch (edition) {
     case Edition::Japanese:
@@ -169,7 +167,6 @@ LoadedCodeTables LoadCodeTables(Edition edition, const std::filesystem::path &fo
         load_chinese(*tables, folder, report);
         break;
     }
-    BuildUnitTables(*tables);
     return {std::move(tables), std::move(report)};
 }
 

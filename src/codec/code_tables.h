@@ -22,18 +22,11 @@ inline constexpr std::size_t JisnFileSize = 47880;
 inline constexpr std::size_t GbFileSize = 16356;
 inline constexpr std::size_t Big5FileSize = 29516;
 
-// The conversion into GBK of every two-byte unit (lead << 8 | trail), one entry
-// each, so that the conversions into GBK read a text with one lookup per character
-// instead of finding the block, column and array of every pair. An entry holds the
-// GBK bytes (the first one in bits 0-7, the second in bits 8-15), their count in bits
-// 16-23 (0, 1 or 2) and UnitPairFlag when the unit's two bytes form one character;
-// without it the entry tells what the lead byte alone gives. 256 KB, on the heap.
-using UnitTable = std::array<std::uint32_t, 0x10000>;
-inline constexpr std::uint32_t UnitPairFlag = 1u << 24;
-
-// Lookup tables of the conversions. Each entry is a target-encoding code, lead byte
-// high; an entry below 0x100 is a one-byte character and 0 is emitted as a zero byte.
-// Entries are zero until a loader fills them.
+// Lookup tables of the conversions, in the layout of the files they are read from,
+// and the conversions index them as they are: nothing is derived from them at run
+// time. Each entry is a target-encoding code, lead byte high; an entry below 0x100 is
+// a one-byte character and 0 is emitted as a zero byte. Entries are zero until a
+// loader fills them.
 struct CodeTables {
     std::array<std::uint16_t, 690> SjisTable81{};      // Shift-JIS lead 0x81-0x84
     std::array<std::uint16_t, 92> SjisTable87{};       // lead 0x87
@@ -44,18 +37,7 @@ struct CodeTables {
     std::array<std::uint16_t, 23940> GbkToSjisTable{}; // 126 rows of 190 GBK columns
     std::array<std::uint16_t, 8178> GbToBig5Table{};   // 87 rows of 94 GB2312 cells
     std::array<std::uint16_t, 14758> Big5ToGbTable{};  // 94 rows of 157 Big5 columns
-
-    // Made from the arrays above by BuildUnitTables, which the loader
-    // calls; tables filled in memory without it are converted through the arrays
-    // directly, with the same result. Copies share them.
-    std::shared_ptr<const UnitTable> SjisToGbkUnits;
-    std::shared_ptr<const UnitTable> Big5ToGbkUnits;
 };
-
-// Fills SjisToGbkUnits and Big5ToGbkUnits from the arrays; the conversions then give
-// the same bytes, only faster. LoadCodeTables calls it; tables filled in memory (tests)
-// call it once their arrays are complete. The one place that builds unit tables.
-void BuildUnitTables(CodeTables &tables);
 
 enum class TableFileState {
     Whole,      // the file holds at least its layout's size
@@ -96,7 +78,7 @@ struct LoadedCodeTables {
 
 // Reads the table files of `edition` from `folder`, once for a run: GBKN.dat and
 // JISN.dat for the Japanese edition, GB.DAT and BIG5.DAT for the Chinese one, each
-// array with one read, then builds the unit tables. Never creates a missing file.
+// array with one read straight into its entries. Never creates a missing file.
 // Callers refuse to go on unless report.complete(): converting with a missing or
 // short table would store zero bytes for names.
 LoadedCodeTables LoadCodeTables(Edition edition, const std::filesystem::path &folder);

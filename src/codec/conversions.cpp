@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <utility>
 
 namespace treasure {
@@ -165,98 +164,6 @@ std::uint16_t supplement_entry(Byte lead, Byte trail) {
     return GbkToBig5Supplement[gbk_index(lead, column)];
 }
 
-// A unit-table entry (see UnitTable) for a table entry: lead byte first; an entry
-// below 0x100 is one byte (0 too).
-std::uint32_t unit_entry(std::uint16_t e, bool pair) {
-    const std::uint32_t bytes = e >= 0x100 ? (e >> 8 | (e & 0xFF) << 8) | 2u << 16 : e | 1u << 16;
-    return bytes | (pair ? UnitPairFlag : 0);
-}
-
-// What a Shift-JIS unit gives, straight from the six block arrays. A byte that
-// starts no pair gives nothing, and so does a pair in no block.
-struct SjisUnits {
-    const CodeTables &tables;
-
-    std::uint32_t operator()(Byte lead, Byte trail) const {
-        const SjisRow row = SjisRows[lead];
-        const int cell = GbkColumns[trail];
-        if (row.block == SjisRow::NoPair || cell < 0)
-            return 0;
-        if (row.block == SjisRow::NoBlock)
-            return UnitPairFlag;
-        const std::uint16_t *const arrays[] = {
-            tables.SjisTable81.data(), tables.SjisTable87.data(), tables.SjisTable88.data(),
-            tables.SjisTableE0.data(), tables.SjisTableED.data(), tables.SjisTableFA.data()};
-        const bool held = static_cast<unsigned>(cell - row.firstCell) < row.cellCount;
-        return unit_entry(held ? arrays[row.block][row.base + cell] : FullWidthSpaceGbk, true);
-    }
-};
-
-// What a Big5 unit gives, straight from Big5ToGbTable; a byte that leads no pair is
-// copied.
-struct Big5Units {
-    const CodeTables &tables;
-
-    std::uint32_t operator()(Byte lead, Byte trail) const {
-        // Lead bytes 0xA1-0xFE index rows 0-93, the whole table; 0xFF would be past it.
-        static_assert((0xFE - 0xA1) * 157 + 156 == SizeOf<decltype(CodeTables::Big5ToGbTable)> - 1);
-        const int column = Big5Columns[trail];
-        if (lead < 0xA1 || lead > 0xFE || column < 0)
-            return unit_entry(lead, false);
-        return unit_entry(
-            tables.Big5ToGbTable[static_cast<std::size_t>((lead - 0xA1) * 157 + column)], true);
-    }
-};
-
-// The same answers from a unit table.
-struct UnitLookup {
-    const UnitTable &units;
-
-    std::uint32_t operator()(Byte lead, Byte trail) const {
-        return units[static_cast<std::size_t>(lead << 8 | trail)];
-    }
-};
-
-template <typename Units> std::shared_ptr<const UnitTable> build_units(Units unitOf) {
-    auto units = std::make_shared<UnitTable>();
-    for (std::size_t u = 0; u < units->size(); ++u)
-        (*units)[u] = unitOf(static_cast<Byte>(u >> 8), static_cast<Byte>(u & 0xFF));
-    return units;
-}
-
-// Converts a text unit by unit through `unitOf`. No trail byte is 0, so the last
-// byte of a text, which has no trail, is looked up with 0 as its trail.
-template <typename Units> ByteString convert_units(std::string_view text, Units unitOf) {
-    Output out(text.size());
-    char *cursor = out.begin();
-    const Byte *p = reinterpret_cast<const Byte *>(text.data());
-    const Byte *const end = p + text.size();
-    while (end - p > 1) {
-        const std::uint32_t e = unitOf(p[0], p[1]);
-        const std::uint32_t count = e >> 16 & 0xFF;
-        // Texts are mostly pairs. The byte alone takes a branch of its own, so that
-        // the step is a predicted jump and the next lookup starts before this one
-        // has finished; a step computed from the entry would wait for its load.
-        if ((e & UnitPairFlag) == 0) [[unlikely]] {
-            *cursor = static_cast<char>(e & 0xFF);
-            cursor += count;
-            p += 1;
-            continue;
-        }
-        // Both bytes are written and the count kept: a pair gives at most two.
-        cursor[0] = static_cast<char>(e & 0xFF);
-        cursor[1] = static_cast<char>(e >> 8 & 0xFF);
-        cursor += count;
-        p += 2;
-    }
-    if (p < end) {
-        const std::uint32_t e = unitOf(*p, 0);
-        if ((e >> 16 & 0xFF) != 0)
-            *cursor++ = static_cast<char>(e & 0xFF);
-    }
-    return std::move(out).take(cursor);
-}
-
 std::uint16_t pair_code(Byte lead, Byte trail) {
     return static_cast<std::uint16_t>(lead << 8 | trail);
 }
@@ -286,12 +193,33 @@ ByteString GbkToSjis(const CodeTables &tables, std::string_view gbk) {
     return std::move(out).take(cursor);
 }
 
+// Straight through the six block arrays as GBKN.dat holds them. A byte that starts
+// no pair gives nothing, and so does a pair in no block. Texts are mostly pairs: the
+// other cases take a branch of their own, so that the step of a pair is a predicted
+// jump and the next lookup starts before this one has finished.
 ByteString SjisToGbk(const CodeTables &tables, std::string_view sjis) {
     if (is_blank_only(sjis))
         return {};
-    if (tables.SjisToGbkUnits)
-        return convert_units(sjis, UnitLookup{*tables.SjisToGbkUnits});
-    return convert_units(sjis, SjisUnits{tables});
+    const std::uint16_t *const arrays[] = {tables.SjisTable81.data(), tables.SjisTable87.data(),
+                                           tables.SjisTable88.data(), tables.SjisTableE0.data(),
+                                           tables.SjisTableED.data(), tables.SjisTableFA.data()};
+    Output out(sjis.size());
+    char *cursor = out.begin();
+    const Byte *p = reinterpret_cast<const Byte *>(sjis.data());
+    const Byte *const end = p + sjis.size();
+    // The last byte of a text has no trail and gives nothing on its own.
+    while (end - p > 1) {
+        const SjisRow &row = SjisRows[p[0]];
+        const int cell = GbkColumns[p[1]];
+        if (row.block < 0 || cell < 0) [[unlikely]] {
+            p += row.block == SjisRow::NoBlock && cell >= 0 ? 2 : 1;
+            continue;
+        }
+        const bool held = static_cast<unsigned>(cell - row.firstCell) < row.cellCount;
+        put_entry(cursor, held ? arrays[row.block][row.base + cell] : FullWidthSpaceGbk);
+        p += 2;
+    }
+    return std::move(out).take(cursor);
 }
 
 // The Big5 conversions walk byte by byte with no notion of character boundaries:
@@ -324,15 +252,30 @@ ByteString GbkToBig5(const CodeTables &tables, std::string_view gbk) {
     return std::move(out).take(cursor);
 }
 
+// Straight through Big5ToGbTable as BIG5.DAT holds it; a byte that leads no pair is
+// copied, the last byte of a text too.
 ByteString Big5ToGbk(const CodeTables &tables, std::string_view big5) {
-    if (tables.Big5ToGbkUnits)
-        return convert_units(big5, UnitLookup{*tables.Big5ToGbkUnits});
-    return convert_units(big5, Big5Units{tables});
-}
-
-void BuildUnitTables(CodeTables &tables) {
-    tables.SjisToGbkUnits = build_units(SjisUnits{tables});
-    tables.Big5ToGbkUnits = build_units(Big5Units{tables});
+    // Lead bytes 0xA1-0xFE index rows 0-93, the whole table; 0xFF would be past it.
+    static_assert((0xFE - 0xA1) * 157 + 156 == SizeOf<decltype(CodeTables::Big5ToGbTable)> - 1);
+    Output out(big5.size());
+    char *cursor = out.begin();
+    const Byte *p = reinterpret_cast<const Byte *>(big5.data());
+    const Byte *const end = p + big5.size();
+    while (end - p > 1) {
+        const Byte lead = p[0];
+        const int column = Big5Columns[p[1]];
+        if (lead < 0xA1 || lead > 0xFE || column < 0) [[unlikely]] {
+            *cursor++ = static_cast<char>(lead);
+            ++p;
+            continue;
+        }
+        put_entry(cursor,
+                  tables.Big5ToGbTable[static_cast<std::size_t>((lead - 0xA1) * 157 + column)]);
+        p += 2;
+    }
+    if (p < end)
+        *cursor++ = static_cast<char>(*p);
+    return std::move(out).take(cursor);
 }
 
 ByteString PadToWidth(ByteString text, std::int16_t width, char pad) {

@@ -8,8 +8,9 @@ namespace treasure {
 // Windows compares registry key and value names and file names without regard to
 // case. FoldCase maps a UTF-16 name to a form in which names that differ only in case
 // are equal, one code point at a time (no length-changing folds such as ß -> ss, which
-// Windows does not make either): through the Windows API on Windows, through ICU's
-// simple case folding elsewhere. Characters without case stay as they are.
+// Windows does not make either): through the Windows API on Windows, elsewhere through
+// ICU's simple case folding, generated into a table at build time
+// (location/case_fold_table.h). Characters without case stay as they are.
 std::u16string FoldCase(std::u16string_view text);
 
 // Whether two UTF-8 texts are equal apart from case, as Windows would compare them.

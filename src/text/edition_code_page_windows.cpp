@@ -22,10 +22,6 @@ UINT SystemCodePage(TextEncoding encoding) {
     return 936;
 }
 
-bool IsPrivateUse(char32_t c) {
-    return (c >= 0xE000 && c <= 0xF8FF) || c >= 0xF0000;
-}
-
 } // namespace
 
 std::optional<char32_t> DecodeCharacter(TextEncoding encoding, std::string_view bytes) {

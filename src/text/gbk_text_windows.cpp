@@ -138,16 +138,4 @@ GbkEncoding Utf8ToGbk(std::string_view utf8) {
     return result;
 }
 
-std::size_t FirstInvalidUtf8(std::string_view utf8) {
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t length = 0;
-        bool valid = true;
-        NextCodePoint(utf8.substr(i), length, valid);
-        if (!valid)
-            return i;
-        i += length;
-    }
-    return std::string_view::npos;
-}
-
 } // namespace treasure::text

@@ -1,9 +1,12 @@
 #include "text/icu_code_page.h"
 
+#include "text/edition_code_page.h"
+
 #include <stdexcept>
 #include <string>
 #include <unicode/normalizer2.h>
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
 #include <unicode/utf16.h>
 
@@ -11,26 +14,30 @@ namespace treasure::text {
 
 namespace {
 
-bool is_private_use(char32_t ch) {
-    return (ch >= 0xE000 && ch <= 0xF8FF) || ch >= 0xF0000;
+// A converter without best-fit fallbacks that reads with `toUnicode` and writes with
+// `fromUnicode` where a byte or character is no character of the code page.
+UConverter *OpenConverter(const char *icuName, UConverterToUCallback toUnicode,
+                          UConverterFromUCallback fromUnicode) {
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter *converter = ucnv_open(icuName, &status);
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("ICU has no converter ") + icuName + ": " +
+                                 u_errorName(status));
+    ucnv_setFallback(converter, false);
+    ucnv_setToUCallBack(converter, toUnicode, nullptr, nullptr, nullptr, &status);
+    ucnv_setFromUCallBack(converter, fromUnicode, nullptr, nullptr, nullptr, &status);
+    if (U_FAILURE(status)) {
+        ucnv_close(converter);
+        throw std::runtime_error(std::string("cannot set up ") + icuName + ": " +
+                                 u_errorName(status));
+    }
+    return converter;
 }
 
 } // namespace
 
-IcuCodePage::IcuCodePage(const char *icuName) {
-    UErrorCode status = U_ZERO_ERROR;
-    m_converter = ucnv_open(icuName, &status);
-    if (U_FAILURE(status))
-        throw std::runtime_error(std::string("ICU has no converter ") + icuName + ": " +
-                                 u_errorName(status));
-    ucnv_setFallback(m_converter, false);
-    ucnv_setToUCallBack(m_converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-    ucnv_setFromUCallBack(m_converter, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                          &status);
-    if (U_FAILURE(status))
-        throw std::runtime_error(std::string("cannot set up ") + icuName + ": " +
-                                 u_errorName(status));
-}
+IcuCodePage::IcuCodePage(const char *icuName)
+    : m_converter(OpenConverter(icuName, UCNV_TO_U_CALLBACK_STOP, UCNV_FROM_U_CALLBACK_STOP)) {}
 
 IcuCodePage::~IcuCodePage() {
     ucnv_close(m_converter);
@@ -52,7 +59,7 @@ std::optional<char32_t> IcuCodePage::decode(std::string_view bytes) const {
     int32_t i = 0;
     UChar32 ch = 0;
     U16_NEXT(units, i, n, ch);
-    if (i != n || ch == 0xFFFD || is_private_use(static_cast<char32_t>(ch)))
+    if (i != n || ch == 0xFFFD || IsPrivateUse(static_cast<char32_t>(ch)))
         return std::nullopt;
     return static_cast<char32_t>(ch);
 }
@@ -81,6 +88,41 @@ std::optional<std::string> IcuCodePage::encodeBytes(char32_t ch) const {
     if (U_FAILURE(status) || n < 1 || n > 2)
         return std::nullopt;
     return std::string(bytes, static_cast<std::size_t>(n));
+}
+
+namespace {
+
+void Replace(const void *, UConverterToUnicodeArgs *args, const char *, int32_t,
+             UConverterCallbackReason reason, UErrorCode *status) {
+    if (reason != UCNV_UNASSIGNED && reason != UCNV_ILLEGAL && reason != UCNV_IRREGULAR)
+        return;
+    static const UChar replacement = 0xFFFD;
+    *status = U_ZERO_ERROR;
+    ucnv_cbToUWriteUChars(args, &replacement, 1, 0, status);
+}
+
+} // namespace
+
+IcuLenientReader::IcuLenientReader(const char *icuName)
+    : m_converter(OpenConverter(icuName, Replace, UCNV_FROM_U_CALLBACK_STOP)) {}
+
+IcuLenientReader::~IcuLenientReader() {
+    ucnv_close(m_converter);
+}
+
+std::u16string IcuLenientReader::read(std::string_view bytes) const {
+    ucnv_resetToUnicode(m_converter);
+    // One byte never gives more than one UTF-16 unit.
+    std::u16string units(bytes.size() + 1, u'\0');
+    UChar *target = reinterpret_cast<UChar *>(units.data());
+    const char *source = bytes.data();
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_toUnicode(m_converter, &target, target + units.size(), &source,
+                   bytes.data() + bytes.size(), nullptr, true, &status);
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("ICU failed to read: ") + u_errorName(status));
+    units.resize(static_cast<std::size_t>(target - reinterpret_cast<UChar *>(units.data())));
+    return units;
 }
 
 std::string ToUtf8(char32_t ch) {

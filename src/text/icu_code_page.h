@@ -39,6 +39,23 @@ private:
     UConverter *m_converter = nullptr;
 };
 
+// ICU's reading of a code page into UTF-16 as the editor read its GBK texts before
+// the generated tables: a U+FFFD for every sequence that is no character, one each
+// time ICU stops at one. The generator of the tables and the test that holds them
+// against ICU share it.
+class IcuLenientReader {
+public:
+    explicit IcuLenientReader(const char *icuName);
+    ~IcuLenientReader();
+    IcuLenientReader(const IcuLenientReader &) = delete;
+    IcuLenientReader &operator=(const IcuLenientReader &) = delete;
+
+    std::u16string read(std::string_view bytes) const;
+
+private:
+    UConverter *m_converter = nullptr;
+};
+
 // UTF-8 of one character, and the only character of a UTF-8 text (nothing when
 // the text holds none or several).
 std::string ToUtf8(char32_t ch);

@@ -31,8 +31,8 @@ PhraseDictionary::PhraseDictionary(const ExportedDictionary &exported) {
     // No more characters than bytes: m_text never grows past this, so the views into
     // it stay valid.
     std::size_t bytes = 0;
-    for (std::size_t i = 0; i < exported.count; ++i)
-        bytes += std::string_view(exported.entries[i]).size();
+    for (const std::string_view part : exported.parts)
+        bytes += part.size();
     m_text.reserve(bytes);
     m_entries.reserve(exported.count);
     m_words.reserve(exported.count);
@@ -42,23 +42,26 @@ PhraseDictionary::PhraseDictionary(const ExportedDictionary &exported) {
             m_text.push_back(NextCharacter(utf8));
         return std::u32string_view(m_text).substr(start);
     };
-    for (std::size_t i = 0; i < exported.count; ++i) {
-        const std::string_view line = exported.entries[i];
-        const std::size_t tab = line.find('\t');
-        if (tab == 0 || tab == std::string_view::npos || tab + 1 == line.size())
-            continue;
-        const std::u32string_view key = take(line.substr(0, tab));
-        Values values{m_values.size(), 0};
-        for (std::string_view rest = line.substr(tab + 1); !rest.empty();) {
-            const std::size_t blank = rest.find(' ');
-            m_values.push_back(take(rest.substr(0, blank)));
-            ++values.count;
-            rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
-        }
-        // OpenCC keeps the first of a word given twice.
-        if (m_entries.emplace(key, values).second) {
-            m_words.push_back(key);
-            m_longest = std::max(m_longest, key.size());
+    for (const std::string_view part : exported.parts) {
+        for (std::string_view lines = part; !lines.empty();) {
+            const std::string_view line = lines.substr(0, lines.find('\n'));
+            lines.remove_prefix(std::min(line.size() + 1, lines.size()));
+            const std::size_t tab = line.find('\t');
+            if (tab == 0 || tab == std::string_view::npos || tab + 1 == line.size())
+                continue;
+            const std::u32string_view key = take(line.substr(0, tab));
+            Values values{m_values.size(), 0};
+            for (std::string_view rest = line.substr(tab + 1); !rest.empty();) {
+                const std::size_t blank = rest.find(' ');
+                m_values.push_back(take(rest.substr(0, blank)));
+                ++values.count;
+                rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
+            }
+            // OpenCC keeps the first of a word given twice.
+            if (m_entries.emplace(key, values).second) {
+                m_words.push_back(key);
+                m_longest = std::max(m_longest, key.size());
+            }
         }
     }
 }

@@ -136,8 +136,7 @@ TEST_F(TableFolder, UnreadableBig5IsReportedAndGbStillFilled) {
     EXPECT_EQ(loaded.tables->GbToBig5Table.back(), 8178);
 }
 
-// A run converts one edition's texts: its load reads that edition's two files only,
-// and the conversions into GBK get their unit tables from it.
+// A run converts one edition's texts: its load reads that edition's two files only.
 TEST_F(TableFolder, EachEditionReadsOnlyItsOwnFiles) {
     write(GbknFileName, GbknFileSize, 0x8000);
     write(JisnFileName, JisnFileSize, 0x8000);
@@ -161,7 +160,6 @@ TEST_F(TableFolder, EachEditionReadsOnlyItsOwnFiles) {
         const CodeTables &t = *loaded.tables;
         EXPECT_EQ(t.SjisTable81[0] != 0 && t.GbkToSjisTable[0] != 0, e.japaneseFilled);
         EXPECT_EQ(t.GbToBig5Table[0] != 0 && t.Big5ToGbTable[0] != 0, e.chineseFilled);
-        EXPECT_TRUE(t.SjisToGbkUnits && t.Big5ToGbkUnits);
     }
 }
 

@@ -59,7 +59,6 @@ inline CodeTables JapaneseTables() {
     }
     t.GbkToSjisTable[GbkTableIndex(0xA1, 0xA1)] = 0x8140;
     t.SjisTable81[0] = 0xA1A1;
-    BuildUnitTables(t);
     return t;
 }
 
@@ -81,7 +80,6 @@ inline CodeTables ChineseTables() {
     t.GbToBig5Table[gb(GbWu)] = code(Big5Wu);
     t.Big5ToGbTable[big5(Big5Bao)] = code(GbBao);
     t.Big5ToGbTable[big5(Big5Wu)] = code(GbWu);
-    BuildUnitTables(t);
     return t;
 }
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# deb_package_test.sh CPACK BUILD_DIR [LINTIAN]
+# deb_package_test.sh CPACK BUILD_DIR [LINTIAN [only-qt]]
 #
 # Makes the Debian package from BUILD_DIR into a folder of the test's own and checks
 # that it holds what an installation needs and depends on the libraries the
-# programs link, as dpkg-shlibdeps found them; then that lintian, when given, finds
-# nothing to say of it, neither an error nor a warning.
+# programs link, as dpkg-shlibdeps found them: Qt and the C++ runtime, nothing else
+# (ICU and OpenCC are inputs of the build only). With only-qt, anything else fails
+# the test; sanitizer builds, which are never shipped, depend on their run-time
+# libraries too. Then that lintian, when given, finds nothing to say of it, neither
+# an error nor a warning.
 set -euo pipefail
 
-cpack_program=$1 build_dir=$2 lintian=${3:-}
+cpack_program=$1 build_dir=$2 lintian=${3:-} only_qt=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -34,9 +37,32 @@ if grep -vE '^\./usr/(bin/treasure-(editor|cli)|share/(treasure-editor|applicati
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libicu libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
+if [ "$only_qt" = only-qt ]; then
+  for dependency in ${depends//,/ }; do
+    case $dependency in
+    libc6 | libgcc-s1 | libstdc++6 | libqt6core6 | libqt6gui6 | libqt6widgets6 | qt6-qpa-plugins) ;;
+    \(* | *\)) ;; # the versions
+    *) fail "Depends holds $dependency besides Qt and the C++ runtime: $depends" ;;
+    esac
+  done
+  # The libraries the programs name themselves: the command-line tool needs the C++
+  # runtime alone, the editor Qt besides.
+  command -v readelf >/dev/null || fail "readelf (binutils) is missing"
+  dpkg-deb -x "$deb" "$work/root"
+  needed() { readelf -d "$work/root/usr/bin/$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | xargs; }
+  for program in treasure-cli treasure-editor; do
+    for library in $(needed $program); do
+      case $program:$library in
+      *:libstdc++.so.* | *:libm.so.* | *:libgcc_s.so.* | *:libc.so.*) ;;
+      treasure-editor:libQt6Core.so.* | treasure-editor:libQt6Gui.so.* | treasure-editor:libQt6Widgets.so.*) ;;
+      *) fail "$program needs $library besides Qt and the C++ runtime: $(needed $program)" ;;
+      esac
+    done
+  done
+fi
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "section is not utils"
 
 if [ -n "$lintian" ]; then

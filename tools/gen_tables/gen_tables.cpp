@@ -5,13 +5,12 @@
 //   gen_tables <table folder> <supplement .cpp>
 
 #include "common/little_endian.h"
+#include "generated_source.h"
 #include "text/icu_code_page.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <opencc/opencc.h>
@@ -151,20 +150,12 @@ std::vector<std::uint16_t> gbk_big5_supplement(Converters &c) {
     return table;
 }
 
-void write_file(const fs::path &path, const std::string &bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + path.string());
-}
-
 void write_table(const fs::path &path, const std::vector<std::uint16_t> &table) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(table.size() * 2);
     for (std::uint16_t entry : table)
         treasure::AppendLittleEndian(bytes, entry);
-    write_file(path, std::string(bytes.begin(), bytes.end()));
+    treasure::generator::WriteFile(path, std::string(bytes.begin(), bytes.end()));
 }
 
 void write_supplement(const fs::path &path, const std::vector<std::uint16_t> &table) {
@@ -173,13 +164,9 @@ void write_supplement(const fs::path &path, const std::vector<std::uint16_t> &ta
             "#include \"codec/gbk_big5_supplement.h\"\n\n"
             "namespace treasure {\n\n"
             "const std::array<std::uint16_t, 23940> GbkToBig5Supplement = {{\n";
-    char cell[16];
-    for (std::size_t k = 0; k < table.size(); ++k) {
-        std::snprintf(cell, sizeof cell, "0x%04X,", table[k]);
-        text << (k % 12 == 0 ? "    " : " ") << cell << (k % 12 == 11 ? "\n" : "");
-    }
-    text << "\n}};\n\n} // namespace treasure\n";
-    write_file(path, text.str());
+    treasure::generator::WriteNumbers(text, table.data(), table.size(), 4);
+    text << "}};\n\n} // namespace treasure\n";
+    treasure::generator::WriteFile(path, text.str());
 }
 
 } // namespace
