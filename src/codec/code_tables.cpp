@@ -86,7 +86,7 @@ private:
     std::ifstream m_stream;
 };
 
-void load_japanese(CodeTables &tables, const fs::path &folder, TableLoadReport &report) {
+void LoadJapanese(CodeTables &tables, const fs::path &folder, TableLoadReport &report) {
     TableFile gbkn(folder, GbknFileName, GbknFileSize);
     gbkn.read(tables.SjisTable81);
     gbkn.read(tables.SjisTable87);
@@ -101,7 +101,7 @@ void load_japanese(CodeTables &tables, const fs::path &folder, TableLoadReport &
     report.files.push_back(jisn.finish());
 }
 
-void load_chinese(CodeTables &tables, const fs::path &folder, TableLoadReport &report) {
+void LoadChinese(CodeTables &tables, const fs::path &folder, TableLoadReport &report) {
     TableFile gb(folder, GbFileName, GbFileSize);
     gb.read(tables.GbToBig5Table);
     report.files.push_back(gb.finish());
@@ -161,10 +161,10 @@ LoadedCodeTables LoadCodeTables(Edition edition, const std::filesystem::path &fo
     TableLoadReport report;
     switch (edition) {
     case Edition::Japanese:
-        load_japanese(*tables, folder, report);
+        LoadJapanese(*tables, folder, report);
         break;
     case Edition::Chinese:
-        load_chinese(*tables, folder, report);
+        LoadChinese(*tables, folder, report);
         break;
     }
     return {std::move(tables), std::move(report)};

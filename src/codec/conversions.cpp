@@ -19,7 +19,7 @@ constexpr std::uint16_t QuestionMarkGbk = 0xA3BF;
 constexpr std::uint16_t QuestionMarkSjis = 0x8148;
 constexpr std::uint16_t QuestionMarkBig5 = 0xA148;
 
-Byte at(std::string_view text, std::size_t i) {
+Byte ByteAt(std::string_view text, std::size_t i) {
     return static_cast<Byte>(text[i]);
 }
 
@@ -45,14 +45,14 @@ private:
 // An entry is written lead byte first; an entry below 0x100 is one byte (0 too).
 // Only called for a pair just read, so there is room for two bytes: the second byte
 // is written either way and kept only for a two-byte entry.
-inline void put_entry(char *&cursor, std::uint16_t e) {
+inline void PutEntry(char *&cursor, std::uint16_t e) {
     const bool twoBytes = e >= 0x100;
     cursor[0] = static_cast<char>(twoBytes ? e >> 8 : e);
     cursor[1] = static_cast<char>(e & 0xFF);
     cursor += twoBytes ? 2 : 1;
 }
 
-bool is_gbk_lead(Byte b) {
+bool IsGbkLead(Byte b) {
     return b >= 0x81 && b <= 0xFE;
 }
 
@@ -78,7 +78,7 @@ constexpr Columns Big5Columns = [] {
 }();
 
 // Index of a GBK pair in a 126 x 190 table (JISN.dat and the Big5 supplement).
-std::size_t gbk_index(Byte lead, int column) {
+std::size_t GbkIndex(Byte lead, int column) {
     return static_cast<std::size_t>((lead - 0x81) * 190 + column);
 }
 
@@ -87,12 +87,12 @@ std::size_t gbk_index(Byte lead, int column) {
 // pair(lead, trail, column) for every two-byte unit and single(byte) for every
 // other byte.
 template <typename Pair, typename Single>
-void for_each_gbk_unit(std::string_view text, Pair pair, Single single) {
+void ForEachGbkUnit(std::string_view text, Pair pair, Single single) {
     const Byte *p = reinterpret_cast<const Byte *>(text.data());
     const Byte *const end = p + text.size();
     while (p < end) {
         const Byte lead = *p;
-        if (end - p > 1 && is_gbk_lead(lead)) {
+        if (end - p > 1 && IsGbkLead(lead)) {
             const int column = GbkColumns[p[1]];
             if (column >= 0) {
                 pair(lead, p[1], column);
@@ -105,7 +105,7 @@ void for_each_gbk_unit(std::string_view text, Pair pair, Single single) {
     }
 }
 
-bool is_blank_only(std::string_view text) {
+bool IsBlankOnly(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
@@ -157,37 +157,37 @@ constexpr std::array<SjisRow, 256> SjisRows = [] {
 }();
 
 // Big5 code of a GBK pair outside the GB2312 area, 0 when Big5 lacks it.
-std::uint16_t supplement_entry(Byte lead, Byte trail) {
+std::uint16_t SupplementEntry(Byte lead, Byte trail) {
     const int column = GbkColumns[trail];
-    if (!is_gbk_lead(lead) || column < 0)
+    if (!IsGbkLead(lead) || column < 0)
         return 0;
-    return GbkToBig5Supplement[gbk_index(lead, column)];
+    return GbkToBig5Supplement[GbkIndex(lead, column)];
 }
 
-std::uint16_t pair_code(Byte lead, Byte trail) {
+std::uint16_t PairCode(Byte lead, Byte trail) {
     return static_cast<std::uint16_t>(lead << 8 | trail);
 }
 
 // A GB2312 pair (rows 0xA1-0xF7, cells 0xA1-0xFE) and its index in GbToBig5Table.
-bool is_gb_pair(Byte lead, Byte trail) {
+bool IsGbPair(Byte lead, Byte trail) {
     return lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;
 }
 
-std::size_t gb_pair_index(Byte lead, Byte trail) {
+std::size_t GbPairIndex(Byte lead, Byte trail) {
     return static_cast<std::size_t>((lead - 0xA1) * 94 + (trail - 0xA1));
 }
 
 } // namespace
 
 ByteString GbkToSjis(const CodeTables &tables, std::string_view gbk) {
-    if (is_blank_only(gbk))
+    if (IsBlankOnly(gbk))
         return {};
     Output out(gbk.size());
     char *cursor = out.begin();
-    for_each_gbk_unit(
+    ForEachGbkUnit(
         gbk,
         [&](Byte lead, Byte, int column) {
-            put_entry(cursor, tables.GbkToSjisTable[gbk_index(lead, column)]);
+            PutEntry(cursor, tables.GbkToSjisTable[GbkIndex(lead, column)]);
         },
         [](Byte) {});
     return std::move(out).take(cursor);
@@ -198,7 +198,7 @@ ByteString GbkToSjis(const CodeTables &tables, std::string_view gbk) {
 // other cases take a branch of their own, so that the step of a pair is a predicted
 // jump and the next lookup starts before this one has finished.
 ByteString SjisToGbk(const CodeTables &tables, std::string_view sjis) {
-    if (is_blank_only(sjis))
+    if (IsBlankOnly(sjis))
         return {};
     const std::uint16_t *const arrays[] = {tables.SjisTable81.data(), tables.SjisTable87.data(),
                                            tables.SjisTable88.data(), tables.SjisTableE0.data(),
@@ -216,7 +216,7 @@ ByteString SjisToGbk(const CodeTables &tables, std::string_view sjis) {
             continue;
         }
         const bool held = static_cast<unsigned>(cell - row.firstCell) < row.cellCount;
-        put_entry(cursor, held ? arrays[row.block][row.base + cell] : FullWidthSpaceGbk);
+        PutEntry(cursor, held ? arrays[row.block][row.base + cell] : FullWidthSpaceGbk);
         p += 2;
     }
     return std::move(out).take(cursor);
@@ -229,19 +229,19 @@ ByteString GbkToBig5(const CodeTables &tables, std::string_view gbk) {
     char *cursor = out.begin();
     const std::size_t n = gbk.size();
     for (std::size_t i = 0; i < n;) {
-        const Byte lead = at(gbk, i);
+        const Byte lead = ByteAt(gbk, i);
         if (i + 1 < n) {
-            const Byte trail = at(gbk, i + 1);
-            if (is_gb_pair(lead, trail)) {
-                put_entry(cursor, tables.GbToBig5Table[gb_pair_index(lead, trail)]);
+            const Byte trail = ByteAt(gbk, i + 1);
+            if (IsGbPair(lead, trail)) {
+                PutEntry(cursor, tables.GbToBig5Table[GbPairIndex(lead, trail)]);
                 i += 2;
                 continue;
             }
             // GB.DAT covers GB2312 only; the rest of GBK holds many traditional
             // characters that Big5 has too, and copying their GBK bytes would store
             // other characters in the game's file.
-            if (const std::uint16_t big5 = supplement_entry(lead, trail)) {
-                put_entry(cursor, big5);
+            if (const std::uint16_t big5 = SupplementEntry(lead, trail)) {
+                PutEntry(cursor, big5);
                 i += 2;
                 continue;
             }
@@ -269,7 +269,7 @@ ByteString Big5ToGbk(const CodeTables &tables, std::string_view big5) {
             ++p;
             continue;
         }
-        put_entry(cursor,
+        PutEntry(cursor,
                   tables.Big5ToGbTable[static_cast<std::size_t>((lead - 0xA1) * 157 + column)]);
         p += 2;
     }
@@ -288,8 +288,8 @@ ByteString PadToWidth(ByteString text, std::int16_t width, char pad) {
 std::size_t CharacterLength(TextEncoding encoding, std::string_view text) {
     if (text.size() < 2)
         return text.size();
-    const Byte lead = at(text, 0);
-    const Byte trail = at(text, 1);
+    const Byte lead = ByteAt(text, 0);
+    const Byte trail = ByteAt(text, 1);
     bool pair = false;
     switch (encoding) {
     case TextEncoding::ShiftJis:
@@ -371,20 +371,20 @@ std::vector<ByteString> UnstorableCharacters(const CodeTables &tables, Edition e
         if (std::find(found.begin(), found.end(), ch) == found.end())
             found.emplace_back(ch);
     };
-    for_each_gbk_unit(
+    ForEachGbkUnit(
         gbk,
         [&](Byte lead, Byte trail, int column) {
-            const std::uint16_t code = pair_code(lead, trail);
+            const std::uint16_t code = PairCode(lead, trail);
             bool lost = false;
             if (target == TextEncoding::ShiftJis) {
-                const std::uint16_t e = tables.GbkToSjisTable[gbk_index(lead, column)];
+                const std::uint16_t e = tables.GbkToSjisTable[GbkIndex(lead, column)];
                 lost = e == 0 || (e == GetaMarkSjis && code != GetaMarkGbk) ||
                        (e == QuestionMarkSjis && code != QuestionMarkGbk);
-            } else if (is_gb_pair(lead, trail)) {
-                const std::uint16_t e = tables.GbToBig5Table[gb_pair_index(lead, trail)];
+            } else if (IsGbPair(lead, trail)) {
+                const std::uint16_t e = tables.GbToBig5Table[GbPairIndex(lead, trail)];
                 lost = e == 0 || (e == QuestionMarkBig5 && code != QuestionMarkGbk);
             } else {
-                lost = supplement_entry(lead, trail) == 0;
+                lost = SupplementEntry(lead, trail) == 0;
             }
             if (lost) {
                 const char ch[2] = {static_cast<char>(lead), static_cast<char>(trail)};

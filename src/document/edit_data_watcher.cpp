@@ -22,7 +22,7 @@ EditDataWatcher::EditDataWatcher(QObject *parent) : QObject(parent) {
 void EditDataWatcher::watch(const std::filesystem::path &file) {
     m_file = file;
     if (!file.empty() && PathFromQString(PathToQString(file)) != file) {
-        m_seen = lookAt(file);
+        m_seen = LookAt(file);
         m_poll.start();
         return;
     }
@@ -30,7 +30,7 @@ void EditDataWatcher::watch(const std::filesystem::path &file) {
     watchAgain();
 }
 
-EditDataWatcher::Look EditDataWatcher::lookAt(const std::filesystem::path &file) {
+EditDataWatcher::Look EditDataWatcher::LookAt(const std::filesystem::path &file) {
     std::error_code ec;
     Look look;
     look.exists = std::filesystem::exists(file, ec);
@@ -42,7 +42,7 @@ EditDataWatcher::Look EditDataWatcher::lookAt(const std::filesystem::path &file)
 }
 
 void EditDataWatcher::poll() {
-    const Look now = lookAt(m_file);
+    const Look now = LookAt(m_file);
     if (now == m_seen)
         return;
     m_seen = now;

@@ -39,7 +39,7 @@ private:
         std::filesystem::file_time_type time{};
         friend bool operator==(const Look &, const Look &) = default;
     };
-    static Look lookAt(const std::filesystem::path &file);
+    static Look LookAt(const std::filesystem::path &file);
     void watchAgain();
     void poll();
 
