@@ -120,7 +120,9 @@ std::vector<fs::path> CandidateList::entries(const fs::path &folder, std::string
         }
     }
     const bool more = !ec && it != fs::directory_iterator();
-    std::sort(found.begin(), found.end());
+    // All in one folder: their texts sort as their names do, and cost less to compare.
+    std::sort(found.begin(), found.end(),
+              [](const fs::path &a, const fs::path &b) { return a.native() < b.native(); });
     const bool trimmed = found.size() > MaxPerSource;
     if (more) {
         looked(folder,

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace treasure {
@@ -57,6 +58,22 @@ void AddListedLibraries(CandidateList &list, SteamLibraries &steam, const fs::pa
     }
 }
 
+// The names of a folder's entries, to look a few hundred of them up without a look at
+// the disk each; nothing when the folder holds more than a listing takes (then each is
+// looked for on the disk).
+std::optional<std::set<std::string>> EntryNames(const fs::path &folder) {
+    std::set<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (names.size() >= CandidateList::MaxListedEntries) {
+            return std::nullopt;
+        }
+        names.insert(it->path().filename().native());
+    }
+    return names;
+}
+
 void AddSteam(CandidateList &list) {
     SteamLibraries steam;
     for (const std::string_view root : {".steam/steam", ".local/share/Steam",
@@ -74,11 +91,19 @@ void AddSteam(CandidateList &list) {
     for (const fs::path &library : steam.libraries()) {
         const fs::path compatdata = library / "steamapps" / "compatdata";
         list.looked(compatdata / "*" / "pfx");
-        for (const fs::path &game : list.entries(compatdata)) {
+        const std::vector<fs::path> games = list.entries(compatdata);
+        if (games.empty()) {
+            continue;
+        }
+        const std::optional<std::set<std::string>> manifests = EntryNames(library / "steamapps");
+        for (const fs::path &game : games) {
             // The app's manifest lies beside compatdata, named by the same number.
-            const std::string manifest = "appmanifest_" + PathToUtf8(game.filename()) + ".acf";
-            std::string name =
-                SteamAppName(list.readSettings(library / "steamapps" / PathFromUtf8(manifest)));
+            const fs::path manifest =
+                PathFromUtf8("appmanifest_" + PathToUtf8(game.filename()) + ".acf");
+            std::string name;
+            if (!manifests || manifests->count(manifest.native()) != 0) {
+                name = SteamAppName(list.readSettings(library / "steamapps" / manifest));
+            }
             if (!list.add(game / "pfx", "Steam", std::move(name))) {
                 return;
             }

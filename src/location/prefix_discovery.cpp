@@ -1,6 +1,7 @@
 #include "location/prefix_discovery.h"
 
 #include "location/candidate_list.h"
+#include "location/case_fold.h"
 #include "location/game_location.h"
 #include "location/utf16.h"
 #include "location/wine_location.h"
@@ -64,6 +65,40 @@ std::optional<WineRegistry> WantedRegistry(const fs::path &prefix, DiscoveryBudg
     return registry.ok() ? std::optional<WineRegistry>(std::move(*registry)) : std::nullopt;
 }
 
+// Whether the prefix's folder `windowsFolder` holds an entry named `name` apart from
+// case. Listed where the path leads as written, through the drive's link: one look at
+// the disk for the usual prefix; only when that folder is not there is the path
+// resolved as Windows would (a part in another case, a drive without its link).
+bool FolderHolds(WineLocation &location, std::string_view windowsFolder, std::string_view name) {
+    if (windowsFolder.size() > 3 && windowsFolder[1] == ':' && windowsFolder[2] == '\\') {
+        std::string direct = PathToUtf8(location.prefix()) + "/dosdevices/" +
+                             static_cast<char>(windowsFolder[0] | 0x20) + ":";
+        bool plain = true;
+        std::string_view rest = windowsFolder.substr(3);
+        while (plain && !rest.empty()) {
+            const std::string_view part = rest.substr(0, rest.find('\\'));
+            rest.remove_prefix(std::min(rest.size(), part.size() + 1));
+            plain = !part.empty() && part != "." && part != ".." &&
+                    part.find('/') == std::string_view::npos;
+            (direct += '/') += part;
+        }
+        std::error_code ec;
+        fs::directory_iterator it;
+        if (plain) {
+            it = fs::directory_iterator(PathFromUtf8(direct), ec);
+        }
+        if (plain && !ec) {
+            for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+                if (EqualIgnoringCase(PathToUtf8(it->path().filename()), name)) {
+                    return true;
+                }
+            }
+            return false;
+        }
+    }
+    return WineLocation::FindIgnoringCase(location.ToLocalPath(windowsFolder), name).has_value();
+}
+
 std::vector<Edition> EditionsIn(const fs::path &prefix, DiscoveryBudget *budget,
                                 std::string &note) {
     // One reading of user.reg serves both editions and the documents folder. Most
@@ -78,8 +113,7 @@ std::vector<Edition> EditionsIn(const fs::path &prefix, DiscoveryBudget *budget,
     std::error_code ec;
     const std::string_view shared = SharedFirstFolder();
     const bool publisherFolder =
-        !documents.empty() &&
-        (shared.empty() || WineLocation::FindIgnoringCase(location.ToLocalPath(documents), shared));
+        !documents.empty() && (shared.empty() || FolderHolds(location, documents, shared));
 
     std::vector<Edition> editions;
     for (const Edition edition : {Edition::Japanese, Edition::Chinese}) {
