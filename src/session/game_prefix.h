@@ -2,27 +2,13 @@
 
 #include "common/edition.h"
 #include "location/game_location.h"
+#include "location/prefix_candidates.h"
+#include "location/prefix_discovery.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#ifndef _WIN32
-#include "location/prefix_candidates.h"
-#include "location/prefix_discovery.h"
-#else
-namespace treasure {
-// Windows finds the game through its own registry: there are no prefixes to search.
-struct SearchHome {
-    static SearchHome FromEnvironment() { return {}; }
-};
-struct FoundPrefix {
-    std::filesystem::path prefix;
-    std::vector<Edition> editions;
-};
-} // namespace treasure
-#endif
 
 namespace treasure {
 
