@@ -45,8 +45,8 @@ Result<fs::path> SettlePrefix(Edition edition, const LocatedGame &source, const 
             std::string message = "several Wine prefixes hold the " +
                                   std::string(EditionName(edition)) + " edition of the game:\n";
             for (const FoundPrefix &found : search.holding)
-                message +=
-                    "  " + PathText(found.prefix) + " (" + EditionsText(found.editions) + ")\n";
+                message += "  " + PathText(found.prefix) + " (" + EditionsText(found.editions) +
+                           "; " + LauncherText(found) + ")\n";
             message += "Choose one with --prefix DIR, or once in the editor.";
             return Error{message, ErrorKind::NeedsChoice};
         }

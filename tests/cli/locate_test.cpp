@@ -89,8 +89,12 @@ TEST_P(Locate, OfSeveralPrefixesTakesNoneButTheOneNamed) {
 
     EXPECT_EQ(locate("list"), 1);
     EXPECT_TRUE(out.empty());
-    for (const fs::path &prefix : {builder->root(), bottle.root()}) {
-        EXPECT_NE(err.find("  " + prefix.string() + " ("), std::string::npos) << err;
+    // Each with its editions and what its launcher calls it.
+    for (const auto &[prefix, launcher] :
+         {std::pair(builder->root(), "Wine"), std::pair(bottle.root(), "Bottles: Copy")}) {
+        EXPECT_NE(err.find("  " + prefix.string() + " (" + editionWord() + "; " + launcher + ")\n"),
+                  std::string::npos)
+            << err;
     }
     EXPECT_NE(err.find("--prefix DIR"), std::string::npos) << err;
 
@@ -133,7 +137,9 @@ TEST_P(Locate, OfSeveralPrefixesTakesTheOneChosenInTheEditor) {
     EXPECT_NE(err.find("using " + builder->root().string() + ", the prefix chosen in the editor"),
               std::string::npos)
         << err;
-    EXPECT_NE(err.find("  " + bottle.root().string() + " ("), std::string::npos) << err;
+    EXPECT_NE(err.find("  " + bottle.root().string() + " (" + editionWord() + "; Bottles: Copy)\n"),
+              std::string::npos)
+        << err;
 
     // A choice of a prefix that no longer holds the game counts for nothing.
     ASSERT_TRUE(
