@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n
   libgl-dev
   libicu-dev libopencc-dev opencc libdtl-dev
-  libstb-dev nlohmann-json3-dev libcli11-dev
+  libstb-dev nlohmann-json3-dev libcli11-dev libyaml-cpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
   fonts-noto-cjk xvfb xauth

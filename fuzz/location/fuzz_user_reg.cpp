@@ -3,16 +3,64 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 using namespace treasure;
 
 namespace {
 
-void Probe(const WineRegistry &registry, std::string_view key, std::string_view value) {
-    if (const RegistryValue *found = registry.Find(key, value)) {
+const RegistryValue *Probe(const WineRegistry &registry, std::string_view key,
+                           std::string_view value) {
+    const RegistryValue *found = registry.Find(key, value);
+    if (found != nullptr) {
         (void)RegistryText(*found);
+    }
+    return found;
+}
+
+bool SameValue(const RegistryValue *a, const RegistryValue *b) {
+    return a == nullptr ? b == nullptr : b != nullptr && a->type == b->type && a->data == b->data;
+}
+
+// The file the reader of only some keys reads, one per fuzzing process.
+std::filesystem::path ScratchFile() {
+    static const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("fuzz_user_reg." + std::to_string(::getpid()));
+    return file;
+}
+
+// The reader of only some keys must give what the whole reader gives for them.
+void CompareWithKeysOnly(const std::string &text, std::string_view last) {
+    {
+        std::ofstream out(ScratchFile(), std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    const std::vector<std::string_view> keys = {"Software\\Test", last,
+                                                "Software\\KOEI\\Nobunaga12PK\\Install"};
+    const std::vector<std::string_view> names = {"A", "", last};
+    const auto whole = WineRegistry::Parse(text);
+    // Every value of the keys, and only the values named.
+    for (const std::vector<std::string_view> &values : {std::vector<std::string_view>(), names}) {
+        const auto some = WineRegistry::LoadKeys(ScratchFile(), keys, values);
+        if (whole.ok() != some.ok()) {
+            std::abort();
+        }
+        if (!whole.ok()) {
+            return;
+        }
+        for (const std::string_view key : keys) {
+            for (const std::string_view name : names) {
+                if (!SameValue(whole->Find(key, name), some->Find(key, name)) ||
+                    whole->HasKey(key) != some->HasKey(key)) {
+                    std::abort();
+                }
+            }
+        }
     }
 }
 
@@ -28,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // the case folding of the lookup.
     const std::string_view last = input.substr(input.rfind('\n') + 1);
     for (const std::string &file : files) {
+        CompareWithKeysOnly(file, last);
         const auto registry = WineRegistry::Parse(file);
         if (!registry.ok()) {
             continue;

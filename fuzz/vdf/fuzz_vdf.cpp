@@ -1,4 +1,3 @@
-#include "location/lutris_game_config.h"
 #include "location/steam_libraries.h"
 #include "location/vdf_node.h"
 
@@ -31,9 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string inLibraryFolders = "\"libraryfolders\"\n{\n" + std::string(input);
     (void)ListedSteamLibraries(input);
     (void)ListedSteamLibraries(inLibraryFolders);
-    // The Lutris reader is the other line reader of launchers' files; the same bytes
-    // after its section line reach its value parsing.
-    (void)LutrisGamePrefix(input);
-    (void)LutrisGamePrefix("game:\n" + std::string(input));
+    (void)ConfiguredSteamLibraries(input);
+    (void)SteamAppName(input);
     return 0;
 }

@@ -58,7 +58,8 @@ void NoteOtherPrefixes(const FoundGame &found, std::ostream &err) {
     err << "treasure-cli: using " << PathText(found.prefix.prefix)
         << ", the prefix chosen in the editor; these hold the edition too:\n";
     for (const FoundPrefix &other : found.others)
-        err << "  " << PathText(other.prefix) << " (" << EditionsText(other.editions) << ")\n";
+        err << "  " << PathText(other.prefix) << " (" << EditionsText(other.editions) << "; "
+            << LauncherText(other) << ")\n";
     err << "(--prefix DIR takes another)\n";
 }
 

@@ -16,4 +16,8 @@ std::u16string FoldCase(std::u16string_view text);
 // Whether two UTF-8 texts are equal apart from case, as Windows would compare them.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
+// Whether two texts are equal apart from the case of the ASCII letters in them, as
+// Steam compares its keys. Any other byte compares as it is.
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 } // namespace treasure

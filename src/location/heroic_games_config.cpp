@@ -34,32 +34,74 @@ bool NestsTooDeep(std::string_view json) {
     return false;
 }
 
+// The file's top-level object; an empty value for a file that is not a JSON object.
+nlohmann::json ParseObject(std::string_view json) {
+    if (NestsTooDeep(json)) {
+        return {};
+    }
+    // Without exceptions: a damaged file is "discarded", not an error to handle.
+    nlohmann::json file = nlohmann::json::parse(json, nullptr, false);
+    return file.is_object() ? std::move(file) : nlohmann::json();
+}
+
+// The text of `object`'s `key`; empty text when it is missing or no text.
+std::string Text(const nlohmann::json &object, const char *key) {
+    if (!object.is_object()) {
+        return {};
+    }
+    const auto value = object.find(key);
+    return value != object.end() && value->is_string() ? value->get<std::string>() : std::string();
+}
+
+// The last part of a folder's path, however many separators end it.
+std::string FolderName(std::string path) {
+    while (!path.empty() && (path.back() == '/' || path.back() == '\\')) {
+        path.pop_back();
+    }
+    return path.substr(path.find_last_of("/\\") + 1);
+}
+
+void AddTitle(std::map<std::string, std::string> &titles, std::string app, std::string title) {
+    if (!app.empty() && !title.empty()) {
+        titles.emplace(std::move(app), std::move(title));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> HeroicWinePrefixes(std::string_view json) {
     std::vector<std::string> prefixes;
-    if (NestsTooDeep(json)) {
-        return prefixes;
-    }
-    // Without exceptions: a damaged file is "discarded", not an error to handle.
-    const nlohmann::json file = nlohmann::json::parse(json, nullptr, false);
-    if (!file.is_object()) {
-        return prefixes;
-    }
+    const nlohmann::json file = ParseObject(json);
     const auto take = [&prefixes](const nlohmann::json &settings) {
-        const auto prefix = settings.find("winePrefix");
-        if (prefix != settings.end() && prefix->is_string() &&
-            !prefix->get_ref<const std::string &>().empty()) {
-            prefixes.push_back(prefix->get<std::string>());
+        std::string prefix = Text(settings, "winePrefix");
+        if (!prefix.empty()) {
+            prefixes.push_back(std::move(prefix));
         }
     };
     take(file);
     for (const nlohmann::json &settings : file) {
-        if (settings.is_object()) {
-            take(settings);
-        }
+        take(settings);
     }
     return prefixes;
+}
+
+void AddHeroicTitles(std::string_view json, std::map<std::string, std::string> &titles) {
+    const nlohmann::json file = ParseObject(json);
+    const auto games = file.find("games");
+    const auto installed = file.find("installed");
+    if (games != file.end() && games->is_array()) {
+        for (const nlohmann::json &game : *games) {
+            AddTitle(titles, Text(game, "app_name"), Text(game, "title"));
+        }
+    } else if (installed != file.end() && installed->is_array()) {
+        for (const nlohmann::json &game : *installed) {
+            AddTitle(titles, Text(game, "appName"), FolderName(Text(game, "install_path")));
+        }
+    } else {
+        for (const auto &[app, game] : file.items()) {
+            AddTitle(titles, app, Text(game, "title"));
+        }
+    }
 }
 
 } // namespace treasure

@@ -5,23 +5,24 @@
 
 namespace treasure {
 
-// The Wine prefix a Lutris game's configuration file names:
+// What a Lutris game's file (~/.config/lutris/games/<slug>-<time>.yml) says of the
+// game, as Lutris writes it with PyYAML's safe_dump:
 //
 //   game:
-//     exe: /home/me/Games/nobunaga/drive_c/...
-//     prefix: /home/me/Games/nobunaga
+//     exe: "/home/me/Games/\u4FE1\u9577\u306E\u91CE\u671B12/drive_c/..."
+//     prefix: "/home/me/Games/\u4FE1\u9577\u306E\u91CE\u671B12"
+//   system: {}
 //   wine:
-//     version: lutris-7.2
+//     version: lutris-7.2-2-x86_64
 //
-// Lutris writes these files as YAML, but only this one key is wanted, so a tolerant
-// line reader stands in for a YAML library: the first "prefix:" directly inside the
-// top-level "game:" section, its value unquoted and without a trailing comment.
-// Empty text when there is none; a file that is not YAML at all gives none.
-std::string LutrisGamePrefix(std::string_view yaml);
+// The prefix is the game section's "prefix"; the name a top-level "name" or
+// "game_slug", where a file has one (Lutris keeps the name in its database, so most
+// have neither). Empty texts for what is not there, and for a file that is not YAML.
+struct LutrisGameConfig {
+    std::string prefix;
+    std::string name;
+};
 
-// The value of a top-level key of such a file, read the same tolerant way: Bottles'
-// bottle.yml names its bottle with "Name:", a Lutris file its game with "name:".
-// Empty text when the key is not there.
-std::string YamlTopLevelValue(std::string_view yaml, std::string_view key);
+LutrisGameConfig ReadLutrisGameConfig(std::string_view yaml);
 
 } // namespace treasure

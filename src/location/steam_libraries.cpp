@@ -1,5 +1,6 @@
 #include "location/steam_libraries.h"
 
+#include "location/case_fold.h"
 #include "location/utf16.h"
 #include "location/vdf_node.h"
 
@@ -30,6 +31,27 @@ std::vector<std::filesystem::path> ListedSteamLibraries(std::string_view vdfText
         const VdfNode *path = entry.block ? entry.find("path") : &entry;
         if (path != nullptr && !path->block && !path->value.empty()) {
             libraries.push_back(PathFromUtf8(path->value));
+        }
+    }
+    return libraries;
+}
+
+std::vector<std::filesystem::path> ConfiguredSteamLibraries(std::string_view vdfText) {
+    const VdfNode file = ParseVdf(vdfText);
+    const VdfNode *steam = &file;
+    for (const std::string_view key : {"InstallConfigStore", "Software", "Valve", "Steam"}) {
+        steam = steam->block ? steam->find(key) : nullptr;
+        if (steam == nullptr) {
+            return {};
+        }
+    }
+    std::vector<std::filesystem::path> libraries;
+    constexpr std::string_view Prefix = "BaseInstallFolder_";
+    for (const VdfNode &entry : steam->children) {
+        if (!entry.block && !entry.value.empty() && entry.key.size() > Prefix.size() &&
+            EqualIgnoringAsciiCase(std::string_view(entry.key).substr(0, Prefix.size()), Prefix) &&
+            IsNumber(std::string_view(entry.key).substr(Prefix.size()))) {
+            libraries.push_back(PathFromUtf8(entry.value));
         }
     }
     return libraries;

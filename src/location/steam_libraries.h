@@ -14,6 +14,12 @@ namespace treasure {
 // could be read of it.
 std::vector<std::filesystem::path> ListedSteamLibraries(std::string_view vdfText);
 
+// The library folders an older Steam client keeps in config/config.vdf instead:
+// "InstallConfigStore" { "Software" { "Valve" { "Steam" { "BaseInstallFolder_1" "..." } } } },
+// in file order. Steam for Windows writes Windows paths there ("D:\\SteamLibrary");
+// they come back as written, and are no folders of this machine.
+std::vector<std::filesystem::path> ConfiguredSteamLibraries(std::string_view vdfText);
+
 // The game's name a Steam app manifest (steamapps/appmanifest_<id>.acf) gives:
 // "AppState" { "name" "..." }. Empty text when there is none.
 std::string SteamAppName(std::string_view acfText);

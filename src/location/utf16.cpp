@@ -85,6 +85,16 @@ std::u16string Utf8ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
     while (!text.empty()) {
+        // ASCII, most of any name, a run at a time.
+        std::size_t ascii = 0;
+        while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) {
+            ++ascii;
+        }
+        out.append(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(ascii));
+        text.remove_prefix(ascii);
+        if (text.empty()) {
+            break;
+        }
         std::size_t length = 0;
         AppendUtf16(out, DecodeUtf8(text, length));
         text.remove_prefix(length);

@@ -1,27 +1,13 @@
 #include "location/vdf_node.h"
 
+#include "location/case_fold.h"
+
 #include <optional>
 #include <utility>
 
 namespace treasure {
 
 namespace {
-
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Control characters count as space: a file with stray NULs or carriage returns
 // still reads as its visible text.

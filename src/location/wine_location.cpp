@@ -14,9 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view ShellFoldersKey =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-constexpr std::string_view ProtonDocumentsFolder = "C:\\users\\steamuser\\Documents";
+// The user Proton runs every game as.
+constexpr std::string_view ProtonUser = "steamuser";
 
 bool IsSeparator(char c) {
     return c == '\\' || c == '/';
@@ -56,6 +55,61 @@ bool Exists(const fs::path &path) {
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
+std::string TrimmedFolder(std::string folder) {
+    while (!folder.empty() && folder.back() == '\\') {
+        folder.pop_back();
+    }
+    return folder;
+}
+
+std::string TextOf(const WineRegistry *registry, std::string_view key, std::string_view name) {
+    const RegistryValue *value = registry != nullptr ? registry->Find(key, name) : nullptr;
+    return value != nullptr ? RegistryText(*value).value_or(std::string()) : std::string();
+}
+
+// The Windows user whose profile the prefix's programs run in, a folder of
+// drive_c/users: the one named after the user running Wine (Wine names it after USER),
+// else Proton's, else the only one there besides Public. Empty text when none is.
+std::string ProfileUser(const fs::path &prefix) {
+    const fs::path users = prefix / "drive_c" / "users";
+    std::error_code ec;
+    const char *running = std::getenv("USER");
+    for (const std::string_view user :
+         {std::string_view(running != nullptr ? running : ""), ProtonUser}) {
+        if (!user.empty() && fs::is_directory(users / PathFromUtf8(user), ec)) {
+            return std::string(user);
+        }
+    }
+    std::string only;
+    fs::directory_iterator it(users, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string name = PathToUtf8(it->path().filename());
+        if (EqualIgnoringCase(name, "Public") || !it->is_directory(ec)) {
+            continue;
+        }
+        if (!only.empty()) {
+            return {}; // several: none is more the user's than another
+        }
+        only = std::move(name);
+    }
+    return only;
+}
+
+// A shell folder as "User Shell Folders" records it ("%USERPROFILE%\Documents"), with
+// the profile put in; empty text when it names any other variable.
+std::string ExpandProfile(std::string_view folder, const std::string &user) {
+    constexpr std::string_view Profile = "%USERPROFILE%";
+    if (user.empty() || folder.size() < Profile.size() ||
+        !EqualIgnoringAsciiCase(folder.substr(0, Profile.size()), Profile)) {
+        return folder.find('%') == std::string_view::npos ? std::string(folder) : std::string();
+    }
+    const std::string_view rest = folder.substr(Profile.size());
+    if (rest.find('%') != std::string_view::npos) {
+        return {};
+    }
+    return "C:\\users\\" + user + std::string(rest);
+}
+
 } // namespace
 
 std::optional<std::filesystem::path> WineLocation::FindIgnoringCase(const fs::path &folder,
@@ -89,42 +143,40 @@ std::string WineLocation::readUserString(std::string_view keyPath,
     if (m_prefix.empty() || keyPath.empty()) {
         return {};
     }
-    const auto registry = WineRegistry::Load(m_prefix / "user.reg");
-    if (!registry.ok()) {
-        return {};
-    }
-    const RegistryValue *value = registry->Find(keyPath, valueName);
-    if (value == nullptr) {
-        return {};
-    }
-    return RegistryText(*value).value_or(std::string());
+    const auto registry = WineRegistry::LoadKeys(m_prefix / "user.reg", {keyPath}, {valueName});
+    return registry.ok() ? TextOf(&*registry, keyPath, valueName) : std::string();
+}
+
+std::vector<std::string_view> WineLocation::DocumentsFolderKeys() {
+    return {ShellFoldersKey, UserShellFoldersKey};
 }
 
 std::string WineLocation::DocumentsFolderOf(const std::filesystem::path &prefix,
                                             const WineRegistry *registry) {
-    std::string folder;
-    if (registry != nullptr) {
-        if (const RegistryValue *value = registry->Find(ShellFoldersKey, "Personal")) {
-            folder = RegistryText(*value).value_or(std::string());
-        }
+    std::string folder = TrimmedFolder(TextOf(registry, ShellFoldersKey, DocumentsFolderValue));
+    if (!folder.empty() || prefix.empty()) {
+        return folder;
     }
-    while (!folder.empty() && folder.back() == '\\') {
-        folder.pop_back();
+    const std::string user = ProfileUser(prefix);
+    folder = TrimmedFolder(
+        ExpandProfile(TextOf(registry, UserShellFoldersKey, DocumentsFolderValue), user));
+    if (!folder.empty() || user.empty()) {
+        return folder;
     }
-    if (folder.empty() && !prefix.empty()) {
-        std::error_code ec;
-        if (fs::is_directory(prefix / "drive_c" / "users" / "steamuser" / "Documents", ec)) {
-            folder = ProtonDocumentsFolder;
-        }
+    // What Wine makes of the profile when it first needs the documents folder.
+    std::error_code ec;
+    if (fs::is_directory(prefix / "drive_c" / "users" / PathFromUtf8(user) / "Documents", ec)) {
+        return "C:\\users\\" + user + "\\Documents";
     }
-    return folder;
+    return {};
 }
 
 std::string WineLocation::GetDocumentsFolder() {
     if (m_prefix.empty()) {
         return {};
     }
-    const auto registry = WineRegistry::Load(m_prefix / "user.reg");
+    const auto registry = WineRegistry::LoadKeys(m_prefix / "user.reg", DocumentsFolderKeys(),
+                                                 {DocumentsFolderValue});
     return DocumentsFolderOf(m_prefix, registry.ok() ? &*registry : nullptr);
 }
 

@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::string_view Header = "WINE REGISTRY Version 2";
 
+Error NotAWineRegistry() {
+    return Error{"not a Wine registry file (its first line is not \"" + std::string(Header) + "\")",
+                 ErrorKind::BadData};
+}
+
 // One line of the file at a time, without its line break (Wine writes "\n"; a file
 // that went through a Windows editor has "\r\n").
 class LineReader {
@@ -272,6 +277,190 @@ bool ParseData(std::string_view text, LineReader &lines, RegistryValue &value) {
     return ParseHexBytes(text, lines, value.data);
 }
 
+// Whether a key's or a value's name is one of those wanted. Wine writes names in ASCII
+// with their backslashes doubled, so most are decided by comparing the text as it
+// stands; a name with other escapes or other characters is unescaped and case-folded
+// as the full reader does.
+class NameFilter {
+public:
+    // `end` closes a name: ']' for a key, '"' for a value.
+    NameFilter(const std::vector<std::string_view> &names, char end)
+        : m_end(end), m_names(names.begin(), names.end()) {}
+
+    bool empty() const { return m_names.empty(); }
+
+    // `text` is what follows the name's opening '[' or '"'.
+    bool wants(std::string_view text) {
+        m_plain.clear();
+        bool simple = true;
+        std::size_t i = 0;
+        for (; i < text.size() && text[i] != m_end; ++i) {
+            const char c = text[i];
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                simple = false;
+            } else if (c == '\\') {
+                if (i + 1 >= text.size() || text[i + 1] != '\\') {
+                    simple = false;
+                }
+                ++i;
+            }
+            m_plain += c;
+        }
+        if (i >= text.size()) {
+            return false; // not closed: a name the full reader would not take
+        }
+        std::optional<std::u16string> folded;
+        for (std::size_t k = 0; k < m_names.size(); ++k) {
+            const std::string_view wanted = m_names[k];
+            if (simple && IsAscii(wanted)) {
+                if (EqualIgnoringAsciiCase(m_plain, wanted)) {
+                    return true;
+                }
+                continue;
+            }
+            if (!folded) {
+                std::u16string name;
+                folded = ParseQuoted(text, m_end, name) ? FoldCase(name) : std::u16string(1, 0);
+            }
+            if (*folded == FoldCase(Utf8ToUtf16(wanted))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The key's default value ("@").
+    bool wantsDefault() {
+        const char closed[] = {m_end, '\0'};
+        return wants(closed);
+    }
+
+private:
+    static bool IsAscii(std::string_view text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    }
+
+    char m_end;
+    std::vector<std::string_view> m_names;
+    std::string m_plain; // the text's name with its doubled backslashes single
+};
+
+// The lines of the wanted keys and values, gathered from pieces of a file into a
+// registry text of their own for the full reader.
+class KeyLines {
+public:
+    // Lines longer than this are no line of a key anyone wants (a path, a name); they
+    // are dropped rather than gathered without end.
+    static constexpr std::size_t MaxLine = 1024 * 1024;
+    // The wanted keys of a real registry hold a few KiB; a file that repeats them
+    // without end gives no more than this.
+    static constexpr std::size_t MaxGathered = 4 * 1024 * 1024;
+
+    KeyLines(const std::vector<std::string_view> &keyPaths,
+             const std::vector<std::string_view> &valueNames)
+        : m_keys(keyPaths, ']'), m_values(valueNames, '"') {}
+
+    // Whether more of the file is wanted: not once its first line shows it is no
+    // registry.
+    bool take(std::string_view piece) {
+        while (!piece.empty()) {
+            const std::size_t end = piece.find('\n');
+            const std::string_view part = piece.substr(0, end);
+            if (m_partial.size() + part.size() <= MaxLine) {
+                m_partial.append(part);
+            } else {
+                m_overlong = true;
+            }
+            if (end == std::string_view::npos) {
+                // A first line longer than the header is none.
+                if (!m_headerChecked && m_partial.size() > Header.size() + 1) {
+                    endLine();
+                }
+                break;
+            }
+            piece.remove_prefix(end + 1);
+            endLine();
+        }
+        return !m_headerChecked || m_headerSeen;
+    }
+
+    // The gathered text, or an error when the file is not a Wine registry.
+    Result<std::string> finish() {
+        if (!m_partial.empty() || m_overlong) {
+            endLine();
+        }
+        if (!m_headerSeen) {
+            return NotAWineRegistry();
+        }
+        return std::move(m_text);
+    }
+
+private:
+    void gather(std::string_view line) {
+        if (m_text.size() + line.size() < MaxGathered) {
+            m_text.append(line);
+            m_text += '\n';
+        }
+    }
+
+    void endLine() {
+        std::string_view line = m_partial;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (!m_headerChecked) {
+            m_headerChecked = true;
+            m_headerSeen = !m_overlong && line == Header;
+            m_text.assign(line);
+            m_text += '\n';
+        } else if (m_headerSeen && !m_overlong) {
+            sort(line);
+        }
+        m_partial.clear();
+        m_overlong = false;
+    }
+
+    // Gathers the line (`line` without its carriage return), or not, as the key and the
+    // value it belongs to are wanted.
+    void sort(std::string_view line) {
+        std::string_view start = line;
+        SkipSpaces(start);
+        const char first = start.empty() ? '\0' : start.front();
+        if (first == '[') {
+            m_gathering = m_keys.wants(start.substr(1));
+            m_skippingValue = false;
+        } else if (!m_gathering || m_values.empty()) {
+        } else if (first == '"' || first == '@') {
+            m_skippingValue =
+                !(first == '@' ? m_values.wantsDefault() : m_values.wants(start.substr(1)));
+            if (m_skippingValue) {
+                // A line that continues no value in its place, so that a wanted value
+                // cut before it ends where it ended in the file; what follows up to the
+                // next value (the value's further lines) goes with it.
+                gather(";");
+                return;
+            }
+        } else if (m_skippingValue) {
+            return;
+        }
+        if (m_gathering) {
+            // As it was, carriage return and all: the reader takes it off once more.
+            gather(m_partial);
+        }
+    }
+
+    NameFilter m_keys;
+    NameFilter m_values;
+    std::string m_partial; // the line so far
+    bool m_overlong = false;
+    bool m_headerChecked = false;
+    bool m_headerSeen = false;
+    bool m_gathering = false;     // within a wanted key
+    bool m_skippingValue = false; // within a value not wanted
+    std::string m_text;
+};
+
 } // namespace
 
 std::optional<std::string> RegistryText(const RegistryValue &value) {
@@ -295,9 +484,7 @@ Result<WineRegistry> WineRegistry::Parse(std::string_view text) {
     LineReader lines(text);
     std::string_view line;
     if (!lines.next(line) || line != Header) {
-        return Error{"not a Wine registry file (its first line is not \"" + std::string(Header) +
-                         "\")",
-                     ErrorKind::BadData};
+        return NotAWineRegistry();
     }
     WineRegistry registry;
     Values *key = nullptr;
@@ -337,9 +524,27 @@ Result<WineRegistry> WineRegistry::Load(const std::filesystem::path &file) {
     }
     auto registry = Parse(*text);
     if (!registry.ok()) {
-        return Error{PathToUtf8(file) + ": " + registry.error().message, registry.error().kind};
+        return Error{PathToUtf8(file) + ": " + registry.error().message, registry.error().kind,
+                     file};
     }
     return registry;
+}
+
+Result<WineRegistry> WineRegistry::LoadKeys(const std::filesystem::path &file,
+                                            const std::vector<std::string_view> &keyPaths,
+                                            const std::vector<std::string_view> &valueNames,
+                                            std::uintmax_t maxSize, std::uintmax_t *fileSize) {
+    KeyLines lines(keyPaths, valueNames);
+    const Status read = ReadBoundedPieces(
+        file, maxSize, [&lines](std::string_view piece) { return lines.take(piece); }, fileSize);
+    if (!read.ok()) {
+        return read.error();
+    }
+    const Result<std::string> text = lines.finish();
+    if (!text.ok()) {
+        return Error{PathToUtf8(file) + ": " + text.error().message, text.error().kind, file};
+    }
+    return Parse(*text);
 }
 
 const RegistryValue *WineRegistry::Find(std::string_view keyPath,

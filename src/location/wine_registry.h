@@ -52,6 +52,18 @@ public:
     static Result<WineRegistry> Parse(std::string_view text);
     // Fails when the file cannot be read, is larger than MaxFileSize or is not Wine's.
     static Result<WineRegistry> Load(const std::filesystem::path &file);
+    // Only the keys `keyPaths` of the file (UTF-8, single backslashes), and of them only
+    // the values `valueNames` ("" for the default value; every value when none is
+    // named); the rest is not there. The file is read a piece at a time and every
+    // other key and value is passed over unparsed, so that neither memory nor time
+    // grows much with the file: a search for the game reads hundreds of registries for
+    // a handful of keys. Fails as Load does, with `maxSize` as the limit; `fileSize`,
+    // when given, gets the file's size once it is known to be a file (read or not).
+    static Result<WineRegistry> LoadKeys(const std::filesystem::path &file,
+                                         const std::vector<std::string_view> &keyPaths,
+                                         const std::vector<std::string_view> &valueNames = {},
+                                         std::uintmax_t maxSize = MaxFileSize,
+                                         std::uintmax_t *fileSize = nullptr);
 
     // `keyPath` with single backslashes between its parts ("Software\KOEI"); an empty
     // `valueName` is the key's default value (written "@" in the file). UTF-8.

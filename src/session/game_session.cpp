@@ -75,7 +75,8 @@ Result<FoundPrefix, OpenError> SettlePrefix(Edition edition, const LocatedGame &
     if (!search.chosen) {
         std::string message = "several Wine prefixes hold " + game + ":";
         for (const FoundPrefix &found : search.holding)
-            message += "\n  " + PathText(found.prefix) + " (" + EditionsText(found.editions) + ")";
+            message += "\n  " + PathText(found.prefix) + " (" + EditionsText(found.editions) +
+                       "; " + LauncherText(found) + ")";
         // The user who was asked and picked none stopped on purpose.
         OpenError failed =
             Failed(OpenStep::Locate,

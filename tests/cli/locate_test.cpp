@@ -90,8 +90,12 @@ TEST_P(Locate, OfSeveralPrefixesTakesNoneButTheOneNamed) {
     // An exit code of its own: a script can tell "choose one" from "not there".
     EXPECT_EQ(locate("list"), 5);
     EXPECT_TRUE(out.empty());
-    for (const fs::path &prefix : {builder->root(), bottle.root()}) {
-        EXPECT_NE(err.find("  " + prefix.string() + " ("), std::string::npos) << err;
+    // Each with its editions and what its launcher calls it.
+    for (const auto &[prefix, launcher] :
+         {std::pair(builder->root(), "Wine"), std::pair(bottle.root(), "Bottles: Copy")}) {
+        EXPECT_NE(err.find("  " + prefix.string() + " (" + editionWord() + "; " + launcher + ")\n"),
+                  std::string::npos)
+            << err;
     }
     EXPECT_NE(err.find("--prefix DIR"), std::string::npos) << err;
 
@@ -134,7 +138,9 @@ TEST_P(Locate, OfSeveralPrefixesTakesTheOneChosenInTheEditor) {
     EXPECT_NE(err.find("using " + builder->root().string() + ", the prefix chosen in the editor"),
               std::string::npos)
         << err;
-    EXPECT_NE(err.find("  " + bottle.root().string() + " ("), std::string::npos) << err;
+    EXPECT_NE(err.find("  " + bottle.root().string() + " (" + editionWord() + "; Bottles: Copy)\n"),
+              std::string::npos)
+        << err;
 
     // A choice of a prefix that no longer holds the game counts for nothing.
     ASSERT_TRUE(

@@ -3,8 +3,8 @@
 #
 # Makes the Debian package from BUILD_DIR into a folder of the test's own and checks
 # that it holds what an installation needs and depends on the libraries the
-# programs link, as dpkg-shlibdeps found them: Qt and the C++ runtime, nothing else
-# (ICU and OpenCC are inputs of the build only). With only-qt, anything else fails
+# programs link, as dpkg-shlibdeps found them: Qt, the C++ runtime and yaml-cpp (for
+# the launchers' files), nothing else (ICU and OpenCC are inputs of the build only). With only-qt, anything else fails
 # the test; sanitizer builds, which are never shipped, depend on their run-time
 # libraries too. Then that lintian, when given, finds nothing to say of it, neither
 # an error nor a warning.
@@ -44,6 +44,7 @@ if [ "$only_qt" = only-qt ]; then
   for dependency in ${depends//,/ }; do
     case $dependency in
     libc6 | libgcc-s1 | libstdc++6 | libqt6core6 | libqt6gui6 | libqt6widgets6 | qt6-qpa-plugins) ;;
+    libyaml-cpp*) ;; # the launchers' YAML files, read where the game is looked for
     \(* | *\)) ;; # the versions
     *) fail "Depends holds $dependency besides Qt and the C++ runtime: $depends" ;;
     esac
@@ -56,7 +57,7 @@ if [ "$only_qt" = only-qt ]; then
   for program in treasure-cli treasure-editor; do
     for library in $(needed $program); do
       case $program:$library in
-      *:libstdc++.so.* | *:libm.so.* | *:libgcc_s.so.* | *:libc.so.*) ;;
+      *:libstdc++.so.* | *:libm.so.* | *:libgcc_s.so.* | *:libc.so.* | *:libyaml-cpp.so.*) ;;
       treasure-editor:libQt6Core.so.* | treasure-editor:libQt6Gui.so.* | treasure-editor:libQt6Widgets.so.*) ;;
       *) fail "$program needs $library besides Qt and the C++ runtime: $(needed $program)" ;;
       esac

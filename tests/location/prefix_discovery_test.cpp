@@ -1,5 +1,5 @@
+#include "home_test.h"
 #include "location/prefix_discovery.h"
-#include "support/fake_home.h"
 #include "support/scoped_environment.h"
 #include "support/user_reg.h"
 
@@ -18,50 +18,9 @@ namespace fs = std::filesystem;
 constexpr Edition Ja = Edition::Japanese;
 constexpr Edition Zh = Edition::Chinese;
 
-// A home folder of its own for each test, with HOME leading to it and WINEPREFIX
-// taken away, as on a machine where the player never set it.
-class PrefixSearchTest : public ::testing::Test {
+class PrefixSearchTest : public testing::HomeTest {
 protected:
-    void SetUp() override {
-        m_root =
-            fs::temp_directory_path() / ("treasure-home-" + std::to_string(std::random_device{}()));
-        home.emplace(m_root / "home");
-        m_env.set("HOME", home->root().string()).set("WINEPREFIX", "");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(m_root, fs::perms::owner_all, fs::perm_options::add, ec);
-        for (auto it = fs::recursive_directory_iterator(m_root, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (it->is_directory(ec) && !it->is_symlink(ec)) {
-                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-            }
-        }
-        fs::remove_all(m_root, ec);
-    }
-
-    // A prefix in `folder` holding `edition` by its install key.
-    WinePrefixBuilder installed(const fs::path &folder, Edition edition = Ja) const {
-        WinePrefixBuilder prefix = home->prefix(folder);
-        prefix.writeRegistry({{edition, "C:\\Game"}});
-        return prefix;
-    }
-
     static PrefixSearch Search() { return FindGamePrefixes(SearchHome::FromEnvironment()); }
-
-    static std::vector<fs::path> Folders(const PrefixSearch &search) {
-        std::vector<fs::path> folders;
-        for (const FoundPrefix &found : search.prefixes) {
-            folders.push_back(found.prefix);
-        }
-        return folders;
-    }
-
-    fs::path m_root;
-    std::optional<FakeHome> home;
-
-private:
-    ScopedEnvironment m_env;
 };
 
 TEST_F(PrefixSearchTest, FindsAPrefixInEachPlaceInTheSearchOrder) {

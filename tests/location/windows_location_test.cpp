@@ -1,4 +1,6 @@
+#include "location/prefix_discovery.h"
 #include "location/windows_location.h"
+#include "support/scoped_environment.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -109,6 +111,18 @@ TEST(WindowsUser, ProfileAndTemporaryFolderCarryTheChineseUserName) {
     // The temporary folder lies in the profile.
     const std::wstring temporary = std::filesystem::temp_directory_path().wstring();
     EXPECT_EQ(temporary.rfind(profile, 0), 0u);
+}
+
+// A Windows program run by Wine sees the Linux environment, HOME and WINEPREFIX
+// included; their paths are no folders of Windows, and no search for prefixes starts
+// from them.
+TEST(SearchHome, IsEmptyOnWindows) {
+    ScopedEnvironment env;
+    env.set("HOME", "/home/player").set("WINEPREFIX", "/home/player/.wine");
+    const SearchHome home = SearchHome::FromEnvironment();
+    EXPECT_TRUE(home.home.empty());
+    EXPECT_TRUE(home.winePrefix.empty());
+    EXPECT_TRUE(FindGamePrefixes(home).prefixes.empty());
 }
 
 } // namespace

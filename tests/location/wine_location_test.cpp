@@ -1,10 +1,13 @@
+#include "launcher_fixtures.h"
 #include "location/wine_location.h"
 #include "support/scoped_environment.h"
+#include "support/user_reg.h"
 #include "support/wine_prefix_builder.h"
 #include "wine_registry_fixture.h"
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -187,6 +190,94 @@ TEST_F(WinePrefix, ReadsEmptyTextFromADamagedRegistryFile) {
                   .ReadRegistryString(HkeyCurrentUser, "Software\\KOEI\\Nobunaga12PK\\Install",
                                       "InstallInfo"),
               "");
+}
+
+// Wine records the documents folder in "Shell Folders" only once a program has asked
+// for it; until then it is found as Wine would make it: from "User Shell Folders", then
+// the profile's own folder.
+TEST_F(WinePrefix, FindsTheDocumentsFolderAsWineDoes) {
+    const std::string shellFolders =
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+    const std::string userShellFolders =
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+    struct Case {
+        const char *what;
+        std::function<void(const WinePrefixBuilder &)> build;
+        const char *user; // USER
+        std::string documents;
+    };
+    const auto users = [](const WinePrefixBuilder &prefix, std::vector<std::string> names) {
+        for (const std::string &name : names) {
+            fs::create_directories(prefix.root() / "drive_c/users" / name / "Documents");
+        }
+    };
+    const std::string fixture = ReadFile(testing::LocationFixture("wine/user-no-personal.reg"));
+    ASSERT_NE(fixture.find("%USERPROFILE%\\\\Documents"), std::string::npos);
+    const Case cases[] = {
+        {"Personal of Shell Folders",
+         [&](const WinePrefixBuilder &p) {
+             p.writeRegistryBytes(WriteUserReg({{shellFolders, "Personal", "D:\\My Docs\\"}}));
+             users(p, {"player"});
+         },
+         "player", "D:\\My Docs"},
+        {"a real Wine's file without it: Personal of User Shell Folders",
+         [&](const WinePrefixBuilder &p) {
+             p.writeRegistryBytes(fixture);
+             fs::create_directories(p.root() / "drive_c/users/player");
+         },
+         "someone", "C:\\users\\player\\Documents"},
+        {"User Shell Folders naming another variable: the profile's own folder",
+         [&](const WinePrefixBuilder &p) {
+             p.writeRegistryBytes(
+                 WriteUserReg({{userShellFolders, "Personal", "%HOMEDRIVE%\\Docs"}}));
+             users(p, {"player", "Public"});
+         },
+         "someone", "C:\\users\\player\\Documents"},
+        {"no registry: the running user's profile",
+         [&](const WinePrefixBuilder &p) {
+             users(p, {"me", "other", "steamuser"});
+         },
+         "me", "C:\\users\\me\\Documents"},
+        {"no registry: Proton's user",
+         [&](const WinePrefixBuilder &p) {
+             users(p, {"Public", "steamuser", "other"});
+         },
+         "me", "C:\\users\\steamuser\\Documents"},
+        {"no registry, several users and none the running one's",
+         [&](const WinePrefixBuilder &p) {
+             users(p, {"one", "two"});
+         },
+         "me", ""},
+        {"no registry, a profile without Documents",
+         [&](const WinePrefixBuilder &p) {
+             fs::create_directories(p.root() / "drive_c/users/player");
+         },
+         "player", ""},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        ScopedEnvironment env;
+        env.set("USER", c.user);
+        const WinePrefixBuilder prefix(m_root / ("case" + std::to_string(n++)));
+        c.build(prefix);
+        WineLocation location(prefix.root());
+        EXPECT_EQ(location.GetDocumentsFolder(), c.documents) << c.what;
+    }
+
+    // The edition's file of a prefix whose Shell Folders lack Personal is found.
+    ScopedEnvironment env;
+    env.set("USER", "player");
+    const WinePrefixBuilder prefix(m_root / "older");
+    prefix.writeRegistryBytes(fixture);
+    fs::create_directories(prefix.root() / "drive_c/users/player");
+    WineLocation location(prefix.root());
+    const GamePaths paths = LocateGame(location, Edition::Japanese);
+    EXPECT_EQ(paths.EditDataPath,
+              "C:\\users\\player\\Documents\\KOEI\\Nobunaga12\\EDIT\\SETDATA\\KDATA000.12T");
+    EXPECT_EQ(fs::weakly_canonical(paths.editDataFile),
+              fs::weakly_canonical(prefix.root() / "drive_c/users/player/Documents/KOEI/"
+                                                   "Nobunaga12/EDIT/SETDATA/KDATA000.12T"));
+    EXPECT_EQ(paths.InstallFolder, "C:\\Games\\Nobunaga12PK\\");
 }
 
 TEST_F(WinePrefix, PlatformLocationTakesWineprefixElseTheHomeFolder) {

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <random>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace treasure {
 namespace {
 
@@ -237,8 +241,94 @@ TEST_F(WineRegistryFile, RefusesAFileLargerThanTheLimit) {
 }
 
 TEST_F(WineRegistryFile, ReportsAFileThatCannotBeRead) {
-    EXPECT_FALSE(WineRegistry::Load(m_folder / "missing.reg").ok());
-    EXPECT_FALSE(WineRegistry::Load(m_folder).ok()); // a folder
+    for (const auto &file : {m_folder / "missing.reg", m_folder /* a folder */}) {
+        EXPECT_FALSE(WineRegistry::Load(file).ok());
+        const auto keys = WineRegistry::LoadKeys(file, {"Software\\Test"});
+        ASSERT_FALSE(keys.ok());
+        EXPECT_EQ(keys.error().path, file);
+    }
+    EXPECT_EQ(WineRegistry::Load(m_folder / "missing.reg").error().kind, ErrorKind::NotFound);
+    EXPECT_FALSE(WineRegistry::Load(m_folder / "missing.reg").error().reason.empty());
+
+#ifndef _WIN32
+    // A pipe put where user.reg should be is refused at once, not waited on.
+    const std::filesystem::path pipe = m_folder / "pipe.reg";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(WineRegistry::Load(pipe).ok());
+    EXPECT_FALSE(WineRegistry::LoadKeys(pipe, {"Software\\Test"}).ok());
+#endif
+}
+
+// Reading only some keys gives for them what reading the whole file gives: in the file
+// a real Wine wrote, and where the file's pieces cut its lines anywhere.
+TEST_F(WineRegistryFile, ReadingSomeKeysGivesWhatTheWholeFileGives) {
+    ASSERT_TRUE(std::filesystem::exists(testing::WineFixture())) << testing::FixtureMissing;
+    const auto whole = WineRegistry::Load(testing::WineFixture());
+    ASSERT_TRUE(whole.ok());
+    std::vector<std::string_view> keys;
+    for (const auto &c : testing::FixtureTexts()) {
+        keys.push_back(c.key);
+    }
+    keys.push_back("Control Panel\\Desktop\\WindowMetrics"); // values over several lines
+    const auto some = WineRegistry::LoadKeys(testing::WineFixture(), keys);
+    ASSERT_TRUE(some.ok()) << some.error().message;
+    for (const auto &c : testing::FixtureTexts()) {
+        EXPECT_EQ(TextIn(*some, c.key, c.value), c.text) << c.key << " / " << c.value;
+    }
+    EXPECT_EQ(some->Find("Control Panel\\Desktop\\WindowMetrics", "CaptionFont")->data,
+              whole->Find("Control Panel\\Desktop\\WindowMetrics", "CaptionFont")->data);
+    EXPECT_FALSE(some->HasKey("Control Panel\\Desktop")) << "a key not asked for";
+    EXPECT_TRUE(whole->HasKey("Control Panel\\Desktop"));
+
+    // Lines of every length around the pieces' size of 1 MiB, and the wanted key's name
+    // in other case, escaped ("\x4b" is K) and in UTF-8, as a hand edit may leave it.
+    std::string text = "WINE REGISTRY Version 2\r\n";
+    for (int i = 0; text.size() < 3u * 1024 * 1024; ++i) {
+        text += "[Software\\\\Other" + std::to_string(i) + "] 1\n\"" + std::string(i % 977, 'v') +
+                "\"=\"x\"\n";
+        if (i % 1000 == 0) {
+            text += "[software\\\\\\x4bOEI\\\\Nobunaga12PK\\\\Install] 1\r\n\"N" +
+                    std::to_string(i) + "\"=\"値" + std::to_string(i) + "\"\r\n";
+            text += "  [SOFTWARE\\\\KOEI\\\\NOBUNAGA12PK\\\\INSTALL] 1\n\"M" + std::to_string(i) +
+                    "\"=hex:01,\\\n  02\n";
+        }
+    }
+    const std::filesystem::path file = m_folder / "large.reg";
+    std::ofstream(file, std::ios::binary) << text;
+    const auto full = WineRegistry::Parse(text);
+    const auto part = WineRegistry::LoadKeys(file, {"Software\\KOEI\\Nobunaga12PK\\Install"});
+    ASSERT_TRUE(full.ok());
+    ASSERT_TRUE(part.ok()) << part.error().message;
+    int compared = 0;
+    for (int i = 0; i < 4000; i += 1000) {
+        for (const std::string &name : {"N" + std::to_string(i), "M" + std::to_string(i)}) {
+            const RegistryValue *expected =
+                full->Find("Software\\KOEI\\Nobunaga12PK\\Install", name);
+            const RegistryValue *got = part->Find("Software\\KOEI\\Nobunaga12PK\\Install", name);
+            ASSERT_NE(expected, nullptr) << name;
+            ASSERT_NE(got, nullptr) << name;
+            EXPECT_EQ(got->data, expected->data) << name;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 8);
+    EXPECT_EQ(TextIn(*part, "Software\\KOEI\\Nobunaga12PK\\Install", "N2000"), "値2000");
+
+    // A line with two carriage returns keeps one, and is no value then (found by
+    // fuzzing): the same in both readers.
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << RegistryFile("\"A\"=\"crlf\"\r\r\n\"B\"=\"x\"\r");
+    const auto twice = WineRegistry::LoadKeys(file, {"Software\\Test"}, {"A", "B"});
+    ASSERT_TRUE(twice.ok());
+    EXPECT_EQ(twice->Find("Software\\Test", "A"), nullptr);
+    EXPECT_EQ(TextIn(*twice, "Software\\Test", "B"), "x");
+
+    // What is not a registry is known by its first line, whatever follows.
+    std::filesystem::resize_file(file, 0);
+    std::filesystem::resize_file(file, 32u * 1024 * 1024);
+    const auto zeros = WineRegistry::LoadKeys(file, {"Software\\Test"});
+    ASSERT_FALSE(zeros.ok());
+    EXPECT_NE(zeros.error().message.find("not a Wine registry file"), std::string::npos);
 }
 
 } // namespace
