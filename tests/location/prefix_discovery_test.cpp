@@ -321,7 +321,7 @@ namespace {
 
 // Homes built to make the search slow or large: settings files far larger than any
 // launcher writes, and a library list naming thousands of libraries. Each must still
-// find the real prefix beside them, quickly, and say what it passed over.
+// find the real prefix beside them, and say what it passed over.
 TEST_F(PrefixSearchTest, HostileHomesAreSearchedWithinBounds) {
     const fs::path steam = home->path(".local/share/Steam");
     const fs::path good = steam / "steamapps/compatdata/99/pfx";
@@ -342,11 +342,10 @@ TEST_F(PrefixSearchTest, HostileHomesAreSearchedWithinBounds) {
         libraries.push_back(m_root / "libraries" / std::to_string(i));
     home->writeSteamLibraries(steam, libraries);
 
-    const auto start = std::chrono::steady_clock::now();
+    // What it costs is bench_discovery's and scripts/hostile_homes.sh's to say; here,
+    // that every bound held.
     const PrefixSearch search = Search();
-    const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(Folders(search), std::vector<fs::path>{good});
-    EXPECT_LT(took, std::chrono::seconds(2)); // about 0.1 s; slack for a loaded machine
 
     const auto mentions = [&](const std::string &text) {
         return std::count_if(
