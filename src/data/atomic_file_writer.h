@@ -10,6 +10,8 @@
 
 namespace treasure {
 
+class RegularFile;
+
 // Writes a file so that it is only ever wholly old or wholly new: the new bytes go
 // to a temporary file in the same folder, are flushed to the disk, and only then
 // take the old file's place by a rename. Whatever fails, the target is untouched,
@@ -50,7 +52,7 @@ public:
     // Appends the bytes of `source` from `offset` to its end after what was written,
     // without holding them in memory. Where the system tells holes apart (Linux),
     // holes stay holes and the data is copied inside the kernel.
-    Status appendTailOf(const std::filesystem::path &source, std::uint64_t offset);
+    Status appendTailOf(const RegularFile &source, std::uint64_t offset);
     // Flushes the temporary file to the disk and closes it.
     Status finish();
     // Puts the finished temporary file in place of the target.

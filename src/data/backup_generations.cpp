@@ -2,6 +2,7 @@
 
 #include "common/error_kinds.h"
 #include "common/path_text.h"
+#include "data/regular_file.h"
 
 #include <system_error>
 
@@ -46,16 +47,16 @@ Status BackupGenerations::checkObstacles() const {
     return {};
 }
 
-Status BackupGenerations::prepare(const fs::path &source) {
+Status BackupGenerations::prepare(const RegularFile &source) {
     // A copy, not a second name: another program that looks at the file meanwhile
     // would take a second name for a hard link the user made.
     std::error_code ec;
     m_prepared = std::make_unique<AtomicFileWriter>(m_newest);
-    const fs::file_status status = fs::status(source, ec);
+    const fs::file_status status = fs::status(source.path(), ec);
     if (Status err = m_prepared->create(ec ? std::nullopt : std::optional(status.permissions()));
         !err.ok())
         return err;
-    m_prepared->takeOwnerOf(source);
+    m_prepared->takeOwnerOf(source.path());
     if (Status err = m_prepared->appendTailOf(source, 0); !err.ok())
         return err;
     return m_prepared->finish();

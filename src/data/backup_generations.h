@@ -11,6 +11,8 @@
 
 namespace treasure {
 
+class RegularFile;
+
 // The backups of a file: "<name>.bak" (generation 0, the newest) to "<name>.bak.N".
 // A new backup is made in two steps so that a failed save changes none of them:
 // prepare() puts the bytes beside them under a temporary name while the save can
@@ -34,7 +36,7 @@ public:
     // Keeps `source` as it is now for the next commit(): a new name of the same file
     // where the system allows (no copy, holes kept), else a flushed copy. A file that
     // has other names is copied, since those names may change it later.
-    Status prepare(const std::filesystem::path &source);
+    Status prepare(const RegularFile &source);
     // The same for a file that is gone, from the bytes kept of it.
     Status prepare(std::span<const std::uint8_t> bytes);
 

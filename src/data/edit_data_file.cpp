@@ -2,12 +2,12 @@
 
 #include "common/error_kinds.h"
 #include "data/backup_generations.h"
+#include "data/regular_file.h"
 #include "data/table_image.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 #ifdef _WIN32
@@ -64,20 +64,6 @@ std::string WhyNotWritable(const fs::path &path) {
         return {};
     return Reason(errno);
 #endif
-}
-
-// Up to `limit` bytes from the start of the file.
-Status ReadPrefix(const fs::path &path, std::size_t limit, std::vector<std::uint8_t> &bytes) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open())
-        return Error{Quoted(path) + " cannot be opened: " + Reason(errno), KindOfErrno(errno)};
-    bytes.assign(limit, 0);
-    in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(limit));
-    if (in.bad())
-        return Error{Quoted(path) + " cannot be read: " + Reason(errno), KindOfErrno(errno)};
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return {};
 }
 
 // A link to the file stays a link: the new file is written beside what it points
@@ -142,26 +128,23 @@ std::optional<std::string> EditDataFile::hardLinkWarning() const {
 Result<DiskState> EditDataFile::diskState() const {
     if (!m_loadAttempted || m_loadFailed)
         return DiskState::AsKnown;
-    std::error_code ec;
-    const fs::file_status status = fs::status(m_target, ec);
-    if (status.type() == fs::file_type::not_found)
+    const Result<std::vector<std::uint8_t>> now = ReadFilePrefix(m_target, TableBytes);
+    if (!now.ok() && now.error().kind == ErrorKind::NotFound)
         return m_knownExists ? DiskState::Missing : DiskState::AsKnown;
-    if (ec)
-        return Error{Quoted(m_target) + " cannot be read: " + ec.message(), KindOf(ec)};
+    if (!now.ok())
+        return now.error();
     if (!m_knownExists)
         return DiskState::Changed;
-    std::vector<std::uint8_t> now;
-    if (Status err = ReadPrefix(m_target, TableBytes, now); !err.ok())
-        return err.error();
-    return now == m_knownBytes ? DiskState::AsKnown : DiskState::Changed;
+    return *now == m_knownBytes ? DiskState::AsKnown : DiskState::Changed;
 }
 
 Result<TreasureTable> EditDataFile::readDiskTable(std::vector<std::uint8_t> *read) const {
+    Result<std::vector<std::uint8_t>> found = ReadFilePrefix(m_target, TableBytes);
+    if (!found.ok() && found.error().kind != ErrorKind::NotFound)
+        return found.error();
     std::vector<std::uint8_t> bytes;
-    std::error_code ec;
-    if (fs::exists(m_target, ec))
-        if (Status err = ReadPrefix(m_target, TableBytes, bytes); !err.ok())
-            return err.error();
+    if (found.ok())
+        bytes = std::move(*found);
     TreasureTable table = ReadTreasureTable(bytes);
     if (read)
         *read = std::move(bytes);
@@ -209,25 +192,20 @@ Status EditDataFile::LoadTreasureTable(const CodeTables &tables, Edition edition
     m_tables = std::make_shared<const CodeTables>(tables);
     m_edition = edition;
 
-    std::error_code ec;
-    const fs::file_status status = fs::status(m_target, ec);
+    // A missing file is not created here: the game may not have made its folder yet,
+    // and the first save creates the file. A folder, a pipe or a device is refused
+    // (a pipe would block the read or never end).
+    Result<std::vector<std::uint8_t>> read = ReadFilePrefix(m_target, TableBytes);
+    if (!read.ok() && read.error().kind != ErrorKind::NotFound) {
+        const Error &err = read.error();
+        return Error{Quoted(m_path) + " cannot be read: " + err.reason, err.kind, m_path,
+                     err.reason};
+    }
     std::vector<std::uint8_t> bytes;
-    if (status.type() != fs::file_type::not_found) {
-        if (ec)
-            return Error{Quoted(m_path) + " cannot be read: " + ec.message(), KindOf(ec)};
-        if (status.type() == fs::file_type::directory)
-            return Error{Quoted(m_path) + " cannot be read: it is a folder, not a file",
-                         ErrorKind::BadData};
-        // A pipe or a device would block the read or never end.
-        if (status.type() != fs::file_type::regular)
-            return Error{Quoted(m_path) + " cannot be read: it is not a regular file",
-                         ErrorKind::BadData};
-        if (Status err = ReadPrefix(m_target, TableBytes, bytes); !err.ok())
-            return err;
+    if (read.ok()) {
+        bytes = std::move(*read);
         m_existedAtLoad = true;
     }
-    // A missing file is not created here: the game may not have made its folder yet,
-    // and the first save creates the file.
 
     table = ReadTreasureTable(bytes);
     ListUsedRecords(table, tables, edition);
@@ -241,19 +219,19 @@ Status EditDataFile::LoadTreasureTable(const CodeTables &tables, Edition edition
     return {};
 }
 
-Status EditDataFile::writeNewFile(AtomicFileWriter &writer, const TreasureTable &table, bool exists,
-                                  const fs::file_status &status) const {
-    if (Status err = writer.create(exists ? std::optional(status.permissions()) : std::nullopt);
+Status EditDataFile::writeNewFile(AtomicFileWriter &writer, const TreasureTable &table,
+                                  const RegularFile *current, const fs::file_status &status) const {
+    if (Status err = writer.create(current ? std::optional(status.permissions()) : std::nullopt);
         !err.ok())
         return err;
-    if (exists)
+    if (current)
         writer.takeOwnerOf(m_target);
     if (Status err = writer.write(TableImage(table)); !err.ok())
         return err;
     // Bytes after the table belong to the game; they are copied as they are on the
     // disk now, not as they were at load.
-    if (exists)
-        if (Status err = writer.appendTailOf(m_target, TableBytes); !err.ok())
+    if (current)
+        if (Status err = writer.appendTailOf(*current, TableBytes); !err.ok())
             return err;
     return writer.finish();
 }
@@ -334,11 +312,21 @@ Result<SaveReport> EditDataFile::save(const TreasureTable &table, IfChangedOnDis
         if (Status err = backups.checkObstacles(); !err.ok())
             return fail(err.error());
 
+    // Opened once, under the lock: the tail and the backup come from the same file,
+    // and a pipe put at the name meanwhile is refused rather than waited on.
+    std::optional<RegularFile> current;
+    if (exists) {
+        Result<RegularFile> opened = RegularFile::Open(m_target);
+        if (!opened.ok())
+            return fail(opened.error());
+        current = std::move(*opened);
+    }
     AtomicFileWriter writer(m_target);
-    if (Status err = writeNewFile(writer, report.table, exists, status); !err.ok())
+    if (Status err = writeNewFile(writer, report.table, current ? &*current : nullptr, status);
+        !err.ok())
         return fail(err.error());
     if (backUp)
-        if (Status err = exists ? backups.prepare(m_target) : backups.prepare(m_knownBytes);
+        if (Status err = exists ? backups.prepare(*current) : backups.prepare(m_knownBytes);
             !err.ok())
             return Error{notSaved + "the backup copy could not be written: " + err.error().message,
                          err.error().kind};

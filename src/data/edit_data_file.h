@@ -20,6 +20,8 @@
 
 namespace treasure {
 
+class RegularFile;
+
 // What a save does when the file on the disk is no longer what this object loaded
 // or last saved: another program (or another copy of this one) changed it.
 enum class IfChangedOnDisk {
@@ -155,7 +157,8 @@ public:
 private:
     struct BackupPlan;
     Result<TreasureTable> readDiskTable(std::vector<std::uint8_t> *bytes = nullptr) const;
-    Status writeNewFile(AtomicFileWriter &writer, const TreasureTable &table, bool exists,
+    Status writeNewFile(AtomicFileWriter &writer, const TreasureTable &table,
+                        const RegularFile *current,
                         const std::filesystem::file_status &status) const;
 
     std::filesystem::path m_path;

@@ -14,6 +14,7 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -165,18 +166,30 @@ bool TryLock(int fd, int &err) {
     return false;
 }
 
-// The lock file open, or why it cannot be opened in the user's terms.
+// A lock file that was opened, if it is a plain file; else why not.
+Result<int> OnlyIfRegular(const fs::path &path, int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        return fd;
+    ::close(fd);
+    // Something a save cannot use stands at the name; the file's data is not at fault.
+    return LockFailure(path, "it is not a file (a pipe, a device or a folder)");
+}
+
+// The lock file open, or why it cannot be opened in the user's terms. Opened without
+// waiting, so that a pipe put at its name is refused rather than waited on.
 Result<int> OpenLockFile(const fs::path &path) {
+    constexpr int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
     // Read and write where allowed, since some network file systems lock only
     // files open for writing; read only otherwise.
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0666);
     if (fd >= 0)
-        return fd;
+        return OnlyIfRegular(path, fd);
     const int first = errno;
     if (first == EACCES || first == EPERM || first == EROFS) {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        fd = ::open(path.c_str(), O_RDONLY | flags);
         if (fd >= 0)
-            return fd;
+            return OnlyIfRegular(path, fd);
         // No lock file, and none can be made: the folder may not be written.
         if (errno == ENOENT || errno == EACCES || errno == EROFS)
             return ReadOnlyFolder(path);
@@ -186,6 +199,8 @@ Result<int> OpenLockFile(const fs::path &path) {
                            "it is a symbolic link, which a lock file must not be; remove it and "
                            "save again",
                            ErrorKind::BadData);
+    if (first == EISDIR || first == ENXIO)
+        return LockFailure(path, "it is not a file (a pipe, a device or a folder)");
     return LockFailure(path, std::strerror(first), KindOfErrno(first));
 }
 
