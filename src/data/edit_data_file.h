@@ -6,21 +6,19 @@
 #include "data/atomic_file_writer.h"
 #include "data/file_lock.h"
 #include "data/file_suspicion.h"
+#include "data/save_steps.h"
 #include "data/table_merge.h"
 #include "data/treasure_table.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace treasure {
-
-class RegularFile;
 
 // What a save does when the file on the disk is no longer what this object loaded
 // or last saved: another program (or another copy of this one) changed it.
@@ -49,7 +47,7 @@ struct SaveReport {
     // overwrite), is kept as backupPath().
     bool keptOtherVersion = false;
     // The save is done, but something the user may want to know went wrong after the
-    // new file was in place (moving the older backups on).
+    // new file was in place (removing the oldest backup).
     std::vector<std::string> warnings;
 };
 
@@ -67,11 +65,17 @@ struct SaveReport {
 // may not be written. NotFound, BadData (not an edit-data file, a folder, a load that
 // failed), Io (the system failed a read or write), Cancelled (the lock wait was
 // stopped by its callback).
+//
+// Every open of the file refuses what is not a regular file without waiting for it
+// (RegularFile): a pipe put at its name never blocks a load, a look at the disk or a
+// save.
 class EditDataFile {
 public:
     // Backups kept besides "<name>.bak": "<name>.bak.1" (the newest) to ".bak.9".
     static constexpr int OlderBackups = 9;
-    explicit EditDataFile(std::filesystem::path path);
+    // `steps` take the renames of each save (SaveSteps): a test passes its own to
+    // fail or stop a save at any of them. They must outlive this object.
+    explicit EditDataFile(std::filesystem::path path, const SaveSteps &steps = SaveSteps::System());
 
     // The path as given, and the file it names (the same unless it is a link).
     const std::filesystem::path &path() const { return m_path; }
@@ -108,11 +112,11 @@ public:
     //
     // Backups: the first save of this object, and every save that replaces another
     // program's version (merge or overwrite), keep the file as the disk held it as
-    // "<name>.bak". Older backups move one generation on only after the new file is
-    // in place, so a failed save leaves every generation as it was; only the names
-    // the move will touch can stop a save (a folder at ".bak.9" stops none that
-    // never reaches ".bak.9"). On failure the old file is untouched and the error
-    // names the file, the reason and what to do.
+    // "<name>.bak" (FileCommit). A failed save leaves the file and every generation
+    // as it was, as far as the system lets renames be taken back, and never moves
+    // the file as it was, nor any generation but the oldest, off the names; only the
+    // names the move will touch can stop a save (a folder at ".bak.9" stops none
+    // that never reaches ".bak.9"). The error names the file and the reason.
     Result<SaveReport> save(const TreasureTable &table,
                             IfChangedOnDisk ifChanged = IfChangedOnDisk::Merge);
 
@@ -147,19 +151,15 @@ public:
     void setLockPatience(std::chrono::milliseconds patience) { m_lockPatience = patience; }
     void setLockWait(FileLock::KeepWaiting keepWaiting) { m_keepWaiting = std::move(keepWaiting); }
 
-    // Runs when the new file is complete on the disk under the name it is given,
-    // just before it replaces the old one; an error stops the save there. Lets a
-    // test interrupt or slow the save at the point where a crash or a second save
-    // would matter most.
-    using BeforeReplace = std::function<Status(const std::filesystem::path &temporary)>;
-    void setBeforeReplace(BeforeReplace hook) { m_beforeReplace = std::move(hook); }
-
 private:
-    struct BackupPlan;
+    // What a save decided before it writes anything: the first half of save().
+    struct SavePlan;
+    Result<SavePlan> planSave(const TreasureTable &table, IfChangedOnDisk ifChanged) const;
+    // Writes what the plan decided and adopts it: the second half of save().
+    Result<SaveReport> commitSave(SavePlan &plan);
+
+    DiskState compareWithKnown(bool exists, const std::vector<std::uint8_t> &now) const;
     Result<TreasureTable> readDiskTable(std::vector<std::uint8_t> *bytes = nullptr) const;
-    Status writeNewFile(AtomicFileWriter &writer, const TreasureTable &table,
-                        const RegularFile *current,
-                        const std::filesystem::file_status &status) const;
 
     std::filesystem::path m_path;
     std::filesystem::path m_target; // m_path with a link resolved, once
@@ -174,7 +174,7 @@ private:
     bool m_otherVersionTaken = false; // takeDiskChanges() took one since the last save
     bool m_loadAttempted = false;
     bool m_loadFailed = false; // a save would then replace treasures it never read
-    BeforeReplace m_beforeReplace;
+    const SaveSteps *m_steps;
     std::chrono::milliseconds m_lockPatience{10000};
     FileLock::KeepWaiting m_keepWaiting;
 };

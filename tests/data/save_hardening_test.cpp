@@ -7,6 +7,7 @@
 #include "save_fixture.h"
 
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -29,11 +30,14 @@ TEST_F(SafeSaveTest, FailedSaveLeavesEveryBackupAndItsRetryMovesThemOnceAsAClean
     // Two generations an earlier run left.
     WriteFile(Backup(0), Marked('a'));
     WriteFile(Backup(1), Marked('b'));
-    Run run = Open();
-    run.table.records[2].setPicture(5);
-    run.data->setBeforeReplace([](const fs::path &) {
-        return Status{Error{"power cut", ErrorKind::Io}};
+    bool powerCut = true;
+    const TestSteps steps([&](const SaveStep &step, int) -> Status {
+        if (powerCut && step.kind == SaveStep::Kind::ReplaceFile)
+            return Error{"power cut", ErrorKind::Io};
+        return {};
     });
+    Run run = Open(steps);
+    run.table.records[2].setPicture(5);
     ASSERT_FALSE(run.data->SaveTreasureTable(run.table).ok());
     EXPECT_EQ(ReadFile(file), original);
     EXPECT_EQ(ReadFile(Backup(0)), Marked('a'));
@@ -41,7 +45,7 @@ TEST_F(SafeSaveTest, FailedSaveLeavesEveryBackupAndItsRetryMovesThemOnceAsAClean
     EXPECT_FALSE(fs::exists(Backup(2)));
     EXPECT_TRUE(Leftovers().empty());
 
-    run.data->setBeforeReplace(nullptr);
+    powerCut = false;
     ASSERT_TRUE(run.data->SaveTreasureTable(run.table).ok());
     EXPECT_EQ(ReadFile(file), WithPicture(original, 2, 5));
     EXPECT_EQ(ReadFile(Backup(0)), original);
