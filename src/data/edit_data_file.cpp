@@ -144,7 +144,12 @@ std::optional<std::string> EditDataFile::hardLinkWarning() const {
 DiskState EditDataFile::compareWithKnown(bool exists, const std::vector<std::uint8_t> &now) const {
     if (!exists)
         return m_knownExists ? DiskState::Missing : DiskState::AsKnown;
-    return m_knownExists && now == m_knownBytes ? DiskState::AsKnown : DiskState::Changed;
+    if (m_knownExists && now == m_knownBytes)
+        return DiskState::AsKnown;
+    // Nothing of a table in it: another program cut the file off, or made an empty one.
+    if (IsShortAndBlank(now))
+        return DiskState::Emptied;
+    return DiskState::Changed;
 }
 
 Result<DiskState> EditDataFile::diskState() const {
@@ -185,8 +190,9 @@ Result<TableMerge> EditDataFile::takeDiskChanges(const TreasureTable &table) {
     if (!disk.ok())
         return disk.error();
     TableMerge merge = MergeTables(m_knownTable, *disk, table);
-    // A file removed since stays unknown: a save puts it back as it does without this.
-    if (merge.clean() && !bytes.empty()) {
+    // A file removed or emptied since stays unknown: a save puts it back as it does
+    // without this.
+    if (merge.clean() && !IsShortAndBlank(bytes)) {
         m_knownExists = true;
         m_knownBytes = std::move(bytes);
         m_knownTable = std::move(*disk);
@@ -238,9 +244,8 @@ Status EditDataFile::LoadTreasureTable(const CodeTables &tables, Edition edition
     return {};
 }
 
-Status EditDataFile::SaveTreasureTable(const TreasureTable &table, IfChangedOnDisk ifChanged) {
-    const Result<SaveReport> saved =
-        save(table, ifChanged == IfChangedOnDisk::Merge ? IfChangedOnDisk::Refuse : ifChanged);
+Status EditDataFile::SaveTreasureTable(const TreasureTable &table) {
+    const Result<SaveReport> saved = save(table, IfChangedOnDisk::Refuse);
     if (!saved.ok())
         return saved.error();
     return {};
@@ -307,30 +312,36 @@ Result<EditDataFile::SavePlan> EditDataFile::planSave(const TreasureTable &table
 
     SaveReport &report = plan.report;
     report.table = table;
-    const DiskState found =
+    report.found =
         m_loadAttempted ? compareWithKnown(plan.current.has_value(), now) : DiskState::AsKnown;
-    if (found == DiskState::Changed && ifChanged == IfChangedOnDisk::Refuse)
-        return ChangedOnDiskError(m_path, nullptr);
-    if (found == DiskState::Changed && ifChanged == IfChangedOnDisk::Merge) {
+    if (report.found == DiskState::Changed) {
+        if (ifChanged == IfChangedOnDisk::Refuse)
+            return ChangedOnDiskError(m_path, nullptr);
         TreasureTable disk = ReadTreasureTable(now);
         if (m_tables)
             ListUsedRecords(disk, *m_tables, m_edition);
         TableMerge merge = MergeTables(m_knownTable, disk, table);
-        if (!merge.clean())
+        if (ifChanged == IfChangedOnDisk::Merge && !merge.clean())
             return ChangedOnDiskError(m_path, &merge);
+        // Overwrite keeps this side's version only where both sides changed: the
+        // merge already holds it there.
         report.table = std::move(merge.table);
         report.mergedRecords = std::move(merge.fromDisk);
+        report.overwrittenRecords = std::move(merge.conflicts);
+        report.headerOverwritten = merge.headerConflict;
     }
 
     // The file as the disk holds it is kept on the first save of this run, and
-    // whenever this save replaces another program's version. A file removed since
-    // is kept as far as it was read: its table.
-    const bool gone = !plan.current;
-    plan.otherVersion = (found == DiskState::Changed || m_otherVersionTaken) && !gone;
+    // whenever this save replaces another program's version. A file removed or
+    // emptied since holds nothing to keep: the table as it was read (or taken from
+    // the other program) is kept instead, once.
+    const bool gone = !plan.current || report.found == DiskState::Emptied;
+    plan.otherVersion = report.found == DiskState::Changed || m_otherVersionTaken;
     if (!gone)
         plan.backUp = !m_backupMade || plan.otherVersion;
     else
-        plan.backUp = !m_backupMade && m_existedAtLoad && !m_knownBytes.empty();
+        plan.backUp = (!m_backupMade || m_otherVersionTaken) && m_knownExists &&
+                      !IsShortAndBlank(m_knownBytes);
     if (plan.backUp)
         if (Status err = BackupGenerations(backupPath(), OlderBackups).checkObstacles(); !err.ok())
             return fail(err.error());
@@ -359,7 +370,7 @@ Result<SaveReport> EditDataFile::commitSave(SavePlan &plan) {
     if (Status err = writer.finish(); !err.ok())
         return fail(err.error());
 
-    const bool gone = !current;
+    const bool gone = !current || report.found == DiskState::Emptied;
     if (plan.backUp)
         if (Status err = gone ? commit.keepBackupOf(m_knownBytes) : commit.keepBackupOf(*current);
             !err.ok())

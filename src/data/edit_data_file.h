@@ -23,15 +23,21 @@ namespace treasure {
 // What a save does when the file on the disk is no longer what this object loaded
 // or last saved: another program (or another copy of this one) changed it.
 enum class IfChangedOnDisk {
-    Refuse,    // the save fails (ErrorKind::ChangedOnDisk) and writes nothing
-    Merge,     // treasures only one side changed are merged (see save()); else as Refuse
-    Overwrite, // the user chose to replace the other program's change
+    Refuse, // the save fails (ErrorKind::ChangedOnDisk) and writes nothing
+    Merge,  // treasures only one side changed are merged (see save()); else as Refuse
+    // The user chose this side's version of what both sides changed: merged as Merge,
+    // with this side's version of the treasures (and the header) changed on both.
+    Overwrite,
 };
 
 // Whether the file on the disk is still what this object loaded or last saved.
 enum class DiskState {
     AsKnown,
     Changed, // other bytes, or a file where none was
+    // Still there but empty, or shorter than a table and only zero bytes: another
+    // program cut it off (or wrote nothing into it). Nothing of another program's is
+    // in it to keep: a save writes the table back.
+    Emptied,
     Missing, // removed since; a save puts it back, losing nothing of another program's
 };
 
@@ -41,8 +47,15 @@ struct SaveReport {
     // too: the caller adopts this table, or its next save would take them out again.
     TreasureTable table;
     // Records taken from the other program's version (ascending); empty unless the
-    // file had changed on the disk and the save merged.
+    // file had changed on the disk and the save merged (or overwrote).
     std::vector<int> mergedRecords;
+    // Records both sides changed, each differently, where an Overwrite save wrote this
+    // side's version (ascending); headerOverwritten likewise for the header.
+    std::vector<int> overwrittenRecords;
+    bool headerOverwritten = false;
+    // What the save found on the disk: AsKnown, Changed (then merged or overwritten),
+    // Emptied or Missing (then written back).
+    DiskState found = DiskState::AsKnown;
     // The other program's version, which this save replaced (by a merge or an
     // overwrite), is kept as backupPath().
     bool keptOtherVersion = false;
@@ -103,12 +116,15 @@ public:
     // write and a save after a load that failed (it would replace treasures that were
     // never read).
     //
-    // When the file was changed on the disk since it was loaded or last saved:
-    // Refuse fails with ErrorKind::ChangedOnDisk; Overwrite writes `table`; Merge
-    // compares the table as read, as on the disk and `table` (MergeTables): when no
-    // treasure was changed on both sides and the header on at most one, it writes
-    // the union and reports the records it took from the disk; otherwise it fails
-    // with ErrorKind::ChangedOnDisk, naming the records changed on both sides.
+    // When the file was changed on the disk since it was loaded or last saved,
+    // the table as read, as on the disk and `table` are compared (MergeTables).
+    // Refuse fails with ErrorKind::ChangedOnDisk. Merge, when no treasure was
+    // changed on both sides and the header on at most one, writes the union and
+    // reports the records it took from the disk; otherwise it fails with
+    // ErrorKind::ChangedOnDisk, naming the records changed on both sides. Overwrite
+    // writes the union too, with this side's version of what both sides changed,
+    // and reports both lists. The caller adopts the report's table. A file emptied
+    // or removed since is written back from `table`, whatever `ifChanged` says.
     //
     // Backups: the first save of this object, and every save that replaces another
     // program's version (merge or overwrite), keep the file as the disk held it as
@@ -120,10 +136,9 @@ public:
     Result<SaveReport> save(const TreasureTable &table,
                             IfChangedOnDisk ifChanged = IfChangedOnDisk::Merge);
 
-    // save() for a caller that keeps its own table as it is: Merge acts as Refuse,
-    // since a merged file would differ from the caller's table.
-    Status SaveTreasureTable(const TreasureTable &table,
-                             IfChangedOnDisk ifChanged = IfChangedOnDisk::Refuse);
+    // save() for a caller that keeps its own table as it is: a file changed on the
+    // disk is refused, since a merged file would differ from the caller's table.
+    Status SaveTreasureTable(const TreasureTable &table);
 
     // Compares the part of the file this editor reads and writes with what it loaded
     // or last saved; the bytes after the table belong to the game, which may write

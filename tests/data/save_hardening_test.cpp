@@ -128,6 +128,72 @@ TEST_F(SafeSaveTest, EditsOfDifferentTreasuresByTwoRunsAreMergedAndTheSameOneIsR
     EXPECT_EQ(ReadFile(file), now);
 }
 
+TEST_F(SafeSaveTest, OverwriteKeepsThisSidesVersionOnlyOfWhatBothSidesChanged) {
+    Run mine = Open();
+    Run other = Open();
+    other.table.records[3].setPicture(33);
+    other.table.records[7].setPicture(77);
+    other.table.header[19] = 1;
+    ASSERT_TRUE(other.data->save(other.table).ok());
+    const Bytes othersVersion = ReadFile(file);
+    mine.table.records[3].setPicture(30);
+    mine.table.records[5].setPicture(50);
+    mine.table.header[19] = 2;
+
+    const Result<SaveReport> saved = mine.data->save(mine.table, IfChangedOnDisk::Overwrite);
+    ASSERT_TRUE(saved.ok()) << saved.error().message;
+    EXPECT_EQ(saved->found, DiskState::Changed);
+    EXPECT_EQ(saved->mergedRecords, std::vector<int>{7});
+    EXPECT_EQ(saved->overwrittenRecords, std::vector<int>{3});
+    EXPECT_TRUE(saved->headerOverwritten);
+    EXPECT_TRUE(saved->keptOtherVersion);
+    Bytes expected = WithPicture(WithPicture(WithPicture(original, 3, 30), 5, 50), 7, 77);
+    expected[19] = 2;
+    EXPECT_EQ(ReadFile(file), expected);
+    EXPECT_EQ(ReadFile(Backup(0)), othersVersion);
+    // Adopted, the table is the file: the next save finds nothing changed.
+    mine.table = saved->table;
+    EXPECT_EQ(*mine.data->diskState(), DiskState::AsKnown);
+    ASSERT_TRUE(mine.data->SaveTreasureTable(mine.table).ok());
+    EXPECT_EQ(ReadFile(file), expected);
+}
+
+TEST_F(SafeSaveTest, AFileEmptiedOrRemovedByAnotherProgramIsToldApartAndWrittenBack) {
+    struct Case {
+        const char *name;
+        std::function<void()> make;
+        DiskState state;
+    };
+    const Case cases[] = {
+        {"emptied", [&] { WriteFile(file, Bytes{}); }, DiskState::Emptied},
+        {"cut to zeros", [&] { WriteFile(file, Bytes(300, 0)); }, DiskState::Emptied},
+        {"removed", [&] { fs::remove(file); }, DiskState::Missing},
+    };
+    // The table as it was read; the game's bytes after it went with the file.
+    const Bytes table(original.begin(), original.begin() + TableBytes);
+    for (const Case &c : cases) {
+        for (const IfChangedOnDisk ifChanged : {IfChangedOnDisk::Merge, IfChangedOnDisk::Refuse}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (ifChanged == IfChangedOnDisk::Merge ? ", merging" : ", refusing"));
+            fs::remove(Backup(0));
+            WriteFile(file, original);
+            Run run = Open();
+            c.make();
+            ASSERT_EQ(*run.data->diskState(), c.state);
+
+            // A save without an edit puts the treasures back.
+            const Result<SaveReport> saved = run.data->save(run.table, ifChanged);
+            ASSERT_TRUE(saved.ok()) << saved.error().message;
+            EXPECT_EQ(saved->found, c.state);
+            EXPECT_TRUE(saved->mergedRecords.empty());
+            EXPECT_FALSE(saved->keptOtherVersion);
+            EXPECT_EQ(ReadFile(file), table);
+            EXPECT_EQ(ReadFile(Backup(0)), table);
+            EXPECT_EQ(*run.data->diskState(), DiskState::AsKnown);
+        }
+    }
+}
+
 TEST(TableMerge, TakesEachRecordAndTheHeaderFromTheSideThatChangedIt) {
     TreasureTable base;
     base.records[1].setPicture(1);

@@ -96,8 +96,10 @@ void DiskChangesTest::anotherProgramsChangeIsOfferedForReading_data() {
     QTest::newRow("nothing unsaved, not read")
         << false << false << Choice::Cancel << 10 << 3 << false;
     QTest::newRow("unsaved work, read anew") << true << false << Choice::Reload << 3 << 3 << false;
+    // Overwrite keeps this side's version of the treasures both sides changed only:
+    // the other program's change to another treasure comes in and is saved.
     QTest::newRow("unsaved work, overwrite")
-        << true << false << Choice::Overwrite << 10 << 10 << true;
+        << true << false << Choice::Overwrite << 3 << 3 << true;
     QTest::newRow("unsaved work, cancel") << true << false << Choice::Cancel << 10 << 3 << true;
     // Both kept, nothing written: the other program's grade comes into the window.
     QTest::newRow("unsaved work, merge") << true << false << Choice::Merge << 3 << 3 << true;
@@ -222,8 +224,12 @@ void DiskChangesTest::aSaveOverAChangeOfTheSameTreasureAsks() {
     QVERIFY2(asked.contains(QStringLiteral("都修改了:「%1」").arg(treasure)), qPrintable(asked));
     QVERIFY2(!asked.contains(editor.cell(0, 2)), qPrintable(asked));
     QCOMPARE(editor.prefix.load().records[1].Grade(), gradeOnDisk);
+    // The other program's change to a treasure not in conflict survives every answer.
+    QCOMPARE(editor.prefix.load().records[0].Grade(), 4);
     QCOMPARE(editor.messages.shown.isEmpty() ? QString() : editor.messages.shown.last().text,
-             savedOwnWork ? QStringLiteral("保存完成!!") : QString());
+             savedOwnWork ? QStringLiteral("保存完成!!\n已合并另一程序对1件宝物的修改:「%1」")
+                                .arg(editor.cell(0, 2))
+                          : QString());
     QCOMPARE(editor.document->isModified(), answer == Choice::Cancel);
     QCOMPARE(editor.table().records[1].Grade(), answer == Choice::Reload ? 3 : 6);
 }
