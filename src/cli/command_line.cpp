@@ -70,7 +70,9 @@ constexpr std::string_view OverviewFooter = "treasure-cli COMMAND --help describ
 constexpr std::string_view CommandFooter =
     "Exit codes: 0 done, 1 bad data (nothing written), 2 usage, 3 busy (another\n"
     "program is saving the file or changed the same treasures; run it again),\n"
-    "4 not written (the file or its folder may not be written).\n";
+    "4 not read or written (a file is missing or may not be read or written, or\n"
+    "the system failed; nothing written), 5 several Wine prefixes hold the edition\n"
+    "and none was chosen (--prefix DIR chooses one).\n";
 
 const CommandInfo *FindCommand(std::string_view name) {
     const auto info = std::find_if(std::begin(Commands), std::end(Commands),

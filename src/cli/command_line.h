@@ -16,14 +16,14 @@ inline constexpr int ExitUsage = 2;
 // Nothing was written because another program was saving or had changed the same
 // treasures; running the command again may succeed.
 inline constexpr int ExitBusy = 3;
-// Nothing was written because the file or its folder may not be written, or the
-// system failed to write.
+// Nothing was written because a file could not be read or written: it is missing,
+// it or its folder may not be read or written, or the system failed.
 inline constexpr int ExitNotWritten = 4;
 // Nothing was done because several Wine prefixes hold the edition and none was chosen
 // (in the editor, or with --prefix).
 inline constexpr int ExitNeedsChoice = 5;
 
-// The exit code for an error that stopped a save.
+// The exit code of every error, by its kind: the commands take no code of their own.
 inline int ExitCodeFor(ErrorKind kind) {
     switch (kind) {
     case ErrorKind::ChangedOnDisk:

@@ -347,8 +347,7 @@ private:
             return "is " + std::to_string(found.length) + " bytes in " + EncodingName(m_edition) +
                    "; the field holds " + std::to_string(found.width);
         case EditProblemKind::NameStoredAsNothing:
-            return "holds nothing " + TheEdition(m_edition) +
-                   " can store; a treasure needs a name";
+            return "holds nothing " + TheEdition(m_edition) + " can store; a treasure needs a name";
         case EditProblemKind::ValueOutOfRange:
             if (found.field == EditField::Enabled)
                 return value + " is out of range: 0 (" + std::string(EnabledCaption(0)) +

@@ -3,6 +3,7 @@
 #include "cli/csv.h"
 #include "cli/escaped_text.h"
 #include "common/path_text.h"
+#include "data/regular_file.h"
 #include "text/gbk_text.h"
 
 #include <algorithm>
@@ -279,42 +280,30 @@ ImportSource ParseImport(std::string name, std::string_view content, ImportForma
 }
 
 ImportSource ReadImportFile(const std::filesystem::path &path) {
-    const std::string name = PathText(path);
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        ImportSource source;
-        source.name = name;
-        source.problems.push_back(name + ": cannot be read: " + ec.message());
+    ImportSource source;
+    source.name = PathText(path);
+    Result<RegularFile> file = RegularFile::Open(path);
+    if (!file.ok()) {
+        source.unreadable = file.error();
         return source;
     }
-    if (size > MaxImportBytes) {
-        ImportSource source;
-        source.name = name;
-        source.problems.push_back(name + ": " + std::to_string(size) +
+    if (file->size() > MaxImportBytes) {
+        source.problems.push_back(source.name + ": " + std::to_string(file->size()) +
                                   " bytes; an import file may hold at most " +
                                   std::to_string(MaxImportBytes));
         return source;
     }
-    const auto unreadable = [&name] {
-        ImportSource source;
-        source.name = name;
-        source.problems.push_back(name + ": cannot be read" +
-                                  (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
-        return source;
-    };
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open())
-        return unreadable();
-    std::string content(static_cast<std::size_t>(size), '\0');
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
     // A file that grew since its size was taken is cut to what was measured; one
     // that shrank gives what it holds.
-    content.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad() || (!in && !in.eof()))
-        return unreadable();
-    return ParseImport(name, content, DetectImportFormat(path, content));
+    std::string content(static_cast<std::size_t>(file->size()), '\0');
+    const Result<std::size_t> read =
+        file->readAt(0, reinterpret_cast<std::uint8_t *>(content.data()), content.size());
+    if (!read.ok()) {
+        source.unreadable = read.error();
+        return source;
+    }
+    content.resize(*read);
+    return ParseImport(std::move(source.name), content, DetectImportFormat(path, content));
 }
 
 } // namespace treasure::cli

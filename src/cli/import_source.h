@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/treasure_columns.h"
+#include "common/result.h"
 
 #include <array>
 #include <cstddef>
@@ -36,6 +37,7 @@ struct ImportSource {
     std::string name; // the file as the user named it, for messages
     std::vector<ImportRow> rows;
     std::vector<std::string> problems; // problems of the file's form, each naming where
+    std::optional<Error> unreadable;   // the file could not be read at all
 };
 
 enum class ImportFormat { Csv, Json };
@@ -49,7 +51,9 @@ ImportFormat DetectImportFormat(const std::filesystem::path &path, std::string_v
 // against the table later.
 ImportSource ParseImport(std::string name, std::string_view content, ImportFormat format);
 
-// Reads the file (at most MaxImportBytes) and parses it.
+// Reads the file (at most MaxImportBytes) and parses it. A file that cannot be read
+// (missing, not permitted, a folder or a pipe, which is never waited on) is
+// `unreadable`, with the error's kind.
 ImportSource ReadImportFile(const std::filesystem::path &path);
 
 // "in.csv, row 3 (line 4)" - the start of every message about a row.

@@ -25,21 +25,16 @@ namespace fs = std::filesystem;
 namespace {
 
 Error LockFailure(const fs::path &path, const std::string &reason, ErrorKind kind = ErrorKind::Io) {
-    return Error{"cannot lock \"" + PathText(path) + "\": " + reason, kind};
+    return Error{"cannot lock " + QuotedPath(path) + ": " + reason, kind, path, reason};
 }
 
 Error HeldByAnother(const fs::path &path) {
-    return LockFailure(path,
-                       "another program is saving this file, or stopped while saving it; "
-                       "let it finish (or close it) and save again",
+    return LockFailure(path, "another program is saving this file, or stopped while saving it",
                        ErrorKind::Locked);
 }
 
 Error ReadOnlyFolder(const fs::path &path) {
-    return LockFailure(path,
-                       "the folder is read-only, so nothing can be saved in it; copy the "
-                       "game's EDIT folder somewhere writable and open the copy, or make the "
-                       "folder writable",
+    return LockFailure(path, "the folder is read-only, so nothing can be saved in it",
                        ErrorKind::ReadOnly);
 }
 
@@ -195,10 +190,7 @@ Result<int> OpenLockFile(const fs::path &path) {
             return ReadOnlyFolder(path);
     }
     if (first == ELOOP || first == EMLINK)
-        return LockFailure(path,
-                           "it is a symbolic link, which a lock file must not be; remove it and "
-                           "save again",
-                           ErrorKind::BadData);
+        return LockFailure(path, "it is a symbolic link, which a lock file must not be");
     if (first == EISDIR || first == ENXIO)
         return LockFailure(path, "it is not a file (a pipe, a device or a folder)");
     return LockFailure(path, std::strerror(first), KindOfErrno(first));

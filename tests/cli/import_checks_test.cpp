@@ -1,3 +1,4 @@
+#include "cli/command_line.h"
 #include "cli/csv.h"
 #include "cli/import_source.h"
 #include "cli_fixture.h"
@@ -331,11 +332,14 @@ TEST_P(ImportChecks, AnEmptyOrZeroFileIsNotWrittenWithoutForce) {
     }
 }
 
-TEST_P(ImportChecks, MissingFilesAreBadDataNotCrashes) {
-    EXPECT_EQ(runOnFile("import", {(folder / "none.csv").string()}), 1);
-    EXPECT_NE(err.find("none.csv: cannot be read"), std::string::npos) << err;
+// A file that is not there is no bad data: it exits as "not read" (4), not as 1.
+TEST_P(ImportChecks, MissingFilesExitAsNotReadNotCrashes) {
+    EXPECT_EQ(runOnFile("import", {(folder / "none.csv").string()}), 4);
+    EXPECT_NE(err.find("none.csv\" cannot be read: " + std::string(std::strerror(ENOENT))),
+              std::string::npos)
+        << err;
 
-    EXPECT_EQ(run({"list", "--edition", editionWord(), (folder / "none.12T").string()}), 1);
+    EXPECT_EQ(run({"list", "--edition", editionWord(), (folder / "none.12T").string()}), 4);
     EXPECT_NE(err.find("none.12T\" is not an edit-data file: no such file"), std::string::npos)
         << err;
     EXPECT_FALSE(fs::exists(folder / "none.12T"));
@@ -363,10 +367,47 @@ TEST(ImportFile, OneThatCannotBeOpenedIsNamedWithTheReason) {
     setrlimit(RLIMIT_NOFILE, &old);
     fs::remove_all(folder);
 
-    ASSERT_EQ(source.problems.size(), 1u);
-    EXPECT_EQ(source.problems.front(), in.string() + ": cannot be read: " + std::strerror(EMFILE));
+    EXPECT_TRUE(source.problems.empty());
+    ASSERT_TRUE(source.unreadable);
+    EXPECT_EQ(source.unreadable->kind, ErrorKind::Io);
+    EXPECT_EQ(source.unreadable->reason, std::strerror(EMFILE));
+    EXPECT_EQ(source.unreadable->message,
+              "\"" + in.string() + "\" cannot be read: " + std::strerror(EMFILE));
 }
 #endif
+
+// An archive named with --archive that cannot be opened is said, with what is wrong
+// with it, and stops the import: the pictures would be checked against another set.
+TEST_P(ImportChecks, AnArchiveNamedThatCannotBeUsedIsSaidAndNothingIsWritten) {
+    const fs::path in = folder / "in.csv";
+    WriteBytes(in, "index,picture\r\n0,2\r\n");
+    WriteBytes(folder / "garbage.N12", "TEST");
+    struct Case {
+        const char *name;
+        fs::path archive;
+        int code;
+        std::string says;
+    };
+    std::vector<Case> cases = {
+        {"missing", folder / "none.N12", ExitNotWritten, std::strerror(ENOENT)},
+        {"garbage", folder / "garbage.N12", ExitBadData, "garbage.N12"},
+        {"a folder", folder, ExitBadData, "a folder, not a file"},
+    };
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo((folder / "pipe.N12").c_str(), 0600), 0);
+    cases.push_back({"a pipe", folder / "pipe.N12", ExitBadData, "a pipe or a device, not a file"});
+#endif
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(runOnFile("import", {in.string(), "--archive", c.archive.string()}), c.code);
+        EXPECT_NE(err.find("--archive: "), std::string::npos) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_NE(err.find("(name the game's Grp\\KAhou.N12, or a copy of it)"), std::string::npos)
+            << err;
+        EXPECT_TRUE(out.empty()) << out;
+        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+    }
+}
 
 #ifndef _WIN32
 // Files that are not what they should be, each named with what to do instead of the
@@ -405,12 +446,12 @@ TEST_P(ImportChecks, FilesThatAreNotWhatTheyShouldBeAreNamedWithWhatToDo) {
          "no such file"},
         {"a file that is not there",
          {"list", "--edition", editionWord(), (folder / "none.12T").string()},
-         1,
+         4,
          "no such file; check the path",
          "cannot be read"},
         {"a folder the user may not read",
          {"list", "--edition", editionWord(), (closed / "KDATA000.12T").string()},
-         1,
+         4,
          "read permission",
          "no such file",
          true},

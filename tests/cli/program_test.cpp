@@ -122,7 +122,7 @@ TEST_P(Program, NamesInAnyScriptReachTheProgramAndItsMessagesIntact) {
     EXPECT_NE(ReadBytes(folder / PathFromUtf8(exported)).find("村正"), std::string::npos);
 
     const std::string missing = copyFolder + "/없음.12T";
-    EXPECT_EQ(runProgram({"list", "--edition", editionWord(), missing}), 1);
+    EXPECT_EQ(runProgram({"list", "--edition", editionWord(), missing}), 4);
     EXPECT_NE(err.find("없음.12T\" is not an edit-data file"), std::string::npos) << err;
     EXPECT_TRUE(SameBytes(ReadBytes(copy), original));
 }
