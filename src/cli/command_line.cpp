@@ -53,6 +53,17 @@ constexpr CommandInfo Commands[] = {
      "A file changed by another program since it was read is not written. A file\n"
      "that does not look like an edit-data file of the edition (another header,\n"
      "names the edition cannot read) is not written without --force.\n"},
+    {Command::Remove, "remove",
+     "treasure-cli remove --edition ja|zh [--force] [--dry-run]\n"
+     "                          (FILE | --locate [--prefix DIR]) INDEX...",
+     "remove treasures as the editor does",
+     "Removes the treasures of the indexes given, as the editor's Delete does: each\n"
+     "record becomes an unused one that the game skips and an add may take; the\n"
+     "bytes the editor does not own are kept. Every index is checked first: one\n"
+     "out of range or not in use writes nothing. The file is saved as import saves\n"
+     "it (atomically, FILE.bak, another program's changes to other treasures\n"
+     "merged), and a file that does not look like an edit-data file of the edition\n"
+     "is not written without --force.\n"},
     {Command::Pictures, "pictures",
      "treasure-cli pictures ARCHIVE OUTDIR\n"
      "       treasure-cli pictures --edition ja|zh --locate [--prefix DIR] OUTDIR",
@@ -180,6 +191,13 @@ struct Parser {
                          "import into a file that does not look like the edition's edit-data "
                          "file");
             break;
+        case Command::Remove:
+            // The indexes are the words no option takes (strays, below).
+            sub.add_flag("--dry-run", line.dryRun, "check and list the removals, write nothing");
+            sub.add_flag("--force", line.force,
+                         "remove from a file that does not look like the edition's edit-data "
+                         "file");
+            break;
         case Command::Pictures:
             sub.add_option("ARCHIVE", words.positionals[0],
                            "the picture archive Grp\\KAhou.N12, unless --locate is given")
@@ -252,10 +270,11 @@ Result<CommandLine> Complete(BoundWords &words, Command command) {
 
     const bool picturesByArchive = command == Command::Pictures && !line.edition;
     // FILE may stand apart from --edition ("--edition zh --force FILE IN"): the first
-    // word left over is the file when one is over.
+    // word left over is the file when one is over (remove takes one INDEX at least).
     const std::size_t own = command == Command::Import || command == Command::Pictures ? 1 : 0;
-    if (!picturesByArchive && line.edition && !line.locate && !line.file &&
-        arguments.size() == own + 1) {
+    const bool fileApart =
+        command == Command::Remove ? arguments.size() >= 2 : arguments.size() == own + 1;
+    if (!picturesByArchive && line.edition && !line.locate && !line.file && fileApart) {
         line.file = arguments.front();
         arguments.erase(arguments.begin());
     }
@@ -276,6 +295,10 @@ Result<CommandLine> Complete(BoundWords &words, Command command) {
     case Command::Import:
         wanted = 1;
         names = "IN (the CSV or JSON file to import)";
+        break;
+    case Command::Remove:
+        wanted = std::max<std::size_t>(arguments.size(), 1);
+        names = "INDEX (the index of a treasure to remove)";
         break;
     case Command::Pictures:
         wanted = picturesByArchive ? 2 : 1;

@@ -44,7 +44,7 @@ inline int ExitCodeFor(ErrorKind kind) {
     return ExitBadData;
 }
 
-enum class Command { List, Export, Import, Pictures };
+enum class Command { List, Export, Import, Remove, Pictures };
 
 // A command line as given. "--edition ja|zh FILE" is one unit: the word after the
 // edition is the game file unless --locate is given, so it may stand anywhere.
@@ -60,8 +60,8 @@ struct CommandLine {
     bool all = false;
     std::optional<std::string> output;
     bool dryRun = false;
-    bool force = false;                 // import into a file that does not look like the edition's
-    std::vector<std::string> arguments; // the command's own: IN, ARCHIVE, OUTDIR
+    bool force = false; // import or remove in a file that does not look like the edition's
+    std::vector<std::string> arguments; // the command's own: IN, INDEX..., ARCHIVE, OUTDIR
 };
 
 // Parses the words after the program's name. Errors are usage errors, worded for

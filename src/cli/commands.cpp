@@ -7,11 +7,13 @@
 #include "cli/output_file.h"
 #include "cli/png_writer.h"
 #include "cli/treasure_export.h"
+#include "cli/treasure_removal.h"
 #include "codec/code_table_folders.h"
 #include "codec/code_tables.h"
 #include "common/error_kinds.h"
 #include "data/atomic_file_writer.h"
 #include "data/edit_data_file.h"
+#include "data/treasure_edit.h"
 #include "data/value_tables.h"
 #include "location/game_location.h"
 #include "location/utf16.h"
@@ -319,6 +321,27 @@ int RunImport(const CommandLine &line, Session &session, std::ostream &out, std:
     return SaveSession(session, out, err, betweenReadAndWrite);
 }
 
+int RunRemove(const CommandLine &line, Session &session, std::ostream &out, std::ostream &err,
+              const std::function<void()> &betweenReadAndWrite) {
+    if (const std::optional<int> refused = RefuseSuspicious(line, session, err))
+        return *refused;
+    const RemovalPlan plan = PlanRemoval(session.table, line.arguments);
+    if (!plan.ok())
+        return ReportProblems(plan.problems, session, err);
+    for (const int index : plan.indexes) {
+        const TreasureRecord &record = session.table.records[static_cast<std::size_t>(index)];
+        out << "index " << index << ": removed "
+            << EscapedText(DisplayText(*session.tables, session.edition, record.Name())) << '\n';
+        RemoveTreasure(session.table, *session.tables, index);
+    }
+    if (line.dryRun) {
+        out << "dry run: \"" << PathText(session.file->path()) << "\" was not changed\n";
+        return ExitDone;
+    }
+    WarnOfHardLinks(session, err);
+    return SaveSession(session, out, err, betweenReadAndWrite);
+}
+
 int RunPictures(const CommandLine &line, std::ostream &out, std::ostream &err) {
     const Result<fs::path> archivePath =
         line.locate ? LocatedArchive(line, err) : Result<fs::path>(PathFromUtf8(*line.file));
@@ -393,6 +416,8 @@ int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostrea
         return RunExport(line, session, out, err);
     case Command::Import:
         return RunImport(line, session, out, err, betweenReadAndWrite);
+    case Command::Remove:
+        return RunRemove(line, session, out, err, betweenReadAndWrite);
     case Command::Pictures:
         break;
     }
