@@ -33,7 +33,8 @@ constexpr CommandInfo Commands[] = {
      "the treasures as CSV or JSON",
      "Writes the treasures in use (all 100 records with --all) to OUT or to the\n"
      "standard output: JSON (the default, an array of objects) or CSV (RFC 4180,\n"
-     "with a header row). Columns: index, enabled, name, biography, category,\n"
+     "UTF-8 with a byte-order mark, so that spreadsheets on any system read it as\n"
+     "UTF-8, and a header row). Columns: index, enabled, name, biography, category,\n"
      "grade, origin, tactic, picture (the stored numbers), category_name,\n"
      "grade_name, origin_name, tactic_name (their captions), and opaque_text,\n"
      "opaque_value1, opaque_value2, reading (bytes the editor keeps, in hex).\n"},

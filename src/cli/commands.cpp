@@ -167,11 +167,16 @@ int RunList(Session &session, std::ostream &out, std::ostream &err) {
 // bad rows must not bury the first ones the user needs to see.
 constexpr std::size_t MaxListedProblems = 50;
 
+// Spreadsheets on Windows (Excel on a Chinese or Japanese system) read a CSV file in
+// the system's code page unless it begins with this; every other reader of ours,
+// and the import, skip it.
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 int RunExport(const CommandLine &line, Session &session, std::ostream &out, std::ostream &err) {
     WarnIfSuspicious(session, err);
     const ExportFormat format = line.format == "csv" ? ExportFormat::Csv : ExportFormat::Json;
-    const std::string text =
-        ExportTable(*session.tables, session.edition, session.table, format, line.all);
+    std::string text = format == ExportFormat::Csv ? std::string(Utf8ByteOrderMark) : "";
+    text += ExportTable(*session.tables, session.edition, session.table, format, line.all);
     if (!line.output) {
         out << text;
         return ExitDone;

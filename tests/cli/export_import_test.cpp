@@ -252,6 +252,19 @@ TEST_P(ExportImport, ImportMergesAnotherProgramsChangeToOtherTreasuresAndRefuses
     EXPECT_TRUE(SameBytes(ReadBytes(dataFile), same));
 }
 
+TEST_P(ExportImport, CsvBeginsWithAByteOrderMarkSoSpreadsheetsReadItAsUtf8) {
+    const std::string mark = "\xEF\xBB\xBF";
+    ASSERT_EQ(runOnFile("export", {"--format", "csv"}), 0) << err;
+    EXPECT_EQ(out.substr(0, mark.size() + 6), mark + "index,");
+    const std::string printed = out;
+    const fs::path file = folder / "out.csv";
+    ASSERT_EQ(runOnFile("export", {"--format", "csv", "-o", file.string()}), 0) << err;
+    EXPECT_EQ(ReadBytes(file), printed);
+    // JSON has no byte-order mark (RFC 8259).
+    ASSERT_EQ(runOnFile("export"), 0) << err;
+    EXPECT_EQ(out.front(), '[');
+}
+
 TEST_P(ExportImport, AFileEmptiedOrRemovedDuringTheImportIsWrittenBackAndSaidSo) {
     const std::string csv = EditCsv(exportCsv(), 0, "picture", "7");
     // The table as the editor would save it; the game's bytes after it went with the
