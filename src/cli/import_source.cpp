@@ -37,6 +37,12 @@ struct TooManyRows : std::runtime_error {
     TooManyRows() : std::runtime_error(TooManyRowsText()) {}
 };
 
+struct CellTooLong : std::runtime_error {
+    explicit CellTooLong(std::size_t row)
+        : std::runtime_error("row " + std::to_string(row) + ": a field of more than " +
+                             std::to_string(MaxCellBytes) + " bytes") {}
+};
+
 struct TooManyKeys : std::runtime_error {
     explicit TooManyKeys(std::size_t row)
         : std::runtime_error("row " + std::to_string(row) + ": more than " +
@@ -52,7 +58,7 @@ void ParseCsvInto(ImportSource &source, std::string_view content) {
     // The header and at most MaxImportRows rows (a table holds no more); stopping
     // early keeps a file of millions of short lines from taking memory far beyond its
     // size.
-    auto parsed = ParseCsv(content, MaxImportRows + 1, MaxImportColumns);
+    auto parsed = ParseCsv(content, MaxImportRows + 1, MaxImportColumns, MaxCellBytes);
     if (!parsed.ok()) {
         source.problems.push_back(source.name + ", " + parsed.error().message);
         return;
@@ -153,6 +159,8 @@ void ParseJsonInto(ImportSource &source, std::string_view content) {
             // Counted apart from the set: a key given a million times is a million keys.
             if (depth == 2 && event == Json::parse_event_t::key && ++keysInRow > MaxImportColumns)
                 throw TooManyKeys(rows);
+            if (parsed.is_string() && parsed.get_ref<const std::string &>().size() > MaxCellBytes)
+                throw CellTooLong(rows);
             if (depth == 2 && event == Json::parse_event_t::key && parsed.is_string() &&
                 !keys.insert(parsed.get<std::string>()).second) {
                 ImportRow row;
@@ -164,6 +172,9 @@ void ParseJsonInto(ImportSource &source, std::string_view content) {
             return true;
         };
         document = Json::parse(content.begin(), content.end(), limit);
+    } catch (const CellTooLong &e) {
+        source.problems = {source.name + ", " + e.what()};
+        return;
     } catch (const TooManyKeys &e) {
         // The file is refused as a whole: what was noted of its rows so far is moot.
         source.problems = {source.name + ", " + e.what()};

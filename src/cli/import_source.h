@@ -20,6 +20,11 @@ inline constexpr std::size_t MaxImportRows = 100;
 // A row has 17 columns; one of many more is no table of ours, and naming each of its
 // unknown columns would bury the output (a file of commas has millions of them).
 inline constexpr std::size_t MaxImportColumns = 64;
+// The longest field holds 153 bytes (the biography), at most 4 bytes of UTF-8 a
+// character, and the longest hex column 66 digits; a cell of more than this is no
+// treasure's. Refused as it is read, so that a cell of megabytes costs no more than
+// the limit: the checks behind would make many times its size of it.
+inline constexpr std::size_t MaxCellBytes = 4096;
 
 // One row of an import file: the text of each column it gives; nothing for a column
 // the row does not give (a JSON key left out or null, a CSV column not in the header).
