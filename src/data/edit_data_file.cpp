@@ -377,6 +377,9 @@ Result<SaveReport> EditDataFile::commitSave(SavePlan &plan) {
             return fail(Error{"the backup copy could not be written: " + err.error().message,
                               err.error().kind, err.error().path, err.error().reason});
 
+    // Let go before the renames: Windows replaces a file only when every handle of it
+    // lets it be deleted, and none is needed any more.
+    plan.current.reset();
     Result<std::vector<std::string>> committed = commit.commit();
     if (!committed.ok())
         return fail(committed.error());

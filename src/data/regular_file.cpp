@@ -3,6 +3,7 @@
 #include "common/error_kinds.h"
 #include "common/path_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>

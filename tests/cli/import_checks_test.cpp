@@ -350,9 +350,11 @@ TEST(ImportFile, OneThatCannotBeOpenedIsNamedWithTheReason) {
     const fs::path folder = TestFolder("treasure-cli-");
     const fs::path in = folder / "in.csv";
     WriteBytes(in, "index,enabled,name,biography,category,grade,origin,tactic,picture\n");
-    // The file itself reads. (This first read also lets the sanitizers check the
-    // stream's type once; below they could not, having no descriptor for it.)
+    // The file itself reads, and one that is not there gives its reason. (These first
+    // reads also let the sanitizers check the types they use once; below they could
+    // not, having no descriptor for it.)
     EXPECT_EQ(ReadImportFile(in).problems.size(), 0u);
+    EXPECT_EQ(ReadImportFile(folder / "none.csv").unreadable->kind, ErrorKind::NotFound);
     // With no file descriptor left, the open fails after the size was read, as for a
     // file the user may not read (which an administrator running the tests could).
     const int lowestFree = ::open("/dev/null", O_RDONLY);
