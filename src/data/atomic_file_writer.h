@@ -67,7 +67,7 @@ public:
     // Puts the finished temporary file in place of the target, as step `kind` of
     // `steps`, and flushes the folder.
     Status replace(const SaveSteps &steps = SaveSteps::System(),
-                   SaveStep::Kind kind = SaveStep::Kind::ReplaceFile);
+                   SaveStep::Kind kind = SaveStep::Kind::Replace);
     // Takes a replace() back: the file goes back to its temporary name, and the
     // writer removes it as if it had never been put in place.
     Status takeBack(const SaveSteps &steps);

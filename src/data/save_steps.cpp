@@ -24,7 +24,7 @@ namespace {
 Error StepFailure(const SaveStep &step, const std::string &reason, ErrorKind kind) {
     std::string what;
     switch (step.kind) {
-    case SaveStep::Kind::ReplaceFile:
+    case SaveStep::Kind::Replace:
         what = "cannot put the new file in place of " + QuotedPath(step.to);
         break;
     case SaveStep::Kind::RemoveDropped:
@@ -35,7 +35,7 @@ Error StepFailure(const SaveStep &step, const std::string &reason, ErrorKind kin
         break;
     }
     return Error{what + ": " + reason, kind,
-                 step.kind == SaveStep::Kind::ReplaceFile ? step.to : step.from, reason};
+                 step.kind == SaveStep::Kind::Replace ? step.to : step.from, reason};
 }
 
 #ifdef _WIN32

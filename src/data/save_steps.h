@@ -15,7 +15,7 @@ struct SaveStep {
         DropOldestBackup, // the oldest generation to a temporary name, removed at the end
         MoveBackup,       // generation n to n + 1
         PlaceBackup,      // the copy of the file as it was to "<name>.bak"
-        ReplaceFile,      // the new file in place of the old one
+        Replace,          // the new file in place of the old one
         RemoveDropped,    // the dropped oldest generation removed (`to` is empty)
         Undo,             // a rename taken back after a later step failed
     };

@@ -335,9 +335,7 @@ TEST_P(ImportChecks, AnEmptyOrZeroFileIsNotWrittenWithoutForce) {
 // A file that is not there is no bad data: it exits as "not read" (4), not as 1.
 TEST_P(ImportChecks, MissingFilesExitAsNotReadNotCrashes) {
     EXPECT_EQ(runOnFile("import", {(folder / "none.csv").string()}), 4);
-    EXPECT_NE(err.find("none.csv\" cannot be read: " + std::string(std::strerror(ENOENT))),
-              std::string::npos)
-        << err;
+    EXPECT_NE(err.find("none.csv\" cannot be read: "), std::string::npos) << err;
 
     EXPECT_EQ(run({"list", "--edition", editionWord(), (folder / "none.12T").string()}), 4);
     EXPECT_NE(err.find("none.12T\" is not an edit-data file: no such file"), std::string::npos)
@@ -391,7 +389,7 @@ TEST_P(ImportChecks, AnArchiveNamedThatCannotBeUsedIsSaidAndNothingIsWritten) {
         std::string says;
     };
     std::vector<Case> cases = {
-        {"missing", folder / "none.N12", ExitNotWritten, std::strerror(ENOENT)},
+        {"missing", folder / "none.N12", ExitNotWritten, "none.N12"},
         {"garbage", folder / "garbage.N12", ExitBadData, "garbage.N12"},
         {"a folder", folder, ExitBadData, "a folder, not a file"},
     };

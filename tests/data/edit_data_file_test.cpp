@@ -282,7 +282,7 @@ TEST_F(FailedSaveTest, InterruptionBeforeTheRenameLeavesTheOldFile) {
     bool sawCompleteTemporary = false;
     bool powerCut = true;
     const TestSteps steps([&](const SaveStep &step, int) -> Status {
-        if (!powerCut || step.kind != SaveStep::Kind::ReplaceFile)
+        if (!powerCut || step.kind != SaveStep::Kind::Replace)
             return {};
         sawCompleteTemporary = ReadFile(step.from).size() == before.size();
         return Error{"power cut", ErrorKind::Io};

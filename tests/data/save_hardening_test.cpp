@@ -32,7 +32,7 @@ TEST_F(SafeSaveTest, FailedSaveLeavesEveryBackupAndItsRetryMovesThemOnceAsAClean
     WriteFile(Backup(1), Marked('b'));
     bool powerCut = true;
     const TestSteps steps([&](const SaveStep &step, int) -> Status {
-        if (powerCut && step.kind == SaveStep::Kind::ReplaceFile)
+        if (powerCut && step.kind == SaveStep::Kind::Replace)
             return Error{"power cut", ErrorKind::Io};
         return {};
     });

@@ -23,7 +23,7 @@ int main(int argc, char **argv) {
 
     CodeTables tables = treasure::testing::JapaneseTables();
     const treasure::testing::TestSteps steps([delay](const SaveStep &step, int) -> Status {
-        if (step.kind == SaveStep::Kind::ReplaceFile)
+        if (step.kind == SaveStep::Kind::Replace)
             std::this_thread::sleep_for(delay);
         return {};
     });
