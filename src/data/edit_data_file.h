@@ -4,6 +4,7 @@
 #include "common/edition.h"
 #include "common/result.h"
 #include "data/atomic_file_writer.h"
+#include "data/disk_state.h"
 #include "data/file_lock.h"
 #include "data/file_suspicion.h"
 #include "data/save_steps.h"
@@ -28,17 +29,6 @@ enum class IfChangedOnDisk {
     // The user chose this side's version of what both sides changed: merged as Merge,
     // with this side's version of the treasures (and the header) changed on both.
     Overwrite,
-};
-
-// Whether the file on the disk is still what this object loaded or last saved.
-enum class DiskState {
-    AsKnown,
-    Changed, // other bytes, or a file where none was
-    // Still there but empty, or shorter than a table and only zero bytes: another
-    // program cut it off (or wrote nothing into it). Nothing of another program's is
-    // in it to keep: a save writes the table back.
-    Emptied,
-    Missing, // removed since; a save puts it back, losing nothing of another program's
 };
 
 // What a save did besides writing the table it was given.
