@@ -174,15 +174,15 @@ Result<int> OnlyIfRegular(const fs::path &path, int fd) {
 // The lock file open, or why it cannot be opened in the user's terms. Opened without
 // waiting, so that a pipe put at its name is refused rather than waited on.
 Result<int> OpenLockFile(const fs::path &path) {
-    constexpr int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
+    constexpr int Flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
     // Read and write where allowed, since some network file systems lock only
     // files open for writing; read only otherwise.
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0666);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | Flags, 0666);
     if (fd >= 0)
         return OnlyIfRegular(path, fd);
     const int first = errno;
     if (first == EACCES || first == EPERM || first == EROFS) {
-        fd = ::open(path.c_str(), O_RDONLY | flags);
+        fd = ::open(path.c_str(), O_RDONLY | Flags);
         if (fd >= 0)
             return OnlyIfRegular(path, fd);
         // No lock file, and none can be made: the folder may not be written.

@@ -27,19 +27,19 @@ protected:
         int generations;
     };
 
-    void Prepare(const Layout &layout) {
+    void prepare(const Layout &layout) {
         for (const auto &entry : fs::directory_iterator(folder))
             fs::remove_all(entry.path());
         WriteFile(file, original);
-        generations.clear();
+        m_generations.clear();
         for (int g = 0; g < layout.generations; ++g) {
-            generations.push_back(Bytes(9, static_cast<std::uint8_t>('a' + g)));
-            WriteFile(Backup(g), generations.back());
+            m_generations.push_back(Bytes(9, static_cast<std::uint8_t>('a' + g)));
+            WriteFile(Backup(g), m_generations.back());
         }
     }
 
     // The bytes at the file's name and at every backup name.
-    std::vector<Bytes> AtNames() const {
+    std::vector<Bytes> atNames() const {
         std::vector<Bytes> found;
         for (int g = -1; g <= EditDataFile::OlderBackups; ++g) {
             const fs::path name = g < 0 ? file : Backup(g);
@@ -51,25 +51,25 @@ protected:
 
     // The file as it was before the save and every generation but the oldest are at
     // one of the names.
-    void ExpectNothingLost() const {
-        const std::vector<Bytes> found = AtNames();
+    void expectNothingLost() const {
+        const std::vector<Bytes> found = atNames();
         const auto has = [&](const Bytes &bytes) {
             return std::find(found.begin(), found.end(), bytes) != found.end();
         };
         EXPECT_TRUE(has(original)) << "the file as it was";
-        const std::size_t kept = generations.size() == EditDataFile::OlderBackups + 1
-                                     ? generations.size() - 1
-                                     : generations.size();
+        const std::size_t kept = m_generations.size() == EditDataFile::OlderBackups + 1
+                                     ? m_generations.size() - 1
+                                     : m_generations.size();
         for (std::size_t g = 0; g < kept; ++g)
-            EXPECT_TRUE(has(generations[g])) << "generation " << g;
+            EXPECT_TRUE(has(m_generations[g])) << "generation " << g;
     }
 
     // The file and every generation exactly as they were, and no temporary file left.
-    void ExpectAsBefore() const {
+    void expectAsBefore() const {
         EXPECT_EQ(ReadFile(file), original);
         for (int g = 0; g <= EditDataFile::OlderBackups; ++g) {
-            if (static_cast<std::size_t>(g) < generations.size())
-                EXPECT_EQ(ReadFile(Backup(g)), generations[static_cast<std::size_t>(g)]) << g;
+            if (static_cast<std::size_t>(g) < m_generations.size())
+                EXPECT_EQ(ReadFile(Backup(g)), m_generations[static_cast<std::size_t>(g)]) << g;
             else
                 EXPECT_FALSE(fs::exists(Backup(g))) << g;
         }
@@ -78,12 +78,12 @@ protected:
 
     // A later run's save succeeds and keeps the file as it was before the failed
     // save among the names.
-    void ExpectTheNextSaveWorks() {
+    void expectTheNextSaveWorks() {
         Run next = Open();
         next.table.records[8].setPicture(88);
         const Result<SaveReport> saved = next.data->save(next.table);
         ASSERT_TRUE(saved.ok()) << saved.error().message;
-        const std::vector<Bytes> found = AtNames();
+        const std::vector<Bytes> found = atNames();
         EXPECT_NE(std::find(found.begin(), found.end(), original), found.end());
         EXPECT_TRUE(Leftovers().empty());
     }
@@ -91,7 +91,7 @@ protected:
     static constexpr Layout Layouts[] = {{"no backup yet", 0},
                                          {"two generations", 2},
                                          {"every generation", EditDataFile::OlderBackups + 1}};
-    std::vector<Bytes> generations;
+    std::vector<Bytes> m_generations;
 };
 
 TEST_F(EveryStepTest, AFailureAtAnyStepIsTakenBackOrLosesNothing) {
@@ -101,7 +101,7 @@ TEST_F(EveryStepTest, AFailureAtAnyStepIsTakenBackOrLosesNothing) {
             for (int failing = 0;; ++failing) {
                 SCOPED_TRACE(std::string(layout.name) + ", step " + std::to_string(failing) +
                              (undoFails ? ", and the undo fails" : ""));
-                Prepare(layout);
+                prepare(layout);
                 std::optional<SaveStep::Kind> failed;
                 const TestSteps steps([&](const SaveStep &step, int number) -> Status {
                     if (number == failing || (undoFails && step.kind == SaveStep::Kind::Undo)) {
@@ -118,7 +118,7 @@ TEST_F(EveryStepTest, AFailureAtAnyStepIsTakenBackOrLosesNothing) {
                     ASSERT_TRUE(saved.ok()) << saved.error().message;
                     break; // every step of this layout was failed once
                 }
-                ExpectNothingLost();
+                expectNothingLost();
                 if (*failed == SaveStep::Kind::RemoveDropped) {
                     // After the replace: the save is done, and says what it left.
                     ASSERT_TRUE(saved.ok()) << saved.error().message;
@@ -131,9 +131,9 @@ TEST_F(EveryStepTest, AFailureAtAnyStepIsTakenBackOrLosesNothing) {
                         << saved.error().message;
                     EXPECT_EQ(ReadFile(file), original);
                     if (!undoFails)
-                        ExpectAsBefore();
+                        expectAsBefore();
                 }
-                ExpectTheNextSaveWorks();
+                expectTheNextSaveWorks();
             }
         }
     }
@@ -145,7 +145,7 @@ TEST_F(EveryStepTest, AProcessEndedBeforeAnyStepLosesNothing) {
         for (int killedAt = 0;; ++killedAt) {
             SCOPED_TRACE(std::string(layout.name) + ", killed before step " +
                          std::to_string(killedAt));
-            Prepare(layout);
+            prepare(layout);
             const TestSteps steps([&](const SaveStep &, int number) -> Status {
                 if (number == killedAt)
                     ::kill(::getpid(), SIGKILL);
@@ -164,9 +164,9 @@ TEST_F(EveryStepTest, AProcessEndedBeforeAnyStepLosesNothing) {
                 break; // the save took fewer steps than this: done for this layout
             }
             ASSERT_TRUE(WIFSIGNALED(status));
-            ExpectNothingLost();
+            expectNothingLost();
             // What the ended save left behind is adopted or removed by the next one.
-            ExpectTheNextSaveWorks();
+            expectTheNextSaveWorks();
         }
     }
 }
