@@ -14,16 +14,16 @@ cmake --build --preset default
 
 # Whether the game is found is asked of treasure-cli, which searches the prefixes as the
 # editor does, so this script never disagrees with the editor about where the game is.
-# When several prefixes hold it and none was chosen yet, the tool refuses to pick one,
-# but the game is there: the editor asks which, and remembers the answer for both.
+# When several prefixes hold it and none was chosen yet, the tool refuses to pick one
+# (exit code 5), but the game is there: the editor asks which, and remembers the answer
+# for both.
 game_found() {
-  local edition said
+  local edition code
   for edition in ja zh; do
-    if said="$(build/bin/treasure-cli list --edition "$edition" --locate 2>&1 >/dev/null)"; then
-      return 0
-    fi
-    case "$said" in
-      *"several Wine prefixes hold"*) return 0 ;;
+    code=0
+    build/bin/treasure-cli list --edition "$edition" --locate >/dev/null 2>&1 || code=$?
+    case "$code" in
+      0 | 5) return 0 ;;
     esac
   done
   return 1

@@ -18,6 +18,7 @@ constexpr std::string_view ProgramName = "treasure-cli";
 // beside the Windows programs only.
 #ifdef _WIN32
 #define TREASURE_LOCATE_USAGE "--locate"
+#define TREASURE_CHOICE_EXIT ""
 #define TREASURE_LOCATE_HELP                                                                       \
     "find the file as the editor does (the game's\n"                                               \
     "registry entry and the documents folder)"
@@ -27,6 +28,9 @@ constexpr std::string_view ProgramName = "treasure-cli";
 constexpr bool OffersPrefix = false;
 #else
 #define TREASURE_LOCATE_USAGE "--locate [--prefix DIR]"
+#define TREASURE_CHOICE_EXIT                                                                       \
+    ", 5 several Wine prefixes hold the edition\n"                                                 \
+    "and none was chosen"
 #define TREASURE_LOCATE_HELP                                                                       \
     "find the file as the editor does (documents folder\n"                                         \
     "and registry; on Linux in the Wine or Proton prefix\n"                                        \
@@ -59,7 +63,8 @@ constexpr CommandInfo Commands[] = {
      "the treasures as CSV or JSON",
      "Writes the treasures in use (all 100 records with --all) to OUT or to the\n"
      "standard output: JSON (the default, an array of objects) or CSV (RFC 4180,\n"
-     "with a header row). Columns: index, enabled, name, biography, category,\n"
+     "UTF-8 with a byte-order mark, so that spreadsheets on any system read it as\n"
+     "UTF-8, and a header row). Columns: index, enabled, name, biography, category,\n"
      "grade, origin, tactic, picture (the stored numbers), category_name,\n"
      "grade_name, origin_name, tactic_name (their captions), and opaque_text,\n"
      "opaque_value1, opaque_value2, reading (bytes the editor keeps, in hex).\n"},
@@ -79,6 +84,17 @@ constexpr CommandInfo Commands[] = {
      "A file changed by another program since it was read is not written. A file\n"
      "that does not look like an edit-data file of the edition (another header,\n"
      "names the edition cannot read) is not written without --force.\n"},
+    {Command::Remove, "remove",
+     "treasure-cli remove --edition ja|zh [--force] [--dry-run]\n"
+     "                          (FILE | " TREASURE_LOCATE_USAGE ") INDEX...",
+     "remove treasures as the editor does",
+     "Removes the treasures of the indexes given, as the editor's Delete does: each\n"
+     "record becomes an unused one that the game skips and an add may take; the\n"
+     "bytes the editor does not own are kept. Every index is checked first: one\n"
+     "out of range or not in use writes nothing. The file is saved as import saves\n"
+     "it (atomically, FILE.bak, another program's changes to other treasures\n"
+     "merged), and a file that does not look like an edit-data file of the edition\n"
+     "is not written without --force.\n"},
     {Command::Pictures, "pictures",
      "treasure-cli pictures ARCHIVE OUTDIR\n"
      "       treasure-cli pictures --edition ja|zh " TREASURE_LOCATE_USAGE " OUTDIR",
@@ -95,7 +111,8 @@ constexpr std::string_view OverviewFooter = "treasure-cli COMMAND --help describ
 constexpr std::string_view CommandFooter =
     "Exit codes: 0 done, 1 bad data (nothing written), 2 usage, 3 busy (another\n"
     "program is saving the file or changed the same treasures; run it again),\n"
-    "4 not written (the file or its folder may not be written).\n";
+    "4 not read or written (a file is missing or may not be read or written, or\n"
+    "the system failed; nothing written)" TREASURE_CHOICE_EXIT ".\n";
 
 const CommandInfo *FindCommand(std::string_view name) {
     const auto info = std::find_if(std::begin(Commands), std::end(Commands),
@@ -204,6 +221,13 @@ struct Parser {
                          "import into a file that does not look like the edition's edit-data "
                          "file");
             break;
+        case Command::Remove:
+            // The indexes are the words no option takes (strays, below).
+            sub.add_flag("--dry-run", line.dryRun, "check and list the removals, write nothing");
+            sub.add_flag("--force", line.force,
+                         "remove from a file that does not look like the edition's edit-data "
+                         "file");
+            break;
         case Command::Pictures:
             sub.add_option("ARCHIVE", words.positionals[0],
                            "the picture archive Grp\\KAhou.N12, unless --locate is given")
@@ -276,10 +300,11 @@ Result<CommandLine> Complete(BoundWords &words, Command command) {
 
     const bool picturesByArchive = command == Command::Pictures && !line.edition;
     // FILE may stand apart from --edition ("--edition zh --force FILE IN"): the first
-    // word left over is the file when one is over.
+    // word left over is the file when one is over (remove takes one INDEX at least).
     const std::size_t own = command == Command::Import || command == Command::Pictures ? 1 : 0;
-    if (!picturesByArchive && line.edition && !line.locate && !line.file &&
-        arguments.size() == own + 1) {
+    const bool fileApart =
+        command == Command::Remove ? arguments.size() >= 2 : arguments.size() == own + 1;
+    if (!picturesByArchive && line.edition && !line.locate && !line.file && fileApart) {
         line.file = arguments.front();
         arguments.erase(arguments.begin());
     }
@@ -300,6 +325,10 @@ Result<CommandLine> Complete(BoundWords &words, Command command) {
     case Command::Import:
         wanted = 1;
         names = "IN (the CSV or JSON file to import)";
+        break;
+    case Command::Remove:
+        wanted = std::max<std::size_t>(arguments.size(), 1);
+        names = "INDEX (the index of a treasure to remove)";
         break;
     case Command::Pictures:
         wanted = picturesByArchive ? 2 : 1;

@@ -16,14 +16,14 @@ inline constexpr int ExitUsage = 2;
 // Nothing was written because another program was saving or had changed the same
 // treasures; running the command again may succeed.
 inline constexpr int ExitBusy = 3;
-// Nothing was written because the file or its folder may not be written, or the
-// system failed to write.
+// Nothing was written because a file could not be read or written: it is missing,
+// it or its folder may not be read or written, or the system failed.
 inline constexpr int ExitNotWritten = 4;
 // Nothing was done because several Wine prefixes hold the edition and none was chosen
 // (in the editor, or with --prefix).
 inline constexpr int ExitNeedsChoice = 5;
 
-// The exit code for an error that stopped a save.
+// The exit code of every error, by its kind: the commands take no code of their own.
 inline int ExitCodeFor(ErrorKind kind) {
     switch (kind) {
     case ErrorKind::ChangedOnDisk:
@@ -44,7 +44,7 @@ inline int ExitCodeFor(ErrorKind kind) {
     return ExitBadData;
 }
 
-enum class Command { List, Export, Import, Pictures };
+enum class Command { List, Export, Import, Remove, Pictures };
 
 // A command line as given. "--edition ja|zh FILE" is one unit: the word after the
 // edition is the game file unless --locate is given, so it may stand anywhere.
@@ -60,8 +60,8 @@ struct CommandLine {
     bool all = false;
     std::optional<std::string> output;
     bool dryRun = false;
-    bool force = false;                 // import into a file that does not look like the edition's
-    std::vector<std::string> arguments; // the command's own: IN, ARCHIVE, OUTDIR
+    bool force = false; // import or remove in a file that does not look like the edition's
+    std::vector<std::string> arguments; // the command's own: IN, INDEX..., ARCHIVE, OUTDIR
 };
 
 // Parses the words after the program's name. Errors are usage errors, worded for

@@ -1,16 +1,19 @@
 #include "cli/commands.h"
 
 #include "cli/command_line.h"
+#include "cli/error_report.h"
 #include "cli/escaped_text.h"
 #include "cli/import_plan.h"
 #include "cli/output_file.h"
 #include "cli/png_writer.h"
 #include "cli/treasure_export.h"
+#include "cli/treasure_removal.h"
 #include "codec/code_table_folders.h"
 #include "codec/code_tables.h"
-#include "common/system_error_text.h"
+#include "common/error_kinds.h"
 #include "data/atomic_file_writer.h"
 #include "data/edit_data_file.h"
+#include "data/treasure_edit.h"
 #include "data/value_tables.h"
 #include "location/game_location.h"
 #include "location/utf16.h"
@@ -64,8 +67,8 @@ void NoteOtherPrefixes(const FoundGame &found, std::ostream &err) {
 }
 
 // What the user can do about a game that could not be opened, as this tool's options
-// say it.
-std::string AdviceFor(const OpenError &failed) {
+// say it; empty where the message says all there is.
+std::string OpenAdvice(const OpenError &failed) {
     if (failed.step == OpenStep::Locate) {
         switch (failed.error.kind) {
         case ErrorKind::NotFound:
@@ -82,50 +85,49 @@ std::string AdviceFor(const OpenError &failed) {
     return {};
 }
 
-// Says why the game could not be opened; the exit code that goes with it.
-int ReportOpenFailure(const OpenError &failed, std::ostream &err) {
-    err << "treasure-cli: " << failed.error.message << '\n';
-    if (const std::string advice = AdviceFor(failed); !advice.empty())
-        err << "treasure-cli: " << advice << '\n';
-    // Nothing could be read, so nothing was written: bad data, unless the command line
-    // itself was wrong or a prefix must be chosen.
-    switch (failed.error.kind) {
-    case ErrorKind::NeedsChoice:
-    case ErrorKind::Usage:
-        return ExitCodeFor(failed.error.kind);
-    default:
-        return ExitBadData;
-    }
+// Says why the game could not be opened, with what to do where this tool knows it;
+// the exit code of the error's kind.
+int ReportOpenError(const OpenError &failed, std::ostream &err) {
+    return ReportError(failed.error, err, OpenAdvice(failed));
 }
 
-// The game's archive as the editor finds it; empty after saying why not.
-fs::path LocatedArchive(const CommandLine &line, std::ostream &err, int &exitCode) {
+// What to do about an archive that cannot be used.
+constexpr std::string_view ArchiveAdvice = "name the game's Grp\\KAhou.N12, or a copy of it";
+
+// An error about an output, its names escaped: they come from the command line.
+int ReportOutputError(const Error &error, std::ostream &err) {
+    return ReportError(Error{EscapedText(error.message), error.kind, error.path, error.reason},
+                       err);
+}
+
+// The game's archive as the editor finds it, or why there is none.
+Result<fs::path, OpenError> LocatedArchive(const CommandLine &line, std::ostream &err) {
     const Result<FoundGame, OpenError> found = LocateGameFiles(*line.edition, SourceOf(line));
-    if (!found.ok()) {
-        exitCode = ReportOpenFailure(found.error(), err);
-        return {};
-    }
+    if (!found.ok())
+        return found.error();
     NoteOtherPrefixes(*found, err);
     if (found->paths.archiveFile.empty()) {
         const EditionPaths edition = PathsFor(*line.edition);
-        err << "treasure-cli: the game's install folder is not in the registry "
-               "(HKEY_CURRENT_USER\\"
-            << edition.registryKey << ", " << edition.registryValue << ")\n";
+        return OpenError{OpenStep::Locate,
+                         Error{"the game's install folder is not in the registry "
+                               "(HKEY_CURRENT_USER\\" +
+                                   std::string(edition.registryKey) + ", " +
+                                   std::string(edition.registryValue) + ")",
+                               ErrorKind::NotFound},
+                         {},
+                         {},
+                         {}};
     }
     return found->paths.archiveFile;
 }
 
-// The session of the file the command line names; nothing after reporting why not,
-// with the exit code for it.
-std::optional<Session> OpenSession(const CommandLine &line,
-                                   const std::vector<fs::path> &tableFolders, std::ostream &err,
-                                   int &exitCode) {
+// The session of the file the command line names, or why it cannot be opened.
+Result<Session, OpenError>
+OpenSession(const CommandLine &line, const std::vector<fs::path> &tableFolders, std::ostream &err) {
     Result<GameSession, OpenError> opened =
         OpenGameSession(*line.edition, SourceOf(line), tableFolders);
-    if (!opened.ok()) {
-        exitCode = ReportOpenFailure(opened.error(), err);
-        return std::nullopt;
-    }
+    if (!opened.ok())
+        return opened.error();
     NoteOtherPrefixes(opened->located, err);
     return std::move(*opened);
 }
@@ -188,23 +190,20 @@ int RunList(Session &session, std::ostream &out, std::ostream &err) {
     return ExitDone;
 }
 
-bool WriteFile(const fs::path &path, std::span<const std::uint8_t> bytes, std::ostream &err) {
-    if (Status status = WriteOutputFile(path, bytes); !status.ok()) {
-        err << "treasure-cli: " << EscapedText(status.error().message) << '\n';
-        return false;
-    }
-    return true;
-}
-
 // Problems of an import, at most this many, then their count: a file of thousands of
 // bad rows must not bury the first ones the user needs to see.
 constexpr std::size_t MaxListedProblems = 50;
 
+// Spreadsheets on Windows (Excel on a Chinese or Japanese system) read a CSV file in
+// the system's code page unless it begins with this; every other reader of ours,
+// and the import, skip it.
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 int RunExport(const CommandLine &line, Session &session, std::ostream &out, std::ostream &err) {
     WarnIfSuspicious(session, err);
     const ExportFormat format = line.format == "csv" ? ExportFormat::Csv : ExportFormat::Json;
-    const std::string text =
-        ExportTable(*session.tables, session.edition, session.table, format, line.all);
+    std::string text = format == ExportFormat::Csv ? std::string(Utf8ByteOrderMark) : "";
+    text += ExportTable(*session.tables, session.edition, session.table, format, line.all);
     if (!line.output) {
         out << text;
         return ExitDone;
@@ -212,55 +211,126 @@ int RunExport(const CommandLine &line, Session &session, std::ostream &out, std:
     // A slip of the command line must not put the export in place of the treasures,
     // nor of the copies that would bring them back.
     const fs::path output = PathFromUtf8(*line.output);
-    if (const std::optional<std::string> role = EditDataFileRole(output, *session.file)) {
-        err << "treasure-cli: \"" << EscapedText(*line.output) << "\" is " << *role
-            << "; the export would overwrite it\n";
-        return ExitBadData;
-    }
+    if (const std::optional<std::string> role = EditDataFileRole(output, *session.file))
+        return ReportError(Error{"\"" + EscapedText(*line.output) + "\" is " + *role +
+                                     "; the export would overwrite it",
+                                 ErrorKind::Usage, output},
+                           err);
     const auto bytes = std::as_bytes(std::span(text));
-    return WriteFile(output,
-                     std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()),
-                     err)
-               ? ExitDone
-               : ExitBadData;
+    if (Status written = WriteOutputFile(
+            output, std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()));
+        !written.ok())
+        return ReportOutputError(written.error(), err);
+    return ExitDone;
 }
 
 // The picture count of the archive that goes with the file: the located game's, or
-// the one --archive names; nothing without one, or when it cannot be read.
+// the one --archive names; nothing without one.
 std::optional<std::int32_t> ArchivePictures(const Session &session) {
     if (!session.archive.isOpen())
         return std::nullopt;
     return session.archive.PictureCount();
 }
 
+// Writing a file that is not what it was taken for would damage it (the picture
+// archive, or the other edition's treasures given the reading filler): refused
+// without --force. The exit code when refused.
+std::optional<int> RefuseSuspicious(const CommandLine &line, const Session &session,
+                                    std::ostream &err) {
+    const std::string why = Suspicions(session);
+    if (why.empty())
+        return std::nullopt;
+    if (!line.force) {
+        err << "treasure-cli: \"" << PathText(session.file->path())
+            << "\" may not be an edit-data file of this edition: " << why
+            << "\ntreasure-cli: nothing was written; --force writes it all the same\n";
+        return ExitBadData;
+    }
+    WarnIfSuspicious(session, err);
+    return std::nullopt;
+}
+
+// Lists problems found before anything was written, at most MaxListedProblems.
+int ReportProblems(const std::vector<std::string> &problems, const Session &session,
+                   std::ostream &err) {
+    const std::size_t listed = std::min(problems.size(), MaxListedProblems);
+    for (std::size_t i = 0; i < listed; ++i)
+        err << EscapedText(problems[i]) << '\n';
+    if (listed < problems.size())
+        err << "... and " << problems.size() - listed << " more\n";
+    err << "treasure-cli: " << problems.size() << (problems.size() == 1 ? " problem" : " problems")
+        << "; \"" << PathText(session.file->path()) << "\" was not changed\n";
+    return ExitBadData;
+}
+
+// Saves the session's table, merging another program's changes to other treasures
+// under the file's lock (only the same treasure changed on both sides refuses), and
+// says what the save did.
+int SaveSession(Session &session, std::ostream &out, std::ostream &err,
+                const std::function<void()> &betweenReadAndWrite) {
+    if (betweenReadAndWrite)
+        betweenReadAndWrite();
+    Result<SaveReport> saved = session.file->save(session.table, IfChangedOnDisk::Merge);
+    if (!saved.ok())
+        return ReportError(saved.error(), err);
+    for (const std::string &warning : saved->warnings)
+        err << "treasure-cli: warning: " << warning << '\n';
+    const std::string backup = PathText(session.file->backupPath());
+    out << "saved \"" << PathText(session.file->path()) << "\"";
+    if (saved->found == DiskState::Emptied)
+        out << ", which another program had emptied: its treasures were written back";
+    else if (saved->found == DiskState::Missing)
+        out << ", which another program had removed: it was written anew";
+    if (const std::size_t merged = saved->mergedRecords.size(); merged > 0)
+        out << ", merged with another program's changes to " << merged
+            << (merged == 1 ? " treasure" : " treasures");
+    std::error_code ec;
+    if (saved->keptOtherVersion)
+        out << "; the other program's version is kept as \"" << backup << "\"";
+    else if (fs::exists(session.file->backupPath(), ec))
+        out << "; the file as it was is kept as \"" << backup << "\"";
+    out << '\n';
+    return ExitDone;
+}
+
+void WarnOfHardLinks(const Session &session, std::ostream &err) {
+    if (const std::optional<std::string> warning = session.file->hardLinkWarning())
+        err << "treasure-cli: warning: " << *warning << '\n';
+}
+
+// An archive the user named must be usable: checking pictures against every game's
+// instead would pass numbers the named archive lacks. The game's own archive may be
+// missing; the check then says what it was made against.
+std::optional<int> CheckArchive(const CommandLine &line, const Session &session,
+                                std::ostream &err) {
+    if (!session.noArchive)
+        return std::nullopt;
+    if (line.archive)
+        return ReportError(
+            Error{"--archive: " + session.noArchive->message + "; nothing was written",
+                  session.noArchive->kind, session.noArchive->path, session.noArchive->reason},
+            err, ArchiveAdvice);
+    if (line.locate)
+        err << "treasure-cli: warning: " << session.noArchive->message
+            << "; pictures are checked against the numbers every game has and those the "
+               "file uses\n";
+    return std::nullopt;
+}
+
 int RunImport(const CommandLine &line, Session &session, std::ostream &out, std::ostream &err,
               const std::function<void()> &betweenReadAndWrite) {
-    // Writing a file that is not what it was taken for would damage it (the picture
-    // archive, or the other edition's treasures given the reading filler).
-    if (const std::string why = Suspicions(session); !why.empty()) {
-        if (!line.force) {
-            err << "treasure-cli: \"" << PathText(session.file->path())
-                << "\" may not be an edit-data file of this edition: " << why
-                << "\ntreasure-cli: nothing was written; --force imports into it all the same\n";
-            return ExitBadData;
-        }
-        WarnIfSuspicious(session, err);
-    }
+    if (const std::optional<int> refused = RefuseSuspicious(line, session, err))
+        return *refused;
+    if (const std::optional<int> refused = CheckArchive(line, session, err))
+        return *refused;
     const ImportSource source = ReadImportFile(PathFromUtf8(line.arguments.front()));
+    if (source.unreadable)
+        return ReportError(*source.unreadable, err);
     const ImportPlan plan = PlanImport(*session.tables, session.edition, session.table, source,
                                        ArchivePictures(session));
     const std::string target = PathText(session.file->path());
-    if (!plan.ok()) {
-        const std::size_t listed = std::min(plan.problems.size(), MaxListedProblems);
-        for (std::size_t i = 0; i < listed; ++i)
-            err << EscapedText(plan.problems[i]) << '\n';
-        if (listed < plan.problems.size())
-            err << "... and " << plan.problems.size() - listed << " more\n";
-        err << "treasure-cli: " << plan.problems.size()
-            << (plan.problems.size() == 1 ? " problem" : " problems") << "; \"" << target
-            << "\" was not changed\n";
-        return ExitBadData;
-    }
+    if (!plan.ok())
+        return ReportProblems(plan.problems, session, err);
     if (plan.changes.empty()) {
         out << "no changes; \"" << target << "\" was left as it was\n";
         return ExitDone;
@@ -278,53 +348,49 @@ int RunImport(const CommandLine &line, Session &session, std::ostream &out, std:
         out << "dry run: \"" << target << "\" was not changed\n";
         return ExitDone;
     }
-    if (const std::optional<std::string> warning = session.file->hardLinkWarning())
-        err << "treasure-cli: warning: " << *warning << '\n';
+    WarnOfHardLinks(session, err);
     ApplyImport(session.table, *session.tables, session.edition, plan);
-    if (betweenReadAndWrite)
-        betweenReadAndWrite();
-    // Another program's changes to other treasures are merged under the file's lock;
-    // only the same treasure changed on both sides refuses.
-    Result<SaveReport> saved = session.file->save(session.table, IfChangedOnDisk::Merge);
-    if (!saved.ok()) {
-        err << "treasure-cli: " << saved.error().message << '\n';
-        return ExitCodeFor(saved.error().kind);
+    return SaveSession(session, out, err, betweenReadAndWrite);
+}
+
+int RunRemove(const CommandLine &line, Session &session, std::ostream &out, std::ostream &err,
+              const std::function<void()> &betweenReadAndWrite) {
+    if (const std::optional<int> refused = RefuseSuspicious(line, session, err))
+        return *refused;
+    const RemovalPlan plan = PlanRemoval(session.table, line.arguments);
+    if (!plan.ok())
+        return ReportProblems(plan.problems, session, err);
+    for (const int index : plan.indexes) {
+        const TreasureRecord &record = session.table.records[static_cast<std::size_t>(index)];
+        out << "index " << index << ": removed "
+            << EscapedText(DisplayText(*session.tables, session.edition, record.Name())) << '\n';
+        RemoveTreasure(session.table, *session.tables, index);
     }
-    for (const std::string &warning : saved->warnings)
-        err << "treasure-cli: warning: " << warning << '\n';
-    out << "saved \"" << target << "\"";
-    if (const std::size_t merged = saved->mergedRecords.size(); merged > 0)
-        out << ", merged with another program's changes to " << merged
-            << (merged == 1 ? " treasure" : " treasures");
-    std::error_code ec;
-    if (saved->keptOtherVersion)
-        out << "; the other program's version is kept as \"" << PathText(session.file->backupPath())
-            << "\"";
-    else if (fs::exists(session.file->backupPath(), ec))
-        out << "; the file as it was is kept as \"" << PathText(session.file->backupPath()) << "\"";
-    out << '\n';
-    return ExitDone;
+    if (line.dryRun) {
+        out << "dry run: \"" << PathText(session.file->path()) << "\" was not changed\n";
+        return ExitDone;
+    }
+    WarnOfHardLinks(session, err);
+    return SaveSession(session, out, err, betweenReadAndWrite);
 }
 
 int RunPictures(const CommandLine &line, std::ostream &out, std::ostream &err) {
-    int failed = ExitBadData;
-    const fs::path archivePath =
-        line.locate ? LocatedArchive(line, err, failed) : PathFromUtf8(*line.file);
-    if (archivePath.empty())
-        return failed;
+    const Result<fs::path, OpenError> archivePath =
+        line.locate ? LocatedArchive(line, err)
+                    : Result<fs::path, OpenError>(PathFromUtf8(*line.file));
+    if (!archivePath.ok())
+        return ReportOpenError(archivePath.error(), err);
     PictureArchive archive;
-    if (Status status = archive.Open(archivePath); !status.ok()) {
-        err << "treasure-cli: " << status.error().message << '\n';
-        return ExitBadData;
-    }
+    if (Status status = archive.Open(*archivePath); !status.ok())
+        return ReportError(status.error(), err, ArchiveAdvice);
     const fs::path folder = PathFromUtf8(line.arguments.front());
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) {
-        err << "treasure-cli: \"" << PathText(folder)
-            << "\" cannot be created: " << SystemErrorText(ec) << '\n';
-        return ExitBadData;
-    }
+    if (ec)
+        return ReportOutputError(
+            Error{"\"" + PathText(folder) + "\" cannot be created: " + ec.message(), KindOf(ec),
+                  folder, ec.message()},
+            err);
 
     std::vector<std::int32_t> skipped;
     std::int32_t written = 0;
@@ -341,8 +407,8 @@ int RunPictures(const CommandLine &line, std::ostream &out, std::ostream &err) {
         std::snprintf(name, sizeof name, "%04d.png", static_cast<int>(number));
         // A picture that cannot be written means the folder is unusable (full, not
         // writable): the rest would fail the same way.
-        if (!WriteFile(folder / name, *png, err))
-            return ExitBadData;
+        if (Status written = WriteOutputFile(folder / name, *png); !written.ok())
+            return ReportOutputError(written.error(), err);
         ++written;
     }
     out << "wrote " << written << (written == 1 ? " picture" : " pictures") << " to \""
@@ -362,10 +428,8 @@ int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostrea
            const std::vector<fs::path> &tableFolders,
            const std::function<void()> &betweenReadAndWrite) {
     const Result<CommandLine> parsed = ParseCommandLine(words);
-    if (!parsed.ok()) {
-        err << "treasure-cli: " << parsed.error().message << '\n';
-        return ExitUsage;
-    }
+    if (!parsed.ok())
+        return ReportError(parsed.error(), err);
     const CommandLine &line = *parsed;
     if (line.help) {
         out << HelpText(line.command);
@@ -374,10 +438,9 @@ int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostrea
     if (*line.command == Command::Pictures)
         return RunPictures(line, out, err);
 
-    int failed = ExitBadData;
-    std::optional<Session> opened = OpenSession(line, tableFolders, err, failed);
-    if (!opened)
-        return failed;
+    Result<Session, OpenError> opened = OpenSession(line, tableFolders, err);
+    if (!opened.ok())
+        return ReportOpenError(opened.error(), err);
     Session &session = *opened;
     switch (*line.command) {
     case Command::List:
@@ -386,6 +449,8 @@ int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostrea
         return RunExport(line, session, out, err);
     case Command::Import:
         return RunImport(line, session, out, err, betweenReadAndWrite);
+    case Command::Remove:
+        return RunRemove(line, session, out, err, betweenReadAndWrite);
     case Command::Pictures:
         break;
     }

@@ -12,6 +12,12 @@ Error TooManyRecords(std::size_t line, std::size_t maxRecords) {
                  ErrorKind::BadData};
 }
 
+Error FieldTooLong(std::size_t line, std::size_t maxFieldBytes) {
+    return Error{"line " + std::to_string(line) + ": a field of more than " +
+                     std::to_string(maxFieldBytes) + " bytes",
+                 ErrorKind::BadData};
+}
+
 Error TooManyFields(std::size_t line, std::size_t maxFields) {
     return Error{"line " + std::to_string(line) + ": more than " + std::to_string(maxFields) +
                      " fields",
@@ -21,7 +27,7 @@ Error TooManyFields(std::size_t line, std::size_t maxFields) {
 } // namespace
 
 Result<std::vector<CsvRecord>> ParseCsv(std::string_view text, std::size_t maxRecords,
-                                        std::size_t maxFields) {
+                                        std::size_t maxFields, std::size_t maxFieldBytes) {
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (text.substr(0, bom.size()) == bom)
         text.remove_prefix(bom.size());
@@ -51,6 +57,9 @@ Result<std::vector<CsvRecord>> ParseCsv(std::string_view text, std::size_t maxRe
     };
 
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // A field grows at most one byte past the limit before it is refused.
+        if (field.size() > maxFieldBytes)
+            return FieldTooLong(record.line, maxFieldBytes);
         const char c = text[i];
         if (quoted) {
             if (c == '"') {
@@ -99,6 +108,8 @@ Result<std::vector<CsvRecord>> ParseCsv(std::string_view text, std::size_t maxRe
     if (quoted)
         return Error{"line " + std::to_string(record.line) + ": a quoted field is never closed",
                      ErrorKind::BadData};
+    if (field.size() > maxFieldBytes)
+        return FieldTooLong(record.line, maxFieldBytes);
     endRecord();
     if (records.size() > maxRecords)
         return TooManyRecords(records.back().line, maxRecords);

@@ -22,10 +22,12 @@ struct CsvRecord {
 // quotes may hold commas, line breaks and doubled quotes. A UTF-8 byte-order mark at
 // the start is skipped (spreadsheets write one) and blank lines are ignored. An
 // error names the line of a quote left open or of a stray quote inside a field, or
-// says that the text holds more than `maxRecords` records or a record more than
-// `maxFields` fields; the parse stops there, so a huge input costs no more than that.
+// says that the text holds more than `maxRecords` records, a record more than
+// `maxFields` fields or a field more than `maxFieldBytes` bytes; the parse stops
+// there, so a huge input costs no more memory than those limits allow.
 Result<std::vector<CsvRecord>> ParseCsv(std::string_view text, std::size_t maxRecords = SIZE_MAX,
-                                        std::size_t maxFields = SIZE_MAX);
+                                        std::size_t maxFields = SIZE_MAX,
+                                        std::size_t maxFieldBytes = SIZE_MAX);
 
 // A field as RFC 4180 writes it: quoted when it holds a comma, a quote, a line
 // break or leading or trailing blanks, with its quotes doubled.

@@ -1,12 +1,10 @@
 #include "cli/import_plan.h"
 
 #include "cli/cell_parsing.h"
-#include "cli/escaped_text.h"
+#include "cli/import_problems.h"
 #include "cli/treasure_export.h"
-#include "codec/conversions.h"
 #include "data/edit_rules.h"
 #include "data/value_tables.h"
-#include "text/gbk_text.h"
 #include "text/stored_text_edit.h"
 
 #include <map>
@@ -70,48 +68,6 @@ Column ColumnOf(EditField field) {
         return Column::Picture;
     }
     return Column::Index;
-}
-
-std::string EncodingName(Edition edition) {
-    return EncodingOf(edition) == TextEncoding::ShiftJis ? "Shift-JIS" : "Big5";
-}
-
-std::string TheEdition(Edition edition) {
-    return "the " + std::string(EditionName(edition)) + " edition";
-}
-
-std::string JoinCharacters(const std::vector<std::string> &characters) {
-    std::string out;
-    for (const std::string &c : characters) {
-        if (!out.empty())
-            out += " ";
-        out += c;
-    }
-    return out;
-}
-
-// The full-width form of a printable ASCII character (U+FF01..U+FF5E, the ideographic
-// space for a blank), which the editions store where they refuse the half-width one;
-// empty text for any other character.
-std::string FullWidthForm(const std::string &character) {
-    if (character.size() != 1 || character[0] < ' ' || character[0] > '~')
-        return {};
-    const char32_t wide = character[0] == ' ' ? U'\u3000' : U'\uFF01' + (character[0] - '!');
-    return {static_cast<char>(0xE0 | (wide >> 12)), static_cast<char>(0x80 | ((wide >> 6) & 0x3F)),
-            static_cast<char>(0x80 | (wide & 0x3F))};
-}
-
-// "; try their full-width forms: １ Ａ" for the half-width characters refused.
-std::string FullWidthHint(const std::vector<std::string> &characters) {
-    std::vector<std::string> forms;
-    for (const std::string &c : characters)
-        if (std::string form = FullWidthForm(c); !form.empty())
-            forms.push_back(std::move(form));
-    if (forms.empty())
-        return {};
-    return std::string(forms.size() == 1 ? "; try its full-width form: "
-                                         : "; try their full-width forms: ") +
-           JoinCharacters(forms);
 }
 
 // What a column the row leaves out stands for: for a treasure in use its value as it
@@ -179,8 +135,7 @@ public:
 
 private:
     void problem(Column column, const std::string &message) {
-        m_problems.push_back(m_place + ", field \"" + std::string(InfoOf(column).name) +
-                             "\": " + message);
+        m_problems.push_back(FieldProblem(m_place, column, message));
     }
 
     const std::string &cell(Column column) const {
@@ -194,14 +149,14 @@ private:
                                            std::string_view expected) {
         const std::string_view given = TrimSpace(cell(column));
         if (given.empty()) {
-            problem(column, "is empty");
+            problem(column, EmptyCell());
             return std::nullopt;
         }
         if (const auto number = ParseNumber(given))
             return number;
         if (const auto value = caption(given))
             return value;
-        problem(column, QuotedInput(given) + " is not " + std::string(expected));
+        problem(column, NotA(given, expected));
         return std::nullopt;
     }
 
@@ -221,16 +176,13 @@ private:
             return number;
         const std::optional<std::int32_t> named = caption(captionText);
         if (!named) {
-            problem(field.caption, QuotedInput(captionText) + " is not a caption of its group");
+            problem(field.caption, NotACaption(captionText));
             return std::nullopt;
         }
         if (*named == *number)
             return number;
-        const std::string numberName(InfoOf(field.number).name);
-        const std::string captionName(InfoOf(field.caption).name);
-        problem(field.caption, QuotedInput(captionText) + " stands for " + std::to_string(*named) +
-                                   " but \"" + numberName + "\" gives " + std::to_string(*number) +
-                                   "; give both alike, or leave \"" + captionName + "\" empty");
+        problem(field.caption,
+                CaptionDisagrees(captionText, *named, field.number, *number, field.caption));
         return std::nullopt;
     }
 
@@ -291,9 +243,7 @@ private:
             text::StoredTextEdit edited =
                 text::EditStoredText(m_tables, m_edition, before, cell(column));
             if (!edited.unencodable.empty()) {
-                problem(column, TheEdition(m_edition) + " cannot store " +
-                                    JoinCharacters(edited.unencodable) +
-                                    FullWidthHint(edited.unencodable));
+                problem(column, Unencodable(m_edition, edited.unencodable));
                 continue;
             }
             m_conversions.insert(m_conversions.end(), edited.conversions.begin(),
@@ -309,7 +259,7 @@ private:
         const EditOutcome outcome = CheckEdit(
             context(), m_change.adds ? EditKind::Add : EditKind::Modify, &m_record, m_change.edit);
         for (const EditProblem &found : outcome.problems)
-            problem(ColumnOf(found.field), Describe(found));
+            problem(ColumnOf(found.field), DescribeEditProblem(found, wording(found)));
     }
 
     // Without the archive, the pictures of every game and those the table already
@@ -318,72 +268,14 @@ private:
         return {m_tables, m_edition, m_archivePictures, m_largestPicture};
     }
 
-    std::string Describe(const EditProblem &found) const {
-        const std::string value = std::to_string(found.value);
-        switch (found.kind) {
-        case EditProblemKind::ZeroCharacter:
-            return "holds a zero character, which would end the text";
-        case EditProblemKind::ControlCharacters: {
-            std::vector<std::string> characters;
-            for (const ByteString &c : found.characters)
-                characters.push_back(EscapedText(c));
-            return "holds control characters that " + TheEdition(m_edition) +
-                   " would drop: " + JoinCharacters(characters);
-        }
-        case EditProblemKind::UnstorableCharacters: {
-            std::vector<std::string> characters;
-            std::string variants;
-            // A character the conversion of typed text made is named with what was typed.
-            for (std::size_t i = 0; i < found.characters.size(); ++i) {
-                const std::string shown = text::GbkToUtf8(found.characters[i]);
-                const std::string typed = text::TypedOrigin(m_conversions, shown);
-                characters.push_back(typed == shown ? shown : shown + " (from " + typed + ")");
-                if (i < found.variants.size())
-                    variants += VariantHint(shown, found.variants[i]);
-            }
-            return TheEdition(m_edition) + " cannot store " + JoinCharacters(characters) +
-                   FullWidthHint(characters) + variants;
-        }
-        case EditProblemKind::EmptyName:
-            return "is empty; a treasure needs a name";
-        case EditProblemKind::TextCut:
-            return "is " + std::to_string(found.length) + " bytes in " + EncodingName(m_edition) +
-                   "; the field holds " + std::to_string(found.width);
-        case EditProblemKind::NameStoredAsNothing:
-            return "holds nothing " + TheEdition(m_edition) + " can store; a treasure needs a name";
-        case EditProblemKind::ValueOutOfRange:
-            if (found.field == EditField::Enabled)
-                return value + " is out of range: 0 (" + std::string(EnabledCaption(0)) +
-                       ") or 1 (" + std::string(EnabledCaption(1)) + ")";
-            for (const GroupField &field : GroupFields)
-                if (field.number == ColumnOf(found.field))
-                    return value + " is out of range: " + std::string(field.accepted);
-            break;
-        case EditProblemKind::PictureNotChoosable:
-            return value + " is out of range: 0 to " + std::to_string(PictureLimit(context()) - 1);
-        case EditProblemKind::PictureNotInArchive:
-            if (found.value < 0)
-                return value + " is out of range: pictures begin at 0";
-            return value + " is not in the picture archive, which holds " +
-                   std::to_string(*m_archivePictures) + " pictures";
-        case EditProblemKind::TableFull:
-            break;
-        }
-        return "cannot be stored";
-    }
-
-    // "; in place of 麵 it can store 麺, 面 or 麪" for the variants the edition
-    // stores of a character it refuses; nothing when it has none.
-    std::string VariantHint(const std::string &character,
-                            const std::vector<ByteString> &variants) const {
-        std::string hint;
-        for (std::size_t i = 0; i < variants.size(); ++i) {
-            hint += i == 0                     ? "; in place of " + character + " it can store "
-                    : i + 1 == variants.size() ? " or "
-                                               : ", ";
-            hint += DisplayText(m_tables, m_edition, variants[i]);
-        }
-        return hint;
+    // What the words of a problem need to know beside the problem.
+    ProblemWording wording(const EditProblem &found) const {
+        std::string_view accepted;
+        for (const GroupField &field : GroupFields)
+            if (field.number == ColumnOf(found.field))
+                accepted = field.accepted;
+        return {m_tables, m_edition, m_archivePictures, PictureLimit(context()), accepted,
+                m_conversions};
     }
 
     void readHex() {
@@ -394,8 +286,7 @@ private:
                 continue; // left out: the field stays as it is
             const std::optional<std::string> parsed = ParseHex(given, field.size);
             if (!parsed) {
-                problem(field.column, "expected " + std::to_string(field.size * 2) +
-                                          " hex digits (" + std::to_string(field.size) + " bytes)");
+                problem(field.column, HexExpected(field.size));
                 continue;
             }
             const std::string_view current(
@@ -487,26 +378,25 @@ ImportPlan PlanImport(const CodeTables &tables, Edition edition, const TreasureT
     // otherwise or write the file again.
     TreasureTable trial = table;
     for (const ImportRow &row : source.rows) {
-        const std::string place = RowPlace(source, row) + ", field \"index\": ";
+        const std::string place = RowPlace(source, row);
+        const auto indexProblem = [&](const std::string &what) {
+            plan.problems.push_back(FieldProblem(place, Column::Index, what));
+        };
         const std::optional<std::string> &cell = row.cell(Column::Index);
         const std::string_view given = cell ? TrimSpace(*cell) : std::string_view{};
         const std::optional<std::int32_t> index = ParseNumber(given);
         // Without a valid index there is no record to compare the row with, so its
         // other fields are not checked.
         if (!index) {
-            plan.problems.push_back(place + (given.empty()
-                                                 ? std::string("is empty")
-                                                 : QuotedInput(given) + " is not a number"));
+            indexProblem(given.empty() ? EmptyCell() : NotA(given, "a number"));
             continue;
         }
         if (*index < 0 || *index >= TreasureSlots) {
-            plan.problems.push_back(place + std::to_string(*index) + " is out of range: 0 to " +
-                                    std::to_string(TreasureSlots - 1));
+            indexProblem(IndexOutOfRange(*index));
             continue;
         }
         if (const auto [it, inserted] = rowOfIndex.emplace(*index, row.row); !inserted) {
-            plan.problems.push_back(place + std::to_string(*index) + " is also the index of row " +
-                                    std::to_string(it->second));
+            indexProblem(IndexRepeated(*index, it->second));
             continue;
         }
         RowCheck check(tables, edition, archivePictures, table, source, row, *index, plan.problems);
@@ -522,10 +412,7 @@ ImportPlan PlanImport(const CodeTables &tables, Edition edition, const TreasureT
             // change it again at every run.
             const TreasureRecord &stored = trial.records[slot];
             if (HasNoNameBytes(stored) && stored.Reading() != ReadingFillerBytes(tables)) {
-                plan.problems.push_back(RowPlace(source, row) +
-                                        ", field \"reading\": a record without a name keeps "
-                                        "the reading filler; leave \"reading\" empty or as "
-                                        "exported");
+                plan.problems.push_back(FieldProblem(place, Column::Reading, ReadingFillerKept()));
                 continue;
             }
             if (trial.records[slot] != table.records[slot] ||

@@ -3,7 +3,7 @@
 #include "cli/csv.h"
 #include "cli/escaped_text.h"
 #include "common/path_text.h"
-#include "common/system_error_text.h"
+#include "data/regular_file.h"
 #include "text/gbk_text.h"
 
 #include <algorithm>
@@ -37,6 +37,12 @@ struct TooManyRows : std::runtime_error {
     TooManyRows() : std::runtime_error(TooManyRowsText()) {}
 };
 
+struct CellTooLong : std::runtime_error {
+    explicit CellTooLong(std::size_t row)
+        : std::runtime_error("row " + std::to_string(row) + ": a field of more than " +
+                             std::to_string(MaxCellBytes) + " bytes") {}
+};
+
 struct TooManyKeys : std::runtime_error {
     explicit TooManyKeys(std::size_t row)
         : std::runtime_error("row " + std::to_string(row) + ": more than " +
@@ -52,7 +58,7 @@ void ParseCsvInto(ImportSource &source, std::string_view content) {
     // The header and at most MaxImportRows rows (a table holds no more); stopping
     // early keeps a file of millions of short lines from taking memory far beyond its
     // size.
-    auto parsed = ParseCsv(content, MaxImportRows + 1, MaxImportColumns);
+    auto parsed = ParseCsv(content, MaxImportRows + 1, MaxImportColumns, MaxCellBytes);
     if (!parsed.ok()) {
         source.problems.push_back(source.name + ", " + parsed.error().message);
         return;
@@ -153,6 +159,8 @@ void ParseJsonInto(ImportSource &source, std::string_view content) {
             // Counted apart from the set: a key given a million times is a million keys.
             if (depth == 2 && event == Json::parse_event_t::key && ++keysInRow > MaxImportColumns)
                 throw TooManyKeys(rows);
+            if (parsed.is_string() && parsed.get_ref<const std::string &>().size() > MaxCellBytes)
+                throw CellTooLong(rows);
             if (depth == 2 && event == Json::parse_event_t::key && parsed.is_string() &&
                 !keys.insert(parsed.get<std::string>()).second) {
                 ImportRow row;
@@ -164,6 +172,9 @@ void ParseJsonInto(ImportSource &source, std::string_view content) {
             return true;
         };
         document = Json::parse(content.begin(), content.end(), limit);
+    } catch (const CellTooLong &e) {
+        source.problems = {source.name + ", " + e.what()};
+        return;
     } catch (const TooManyKeys &e) {
         // The file is refused as a whole: what was noted of its rows so far is moot.
         source.problems = {source.name + ", " + e.what()};
@@ -280,42 +291,30 @@ ImportSource ParseImport(std::string name, std::string_view content, ImportForma
 }
 
 ImportSource ReadImportFile(const std::filesystem::path &path) {
-    const std::string name = PathText(path);
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        ImportSource source;
-        source.name = name;
-        source.problems.push_back(name + ": cannot be read: " + SystemErrorText(ec));
+    ImportSource source;
+    source.name = PathText(path);
+    Result<RegularFile> file = RegularFile::Open(path);
+    if (!file.ok()) {
+        source.unreadable = file.error();
         return source;
     }
-    if (size > MaxImportBytes) {
-        ImportSource source;
-        source.name = name;
-        source.problems.push_back(name + ": " + std::to_string(size) +
+    if (file->size() > MaxImportBytes) {
+        source.problems.push_back(source.name + ": " + std::to_string(file->size()) +
                                   " bytes; an import file may hold at most " +
                                   std::to_string(MaxImportBytes));
         return source;
     }
-    const auto unreadable = [&name] {
-        ImportSource source;
-        source.name = name;
-        source.problems.push_back(name + ": cannot be read" +
-                                  (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
-        return source;
-    };
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open())
-        return unreadable();
-    std::string content(static_cast<std::size_t>(size), '\0');
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
     // A file that grew since its size was taken is cut to what was measured; one
     // that shrank gives what it holds.
-    content.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad() || (!in && !in.eof()))
-        return unreadable();
-    return ParseImport(name, content, DetectImportFormat(path, content));
+    std::string content(static_cast<std::size_t>(file->size()), '\0');
+    const Result<std::size_t> read =
+        file->readAt(0, reinterpret_cast<std::uint8_t *>(content.data()), content.size());
+    if (!read.ok()) {
+        source.unreadable = read.error();
+        return source;
+    }
+    content.resize(*read);
+    return ParseImport(std::move(source.name), content, DetectImportFormat(path, content));
 }
 
 } // namespace treasure::cli

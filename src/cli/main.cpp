@@ -1,3 +1,4 @@
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/program_folder.h"
 #include "codec/code_table_folders.h"
@@ -86,9 +87,11 @@ int main(int argc, char **argv) {
         return treasure::cli::RunCli(
             words, out, err, treasure::CodeTableFolders(treasure::cli::ProgramFolder(self)));
     } catch (const std::bad_alloc &) {
+        // The system failed, as for any other system error.
         err << "treasure-cli: out of memory; nothing was written\n";
+        return treasure::cli::ExitNotWritten;
     } catch (const std::exception &e) {
         err << "treasure-cli: " << e.what() << "; nothing was written\n";
     }
-    return 1;
+    return treasure::cli::ExitBadData;
 }

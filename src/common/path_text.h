@@ -13,4 +13,9 @@ inline std::string PathText(const std::filesystem::path &path) {
     return std::string(text.begin(), text.end());
 }
 
+// The path in double quotes, as messages name a file.
+inline std::string QuotedPath(const std::filesystem::path &path) {
+    return "\"" + PathText(path) + "\"";
+}
+
 } // namespace treasure

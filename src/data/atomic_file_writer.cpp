@@ -30,7 +30,7 @@ namespace {
 
 Error Failure(const std::string &what, const fs::path &path, const std::string &reason,
               ErrorKind kind = ErrorKind::Io) {
-    return Error{what + " \"" + PathText(path) + "\": " + reason, kind};
+    return Error{what + " \"" + PathText(path) + "\": " + reason, kind, path, reason};
 }
 
 Error Failure(const std::string &what, const fs::path &path, int err) {
@@ -38,16 +38,6 @@ Error Failure(const std::string &what, const fs::path &path, int err) {
 }
 
 #ifdef _WIN32
-constexpr int ReplaceAttempts = 20;
-constexpr DWORD ReplacePauseMs = 50;
-
-// What Windows answers when the file to be replaced is open in another program. The
-// file's own read-only mark gives access denied too, but a save checks that first.
-bool HeldByAnotherProgram(DWORD err) {
-    return err == ERROR_ACCESS_DENIED || err == ERROR_SHARING_VIOLATION ||
-           err == ERROR_LOCK_VIOLATION;
-}
-
 int OpenNew(const fs::path &path) {
     return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                   _S_IREAD | _S_IWRITE);
@@ -232,37 +222,42 @@ Status AtomicFileWriter::finish() {
     return {};
 }
 
-Status AtomicFileWriter::replace() {
-#ifdef _WIN32
-    // Windows refuses to replace a file that any program has open: the game, or a
-    // virus scanner or cloud sync that looks at each new file. Those let go within
-    // moments, so the replace is tried for about a second before the save gives up;
-    // a program that keeps the file open is then reported as holding it.
-    DWORD err = 0;
-    for (int attempt = 0; attempt < ReplaceAttempts; ++attempt) {
-        if (attempt > 0)
-            Sleep(ReplacePauseMs);
-        if (MoveFileExW(m_temp.c_str(), m_target.c_str(),
-                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            m_replaced = true;
-            return {};
-        }
-        err = GetLastError();
-        if (!HeldByAnotherProgram(err))
+Status AtomicFileWriter::replace(const SaveSteps &steps, SaveStep::Kind kind) {
+    if (Status err = steps.take({kind, m_temp, m_target}); !err.ok())
+        return err;
+    m_replaced = true;
+    SyncFolderOf(m_target);
+    return {};
+}
+
+Status AtomicFileWriter::takeBack(const SaveSteps &steps) {
+    if (!m_replaced)
+        return {};
+    if (Status err = steps.take({SaveStep::Kind::Undo, m_target, m_temp}); !err.ok())
+        return err;
+    m_replaced = false;
+    return {};
+}
+
+fs::path AtomicFileWriter::FreshTemporaryName(const fs::path &target) {
+    fs::path candidate;
+    for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
+        candidate = target;
+        candidate += "." + RandomPart() + std::string(TemporarySuffix);
+        std::error_code ec;
+        if (fs::symlink_status(candidate, ec).type() == fs::file_type::not_found)
             break;
     }
-    const std::string reason = SystemErrorText(static_cast<int>(err));
-    if (HeldByAnotherProgram(err))
-        return Failure("cannot put the new file in place of", m_target,
-                       reason + " (another program has the file open)", ErrorKind::Locked);
-    return Failure("cannot put the new file in place of", m_target, reason);
+    return candidate;
+}
+
+void AtomicFileWriter::SyncFolderOf(const fs::path &file) {
+#ifdef _WIN32
+    // Windows has no handle of a folder to flush; MOVEFILE_WRITE_THROUGH makes each
+    // rename durable by itself.
+    (void)file;
 #else
-    if (::rename(m_temp.c_str(), m_target.c_str()) != 0)
-        return Failure("cannot put the new file in place of", m_target, errno);
-    m_replaced = true;
-    // The rename itself lives in the folder; flushing the folder makes it durable.
-    // A folder that cannot be flushed still holds a complete file either way.
-    fs::path folder = m_target.parent_path();
+    fs::path folder = file.parent_path();
     if (folder.empty())
         folder = ".";
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -271,7 +266,6 @@ Status AtomicFileWriter::replace() {
         ::close(dir);
     }
 #endif
-    return {};
 }
 
 } // namespace treasure

@@ -2,6 +2,7 @@
 
 #include "common/path_text.h"
 #include "common/result.h"
+#include "data/save_steps.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <span>
 
 namespace treasure {
+
+class RegularFile;
 
 // Writes a file so that it is only ever wholly old or wholly new: the new bytes go
 // to a temporary file in the same folder, are flushed to the disk, and only then
@@ -34,6 +37,14 @@ public:
     // it, so none of them can still be in use.
     static void RemoveStaleTemporaries(const std::filesystem::path &target);
 
+    // A name of the temporary files for `target` that is free now (as far as one
+    // look tells): for a file set aside under the target's lock.
+    static std::filesystem::path FreshTemporaryName(const std::filesystem::path &target);
+
+    // Flushes the folder that holds `file`, which makes renames in it durable. A
+    // folder that cannot be flushed still holds complete files either way.
+    static void SyncFolderOf(const std::filesystem::path &file);
+
     // Empty until create() succeeded.
     const std::filesystem::path &temporaryPath() const { return m_temp; }
 
@@ -50,11 +61,16 @@ public:
     // Appends the bytes of `source` from `offset` to its end after what was written,
     // without holding them in memory. Where the system tells holes apart (Linux),
     // holes stay holes and the data is copied inside the kernel.
-    Status appendTailOf(const std::filesystem::path &source, std::uint64_t offset);
+    Status appendTailOf(const RegularFile &source, std::uint64_t offset);
     // Flushes the temporary file to the disk and closes it.
     Status finish();
-    // Puts the finished temporary file in place of the target.
-    Status replace();
+    // Puts the finished temporary file in place of the target, as step `kind` of
+    // `steps`, and flushes the folder.
+    Status replace(const SaveSteps &steps = SaveSteps::System(),
+                   SaveStep::Kind kind = SaveStep::Kind::Replace);
+    // Takes a replace() back: the file goes back to its temporary name, and the
+    // writer removes it as if it had never been put in place.
+    Status takeBack(const SaveSteps &steps);
 
 private:
     void closeQuietly();

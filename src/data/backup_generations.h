@@ -2,6 +2,7 @@
 
 #include "common/result.h"
 #include "data/atomic_file_writer.h"
+#include "data/save_steps.h"
 
 #include <filesystem>
 #include <memory>
@@ -11,15 +12,20 @@
 
 namespace treasure {
 
+class RegularFile;
+
 // The backups of a file: "<name>.bak" (generation 0, the newest) to "<name>.bak.N".
-// A new backup is made in two steps so that a failed save changes none of them:
-// prepare() puts the bytes beside them under a temporary name while the save can
-// still fail, and commit() moves the generations on and puts the new one in place
-// only after the new file is. Generations are never overwritten: each moves one on,
-// and only the oldest of a full set is dropped.
+// A new backup is made so that the file as it was, and every generation but the
+// oldest, are at one of the names the user looks at whenever the save fails or the
+// process ends: prepare() writes the copy beside them under a temporary name while
+// the save can still fail; shift() moves the generations on and puts the copy in as
+// generation 0 while the file itself is still the old one; only then is the file
+// replaced, and finish() drops the oldest. Generations are never overwritten: each
+// moves one on, and only the oldest of a full set is dropped.
 class BackupGenerations {
 public:
-    BackupGenerations(std::filesystem::path newest, int older);
+    BackupGenerations(std::filesystem::path newest, int older,
+                      const SaveSteps &steps = SaveSteps::System());
     BackupGenerations(const BackupGenerations &) = delete;
     BackupGenerations &operator=(const BackupGenerations &) = delete;
 
@@ -28,25 +34,36 @@ public:
     // Whether the next move can run: it touches the generations up to the first free
     // name (all of them when none is free), and each of those must be a file or a
     // link. A folder or anything else at a name the move never reaches is no
-    // obstacle. The error names the obstacle and says what to do.
+    // obstacle. The error names the obstacle.
     Status checkObstacles() const;
 
-    // Keeps `source` as it is now for the next commit(): a new name of the same file
-    // where the system allows (no copy, holes kept), else a flushed copy. A file that
-    // has other names is copied, since those names may change it later.
-    Status prepare(const std::filesystem::path &source);
+    // Keeps `source` as it is now for shift(): a flushed copy, never a second name (a
+    // program that looks at the file meanwhile would take it for a hard link the user
+    // made).
+    Status prepare(const RegularFile &source);
     // The same for a file that is gone, from the bytes kept of it.
     Status prepare(std::span<const std::uint8_t> bytes);
 
-    // After the new file is in place: moves the generations one on and puts the
-    // prepared backup in as generation 0. The save is done whatever happens here, so
-    // what fails comes back as warnings, not as an error.
-    std::vector<std::string> commit();
+    // Moves the generations one on (the oldest of a full set to a temporary name)
+    // and puts the prepared copy in as generation 0. When a step fails, the steps
+    // taken are taken back as far as the system lets, and the error names the step;
+    // either way no generation but the oldest leaves the names. Nothing when nothing
+    // was prepared.
+    Status shift();
+    // Takes a shift() back: the file it backs up was not replaced after all.
+    void undo();
+    // After the file was replaced: removes the oldest generation that shift() set
+    // aside. What fails comes back as a warning (the save is done; the next save
+    // removes it with the other leftovers).
+    std::vector<std::string> finish();
 
 private:
     std::filesystem::path m_newest;
     int m_older;
+    const SaveSteps &m_steps;
     std::unique_ptr<AtomicFileWriter> m_prepared;
+    std::vector<SaveStep> m_taken;   // the renames of the last shift(), in order
+    std::filesystem::path m_dropped; // where shift() set the oldest aside; empty if not
 };
 
 } // namespace treasure

@@ -1,14 +1,15 @@
 #include "data/edit_data_file.h"
 
 #include "common/error_kinds.h"
+#include "common/path_text.h"
 #include "common/system_error_text.h"
-#include "data/backup_generations.h"
+#include "data/file_commit.h"
+#include "data/regular_file.h"
 #include "data/table_image.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 #ifdef _WIN32
@@ -22,10 +23,6 @@ namespace treasure {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Quoted(const fs::path &path) {
-    return "\"" + PathText(path) + "\"";
-}
 
 std::string Reason(int err) {
     return err != 0 ? std::strerror(err) : "unknown error";
@@ -67,20 +64,6 @@ std::string WhyNotWritable(const fs::path &path) {
 #endif
 }
 
-// Up to `limit` bytes from the start of the file.
-Status ReadPrefix(const fs::path &path, std::size_t limit, std::vector<std::uint8_t> &bytes) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open())
-        return Error{Quoted(path) + " cannot be opened: " + Reason(errno), KindOfErrno(errno)};
-    bytes.assign(limit, 0);
-    in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(limit));
-    if (in.bad())
-        return Error{Quoted(path) + " cannot be read: " + Reason(errno), KindOfErrno(errno)};
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return {};
-}
-
 // A link to the file stays a link: the new file is written beside what it points
 // to, and so are the lock and the backups.
 fs::path ResolveLink(const fs::path &path) {
@@ -102,8 +85,19 @@ std::string IndexList(const std::vector<int> &indexes) {
     return text;
 }
 
-Error ChangedOnDiskError(const std::string &notSaved, const TableMerge *merge) {
-    std::string text = notSaved + "it was changed on the disk by another program after it was read";
+// "<file> was not saved: " and why.
+Error NotSaved(const fs::path &path, const std::string &reason, ErrorKind kind) {
+    return Error{QuotedPath(path) + " was not saved: " + reason, kind, path, reason};
+}
+
+// The same for a step's error, which names its own file and the system's reason.
+Error NotSaved(const fs::path &path, const Error &err) {
+    return Error{QuotedPath(path) + " was not saved: " + err.message, err.kind,
+                 err.path.empty() ? path : err.path, err.reason};
+}
+
+Error ChangedOnDiskError(const fs::path &path, const TableMerge *merge) {
+    std::string text = "it was changed on the disk by another program after it was read";
     if (merge != nullptr && !merge->conflicts.empty())
         text +=
             ", which changed the same " +
@@ -111,23 +105,31 @@ Error ChangedOnDiskError(const std::string &notSaved, const TableMerge *merge) {
             IndexList(merge->conflicts) + ") as this one";
     else if (merge != nullptr && merge->headerConflict)
         text += ", which changed the file's header as this one did";
-    text += "; read the file again to see its changes, or save over them";
-    return Error{text, ErrorKind::ChangedOnDisk};
+    return NotSaved(path, text, ErrorKind::ChangedOnDisk);
 }
 
 } // namespace
 
-EditDataFile::EditDataFile(fs::path path)
-    : m_path(std::move(path)), m_target(ResolveLink(m_path)) {}
+// What a save decided before it writes anything: the file as found under the lock,
+// what to write and which backup to keep.
+struct EditDataFile::SavePlan {
+    FileLock lock;                      // held until the new file is in place
+    std::optional<RegularFile> current; // the file as the disk holds it; none when missing
+    fs::file_status status;             // of `current`
+    SaveReport report;                  // the table to write, and what was found
+    bool backUp = false;                // keep the file as found as the newest backup
+    bool otherVersion = false;          // ... which is another program's version
+};
+
+EditDataFile::EditDataFile(fs::path path, const SaveSteps &steps)
+    : m_path(std::move(path)), m_target(ResolveLink(m_path)), m_steps(&steps) {}
 
 fs::path EditDataFile::backupPath() const {
-    fs::path backup = m_target;
-    backup += ".bak";
-    return backup;
+    return FileCommit::BackupPath(m_target, 0);
 }
 
 fs::path EditDataFile::backupPath(int generation) const {
-    return BackupGenerations(backupPath(), OlderBackups).path(generation);
+    return FileCommit::BackupPath(m_target, generation);
 }
 
 std::uintmax_t EditDataFile::hardLinkCount() const {
@@ -140,37 +142,42 @@ std::optional<std::string> EditDataFile::hardLinkWarning() const {
     const std::uintmax_t names = hardLinkCount();
     if (names <= 1)
         return std::nullopt;
-    return Quoted(m_target) + " has " + std::to_string(names) +
+    return QuotedPath(m_target) + " has " + std::to_string(names) +
            " names (hard links); a save gives this name a new file, and the other names "
            "keep the file as it was";
+}
+
+DiskState EditDataFile::compareWithKnown(bool exists, const std::vector<std::uint8_t> &now) const {
+    if (!exists)
+        return m_knownExists ? DiskState::Missing : DiskState::AsKnown;
+    if (m_knownExists && now == m_knownBytes)
+        return DiskState::AsKnown;
+    // Nothing of a table in it: another program cut the file off, or made an empty one.
+    if (IsShortAndBlank(now))
+        return DiskState::Emptied;
+    return DiskState::Changed;
 }
 
 Result<DiskState> EditDataFile::diskState() const {
     if (!m_loadAttempted || m_loadFailed)
         return DiskState::AsKnown;
-    std::error_code ec;
-    const fs::file_status status = fs::status(m_target, ec);
-    if (status.type() == fs::file_type::not_found)
-        return m_knownExists ? DiskState::Missing : DiskState::AsKnown;
-    if (ec)
-        return Error{Quoted(m_target) + " cannot be read: " + ec.message(), KindOf(ec)};
-    if (!m_knownExists)
-        return DiskState::Changed;
-    std::vector<std::uint8_t> now;
-    if (Status err = ReadPrefix(m_target, TableBytes, now); !err.ok())
-        return err.error();
-    return now == m_knownBytes ? DiskState::AsKnown : DiskState::Changed;
+    Result<std::vector<std::uint8_t>> now = ReadFilePrefix(m_target, TableBytes);
+    if (!now.ok() && now.error().kind == ErrorKind::NotFound)
+        return compareWithKnown(false, {});
+    if (!now.ok())
+        return now.error();
+    return compareWithKnown(true, *now);
 }
 
 Result<TreasureTable> EditDataFile::readDiskTable(std::vector<std::uint8_t> *read) const {
-    std::vector<std::uint8_t> bytes;
-    std::error_code ec;
-    if (fs::exists(m_target, ec))
-        if (Status err = ReadPrefix(m_target, TableBytes, bytes); !err.ok())
-            return err.error();
-    TreasureTable table = ReadTreasureTable(bytes);
+    Result<std::vector<std::uint8_t>> bytes = ReadFilePrefix(m_target, TableBytes);
+    if (!bytes.ok() && bytes.error().kind != ErrorKind::NotFound)
+        return bytes.error();
+    std::vector<std::uint8_t> none;
+    std::vector<std::uint8_t> &found = bytes.ok() ? *bytes : none;
+    TreasureTable table = ReadTreasureTable(found);
     if (read)
-        *read = std::move(bytes);
+        *read = std::move(found);
     if (m_tables)
         ListUsedRecords(table, *m_tables, m_edition);
     return table;
@@ -189,8 +196,9 @@ Result<TableMerge> EditDataFile::takeDiskChanges(const TreasureTable &table) {
     if (!disk.ok())
         return disk.error();
     TableMerge merge = MergeTables(m_knownTable, *disk, table);
-    // A file removed since stays unknown: a save puts it back as it does without this.
-    if (merge.clean() && !bytes.empty()) {
+    // A file removed or emptied since stays unknown: a save puts it back as it does
+    // without this.
+    if (merge.clean() && !IsShortAndBlank(bytes)) {
         m_knownExists = true;
         m_knownBytes = std::move(bytes);
         m_knownTable = std::move(*disk);
@@ -215,25 +223,20 @@ Status EditDataFile::LoadTreasureTable(const CodeTables &tables, Edition edition
     m_tables = std::make_shared<const CodeTables>(tables);
     m_edition = edition;
 
-    std::error_code ec;
-    const fs::file_status status = fs::status(m_target, ec);
+    // A missing file is not created here: the game may not have made its folder yet,
+    // and the first save creates the file. A folder, a pipe or a device is refused
+    // (a pipe would block the read or never end).
+    Result<std::vector<std::uint8_t>> read = ReadFilePrefix(m_target, TableBytes);
+    if (!read.ok() && read.error().kind != ErrorKind::NotFound) {
+        const Error &err = read.error();
+        return Error{QuotedPath(m_path) + " cannot be read: " + err.reason, err.kind, m_path,
+                     err.reason};
+    }
     std::vector<std::uint8_t> bytes;
-    if (status.type() != fs::file_type::not_found) {
-        if (ec)
-            return Error{Quoted(m_path) + " cannot be read: " + ec.message(), KindOf(ec)};
-        if (status.type() == fs::file_type::directory)
-            return Error{Quoted(m_path) + " cannot be read: it is a folder, not a file",
-                         ErrorKind::BadData};
-        // A pipe or a device would block the read or never end.
-        if (status.type() != fs::file_type::regular)
-            return Error{Quoted(m_path) + " cannot be read: it is not a regular file",
-                         ErrorKind::BadData};
-        if (Status err = ReadPrefix(m_target, TableBytes, bytes); !err.ok())
-            return err;
+    if (read.ok()) {
+        bytes = std::move(*read);
         m_existedAtLoad = true;
     }
-    // A missing file is not created here: the game may not have made its folder yet,
-    // and the first save creates the file.
 
     table = ReadTreasureTable(bytes);
     ListUsedRecords(table, tables, edition);
@@ -247,125 +250,164 @@ Status EditDataFile::LoadTreasureTable(const CodeTables &tables, Edition edition
     return {};
 }
 
-Status EditDataFile::writeNewFile(AtomicFileWriter &writer, const TreasureTable &table, bool exists,
-                                  const fs::file_status &status) const {
-    if (Status err = writer.create(exists ? std::optional(status.permissions()) : std::nullopt);
-        !err.ok())
-        return err;
-    if (exists)
-        writer.takeOwnerOf(m_target);
-    if (Status err = writer.write(TableImage(table)); !err.ok())
-        return err;
-    // Bytes after the table belong to the game; they are copied as they are on the
-    // disk now, not as they were at load.
-    if (exists)
-        if (Status err = writer.appendTailOf(m_target, TableBytes); !err.ok())
-            return err;
-    return writer.finish();
-}
-
-Status EditDataFile::SaveTreasureTable(const TreasureTable &table, IfChangedOnDisk ifChanged) {
-    const Result<SaveReport> saved =
-        save(table, ifChanged == IfChangedOnDisk::Merge ? IfChangedOnDisk::Refuse : ifChanged);
+Status EditDataFile::SaveTreasureTable(const TreasureTable &table) {
+    const Result<SaveReport> saved = save(table, IfChangedOnDisk::Refuse);
     if (!saved.ok())
         return saved.error();
     return {};
 }
 
-Result<SaveReport> EditDataFile::save(const TreasureTable &table, IfChangedOnDisk ifChanged) {
-    const std::string notSaved = Quoted(m_path) + " was not saved: ";
-    const auto fail = [&](const Error &err) { return Error{notSaved + err.message, err.kind}; };
+Result<EditDataFile::SavePlan> EditDataFile::planSave(const TreasureTable &table,
+                                                      IfChangedOnDisk ifChanged) const {
+    const auto fail = [&](const Error &err) { return NotSaved(m_path, err); };
+    const auto refuse = [&](const std::string &reason, ErrorKind kind) {
+        return NotSaved(m_path, reason, kind);
+    };
     if (m_loadFailed)
-        return Error{notSaved + "it could not be read at start, and saving would replace the "
-                                "treasures it holds; fix what the reading reported and open it "
-                                "again",
-                     ErrorKind::BadData};
+        return refuse("it could not be read when it was opened, and saving would replace the "
+                      "treasures it holds",
+                      ErrorKind::BadData);
 
-    // Every check that can refuse the save comes before anything is written, and the
-    // backups move on only after the new file is in place, so that a refused or
-    // failed save leaves the file and every backup as they were.
+    // Every check that can refuse the save comes before anything is written, and
+    // nothing the user looks at changes before the new file and the backup copy are
+    // complete, so that a refused or failed save leaves the file and every backup as
+    // they were. These checks answer at once, without the lock; what they looked at
+    // is looked at again under it.
     std::error_code ec;
     const fs::file_status status = fs::status(m_target, ec);
     const bool exists = status.type() != fs::file_type::not_found;
     if (exists && ec)
-        return Error{notSaved + ec.message(), KindOf(ec)};
+        return refuse(ec.message(), KindOf(ec));
     if (exists && status.type() != fs::file_type::regular)
-        return Error{notSaved + "it is not a regular file", ErrorKind::BadData};
+        return refuse(status.type() == fs::file_type::directory
+                          ? "it is a folder, not a file"
+                          : "it is a pipe or a device, not a file",
+                      ErrorKind::BadData);
     if (exists && IsReadOnly(m_target, status))
-        return Error{notSaved + "the file is marked read-only; clear the mark (or save a copy "
-                                "elsewhere) and save again",
-                     ErrorKind::ReadOnly};
+        return refuse("the file is marked read-only", ErrorKind::ReadOnly);
     if (exists)
         if (const std::string why = WhyNotWritable(m_target); !why.empty())
-            return Error{notSaved + "the file may not be written (" + why +
-                             "); give yourself write permission, or copy the game's EDIT folder "
-                             "somewhere writable",
-                         ErrorKind::ReadOnly};
+            return Error{QuotedPath(m_path) + " was not saved: the file may not be written (" +
+                             why + ")",
+                         ErrorKind::ReadOnly, m_path, why};
 
     // Held from the check below to the rename: another save of the same file waits,
     // then finds the file changed instead of replacing it unseen.
+    SavePlan plan;
     Result<FileLock> lock = FileLock::Acquire(m_target, m_lockPatience, m_keepWaiting);
     if (!lock.ok())
         return fail(lock.error());
-    AtomicFileWriter::RemoveStaleTemporaries(m_target);
-    AtomicFileWriter::RemoveStaleTemporaries(backupPath());
+    plan.lock = std::move(*lock);
+    FileCommit::RemoveLeftovers(m_target);
 
-    SaveReport report;
+    // The file is opened once, under the lock: its table, its tail and its backup all
+    // come from the same file, whatever another program puts at the name meanwhile.
+    Result<RegularFile> current = RegularFile::Open(m_target);
+    if (!current.ok() && current.error().kind != ErrorKind::NotFound)
+        return fail(current.error());
+    std::vector<std::uint8_t> now;
+    if (current.ok()) {
+        plan.status = fs::status(m_target, ec);
+        now.resize(static_cast<std::size_t>(std::min<std::uint64_t>(TableBytes, current->size())));
+        Result<std::size_t> read = current->readAt(0, now.data(), now.size());
+        if (!read.ok())
+            return fail(read.error());
+        now.resize(*read);
+        plan.current = std::move(*current);
+    }
+
+    SaveReport &report = plan.report;
     report.table = table;
-    const Result<DiskState> state = diskState();
-    if (!state.ok())
-        return fail(state.error());
-    const bool otherVersion = (*state == DiskState::Changed || m_otherVersionTaken) && exists;
-    if (*state == DiskState::Changed) {
+    report.found =
+        m_loadAttempted ? compareWithKnown(plan.current.has_value(), now) : DiskState::AsKnown;
+    if (report.found == DiskState::Changed) {
         if (ifChanged == IfChangedOnDisk::Refuse)
-            return ChangedOnDiskError(notSaved, nullptr);
-        if (ifChanged == IfChangedOnDisk::Merge) {
-            Result<TableMerge> merge = mergeWithDisk(table);
-            if (!merge.ok())
-                return fail(merge.error());
-            if (!merge->clean())
-                return ChangedOnDiskError(notSaved, &*merge);
-            report.table = std::move(merge->table);
-            report.mergedRecords = std::move(merge->fromDisk);
-        }
+            return ChangedOnDiskError(m_path, nullptr);
+        TreasureTable disk = ReadTreasureTable(now);
+        if (m_tables)
+            ListUsedRecords(disk, *m_tables, m_edition);
+        TableMerge merge = MergeTables(m_knownTable, disk, table);
+        if (ifChanged == IfChangedOnDisk::Merge && !merge.clean())
+            return ChangedOnDiskError(m_path, &merge);
+        // Overwrite keeps this side's version only where both sides changed: the
+        // merge already holds it there.
+        report.table = std::move(merge.table);
+        report.mergedRecords = std::move(merge.fromDisk);
+        report.overwrittenRecords = std::move(merge.conflicts);
+        report.headerOverwritten = merge.headerConflict;
     }
 
     // The file as the disk holds it is kept on the first save of this run, and
-    // whenever this save replaces another program's version.
-    // A file removed since the load is kept as far as it was read: its table.
-    const bool backUp = exists ? !m_backupMade || otherVersion
-                               : !m_backupMade && m_existedAtLoad && !m_knownBytes.empty();
-    BackupGenerations backups(backupPath(), OlderBackups);
-    if (backUp)
-        if (Status err = backups.checkObstacles(); !err.ok())
+    // whenever this save replaces another program's version. A file removed or
+    // emptied since holds nothing to keep: the table as it was read (or taken from
+    // the other program) is kept instead, once.
+    const bool gone = !plan.current || report.found == DiskState::Emptied;
+    plan.otherVersion = report.found == DiskState::Changed || m_otherVersionTaken;
+    if (!gone)
+        plan.backUp = !m_backupMade || plan.otherVersion;
+    else
+        plan.backUp = (!m_backupMade || m_otherVersionTaken) && m_knownExists &&
+                      !IsShortAndBlank(m_knownBytes);
+    if (plan.backUp)
+        if (Status err = BackupGenerations(backupPath(), OlderBackups).checkObstacles(); !err.ok())
             return fail(err.error());
+    return plan;
+}
 
-    AtomicFileWriter writer(m_target);
-    if (Status err = writeNewFile(writer, report.table, exists, status); !err.ok())
+Result<SaveReport> EditDataFile::commitSave(SavePlan &plan) {
+    const auto fail = [&](const Error &err) { return NotSaved(m_path, err); };
+    SaveReport &report = plan.report;
+    FileCommit commit(m_target, OlderBackups, *m_steps);
+    AtomicFileWriter &writer = commit.newFile();
+    const RegularFile *current = plan.current ? &*plan.current : nullptr;
+    if (Status err =
+            writer.create(current ? std::optional(plan.status.permissions()) : std::nullopt);
+        !err.ok())
         return fail(err.error());
-    if (backUp)
-        if (Status err = exists ? backups.prepare(m_target) : backups.prepare(m_knownBytes);
+    if (current)
+        writer.takeOwnerOf(m_target);
+    if (Status err = writer.write(TableImage(report.table)); !err.ok())
+        return fail(err.error());
+    // Bytes after the table belong to the game; they are copied as they are on the
+    // disk now, not as they were at load.
+    if (current)
+        if (Status err = writer.appendTailOf(*current, TableBytes); !err.ok())
+            return fail(err.error());
+    if (Status err = writer.finish(); !err.ok())
+        return fail(err.error());
+
+    const bool gone = !current || report.found == DiskState::Emptied;
+    if (plan.backUp)
+        if (Status err = gone ? commit.keepBackupOf(m_knownBytes) : commit.keepBackupOf(*current);
             !err.ok())
-            return Error{notSaved + "the backup copy could not be written: " + err.error().message,
-                         err.error().kind};
+            return fail(Error{"the backup copy could not be written: " + err.error().message,
+                              err.error().kind, err.error().path, err.error().reason});
 
-    if (m_beforeReplace)
-        if (Status err = m_beforeReplace(writer.temporaryPath()); !err.ok())
-            return fail(err.error());
-    if (Status err = writer.replace(); !err.ok())
-        return fail(err.error());
+    // Let go before the renames: Windows replaces a file only when every handle of it
+    // lets it be deleted, and none is needed any more.
+    plan.current.reset();
+    Result<std::vector<std::string>> committed = commit.commit();
+    if (!committed.ok())
+        return fail(committed.error());
 
     // From now on the file as saved is what a later save expects to find.
     m_knownExists = true;
     m_knownBytes = TableImage(report.table);
     m_knownTable = report.table;
     m_otherVersionTaken = false;
-    if (backUp) {
-        report.warnings = backups.commit();
+    report.warnings = std::move(*committed);
+    if (plan.backUp) {
         m_backupMade = true;
-        report.keptOtherVersion = otherVersion && report.warnings.empty();
+        report.keptOtherVersion = plan.otherVersion;
     }
-    return report;
+    return std::move(report);
+}
+
+Result<SaveReport> EditDataFile::save(const TreasureTable &table, IfChangedOnDisk ifChanged) {
+    Result<SavePlan> plan = planSave(table, ifChanged);
+    if (!plan.ok())
+        return plan.error();
+    return commitSave(*plan);
 }
 
 } // namespace treasure

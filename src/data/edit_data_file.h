@@ -4,15 +4,16 @@
 #include "common/edition.h"
 #include "common/result.h"
 #include "data/atomic_file_writer.h"
+#include "data/disk_state.h"
 #include "data/file_lock.h"
 #include "data/file_suspicion.h"
+#include "data/save_steps.h"
 #include "data/table_merge.h"
 #include "data/treasure_table.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,16 +24,11 @@ namespace treasure {
 // What a save does when the file on the disk is no longer what this object loaded
 // or last saved: another program (or another copy of this one) changed it.
 enum class IfChangedOnDisk {
-    Refuse,    // the save fails (ErrorKind::ChangedOnDisk) and writes nothing
-    Merge,     // treasures only one side changed are merged (see save()); else as Refuse
-    Overwrite, // the user chose to replace the other program's change
-};
-
-// Whether the file on the disk is still what this object loaded or last saved.
-enum class DiskState {
-    AsKnown,
-    Changed, // other bytes, or a file where none was
-    Missing, // removed since; a save puts it back, losing nothing of another program's
+    Refuse, // the save fails (ErrorKind::ChangedOnDisk) and writes nothing
+    Merge,  // treasures only one side changed are merged (see save()); else as Refuse
+    // The user chose this side's version of what both sides changed: merged as Merge,
+    // with this side's version of the treasures (and the header) changed on both.
+    Overwrite,
 };
 
 // What a save did besides writing the table it was given.
@@ -41,13 +37,20 @@ struct SaveReport {
     // too: the caller adopts this table, or its next save would take them out again.
     TreasureTable table;
     // Records taken from the other program's version (ascending); empty unless the
-    // file had changed on the disk and the save merged.
+    // file had changed on the disk and the save merged (or overwrote).
     std::vector<int> mergedRecords;
+    // Records both sides changed, each differently, where an Overwrite save wrote this
+    // side's version (ascending); headerOverwritten likewise for the header.
+    std::vector<int> overwrittenRecords;
+    bool headerOverwritten = false;
+    // What the save found on the disk: AsKnown, Changed (then merged or overwritten),
+    // Emptied or Missing (then written back).
+    DiskState found = DiskState::AsKnown;
     // The other program's version, which this save replaced (by a merge or an
     // overwrite), is kept as backupPath().
     bool keptOtherVersion = false;
     // The save is done, but something the user may want to know went wrong after the
-    // new file was in place (moving the older backups on).
+    // new file was in place (removing the oldest backup).
     std::vector<std::string> warnings;
 };
 
@@ -65,11 +68,17 @@ struct SaveReport {
 // may not be written. NotFound, BadData (not an edit-data file, a folder, a load that
 // failed), Io (the system failed a read or write), Cancelled (the lock wait was
 // stopped by its callback).
+//
+// Every open of the file refuses what is not a regular file without waiting for it
+// (RegularFile): a pipe put at its name never blocks a load, a look at the disk or a
+// save.
 class EditDataFile {
 public:
     // Backups kept besides "<name>.bak": "<name>.bak.1" (the newest) to ".bak.9".
     static constexpr int OlderBackups = 9;
-    explicit EditDataFile(std::filesystem::path path);
+    // `steps` take the renames of each save (SaveSteps): a test passes its own to
+    // fail or stop a save at any of them. They must outlive this object.
+    explicit EditDataFile(std::filesystem::path path, const SaveSteps &steps = SaveSteps::System());
 
     // The path as given, and the file it names (the same unless it is a link).
     const std::filesystem::path &path() const { return m_path; }
@@ -100,27 +109,29 @@ public:
     // write and a save after a load that failed (it would replace treasures that were
     // never read).
     //
-    // When the file was changed on the disk since it was loaded or last saved:
-    // Refuse fails with ErrorKind::ChangedOnDisk; Overwrite writes `table`; Merge
-    // compares the table as read, as on the disk and `table` (MergeTables): when no
-    // treasure was changed on both sides and the header on at most one, it writes
-    // the union and reports the records it took from the disk; otherwise it fails
-    // with ErrorKind::ChangedOnDisk, naming the records changed on both sides.
+    // When the file was changed on the disk since it was loaded or last saved,
+    // the table as read, as on the disk and `table` are compared (MergeTables).
+    // Refuse fails with ErrorKind::ChangedOnDisk. Merge, when no treasure was
+    // changed on both sides and the header on at most one, writes the union and
+    // reports the records it took from the disk; otherwise it fails with
+    // ErrorKind::ChangedOnDisk, naming the records changed on both sides. Overwrite
+    // writes the union too, with this side's version of what both sides changed,
+    // and reports both lists. The caller adopts the report's table. A file emptied
+    // or removed since is written back from `table`, whatever `ifChanged` says.
     //
     // Backups: the first save of this object, and every save that replaces another
     // program's version (merge or overwrite), keep the file as the disk held it as
-    // "<name>.bak". Older backups move one generation on only after the new file is
-    // in place, so a failed save leaves every generation as it was; only the names
-    // the move will touch can stop a save (a folder at ".bak.9" stops none that
-    // never reaches ".bak.9"). On failure the old file is untouched and the error
-    // names the file, the reason and what to do.
+    // "<name>.bak" (FileCommit). A failed save leaves the file and every generation
+    // as it was, as far as the system lets renames be taken back, and never moves
+    // the file as it was, nor any generation but the oldest, off the names; only the
+    // names the move will touch can stop a save (a folder at ".bak.9" stops none
+    // that never reaches ".bak.9"). The error names the file and the reason.
     Result<SaveReport> save(const TreasureTable &table,
                             IfChangedOnDisk ifChanged = IfChangedOnDisk::Merge);
 
-    // save() for a caller that keeps its own table as it is: Merge acts as Refuse,
-    // since a merged file would differ from the caller's table.
-    Status SaveTreasureTable(const TreasureTable &table,
-                             IfChangedOnDisk ifChanged = IfChangedOnDisk::Refuse);
+    // save() for a caller that keeps its own table as it is: a file changed on the
+    // disk is refused, since a merged file would differ from the caller's table.
+    Status SaveTreasureTable(const TreasureTable &table);
 
     // Compares the part of the file this editor reads and writes with what it loaded
     // or last saved; the bytes after the table belong to the game, which may write
@@ -152,18 +163,15 @@ public:
     void setLockPatience(std::chrono::milliseconds patience) { m_lockPatience = patience; }
     void setLockWait(FileLock::KeepWaiting keepWaiting) { m_keepWaiting = std::move(keepWaiting); }
 
-    // Runs when the new file is complete on the disk under the name it is given,
-    // just before it replaces the old one; an error stops the save there. Lets a
-    // test interrupt or slow the save at the point where a crash or a second save
-    // would matter most.
-    using BeforeReplace = std::function<Status(const std::filesystem::path &temporary)>;
-    void setBeforeReplace(BeforeReplace hook) { m_beforeReplace = std::move(hook); }
-
 private:
-    struct BackupPlan;
+    // What a save decided before it writes anything: the first half of save().
+    struct SavePlan;
+    Result<SavePlan> planSave(const TreasureTable &table, IfChangedOnDisk ifChanged) const;
+    // Writes what the plan decided and adopts it: the second half of save().
+    Result<SaveReport> commitSave(SavePlan &plan);
+
+    DiskState compareWithKnown(bool exists, const std::vector<std::uint8_t> &now) const;
     Result<TreasureTable> readDiskTable(std::vector<std::uint8_t> *bytes = nullptr) const;
-    Status writeNewFile(AtomicFileWriter &writer, const TreasureTable &table, bool exists,
-                        const std::filesystem::file_status &status) const;
 
     std::filesystem::path m_path;
     std::filesystem::path m_target; // m_path with a link resolved, once
@@ -178,7 +186,7 @@ private:
     bool m_otherVersionTaken = false; // takeDiskChanges() took one since the last save
     bool m_loadAttempted = false;
     bool m_loadFailed = false; // a save would then replace treasures it never read
-    BeforeReplace m_beforeReplace;
+    const SaveSteps *m_steps;
     std::chrono::milliseconds m_lockPatience{10000};
     FileLock::KeepWaiting m_keepWaiting;
 };

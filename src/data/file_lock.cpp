@@ -15,6 +15,7 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -25,21 +26,16 @@ namespace fs = std::filesystem;
 namespace {
 
 Error LockFailure(const fs::path &path, const std::string &reason, ErrorKind kind = ErrorKind::Io) {
-    return Error{"cannot lock \"" + PathText(path) + "\": " + reason, kind};
+    return Error{"cannot lock " + QuotedPath(path) + ": " + reason, kind, path, reason};
 }
 
 Error HeldByAnother(const fs::path &path) {
-    return LockFailure(path,
-                       "another program is saving this file, or stopped while saving it; "
-                       "let it finish (or close it) and save again",
+    return LockFailure(path, "another program is saving this file, or stopped while saving it",
                        ErrorKind::Locked);
 }
 
 Error ReadOnlyFolder(const fs::path &path) {
-    return LockFailure(path,
-                       "the folder is read-only, so nothing can be saved in it; copy the "
-                       "game's EDIT folder somewhere writable and open the copy, or make the "
-                       "folder writable",
+    return LockFailure(path, "the folder is read-only, so nothing can be saved in it",
                        ErrorKind::ReadOnly);
 }
 
@@ -166,27 +162,38 @@ bool TryLock(int fd, int &err) {
     return false;
 }
 
-// The lock file open, or why it cannot be opened in the user's terms.
+// A lock file that was opened, if it is a plain file; else why not.
+Result<int> OnlyIfRegular(const fs::path &path, int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        return fd;
+    ::close(fd);
+    // Something a save cannot use stands at the name; the file's data is not at fault.
+    return LockFailure(path, "it is not a file (a pipe, a device or a folder)");
+}
+
+// The lock file open, or why it cannot be opened in the user's terms. Opened without
+// waiting, so that a pipe put at its name is refused rather than waited on.
 Result<int> OpenLockFile(const fs::path &path) {
+    constexpr int Flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
     // Read and write where allowed, since some network file systems lock only
     // files open for writing; read only otherwise.
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | Flags, 0666);
     if (fd >= 0)
-        return fd;
+        return OnlyIfRegular(path, fd);
     const int first = errno;
     if (first == EACCES || first == EPERM || first == EROFS) {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        fd = ::open(path.c_str(), O_RDONLY | Flags);
         if (fd >= 0)
-            return fd;
+            return OnlyIfRegular(path, fd);
         // No lock file, and none can be made: the folder may not be written.
         if (errno == ENOENT || errno == EACCES || errno == EROFS)
             return ReadOnlyFolder(path);
     }
     if (first == ELOOP || first == EMLINK)
-        return LockFailure(path,
-                           "it is a symbolic link, which a lock file must not be; remove it and "
-                           "save again",
-                           ErrorKind::BadData);
+        return LockFailure(path, "it is a symbolic link, which a lock file must not be");
+    if (first == EISDIR || first == ENXIO)
+        return LockFailure(path, "it is not a file (a pipe, a device or a folder)");
     return LockFailure(path, std::strerror(first), KindOfErrno(first));
 }
 

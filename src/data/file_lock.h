@@ -40,8 +40,9 @@ public:
 
     // Locks `target`'s lock file, creating it when missing, and waits up to `patience`
     // while another process holds it (ErrorKind::Locked after that); a zero patience
-    // only tries once. The error names the file, says why and what the user can do:
-    // a folder that may not be written is ErrorKind::ReadOnly.
+    // only tries once. The error names the file and says why: a folder that may not
+    // be written is ErrorKind::ReadOnly; anything but a file at the lock's name (a
+    // link, a pipe, a folder) is refused without waiting on it, as ErrorKind::Io.
     static Result<FileLock> Acquire(const std::filesystem::path &target,
                                     std::chrono::milliseconds patience,
                                     const KeepWaiting &keepWaiting = {});

@@ -3,6 +3,7 @@
 // and its bytes never pass through this process.
 #include "common/error_kinds.h"
 #include "data/atomic_file_writer.h"
+#include "data/regular_file.h"
 
 #include <cerrno>
 #include <cstring>
@@ -15,24 +16,10 @@ namespace treasure {
 
 namespace {
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 Error CopyFailure(const std::filesystem::path &path, int err) {
-    return Error{"cannot copy the end of \"" + PathText(path) + "\": " + std::strerror(err),
-                 KindOfErrno(err)};
+    const std::string reason = std::strerror(err);
+    return Error{"cannot copy the end of \"" + PathText(path) + "\": " + reason, KindOfErrno(err),
+                 path, reason};
 }
 
 // Copies [from, from + length) of `in` to `out` at `to`, in the kernel where it can.
@@ -83,29 +70,28 @@ bool CopyRange(int in, off_t from, int out, off_t to, off_t length, int &err) {
 
 } // namespace
 
-Status AtomicFileWriter::appendTailOf(const std::filesystem::path &source, std::uint64_t offset) {
-    const Descriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
-        return CopyFailure(source, errno);
+Status AtomicFileWriter::appendTailOf(const RegularFile &source, std::uint64_t offset) {
+    // The size now, not at the open: the game may have written more meanwhile.
+    const int in = source.descriptor();
     struct stat st {};
-    if (::fstat(in.get(), &st) != 0)
-        return CopyFailure(source, errno);
+    if (::fstat(in, &st) != 0)
+        return CopyFailure(source.path(), errno);
     const auto start = static_cast<off_t>(offset);
     if (st.st_size <= start)
         return {};
     const auto base = static_cast<off_t>(m_written);
     off_t at = start;
     while (at < st.st_size) {
-        off_t data = ::lseek(in.get(), at, SEEK_DATA);
+        off_t data = ::lseek(in, at, SEEK_DATA);
         if (data < 0 && errno == ENXIO)
             break; // only a hole is left
-        off_t hole = data < 0 ? st.st_size : ::lseek(in.get(), data, SEEK_HOLE);
+        off_t hole = data < 0 ? st.st_size : ::lseek(in, data, SEEK_HOLE);
         if (data < 0) // no SEEK_DATA here: everything is data
             data = at;
         if (hole < 0 || hole > st.st_size)
             hole = st.st_size;
         int err = 0;
-        if (!CopyRange(in.get(), data, m_fd, base + (data - start), hole - data, err))
+        if (!CopyRange(in, data, m_fd, base + (data - start), hole - data, err))
             return CopyFailure(m_temp, err);
         at = hole;
     }

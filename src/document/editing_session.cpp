@@ -435,6 +435,8 @@ void EditingSession::takeDiskChange() {
     case DiskState::AsKnown:
         return;
     case DiskState::Missing:
+    case DiskState::Emptied:
+        // Nothing of the other program's is lost by writing this side's table back.
         if (m_questions.askDiskGone(*change) == GoneAnswer::WriteBack)
             saveTable(Settle::Ask);
         return;

@@ -1,10 +1,9 @@
 #include "pictures/archive_source.h"
 
-#include "common/error_kinds.h"
+#include "data/regular_file.h"
 
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <system_error>
 
 namespace treasure {
 
@@ -12,35 +11,22 @@ namespace {
 
 class FileSource final : public ArchiveSource {
 public:
-    FileSource(std::string name, std::int64_t size) : ArchiveSource(std::move(name), size) {
-        // Unbuffered: every read is one seek and one read of exactly the bytes asked
-        // for, which is all a picture needs; a stream buffer would only copy twice.
-        m_file.rdbuf()->pubsetbuf(nullptr, 0);
-    }
+    FileSource(std::string name, RegularFile file)
+        : ArchiveSource(std::move(name), static_cast<std::int64_t>(file.size())),
+          m_file(std::move(file)) {}
 
-    bool open(const std::filesystem::path &path) {
-        m_file.open(path, std::ios::in | std::ios::binary);
-        return m_file.is_open();
-    }
-
+    // Every read is one read of exactly the bytes asked for, at its offset, which is
+    // all a picture needs.
     bool readAt(std::int64_t offset, std::uint8_t *out, std::size_t count) override {
         if (!inRange(offset, count))
             return false;
-        m_file.clear();
-        // A picture's pixels follow its header: no seek between the two reads.
-        if (offset != m_position && !m_file.seekg(static_cast<std::streamoff>(offset))) {
-            m_position = -1;
-            return false;
-        }
-        m_file.read(reinterpret_cast<char *>(out), static_cast<std::streamsize>(count));
-        const bool complete = m_file.gcount() == static_cast<std::streamsize>(count);
-        m_position = complete ? offset + static_cast<std::int64_t>(count) : -1;
-        return complete;
+        const Result<std::size_t> read =
+            m_file.readAt(static_cast<std::uint64_t>(offset), out, count);
+        return read.ok() && *read == count;
     }
 
 private:
-    std::ifstream m_file;
-    std::int64_t m_position = -1; // where the next read starts; -1 when unknown
+    RegularFile m_file;
 };
 
 class MemorySource final : public ArchiveSource {
@@ -65,26 +51,18 @@ private:
 
 Result<std::unique_ptr<ArchiveSource>> OpenArchiveFile(const std::filesystem::path &path) {
     const std::string name = PathText(path);
-    std::error_code error;
-    // A folder, a pipe or a device has no size to read pictures by; the system's
-    // reason for that ("Operation not supported") would not tell the user what is wrong.
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        return Error{
-            name + ": cannot open the picture archive: it is not a file but " +
-                (std::filesystem::is_directory(status) ? "a folder" : "a pipe or a device") +
-                "; give the path of the game's Grp/KAhou.N12 (or a copy of it)",
-            ErrorKind::BadData};
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
-        return Error{name + ": cannot open the picture archive: " + error.message(), KindOf(error)};
-    if (size > static_cast<std::uintmax_t>(INT64_MAX))
+    // A folder, a pipe or a device has no size to read pictures by, and a pipe would
+    // block the open or the reads: refused before a byte is read.
+    Result<RegularFile> file = RegularFile::Open(path);
+    if (!file.ok()) {
+        const Error &err = file.error();
+        return Error{name + ": cannot open the picture archive: " + err.reason, err.kind, path,
+                     err.reason};
+    }
+    if (file->size() > static_cast<std::uint64_t>(INT64_MAX))
         return Error{name + ": cannot open the picture archive: the file is too large",
-                     ErrorKind::BadData};
-    auto source = std::make_unique<FileSource>(name, static_cast<std::int64_t>(size));
-    if (!source->open(path))
-        return Error{name + ": cannot open the picture archive for reading", ErrorKind::Io};
-    return std::unique_ptr<ArchiveSource>(std::move(source));
+                     ErrorKind::BadData, path};
+    return std::unique_ptr<ArchiveSource>(std::make_unique<FileSource>(name, std::move(*file)));
 }
 
 std::unique_ptr<ArchiveSource> MakeMemorySource(std::vector<std::uint8_t> bytes) {

@@ -41,7 +41,9 @@ private:
     std::int64_t m_size;
 };
 
-// Opens a file strictly for reading; the error names the path and the system's reason.
+// Opens a file strictly for reading, without waiting for it: a folder, a pipe or a
+// device is refused (BadData) before a byte is read (RegularFile). The error names
+// the path and the reason.
 Result<std::unique_ptr<ArchiveSource>> OpenArchiveFile(const std::filesystem::path &path);
 
 std::unique_ptr<ArchiveSource> MakeMemorySource(std::vector<std::uint8_t> bytes);

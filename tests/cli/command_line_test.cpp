@@ -26,6 +26,22 @@ TEST(CommandLine, EditionAndFileAreOneUnitAnywhereInTheLine) {
     }
 }
 
+TEST(CommandLine, RemoveTakesEveryIndexAfterTheFile) {
+    for (const Words &words :
+         {Words{"remove", "--edition", "ja", "K.12T", "3", "7"},
+          Words{"remove", "3", "--edition", "ja", "K.12T", "7"},
+          Words{"remove", "--edition", "ja", "--dry-run", "K.12T", "3", "7"}}) {
+        const auto line = ParseCommandLine(words);
+        ASSERT_TRUE(line.ok()) << line.error().message;
+        EXPECT_EQ(line->command, Command::Remove);
+        EXPECT_EQ(line->file, "K.12T");
+        EXPECT_EQ(line->arguments, (Words{"3", "7"}));
+    }
+    const auto located = ParseCommandLine({"remove", "--edition", "zh", "--locate", "5"});
+    ASSERT_TRUE(located.ok()) << located.error().message;
+    EXPECT_EQ(located->arguments, Words{"5"});
+}
+
 TEST(CommandLine, LocateTakesThePlaceOfTheFile) {
     const auto line = ParseCommandLine({"import", "--edition", "zh", "--locate", "in.json"});
     ASSERT_TRUE(line.ok()) << line.error().message;
@@ -98,6 +114,8 @@ TEST(CommandLine, RefusesWhatItCannotRunAndNamesTheCommand) {
         {{"export", "--edition", "ja", "K.12T", "--format", "xml"}, "{csv,json}"},
         {{"export", "--edition", "ja", "K.12T", "-o"}, "--output"},
         {{"import", "--edition", "ja", "K.12T"}, "expected IN"},
+        {{"remove", "--edition", "ja", "K.12T"}, "expected INDEX"},
+        {{"remove", "--edition", "ja", "--locate"}, "expected INDEX"},
         {{"import", "--edition", "ja", "K.12T", "in.csv", "more.csv"}, "unexpected argument"},
         {{"pictures", "KAhou.N12"}, "expected ARCHIVE and OUTDIR"},
         {{"pictures", "--edition", "ja", "--locate", "out", "x"}, "unexpected argument \"x\""},

@@ -1,12 +1,22 @@
 // Several programs importing into the same file at once, each into treasures of its
-// own: every import is saved, the others' changes are merged, none is lost.
+// own: every import is saved, the others' changes are merged, none is lost; and
+// another program that puts a pipe in the file's place.
+#include "cli/command_line.h"
 #include "cli/csv.h"
 #include "cli_fixture.h"
+#include "data/file_lock.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace treasure::cli::testing {
 namespace {
@@ -107,6 +117,46 @@ TEST_P(ConcurrentImport, ImportsOfDifferentTreasuresAllSaveAndNoneIsLost) {
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(lost, 0);
     EXPECT_TRUE(SameBytes(bytes.substr(TableBytes), original.substr(TableBytes)));
+}
+
+// Another program puts a pipe in the file's place while the import waits for its
+// lock: the import refuses it at once, lets go of the lock and writes nothing.
+TEST_P(ConcurrentImport, APipePutInPlaceWhileTheImportWaitsForTheLockIsRefusedAtOnce) {
+    WriteBytes(folder / "in.csv", "index,picture\r\n0,5\r\n");
+    std::optional<Result<FileLock>> other;
+    std::thread otherProgram;
+    betweenReadAndWrite = [&] {
+        other = FileLock::TryAcquire(dataFile);
+        ASSERT_TRUE(other->ok());
+        otherProgram = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            fs::remove(dataFile);
+            ASSERT_EQ(::mkfifo(dataFile.c_str(), 0600), 0);
+            other.reset();
+        });
+    };
+    // Should the import wait on the pipe after all, a writer lets it go on.
+    std::atomic<bool> done = false;
+    bool blocked = false;
+    std::thread watchdog([&] {
+        for (int i = 0; i < 200 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (done)
+            return;
+        blocked = true;
+        const int writer = ::open(dataFile.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    });
+    const int code = runOnFile("import", {(folder / "in.csv").string()});
+    done = true;
+    watchdog.join();
+    otherProgram.join();
+    EXPECT_FALSE(blocked) << "the import waited on the pipe, holding the lock";
+    EXPECT_EQ(code, ExitBadData) << err;
+    EXPECT_NE(err.find("a pipe or a device, not a file"), std::string::npos) << err;
+    EXPECT_TRUE(FileLock::TryAcquire(dataFile).ok());
+    EXPECT_FALSE(fs::exists(folder / "KDATA000.12T.bak"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ConcurrentImport,

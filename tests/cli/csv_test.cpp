@@ -48,18 +48,33 @@ TEST(Csv, RecordsKnowTheLineTheyStartOn) {
 }
 
 TEST(Csv, RefusesBrokenQuotingAndTooManyRecordsNamingTheLine) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
+    struct Case {
+        std::string text;
+        std::string message;
+        std::size_t maxFieldBytes = SIZE_MAX;
+    };
+    const std::vector<Case> cases = {
         {"a\n\"open\nstill open", "line 2: a quoted field is never closed"},
         {"a\nb\"c\n", "line 2: a quote inside a field"},
         {"\"a\"b\n", "line 1: text after the closing quote"},
         {"1\n\n2\n3\n4", "line 4: more than 2 records"}, // stops before reading on
+        // A field one byte past the limit, quoted or not, last in the text or not.
+        {"a,123456789", "line 1: a field of more than 8 bytes", 8},
+        {"a\n\"12\n3456789\",b", "line 2: a field of more than 8 bytes", 8},
     };
-    for (const auto &[text, message] : cases) {
-        const auto parsed = ParseCsv(text, 2);
-        ASSERT_FALSE(parsed.ok()) << text;
-        EXPECT_NE(parsed.error().message.find(message), std::string::npos)
+    for (const Case &c : cases) {
+        const auto parsed = ParseCsv(c.text, 2, SIZE_MAX, c.maxFieldBytes);
+        ASSERT_FALSE(parsed.ok()) << c.text;
+        EXPECT_NE(parsed.error().message.find(c.message), std::string::npos)
             << parsed.error().message;
     }
+}
+
+TEST(Csv, AFieldOfTheLimitIsTaken) {
+    const auto parsed = ParseCsv("12345678,\"1234567\"\"\"\r\n12345678", 2, SIZE_MAX, 8);
+    ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+    EXPECT_EQ((*parsed)[0].fields, (std::vector<std::string>{"12345678", "1234567\""}));
+    EXPECT_EQ((*parsed)[1].fields, std::vector<std::string>{"12345678"});
 }
 
 TEST(Csv, WrittenLinesParseBackToTheSameFields) {

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace treasure::cli::testing {
@@ -209,13 +210,14 @@ TEST_P(ExportImport, ExportNeverWritesOverTheGameFileAndSaysWhyAWriteFails) {
     fs::create_directory(folder / "sub");
     for (const fs::path &out : {dataFile, folder / "sub" / ".." / dataFile.filename()}) {
         SCOPED_TRACE(out.string());
-        EXPECT_EQ(runOnFile("export", {"-o", out.string()}), 1);
+        EXPECT_EQ(runOnFile("export", {"-o", out.string()}), 2);
         EXPECT_NE(err.find("is the edit-data file"), std::string::npos) << err;
         EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
     }
 
+    // A place that cannot be written: nothing was written (4), no bad data (1).
     const fs::path nowhere = folder / "missing" / "out.json";
-    EXPECT_EQ(runOnFile("export", {"-o", nowhere.string()}), 1);
+    EXPECT_EQ(runOnFile("export", {"-o", nowhere.string()}), 4);
     EXPECT_NE(err.find(nowhere.filename().string() + "\" cannot be written: "), std::string::npos)
         << err;
     EXPECT_NE(err.find(std::strerror(ENOENT)), std::string::npos) << err;
@@ -248,6 +250,76 @@ TEST_P(ExportImport, ImportMergesAnotherProgramsChangeToOtherTreasuresAndRefuses
     EXPECT_NE(err.find("changed on the disk"), std::string::npos) << err;
     EXPECT_NE(err.find("(index 0)"), std::string::npos) << err;
     EXPECT_TRUE(SameBytes(ReadBytes(dataFile), same));
+}
+
+TEST_P(ExportImport, CsvBeginsWithAByteOrderMarkSoSpreadsheetsReadItAsUtf8) {
+    const std::string mark = "\xEF\xBB\xBF";
+    ASSERT_EQ(runOnFile("export", {"--format", "csv"}), 0) << err;
+    EXPECT_EQ(out.substr(0, mark.size() + 6), mark + "index,");
+    const std::string printed = out;
+    const fs::path file = folder / "out.csv";
+    ASSERT_EQ(runOnFile("export", {"--format", "csv", "-o", file.string()}), 0) << err;
+    EXPECT_EQ(ReadBytes(file), printed);
+    // JSON has no byte-order mark (RFC 8259).
+    ASSERT_EQ(runOnFile("export"), 0) << err;
+    EXPECT_EQ(out.front(), '[');
+}
+
+TEST_P(ExportImport, AFileEmptiedOrRemovedDuringTheImportIsWrittenBackAndSaidSo) {
+    const std::string csv = EditCsv(exportCsv(), 0, "picture", "7");
+    // The table as the editor would save it; the game's bytes after it went with the
+    // file.
+    const std::string expected = savedByEditor([](TreasureTable &table, const CodeTables &) {
+                                     table.records[0].setPicture(7);
+                                 }).substr(0, TableBytes);
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"emptied", [&] { WriteBytes(dataFile, ""); },
+         "which another program had emptied: its treasures were written back"},
+        {"removed", [&] { fs::remove(dataFile); },
+         "which another program had removed: it was written anew"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(dataFile, original);
+        fs::remove(folder / "KDATA000.12T.bak");
+        betweenReadAndWrite = c.change;
+        ASSERT_EQ(import("in.csv", csv), 0) << err;
+        EXPECT_NE(out.find(c.said), std::string::npos) << out;
+        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), expected));
+    }
+}
+
+// Whatever stops the write, the exit code says of what kind it was, and what to do.
+TEST_P(ExportImport, ExitCodesFollowTheKindOfWhatStoppedTheWrite) {
+    const std::string csv = EditCsv(exportCsv(), 0, "picture", "7");
+    struct Case {
+        const char *name;
+        std::function<void()> make, undo;
+        int code;
+        std::string says;
+    };
+    const fs::path backup = folder / "KDATA000.12T.bak";
+    const Case cases[] = {
+        {"a folder at the backup's name", [&] { fs::create_directory(backup); },
+         [&] { fs::remove(backup); }, ExitNotWritten, "KDATA000.12T.bak\": it is in the way"},
+        {"the file marked read-only",
+         [&] { fs::permissions(dataFile, fs::perms::owner_write, fs::perm_options::remove); },
+         [&] { fs::permissions(dataFile, fs::perms::owner_write, fs::perm_options::add); },
+         ExitNotWritten, "(give yourself write permission"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        EXPECT_EQ(import("in.csv", csv), c.code) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+        c.undo();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ExportImport,

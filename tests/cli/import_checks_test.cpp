@@ -1,3 +1,4 @@
+#include "cli/command_line.h"
 #include "cli/csv.h"
 #include "cli/import_source.h"
 #include "cli_fixture.h"
@@ -346,11 +347,12 @@ TEST_P(ImportChecks, AnEmptyOrZeroFileIsNotWrittenWithoutForce) {
     }
 }
 
-TEST_P(ImportChecks, MissingFilesAreBadDataNotCrashes) {
-    EXPECT_EQ(runOnFile("import", {(folder / "none.csv").string()}), 1);
-    EXPECT_NE(err.find("none.csv: cannot be read"), std::string::npos) << err;
+// A file that is not there is no bad data: it exits as "not read" (4), not as 1.
+TEST_P(ImportChecks, MissingFilesExitAsNotReadNotCrashes) {
+    EXPECT_EQ(runOnFile("import", {(folder / "none.csv").string()}), 4);
+    EXPECT_NE(err.find("none.csv\" cannot be read: "), std::string::npos) << err;
 
-    EXPECT_EQ(run({"list", "--edition", editionWord(), (folder / "none.12T").string()}), 1);
+    EXPECT_EQ(run({"list", "--edition", editionWord(), (folder / "none.12T").string()}), 4);
     EXPECT_NE(err.find("none.12T\" is not an edit-data file: no such file"), std::string::npos)
         << err;
     EXPECT_FALSE(fs::exists(folder / "none.12T"));
@@ -361,9 +363,11 @@ TEST(ImportFile, OneThatCannotBeOpenedIsNamedWithTheReason) {
     const fs::path folder = TestFolder("treasure-cli-");
     const fs::path in = folder / "in.csv";
     WriteBytes(in, "index,enabled,name,biography,category,grade,origin,tactic,picture\n");
-    // The file itself reads. (This first read also lets the sanitizers check the
-    // stream's type once; below they could not, having no descriptor for it.)
+    // The file itself reads, and one that is not there gives its reason. (These first
+    // reads also let the sanitizers check the types they use once; below they could
+    // not, having no descriptor for it.)
     EXPECT_EQ(ReadImportFile(in).problems.size(), 0u);
+    EXPECT_EQ(ReadImportFile(folder / "none.csv").unreadable->kind, ErrorKind::NotFound);
     // With no file descriptor left, the open fails after the size was read, as for a
     // file the user may not read (which an administrator running the tests could).
     const int lowestFree = ::open("/dev/null", O_RDONLY);
@@ -378,10 +382,47 @@ TEST(ImportFile, OneThatCannotBeOpenedIsNamedWithTheReason) {
     setrlimit(RLIMIT_NOFILE, &old);
     fs::remove_all(folder);
 
-    ASSERT_EQ(source.problems.size(), 1u);
-    EXPECT_EQ(source.problems.front(), in.string() + ": cannot be read: " + std::strerror(EMFILE));
+    EXPECT_TRUE(source.problems.empty());
+    ASSERT_TRUE(source.unreadable);
+    EXPECT_EQ(source.unreadable->kind, ErrorKind::Io);
+    EXPECT_EQ(source.unreadable->reason, std::strerror(EMFILE));
+    EXPECT_EQ(source.unreadable->message,
+              "\"" + in.string() + "\" cannot be read: " + std::strerror(EMFILE));
 }
 #endif
+
+// An archive named with --archive that cannot be opened is said, with what is wrong
+// with it, and stops the import: the pictures would be checked against another set.
+TEST_P(ImportChecks, AnArchiveNamedThatCannotBeUsedIsSaidAndNothingIsWritten) {
+    const fs::path in = folder / "in.csv";
+    WriteBytes(in, "index,picture\r\n0,2\r\n");
+    WriteBytes(folder / "garbage.N12", "TEST");
+    struct Case {
+        const char *name;
+        fs::path archive;
+        int code;
+        std::string says;
+    };
+    std::vector<Case> cases = {
+        {"missing", folder / "none.N12", ExitNotWritten, "none.N12"},
+        {"garbage", folder / "garbage.N12", ExitBadData, "garbage.N12"},
+        {"a folder", folder, ExitBadData, "a folder, not a file"},
+    };
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo((folder / "pipe.N12").c_str(), 0600), 0);
+    cases.push_back({"a pipe", folder / "pipe.N12", ExitBadData, "a pipe or a device, not a file"});
+#endif
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(runOnFile("import", {in.string(), "--archive", c.archive.string()}), c.code);
+        EXPECT_NE(err.find("--archive: "), std::string::npos) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_NE(err.find("(name the game's Grp\\KAhou.N12, or a copy of it)"), std::string::npos)
+            << err;
+        EXPECT_TRUE(out.empty()) << out;
+        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+    }
+}
 
 #ifndef _WIN32
 // Files that are not what they should be, each named with what to do instead of the
@@ -406,12 +447,12 @@ TEST_P(ImportChecks, FilesThatAreNotWhatTheyShouldBeAreNamedWithWhatToDo) {
         {"a pipe as the archive",
          {"pictures", pipe.string(), out},
          1,
-         "it is not a file but a pipe or a device; give the path of the game's Grp/KAhou.N12",
+         "it is a pipe or a device, not a file",
          "not supported"},
         {"a folder as the archive",
          {"pictures", folder.string(), out},
          1,
-         "it is not a file but a folder",
+         "it is a folder, not a file",
          "not supported"},
         {"a folder as the edit-data file",
          {"list", "--edition", editionWord(), closed.string()},
@@ -420,12 +461,12 @@ TEST_P(ImportChecks, FilesThatAreNotWhatTheyShouldBeAreNamedWithWhatToDo) {
          "no such file"},
         {"a file that is not there",
          {"list", "--edition", editionWord(), (folder / "none.12T").string()},
-         1,
+         4,
          "no such file; check the path",
          "cannot be read"},
         {"a folder the user may not read",
          {"list", "--edition", editionWord(), (closed / "KDATA000.12T").string()},
-         1,
+         4,
          "read permission",
          "no such file",
          true},

@@ -128,10 +128,10 @@ TEST_P(ImportLimits, InputBytesInMessagesAreEscaped) {
     }
 }
 
-// A header cell of megabytes is named by its first 60 characters, not echoed whole.
+// A long header cell is named by its first 60 characters, not echoed whole.
 TEST_P(ImportLimits, LongInputIsCutInMessages) {
     const std::string csv = exportCsv();
-    const std::string cell = Repeat("寶", 300) + std::string(4 << 20, 'x');
+    const std::string cell = Repeat("寶", 300) + std::string(MaxCellBytes - 900, 'x');
     EXPECT_EQ(import("in.csv", cell + csv.substr(csv.find(","))), 1);
     EXPECT_NE(err.find("unknown column \"" + Repeat("寶", 180) + "\"... (" +
                        std::to_string(cell.size()) + " bytes in all)"),

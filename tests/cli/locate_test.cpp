@@ -57,7 +57,7 @@ TEST_P(Locate, FindsTheFilesAsTheEditorDoes) {
     // The edit-data file alone still marks the prefix; without an install folder in
     // the registry there are no pictures: said, and nothing is done.
     builder->writeRegistry({});
-    EXPECT_EQ(locate("pictures", {(folder / "none").string()}), 1);
+    EXPECT_EQ(locate("pictures", {(folder / "none").string()}), 4);
     EXPECT_NE(err.find("install folder is not in the registry"), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(folder / "none"));
 }
@@ -87,7 +87,7 @@ TEST_P(Locate, OfSeveralPrefixesTakesNoneButTheOneNamed) {
     bottle.writeEditData(edition(), std::string(original.size(), '\0'));
     env.set("WINEPREFIX", builder->root().string());
 
-    // An exit code of its own: a script can tell "choose one" from "not there".
+    // A code of its own, which scripts tell from a game not found.
     EXPECT_EQ(locate("list"), 5);
     EXPECT_TRUE(out.empty());
     // Each with its editions and what its launcher calls it.
@@ -105,13 +105,13 @@ TEST_P(Locate, OfSeveralPrefixesTakesNoneButTheOneNamed) {
     EXPECT_FALSE(out.empty());
 
     // A prefix named is taken as it is, even one without the game.
-    EXPECT_EQ(locate("list", {"--prefix", (folder / "nowhere").string()}), 1);
+    EXPECT_EQ(locate("list", {"--prefix", (folder / "nowhere").string()}), 4);
     EXPECT_NE(err.find("documents folder cannot be found"), std::string::npos) << err;
 }
 
 TEST_P(Locate, WithoutTheGameNamesEveryPlaceItLooked) {
     fs::remove_all(builder->root());
-    EXPECT_EQ(locate("list"), 1);
+    EXPECT_EQ(locate("list"), 4);
     for (const std::string place :
          {"WINEPREFIX (not set)", "/.wine\n", "/.steam/steam/steamapps/compatdata/*/pfx",
           "/.local/share/bottles/bottles/*", "/.config/lutris/games/*.yml",
@@ -166,7 +166,7 @@ TEST_P(Locate, AMissingFileIsEmptyOnlyWhereTheGameKeepsIt) {
     const fs::path driveC = builder->root() / "drive_c";
     ::chmod(driveC.c_str(), 0700);
     const bool said = HoldsForAnOrdinaryUser([&] {
-        return locate("list") == 1 &&
+        return locate("list") == 4 &&
                err.find("give yourself read permission") != std::string::npos;
     });
     ::chmod(driveC.c_str(), 0755);
@@ -174,7 +174,7 @@ TEST_P(Locate, AMissingFileIsEmptyOnlyWhereTheGameKeepsIt) {
 #endif
 
     fs::remove_all(located.parent_path());
-    EXPECT_EQ(locate("list"), 1);
+    EXPECT_EQ(locate("list"), 4);
     EXPECT_NE(err.find("its folder does not exist"), std::string::npos) << err;
 }
 

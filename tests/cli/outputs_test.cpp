@@ -77,7 +77,8 @@ TEST_P(Outputs, AnExportNeverTakesTheNameOfTheEditDataFileOrItsCopies) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.output.string());
         const bool existed = fs::exists(fs::symlink_status(c.output));
-        EXPECT_EQ(runOnFile("export", {"-o", c.output.string()}), 1);
+        // The command line asks for what must not be: a usage error.
+        EXPECT_EQ(runOnFile("export", {"-o", c.output.string()}), 2);
         EXPECT_NE(err.find(c.role), std::string::npos) << err;
         EXPECT_EQ(fs::exists(fs::symlink_status(c.output)), existed);
         EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));

@@ -70,11 +70,13 @@ TEST_F(Pictures, EveryPictureBecomesAPngAndADamagedOneIsSkipped) {
     EXPECT_EQ(third.bytes, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
-TEST_F(Pictures, AnArchiveThatDoesNotOpenIsBadData) {
+TEST_F(Pictures, AnArchiveThatDoesNotOpenExitsByWhatIsWrong) {
     WriteBytes(folder / "short.N12", "TEST");
     EXPECT_EQ(run({"pictures", (folder / "short.N12").string(), (folder / "out").string()}), 1);
     EXPECT_NE(err.find("short.N12"), std::string::npos) << err;
-    EXPECT_EQ(run({"pictures", (folder / "none.N12").string(), (folder / "out").string()}), 1);
+    EXPECT_NE(err.find("(name the game's Grp\\KAhou.N12, or a copy of it)"), std::string::npos)
+        << err;
+    EXPECT_EQ(run({"pictures", (folder / "none.N12").string(), (folder / "out").string()}), 4);
     EXPECT_NE(err.find("none.N12"), std::string::npos) << err;
 }
 

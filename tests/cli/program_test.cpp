@@ -1,6 +1,8 @@
 // Runs the built program itself, copied with the code tables into a folder of its
 // own, so that finding its folder, its command line and its exit codes are tested as
 // a user meets them.
+#include "cli/command_line.h"
+#include "cli/import_source.h"
 #include "cli_fixture.h"
 #include "codec/code_tables.h"
 #include "location/utf16.h"
@@ -128,7 +130,7 @@ TEST_P(Program, NamesInAnyScriptReachTheProgramAndItsMessagesIntact) {
     EXPECT_NE(ReadBytes(folder / PathFromUtf8(exported)).find("村正"), std::string::npos);
 
     const std::string missing = copyFolder + "/없음.12T";
-    EXPECT_EQ(runProgram({"list", "--edition", editionWord(), missing}), 1);
+    EXPECT_EQ(runProgram({"list", "--edition", editionWord(), missing}), 4);
     EXPECT_NE(err.find("없음.12T\" is not an edit-data file"), std::string::npos) << err;
     EXPECT_TRUE(SameBytes(ReadBytes(copy), original));
 }
@@ -193,6 +195,40 @@ TEST_P(Program, SaysInUtf8WhyWindowsRefusesTheFile) {
     EXPECT_NE(err.find("(" + reason + ")"), std::string::npos) << err << "\nreason: " << reason;
     EXPECT_TRUE(EndsLinesAsThePlatform(err));
     EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+}
+#endif
+
+#ifndef _WIN32
+// A cell as large as an import may be is refused within the memory the limits allow,
+// not with many times its size: the program gets 256 MiB of address space.
+TEST_P(Program, ACellOfMegabytesIsRefusedWithinBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#endif
+    struct Case {
+        const char *name;
+        std::string content;
+        const char *says;
+    };
+    const std::string cell(MaxImportBytes - 64, 'a');
+    const Case cases[] = {
+        {"in.csv", "index,name\r\n0," + cell + "\r\n",
+         "in.csv, line 2: a field of more than 4096 bytes"},
+        {"in.json", "[{\"index\": 0, \"name\": \"" + cell + "\"}]",
+         "in.json, row 1: a field of more than 4096 bytes"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(folder / c.name, c.content);
+        const std::string command =
+            std::string("ulimit -v 262144 && ") + ChangeFolder + Quoted(PathToUtf8(folder)) +
+            " && " + Quoted(PathToUtf8(programFolder / ProgramName)) + " import --edition " +
+            editionWord() + " KDATA000.12T " + c.name + " >out.txt 2>err.txt";
+        EXPECT_EQ(RunShell(command), ExitBadData);
+        err = ReadBytes(folder / "err.txt");
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+    }
 }
 #endif
 

@@ -1,6 +1,7 @@
 #include "data/edit_data_file.h"
 #include "data/treasure_edit.h"
 #include "data_fixture.h"
+#include "test_steps.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -219,10 +220,14 @@ protected:
         WriteFile(file, FileImage(OwnHeader, ScatteredRecords(), Tail));
         data.emplace(file);
         ASSERT_TRUE(data->LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+        ASSERT_EQ(AddTreasure(table, japanese, Edition::Japanese, AddedEdit()), 3);
+        before = ReadFile(file);
+    }
+
+    static TreasureEdit AddedEdit() {
         TreasureEdit edit;
         edit.name = std::string(KanaKi);
-        ASSERT_EQ(AddTreasure(table, japanese, Edition::Japanese, edit), 3);
-        before = ReadFile(file);
+        return edit;
     }
 
     void ExpectFailureLeavesOldFile(const Status &result, std::string_view reason) {
@@ -275,14 +280,20 @@ TEST_F(FailedSaveTest, InterruptionBeforeTheRenameLeavesTheOldFile) {
     // The new file is complete on the disk at this point; only the rename puts it in
     // place, so an interruption here is the last moment the old file must survive.
     bool sawCompleteTemporary = false;
-    data->setBeforeReplace([&](const fs::path &temporary) -> Status {
-        sawCompleteTemporary = ReadFile(temporary).size() == before.size();
+    bool powerCut = true;
+    const TestSteps steps([&](const SaveStep &step, int) -> Status {
+        if (!powerCut || step.kind != SaveStep::Kind::Replace)
+            return {};
+        sawCompleteTemporary = ReadFile(step.from).size() == before.size();
         return Error{"power cut", ErrorKind::Io};
     });
+    data.emplace(file, steps);
+    ASSERT_TRUE(data->LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+    ASSERT_EQ(AddTreasure(table, japanese, Edition::Japanese, AddedEdit()), 3);
     ExpectFailureLeavesOldFile(data->SaveTreasureTable(table), "power cut");
     EXPECT_TRUE(sawCompleteTemporary);
 
-    data->setBeforeReplace(nullptr);
+    powerCut = false;
     ExpectRetrySaves();
 }
 

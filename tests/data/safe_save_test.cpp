@@ -149,8 +149,8 @@ TEST_F(SafeSaveTest, FileChangedSinceTheLoadIsNotOverwrittenUnlessAsked) {
         EXPECT_TRUE(Leftovers().empty());
 
         // The user's choice to overwrite; then the saved file is the known one.
-        const Status overwritten =
-            run.data->SaveTreasureTable(run.table, IfChangedOnDisk::Overwrite);
+        const Result<SaveReport> overwritten =
+            run.data->save(run.table, IfChangedOnDisk::Overwrite);
         ASSERT_TRUE(overwritten.ok()) << overwritten.error().message;
         EXPECT_EQ(ReadFile(file).at(RecordsOffset + 4 * TreasureRecord::Size +
                                     TreasureRecord::PictureOffset),

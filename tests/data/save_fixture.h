@@ -5,6 +5,7 @@
 
 #include "data/edit_data_file.h"
 #include "data_fixture.h"
+#include "test_steps.h"
 
 #include <memory>
 #include <string>
@@ -49,8 +50,8 @@ protected:
         std::unique_ptr<EditDataFile> data;
         TreasureTable table;
     };
-    Run Open() {
-        Run run{std::make_unique<EditDataFile>(file), {}};
+    Run Open(const SaveSteps &steps = SaveSteps::System()) {
+        Run run{std::make_unique<EditDataFile>(file, steps), {}};
         const Status loaded = run.data->LoadTreasureTable(japanese, Edition::Japanese, run.table);
         EXPECT_TRUE(loaded.ok()) << loaded.error().message;
         return run;

@@ -7,6 +7,7 @@
 #include "save_fixture.h"
 
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -29,11 +30,14 @@ TEST_F(SafeSaveTest, FailedSaveLeavesEveryBackupAndItsRetryMovesThemOnceAsAClean
     // Two generations an earlier run left.
     WriteFile(Backup(0), Marked('a'));
     WriteFile(Backup(1), Marked('b'));
-    Run run = Open();
-    run.table.records[2].setPicture(5);
-    run.data->setBeforeReplace([](const fs::path &) {
-        return Status{Error{"power cut", ErrorKind::Io}};
+    bool powerCut = true;
+    const TestSteps steps([&](const SaveStep &step, int) -> Status {
+        if (powerCut && step.kind == SaveStep::Kind::Replace)
+            return Error{"power cut", ErrorKind::Io};
+        return {};
     });
+    Run run = Open(steps);
+    run.table.records[2].setPicture(5);
     ASSERT_FALSE(run.data->SaveTreasureTable(run.table).ok());
     EXPECT_EQ(ReadFile(file), original);
     EXPECT_EQ(ReadFile(Backup(0)), Marked('a'));
@@ -41,7 +45,7 @@ TEST_F(SafeSaveTest, FailedSaveLeavesEveryBackupAndItsRetryMovesThemOnceAsAClean
     EXPECT_FALSE(fs::exists(Backup(2)));
     EXPECT_TRUE(Leftovers().empty());
 
-    run.data->setBeforeReplace(nullptr);
+    powerCut = false;
     ASSERT_TRUE(run.data->SaveTreasureTable(run.table).ok());
     EXPECT_EQ(ReadFile(file), WithPicture(original, 2, 5));
     EXPECT_EQ(ReadFile(Backup(0)), original);
@@ -122,6 +126,72 @@ TEST_F(SafeSaveTest, EditsOfDifferentTreasuresByTwoRunsAreMergedAndTheSameOneIsR
     EXPECT_NE(refused.error().message.find("(index 8)"), std::string::npos)
         << refused.error().message;
     EXPECT_EQ(ReadFile(file), now);
+}
+
+TEST_F(SafeSaveTest, OverwriteKeepsThisSidesVersionOnlyOfWhatBothSidesChanged) {
+    Run mine = Open();
+    Run other = Open();
+    other.table.records[3].setPicture(33);
+    other.table.records[7].setPicture(77);
+    other.table.header[19] = 1;
+    ASSERT_TRUE(other.data->save(other.table).ok());
+    const Bytes othersVersion = ReadFile(file);
+    mine.table.records[3].setPicture(30);
+    mine.table.records[5].setPicture(50);
+    mine.table.header[19] = 2;
+
+    const Result<SaveReport> saved = mine.data->save(mine.table, IfChangedOnDisk::Overwrite);
+    ASSERT_TRUE(saved.ok()) << saved.error().message;
+    EXPECT_EQ(saved->found, DiskState::Changed);
+    EXPECT_EQ(saved->mergedRecords, std::vector<int>{7});
+    EXPECT_EQ(saved->overwrittenRecords, std::vector<int>{3});
+    EXPECT_TRUE(saved->headerOverwritten);
+    EXPECT_TRUE(saved->keptOtherVersion);
+    Bytes expected = WithPicture(WithPicture(WithPicture(original, 3, 30), 5, 50), 7, 77);
+    expected[19] = 2;
+    EXPECT_EQ(ReadFile(file), expected);
+    EXPECT_EQ(ReadFile(Backup(0)), othersVersion);
+    // Adopted, the table is the file: the next save finds nothing changed.
+    mine.table = saved->table;
+    EXPECT_EQ(*mine.data->diskState(), DiskState::AsKnown);
+    ASSERT_TRUE(mine.data->SaveTreasureTable(mine.table).ok());
+    EXPECT_EQ(ReadFile(file), expected);
+}
+
+TEST_F(SafeSaveTest, AFileEmptiedOrRemovedByAnotherProgramIsToldApartAndWrittenBack) {
+    struct Case {
+        const char *name;
+        std::function<void()> make;
+        DiskState state;
+    };
+    const Case cases[] = {
+        {"emptied", [&] { WriteFile(file, Bytes{}); }, DiskState::Emptied},
+        {"cut to zeros", [&] { WriteFile(file, Bytes(300, 0)); }, DiskState::Emptied},
+        {"removed", [&] { fs::remove(file); }, DiskState::Missing},
+    };
+    // The table as it was read; the game's bytes after it went with the file.
+    const Bytes table(original.begin(), original.begin() + TableBytes);
+    for (const Case &c : cases) {
+        for (const IfChangedOnDisk ifChanged : {IfChangedOnDisk::Merge, IfChangedOnDisk::Refuse}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (ifChanged == IfChangedOnDisk::Merge ? ", merging" : ", refusing"));
+            fs::remove(Backup(0));
+            WriteFile(file, original);
+            Run run = Open();
+            c.make();
+            ASSERT_EQ(*run.data->diskState(), c.state);
+
+            // A save without an edit puts the treasures back.
+            const Result<SaveReport> saved = run.data->save(run.table, ifChanged);
+            ASSERT_TRUE(saved.ok()) << saved.error().message;
+            EXPECT_EQ(saved->found, c.state);
+            EXPECT_TRUE(saved->mergedRecords.empty());
+            EXPECT_FALSE(saved->keptOtherVersion);
+            EXPECT_EQ(ReadFile(file), table);
+            EXPECT_EQ(ReadFile(Backup(0)), table);
+            EXPECT_EQ(*run.data->diskState(), DiskState::AsKnown);
+        }
+    }
 }
 
 TEST(TableMerge, TakesEachRecordAndTheHeaderFromTheSideThatChangedIt) {

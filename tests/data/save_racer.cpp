@@ -4,6 +4,7 @@
 // it refused, 2 on a usage error. Run in pairs by the racing-saves test.
 #include "data/edit_data_file.h"
 #include "data_fixture.h"
+#include "test_steps.h"
 
 #include <chrono>
 #include <cstdio>
@@ -21,17 +22,18 @@ int main(int argc, char **argv) {
         return 2;
 
     CodeTables tables = treasure::testing::JapaneseTables();
-    EditDataFile file(argv[1]);
+    const treasure::testing::TestSteps steps([delay](const SaveStep &step, int) -> Status {
+        if (step.kind == SaveStep::Kind::Replace)
+            std::this_thread::sleep_for(delay);
+        return {};
+    });
+    EditDataFile file(argv[1], steps);
     TreasureTable table;
     if (const Status err = file.LoadTreasureTable(tables, Edition::Japanese, table); !err.ok()) {
         std::fprintf(stderr, "%s\n", err.error().message.c_str());
         return 1;
     }
     table.records[static_cast<std::size_t>(index)].setPicture(picture);
-    file.setBeforeReplace([delay](auto &&...) -> Status {
-        std::this_thread::sleep_for(delay);
-        return {};
-    });
     if (const Status err = file.SaveTreasureTable(table); !err.ok()) {
         std::fprintf(stderr, "%s\n", err.error().message.c_str());
         return 1;

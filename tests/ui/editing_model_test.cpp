@@ -603,7 +603,10 @@ private:
             {"tactic", draft.tactic}};
         for (const auto &[role, value] : groups)
             if (Group(window, role).selectedValue() != value)
-                return where + QStringLiteral("the %1 group differs from the model's").arg(role);
+                return where + QStringLiteral("the %1 group shows %2, the model %3")
+                                   .arg(QLatin1String(role))
+                                   .arg(Group(window, role).selectedValue().value_or(-1))
+                                   .arg(value.value_or(-1));
         const int enabled = EnabledSelector(window).currentIndex();
         if ((enabled < 0 ? std::nullopt : std::optional<std::int32_t>(enabled)) != draft.enabled)
             return where + QStringLiteral("the enabled selector differs from the model's");
@@ -727,7 +730,9 @@ private:
             const auto &[role, group] = groups[below(4)];
             const std::span<const ValueOption> options = Options(group);
             const ValueOption &option = options[std::size_t(below(int(options.size())))];
-            QTest::mouseClick(Group(window, role).button(option.index), Qt::LeftButton);
+            // On the indicator: a short caption leaves the button's middle unclickable.
+            QAbstractButton *button = Group(window, role).button(option.index);
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
             Draft draft = model.m_draft;
             (group == ValueGroup::Grade      ? draft.grade
              : group == ValueGroup::Category ? draft.category

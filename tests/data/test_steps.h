@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/save_steps.h"
+
+#include <functional>
+
+namespace treasure::testing {
+
+// The steps of a save as a test wants them: `before` sees each step first, and its
+// error fails the step as if the system had; steps it lets pass are the system's.
+class TestSteps final : public SaveSteps {
+public:
+    using Before = std::function<Status(const SaveStep &step, int number)>;
+    explicit TestSteps(Before before = {}) : m_before(std::move(before)) {}
+
+    Status take(const SaveStep &step) const override {
+        const int number = m_taken++;
+        if (m_before)
+            if (Status stop = m_before(step, number); !stop.ok())
+                return stop;
+        return SaveSteps::System().take(step);
+    }
+    void setBefore(Before before) { m_before = std::move(before); }
+    int taken() const { return m_taken; }
+
+private:
+    Before m_before;
+    mutable int m_taken = 0;
+};
+
+} // namespace treasure::testing
