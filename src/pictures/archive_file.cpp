@@ -1,0 +1,255 @@
+#include "pictures/archive_file.h"
+
+#include "common/error_kinds.h"
+#include "common/number_list.h"
+#include "data/atomic_file_writer.h"
+#include "data/backup_generations.h"
+#include "pictures/file_stamp.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace treasure {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const fs::path &path) {
+    return "\"" + PathText(path) + "\"";
+}
+
+std::string Pictures(const std::vector<std::int32_t> &numbers) {
+    return (numbers.size() == 1 ? "picture " : "pictures ") + NumberList(numbers);
+}
+
+// The new shown rows of one picture and where the disk's archive keeps them.
+struct Patch {
+    std::int32_t number = 0;
+    std::int64_t offset = 0;
+    std::vector<std::uint8_t> rows;
+};
+
+// Why the user may not write the file, or nothing. The permission bits bind the
+// owner and, on Windows, are the file's read-only mark; the system's own answer covers
+// a file of another user, whose folder would let a rename replace it all the same.
+std::optional<Error> NotWritable(const fs::path &path, const fs::file_status &status) {
+    constexpr fs::perms write =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((status.permissions() & write) == fs::perms::none)
+        return Error{"the file is marked read-only", ErrorKind::ReadOnly, path};
+#ifndef _WIN32
+    errno = 0;
+    if (::access(path.c_str(), W_OK) != 0) {
+        const std::string reason = std::strerror(errno);
+        return Error{"the file may not be written (" + reason + ")", ErrorKind::ReadOnly, path,
+                     reason};
+    }
+#endif
+    return std::nullopt;
+}
+
+// The archive's bytes into `writer` as the disk holds them, with each patch's rows in
+// place of the bytes at its offset. Read in blocks, so that a large archive never
+// lies whole in memory.
+Status CopyWithPatches(const fs::path &source, const std::vector<Patch> &patches,
+                       AtomicFileWriter &writer) {
+    errno = 0;
+    std::ifstream in(source, std::ios::binary);
+    if (!in.is_open()) {
+        const std::string reason = std::strerror(errno);
+        return Error{"cannot read " + Quoted(source) + ": " + reason, KindOfErrno(errno), source,
+                     reason};
+    }
+    constexpr std::size_t Block = std::size_t{1} << 20;
+    std::vector<std::uint8_t> block(Block);
+    std::int64_t position = 0;
+    while (in) {
+        in.read(reinterpret_cast<char *>(block.data()), static_cast<std::streamsize>(Block));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (in.bad())
+            return Error{"cannot read " + Quoted(source), ErrorKind::Io, source};
+        if (got == 0)
+            break;
+        const std::int64_t end = position + static_cast<std::int64_t>(got);
+        for (const Patch &patch : patches) {
+            const std::int64_t patchEnd =
+                patch.offset + static_cast<std::int64_t>(patch.rows.size());
+            const std::int64_t from = std::max(patch.offset, position);
+            const std::int64_t to = std::min(patchEnd, end);
+            if (from < to)
+                std::copy(patch.rows.begin() + (from - patch.offset),
+                          patch.rows.begin() + (to - patch.offset),
+                          block.begin() + (from - position));
+        }
+        if (Status written = writer.write(std::span(block.data(), got)); !written.ok())
+            return written;
+        position = end;
+    }
+    // The checks found every patch inside the file; a file cut short meanwhile would
+    // lose one.
+    for (const Patch &patch : patches)
+        if (patch.offset + static_cast<std::int64_t>(patch.rows.size()) > position)
+            return Error{Quoted(source) + " became shorter while it was copied",
+                         ErrorKind::ChangedOnDisk, source};
+    return {};
+}
+
+} // namespace
+
+ArchiveFile::ArchiveFile(fs::path path) : m_path(std::move(path)), m_target(m_path) {
+    std::error_code ec;
+    if (fs::is_symlink(m_path, ec)) {
+        const fs::path resolved = fs::weakly_canonical(m_path, ec);
+        if (!ec)
+            m_target = resolved;
+    }
+}
+
+fs::path ArchiveFile::backupPath(int generation) const {
+    fs::path newest = m_target;
+    newest += ".bak";
+    return BackupGenerations(newest, OlderBackups).path(generation);
+}
+
+Result<ArchiveSaveReport> ArchiveFile::save(PictureArchive &archive, PictureChanges &changes,
+                                            IfChangedOnDisk ifChanged) {
+    ArchiveSaveReport report;
+    const std::vector<std::int32_t> unsaved = changes.unsaved();
+    if (unsaved.empty())
+        return report;
+
+    const std::string notSaved = Quoted(m_path) + " was not saved: ";
+    const auto fail = [&](const Error &err) {
+        return Error{notSaved + err.message, err.kind, err.path.empty() ? m_target : err.path,
+                     err.reason};
+    };
+
+    // Every check that can refuse the save comes before anything is written, and the
+    // backups move on only after the new file is in place.
+    std::error_code ec;
+    const fs::file_status status = fs::status(m_target, ec);
+    if (status.type() == fs::file_type::not_found)
+        return fail(Error{"the file is not there any more", ErrorKind::NotFound});
+    if (ec)
+        return fail(Error{ec.message(), KindOf(ec), m_target, ec.message()});
+    if (status.type() != fs::file_type::regular)
+        return fail(Error{"it is not a regular file", ErrorKind::BadData});
+    if (const std::optional<Error> refused = NotWritable(m_target, status))
+        return fail(*refused);
+
+    // Held from the reading below to the rename: another save of the archive waits,
+    // then finds these pictures written instead of replacing them unseen.
+    Result<FileLock> lock = FileLock::Acquire(m_target, m_lockPatience, m_keepWaiting);
+    if (!lock.ok())
+        return fail(lock.error());
+    AtomicFileWriter::RemoveStaleTemporaries(m_target);
+    AtomicFileWriter::RemoveStaleTemporaries(backupPath());
+
+    const std::optional<FileStamp> stamp = StampOf(m_target);
+    const bool changedOnDisk = archive.openedStamp() && stamp && *stamp != *archive.openedStamp();
+    if (changedOnDisk && ifChanged == IfChangedOnDisk::Refuse)
+        return fail(Error{"it was changed on the disk by another program after it was read",
+                          ErrorKind::ChangedOnDisk});
+
+    std::vector<Patch> patches;
+    {
+        PictureArchive disk;
+        if (Status opened = disk.Open(m_target); !opened.ok())
+            return fail(Error{opened.error().message + "; a damaged archive is not written",
+                              opened.error().kind});
+        if (Status writable = CheckPicturesWritable(disk, unsaved); !writable.ok())
+            return fail(writable.error());
+
+        std::vector<std::int32_t> resized;
+        std::vector<std::int32_t> conflicts;
+        for (const std::int32_t number : unsaved) {
+            const PictureChanges::Picture &picture = changes.pictures().at(number);
+            Result<PictureHeader> header = disk.ReadHeader(number);
+            Result<std::vector<std::uint8_t>> rows = disk.ReadShownRows(number);
+            if (!header.ok() || !rows.ok())
+                return fail(header.ok() ? rows.error() : header.error());
+            if (*header != picture.header) {
+                resized.push_back(number);
+                continue;
+            }
+            if (*rows != picture.known && *rows != picture.current &&
+                ifChanged != IfChangedOnDisk::Overwrite)
+                conflicts.push_back(number);
+            // Only the colours of the pixels shown are this run's; the rest of the rows
+            // is kept as the disk now holds it.
+            patches.push_back({number, disk.PictureOffset(number) + PictureHeaderBytes,
+                               WithPixels(picture.header, *rows,
+                                          DecodeShownRows(picture.header, picture.current))});
+        }
+        if (!resized.empty())
+            return fail(Error{"another program changed the size of " + Pictures(resized) +
+                                  " after it was read; the new pixels no longer fit",
+                              ErrorKind::ChangedOnDisk});
+        if (!conflicts.empty())
+            return fail(Error{"it was changed on the disk by another program after it was read, "
+                              "which changed the same " +
+                                  Pictures(conflicts) + " as this one",
+                              ErrorKind::ChangedOnDisk});
+    }
+    std::sort(patches.begin(), patches.end(),
+              [](const Patch &a, const Patch &b) { return a.offset < b.offset; });
+
+    const bool backUp = !m_backupMade || changedOnDisk;
+    BackupGenerations backups(backupPath(), OlderBackups);
+    if (backUp)
+        if (Status err = backups.checkObstacles(); !err.ok())
+            return fail(err.error());
+
+    AtomicFileWriter writer(m_target);
+    if (Status err = writer.create(status.permissions()); !err.ok())
+        return fail(err.error());
+    writer.takeOwnerOf(m_target);
+    if (Status err = CopyWithPatches(m_target, patches, writer); !err.ok())
+        return fail(err.error());
+    if (Status err = writer.finish(); !err.ok())
+        return fail(err.error());
+    if (backUp)
+        if (Status err = backups.prepare(m_target); !err.ok())
+            return fail(Error{"the backup copy could not be written: " + err.error().message,
+                              err.error().kind, err.error().path, err.error().reason});
+
+    // Windows replaces no file that is open, in this program too.
+    archive.close();
+    const auto readAgain = [&] { return archive.Open(m_path); };
+    if (m_beforeReplace)
+        if (Status err = m_beforeReplace(writer.temporaryPath()); !err.ok()) {
+            (void)readAgain();
+            return fail(err.error());
+        }
+    if (Status err = writer.replace(); !err.ok()) {
+        (void)readAgain();
+        return fail(err.error());
+    }
+
+    for (Patch &patch : patches) {
+        report.written.push_back(patch.number);
+        changes.saved(patch.number, std::move(patch.rows));
+    }
+    std::sort(report.written.begin(), report.written.end());
+    report.changedOnDisk = changedOnDisk;
+    if (backUp) {
+        report.warnings = backups.commit();
+        m_backupMade = true;
+        report.keptOtherVersion = changedOnDisk && report.warnings.empty();
+    }
+    if (Status opened = readAgain(); !opened.ok())
+        report.warnings.push_back("the archive was saved, but could not be read again: " +
+                                  opened.error().message);
+    return report;
+}
+
+} // namespace treasure
