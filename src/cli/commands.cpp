@@ -5,6 +5,7 @@
 #include "cli/game_opening.h"
 #include "cli/import_plan.h"
 #include "cli/output_file.h"
+#include "cli/picture_commands.h"
 #include "cli/png_writer.h"
 #include "cli/treasure_export.h"
 #include "codec/code_table_folders.h"
@@ -267,11 +268,15 @@ int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostrea
     }
     const CommandLine &line = *parsed;
     if (line.help) {
-        out << HelpText(line.command);
+        out << (line.group ? GroupHelpText(*line.group) : HelpText(line.command));
         return ExitDone;
     }
     if (*line.command == Command::Pictures)
         return RunPictures(line, out, err);
+    if (*line.command == Command::PictureSet)
+        return RunPictureSet(line, tableFolders, out, err, betweenReadAndWrite);
+    if (*line.command == Command::PictureUsed)
+        return RunPictureUsed(line, tableFolders, out, err);
 
     std::optional<Session> opened = OpenSession(line, tableFolders, err);
     if (!opened)
@@ -285,6 +290,8 @@ int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostrea
     case Command::Import:
         return RunImport(line, session, out, err, betweenReadAndWrite);
     case Command::Pictures:
+    case Command::PictureSet:
+    case Command::PictureUsed:
         break;
     }
     return ExitUsage;
