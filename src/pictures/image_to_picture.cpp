@@ -54,16 +54,14 @@ DecodedPicture ToPicture(const RgbBytes &rgb, int width, int height) {
     return picture;
 }
 
-// Resizes the region (s0, t0)-(s1, t1) of the source (in fractions of its size) into
-// `width` x `height` pixels at `target`, whose rows are `targetStride` bytes apart.
+// Resizes the source into `width` x `height` pixels at `target`, whose rows are
+// `targetStride` bytes apart.
 bool Resize(const RgbBytes &source, int sourceWidth, int sourceHeight, std::uint8_t *target,
-            int width, int height, int targetStride, double s0, double t0, double s1, double t1) {
-    return stbir_resize_region(source.data(), sourceWidth, sourceHeight, sourceWidth * Channels,
-                               target, width, height, targetStride, STBIR_TYPE_UINT8, Channels,
-                               STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP,
-                               STBIR_FILTER_DEFAULT, STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_SRGB,
-                               nullptr, static_cast<float>(s0), static_cast<float>(t0),
-                               static_cast<float>(s1), static_cast<float>(t1)) != 0;
+            int width, int height, int targetStride) {
+    return stbir_resize_uint8_generic(source.data(), sourceWidth, sourceHeight,
+                                      sourceWidth * Channels, target, width, height, targetStride,
+                                      Channels, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP,
+                                      STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_SRGB, nullptr) != 0;
 }
 
 } // namespace
@@ -150,23 +148,33 @@ Result<DecodedPicture> ImageToPicture(const RgbaImage &image, int width, int hei
                             target + std::size_t(y) * std::size_t(stride));
             resized = true;
         } else {
-            resized = Resize(flat, image.width, image.height, target, fittedWidth, fittedHeight,
-                             stride, 0, 0, 1, 1);
+            resized =
+                Resize(flat, image.width, image.height, target, fittedWidth, fittedHeight, stride);
         }
     } else {
-        // The part of the image of the picture's proportions, centred, fills it.
-        double s0 = 0, t0 = 0, s1 = 1, t1 = 1;
+        // The part of the image of the picture's proportions, centred, fills it: whole
+        // pixels of it, at least one, since the resizer's own cut of a region of the
+        // image fails on a region of a pixel or two.
+        int left = 0, top = 0, shownWidth = image.width, shownHeight = image.height;
         if (imageWider > 0) {
-            const double shown = double(image.height) * width / height / image.width;
-            s0 = (1 - shown) / 2;
-            s1 = s0 + shown;
+            shownWidth =
+                std::clamp(static_cast<int>(std::lround(double(image.height) * width / height)), 1,
+                           image.width);
+            left = (image.width - shownWidth) / 2;
         } else if (imageWider < 0) {
-            const double shown = double(image.width) * height / width / image.height;
-            t0 = (1 - shown) / 2;
-            t1 = t0 + shown;
+            shownHeight =
+                std::clamp(static_cast<int>(std::lround(double(image.width) * height / width)), 1,
+                           image.height);
+            top = (image.height - shownHeight) / 2;
         }
-        resized = Resize(flat, image.width, image.height, canvas.data(), width, height, stride, s0,
-                         t0, s1, t1);
+        RgbBytes shown(std::size_t(shownWidth) * std::size_t(shownHeight) * Channels);
+        for (int y = 0; y < shownHeight; ++y)
+            std::copy_n(flat.data() +
+                            (std::size_t(top + y) * std::size_t(image.width) + std::size_t(left)) *
+                                Channels,
+                        std::size_t(shownWidth) * Channels,
+                        shown.data() + std::size_t(y) * std::size_t(shownWidth) * Channels);
+        resized = Resize(shown, shownWidth, shownHeight, canvas.data(), width, height, stride);
     }
     if (!resized)
         return Error{"the image could not be scaled to " + std::to_string(width) + " x " +

@@ -123,6 +123,28 @@ TEST(ImageToPicture, CropFillsThePictureWithTheImagesMiddle) {
     }
 }
 
+// Shapes far from the picture's, where a crop keeps less than a pixel of the image
+// and a fit makes a line of it: every one comes out whole, in the image's colour.
+TEST(ImageToPicture, ExtremeProportionsStillGiveAPicture) {
+    const struct {
+        int imageWidth, imageHeight, width, height;
+    } cases[] = {{6, 1, 3, 7},   {1, 6, 7, 3},  {4000, 1, 96, 96}, {1, 4000, 96, 96},
+                 {1, 1, 96, 96}, {2, 1, 1, 96}, {16384, 2, 1, 1},  {1, 1, 4096, 1}};
+    for (const auto &c : cases)
+        for (const ImageFit fit : {ImageFit::Fit, ImageFit::Crop}) {
+            SCOPED_TRACE(std::to_string(c.imageWidth) + " x " + std::to_string(c.imageHeight) +
+                         " into " + std::to_string(c.width) + " x " + std::to_string(c.height));
+            const Result<DecodedPicture> picture = ImageToPicture(
+                Solid(c.imageWidth, c.imageHeight, 0xFFC08010), c.width, c.height, fit, Background);
+            ASSERT_TRUE(picture.ok()) << picture.error().message;
+            ASSERT_EQ(picture->pixels.size(), std::size_t(c.width) * std::size_t(c.height));
+            if (fit == ImageFit::Crop) {
+                for (const std::uint32_t pixel : picture->pixels)
+                    ASSERT_TRUE(Near(pixel, 0xFFC08010));
+            }
+        }
+}
+
 TEST(ImageToPicture, ATransparentImageOfAnySizeLeavesTheBackground) {
     for (const ImageFit fit : {ImageFit::Fit, ImageFit::Crop}) {
         const Result<DecodedPicture> picture =
