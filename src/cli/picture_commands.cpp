@@ -2,10 +2,10 @@
 
 #include "cli/escaped_text.h"
 #include "cli/game_opening.h"
+#include "cli/image_file.h"
 #include "cli/treasure_export.h"
 #include "location/utf16.h"
 #include "pictures/archive_file.h"
-#include "pictures/image_file.h"
 #include "pictures/image_to_picture.h"
 #include "pictures/picture_changes.h"
 

@@ -145,10 +145,12 @@ TEST_F(PictureSet, BadInputIsNamedAndNothingIsWritten) {
                                         picture.string(), "--archive", archive.string()};
     };
     const fs::path good = image("good.png", SolidPng(3, 2, 9));
-    // A PNG that claims to be 20000 pixels wide.
-    std::string huge = SolidPng(1, 1, 0);
-    huge[18] = 0x4E;
-    huge[19] = 0x20;
+    // A BMP that claims to be 20000 pixels wide.
+    std::string huge;
+    std::vector<std::uint8_t> pixel = {0, 0, 0};
+    stbi_write_bmp_to_func(AppendBytes, &huge, 1, 1, 3, pixel.data());
+    huge[18] = 0x20;
+    huge[19] = 0x4E;
     const Case cases[] = {
         {"an image that is not there", [&] { return setWords("0", folder / "none.png"); }, 1,
          "none.png\" cannot be read: "},

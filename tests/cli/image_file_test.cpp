@@ -1,21 +1,22 @@
 // Images players bring, as image programs write them, and files that are not images
 // or are too large to be one.
-#include "../data/data_fixture.h"
-#include "pictures/image_file.h"
+#include "cli/image_file.h"
+#include "cli_fixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <zlib.h>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #define STBI_WRITE_NO_STDIO
 #include <stb_image_write.h>
 
-namespace treasure {
+namespace treasure::cli::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Bytes;
+using Bytes = std::vector<std::uint8_t>;
 
 const fs::path Fixtures = TREASURE_IMAGE_FIXTURES;
 
@@ -69,7 +70,8 @@ TEST_P(LosslessImage, GivesEveryPixelWithItsAlpha) {
 }
 
 Bytes Fixture(const char *name) {
-    return testing::ReadFile(Fixtures / name);
+    const std::string bytes = ReadBytes(Fixtures / name);
+    return Bytes(bytes.begin(), bytes.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,13 +131,21 @@ TEST(ImageFile, JpegsBaselineAndProgressiveGiveTheirColours) {
     }
 }
 
-// A PNG's signature and header chunk claiming `width` x `height` pixels, and no pixels.
+void AppendBigEndian(Bytes &bytes, std::uint32_t value) {
+    for (const int shift : {24, 16, 8, 0})
+        bytes.push_back(std::uint8_t(value >> shift));
+}
+
+// A PNG's signature, its header chunk claiming `width` x `height` pixels, and the start
+// of its pixels: an empty data chunk.
 Bytes PngHeader(std::uint32_t width, std::uint32_t height) {
     Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    for (const std::uint32_t value : {width, height})
-        for (const int shift : {24, 16, 8, 0})
-            png.push_back(std::uint8_t(value >> shift));
-    png.insert(png.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+    AppendBigEndian(png, width);
+    AppendBigEndian(png, height);
+    png.insert(png.end(), {8, 6, 0, 0, 0});
+    AppendBigEndian(png, std::uint32_t(crc32(0, png.data() + 12, 17)));
+    png.insert(png.end(), {0, 0, 0, 0, 'I', 'D', 'A', 'T'});
+    AppendBigEndian(png, std::uint32_t(crc32(0, png.data() + png.size() - 4, 4)));
     return png;
 }
 
@@ -193,4 +203,4 @@ TEST(ImageFile, AFileThatCannotBeReadIsNamedWithTheSystemsReason) {
 }
 
 } // namespace
-} // namespace treasure
+} // namespace treasure::cli::testing
