@@ -40,8 +40,13 @@ std::string Quoted(const std::string &name) {
     return "\"" + name + "\"";
 }
 
-Status CheckSize(const std::string &name, int width, int height, const ImageLimits &limits) {
-    const std::int64_t pixels = std::int64_t{width} * std::int64_t{height};
+// stb_image's BMP header gives a picture stored top row first a negative height: it is
+// that many rows all the same.
+Status CheckSize(const std::string &name, std::int64_t width, std::int64_t height,
+                 const ImageLimits &limits) {
+    width = width < 0 ? -width : width;
+    height = height < 0 ? -height : height;
+    const std::int64_t pixels = width * height;
     if (width > limits.side || height > limits.side || pixels > limits.pixels)
         return Error{Quoted(name) + " is an image of " + std::to_string(width) + " x " +
                          std::to_string(height) + " pixels, larger than an image may be (" +

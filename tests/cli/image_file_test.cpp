@@ -149,6 +149,15 @@ Bytes PngHeader(std::uint32_t width, std::uint32_t height) {
     return png;
 }
 
+// A BMP of `width` x 1 pixels as stb_image_write writes it, with another height put in.
+Bytes TopDownBmp(int width, std::int32_t height) {
+    Bytes bmp;
+    stbi_write_bmp_to_func(AppendBytes, &bmp, width, 1, 3, PatternBytes(3).data());
+    for (std::size_t i = 0; i < 4; ++i)
+        bmp[22 + i] = std::uint8_t(std::uint32_t(height) >> (8 * i));
+    return bmp;
+}
+
 TEST(ImageFile, WhatIsNoImageOrTooLargeIsRefusedWithWhy) {
     Bytes png;
     stbi_write_png_to_func(AppendBytes, &png, 6, 4, 3, PatternBytes(3).data(), 6 * 3);
@@ -171,6 +180,8 @@ TEST(ImageFile, WhatIsNoImageOrTooLargeIsRefusedWithWhy) {
          "\"x\" is an image of 20000 x 10 pixels, larger than an image may be (16384 pixels a "
          "side, 40000000 pixels in all)"},
         {"too many pixels", PngHeader(8000, 8000), {}, "is an image of 8000 x 8000 pixels"},
+        // Stored top row first: a negative height in its header.
+        {"a BMP of too many rows", TopDownBmp(3, -20000000), {}, "is an image of 3 x 20000000"},
         {"a file past the limit", png, ImageLimits{10, 16384, 100},
          "\"x\" has " + std::to_string(png.size()) +
              " bytes, more than an image file may have (10)"},
