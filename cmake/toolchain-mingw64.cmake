@@ -41,6 +41,16 @@ if(TREASURE_BENCHMARK_WINDOWS)
   list(APPEND CMAKE_PREFIX_PATH ${TREASURE_BENCHMARK_WINDOWS})
 endif()
 
+# libpng and libjpeg-turbo as scripts/build-image-libraries-windows.sh builds them (the
+# folder it prints), static: treasure-cli reads images through them. Debian has them
+# only for the build machine; its zlib for mingw-w64 is linked in statically too.
+set(TREASURE_IMAGE_LIBRARIES_WINDOWS "" CACHE PATH "libpng and libjpeg-turbo built for mingw-w64 (scripts/build-image-libraries-windows.sh)")
+if(TREASURE_IMAGE_LIBRARIES_WINDOWS)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${TREASURE_IMAGE_LIBRARIES_WINDOWS})
+  list(APPEND CMAKE_PREFIX_PATH ${TREASURE_IMAGE_LIBRARIES_WINDOWS})
+endif()
+set(ZLIB_USE_STATIC_LIBS ON)
+
 # Test discovery and ctest start the programs through Wine.
 find_program(TREASURE_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
 if(NOT TREASURE_WINE)

@@ -5,7 +5,8 @@
 #
 # The zip is made from the windows preset's release build, the one whose programs
 # scripts/test.d/30-windows.sh tests under Wine: what is shipped is what was tested.
-# Builds Qt for Windows first when it is not cached (scripts/build-qt-windows.sh), and
+# Builds Qt for Windows and the image libraries first when they are not cached
+# (scripts/build-qt-windows.sh, scripts/build-image-libraries-windows.sh), and
 # takes the code tables and the icon from the native build, which it builds when
 # missing.
 set -euo pipefail
@@ -13,6 +14,8 @@ cd "$(dirname "$0")/.."
 
 TREASURE_QT_WINDOWS="$(bash scripts/build-qt-windows.sh | tail -n 1)"
 export TREASURE_QT_WINDOWS
+TREASURE_IMAGE_LIBRARIES_WINDOWS="$(bash scripts/build-image-libraries-windows.sh | tail -n 1)"
+export TREASURE_IMAGE_LIBRARIES_WINDOWS
 # The benchmarks stay in the build when Google Benchmark for Windows is there, so
 # that packaging after the tests does not configure them away.
 benchmark="$(bash scripts/build-benchmark-windows.sh --print)"
