@@ -58,8 +58,9 @@ std::optional<Error> NotWritable(const fs::path &path, const fs::file_status &st
 }
 
 // The archive's bytes into `writer` as the disk holds them, with each patch's rows in
-// place of the bytes at its offset. Read in blocks, so that a large archive never
-// lies whole in memory.
+// place of the bytes at its offset. Up to the last patch the bytes are read in blocks,
+// so that a large archive never lies whole in memory; after it they are copied as
+// they are, inside the system where it can.
 Status CopyWithPatches(const fs::path &source, const std::vector<Patch> &patches,
                        AtomicFileWriter &writer) {
     errno = 0;
@@ -69,17 +70,20 @@ Status CopyWithPatches(const fs::path &source, const std::vector<Patch> &patches
         return Error{"cannot read " + Quoted(source) + ": " + reason, KindOfErrno(errno), source,
                      reason};
     }
-    constexpr std::size_t Block = std::size_t{1} << 20;
-    std::vector<std::uint8_t> block(Block);
+    std::int64_t patched = 0; // where the last patch ends
+    for (const Patch &patch : patches)
+        patched = std::max(patched, patch.offset + static_cast<std::int64_t>(patch.rows.size()));
+    constexpr std::int64_t Block = std::int64_t{1} << 20;
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(Block));
     std::int64_t position = 0;
-    while (in) {
-        in.read(reinterpret_cast<char *>(block.data()), static_cast<std::streamsize>(Block));
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (in.bad())
-            return Error{"cannot read " + Quoted(source), ErrorKind::Io, source};
-        if (got == 0)
-            break;
-        const std::int64_t end = position + static_cast<std::int64_t>(got);
+    while (position < patched) {
+        const std::int64_t wanted = std::min(Block, patched - position);
+        in.read(reinterpret_cast<char *>(block.data()), static_cast<std::streamsize>(wanted));
+        if (in.gcount() != static_cast<std::streamsize>(wanted))
+            // The checks found every patch inside the file: it was cut short meanwhile.
+            return Error{"cannot read " + Quoted(source) + " to its end", ErrorKind::ChangedOnDisk,
+                         source};
+        const std::int64_t end = position + wanted;
         for (const Patch &patch : patches) {
             const std::int64_t patchEnd =
                 patch.offset + static_cast<std::int64_t>(patch.rows.size());
@@ -90,17 +94,13 @@ Status CopyWithPatches(const fs::path &source, const std::vector<Patch> &patches
                           patch.rows.begin() + (to - patch.offset),
                           block.begin() + (from - position));
         }
-        if (Status written = writer.write(std::span(block.data(), got)); !written.ok())
+        if (Status written = writer.write(std::span(block.data(), std::size_t(wanted)));
+            !written.ok())
             return written;
         position = end;
     }
-    // The checks found every patch inside the file; a file cut short meanwhile would
-    // lose one.
-    for (const Patch &patch : patches)
-        if (patch.offset + static_cast<std::int64_t>(patch.rows.size()) > position)
-            return Error{Quoted(source) + " became shorter while it was copied",
-                         ErrorKind::ChangedOnDisk, source};
-    return {};
+    in.close();
+    return writer.appendTailOf(source, static_cast<std::uint64_t>(patched));
 }
 
 } // namespace
