@@ -164,14 +164,21 @@ Result<ArchiveSaveReport> ArchiveFile::save(PictureArchive &archive, PictureChan
     {
         PictureArchive disk;
         if (Status opened = disk.Open(m_target); !opened.ok())
-            return fail(Error{opened.error().message + "; a damaged archive is not written",
-                              opened.error().kind});
-        if (Status writable = CheckPicturesWritable(disk, unsaved); !writable.ok())
+            return fail(opened.error().kind == ErrorKind::BadData
+                            ? Error{opened.error().message + "; a damaged archive is not written",
+                                    ErrorKind::BadData}
+                            : opened.error());
+        // Pictures the other program took out, or whose size it changed: the new
+        // pixels no longer fit them.
+        std::vector<std::int32_t> resized;
+        std::vector<std::int32_t> present;
+        for (const std::int32_t number : unsaved)
+            (number < disk.PictureCount() ? present : resized).push_back(number);
+        if (Status writable = CheckPicturesWritable(disk, present); !writable.ok())
             return fail(writable.error());
 
-        std::vector<std::int32_t> resized;
         std::vector<std::int32_t> conflicts;
-        for (const std::int32_t number : unsaved) {
+        for (const std::int32_t number : present) {
             const PictureChanges::Picture &picture = changes.pictures().at(number);
             Result<PictureHeader> header = disk.ReadHeader(number);
             Result<std::vector<std::uint8_t>> rows = disk.ReadShownRows(number);
@@ -192,7 +199,8 @@ Result<ArchiveSaveReport> ArchiveFile::save(PictureArchive &archive, PictureChan
         }
         if (!resized.empty())
             return fail(Error{"another program changed the size of " + Pictures(resized) +
-                                  " after it was read; the new pixels no longer fit",
+                                  " or took it out after it was read; the new pixels no "
+                                  "longer fit",
                               ErrorKind::ChangedOnDisk});
         if (!conflicts.empty())
             return fail(Error{"it was changed on the disk by another program after it was read, "

@@ -143,6 +143,9 @@ TEST_F(ArchiveSave, EveryFailureLeavesTheArchiveTheBackupsAndTheChangesAsTheyWer
              WriteAsAnotherProgram(bytes);
          },
          ErrorKind::ChangedOnDisk, "changed the size of picture 1", IfChangedOnDisk::Overwrite},
+        {"the picture taken out by another program",
+         [&](Run &) { WriteAsAnotherProgram(WritePictureArchive({PatternPicture(0, 2, 2)})); },
+         ErrorKind::ChangedOnDisk, "changed the size of picture 1 or took it out"},
         {"any change, when told to refuse one",
          [&](Run &) { WriteAsAnotherProgram(WithFirstPixel(original, 2, 7)); },
          ErrorKind::ChangedOnDisk, "changed on the disk by another program",
