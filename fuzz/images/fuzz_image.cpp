@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const PictureArchive &archive = Archive();
     for (std::int32_t number = 0; number < archive.PictureCount(); ++number) {
         const PictureHeader header = *archive.ReadHeader(number);
-        const std::vector<std::uint8_t> before = *archive.ReadShownRows(number);
+        const std::vector<std::uint8_t> before = *archive.readShownRows(number);
         for (const ImageFit fit : {ImageFit::Fit, ImageFit::Crop}) {
             const Result<DecodedPicture> picture =
                 ImageToPicture(*image, header.DisplayWidth, header.DisplayHeight, fit,

@@ -181,7 +181,7 @@ Result<ArchiveSaveReport> ArchiveFile::save(PictureArchive &archive, PictureChan
         for (const std::int32_t number : present) {
             const PictureChanges::Picture &picture = changes.pictures().at(number);
             Result<PictureHeader> header = disk.ReadHeader(number);
-            Result<std::vector<std::uint8_t>> rows = disk.ReadShownRows(number);
+            Result<std::vector<std::uint8_t>> rows = disk.readShownRows(number);
             if (!header.ok() || !rows.ok())
                 return fail(header.ok() ? rows.error() : header.error());
             if (*header != picture.header) {

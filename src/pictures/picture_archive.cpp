@@ -223,7 +223,7 @@ Result<DecodedPicture> PictureArchive::DecodePicture(std::int32_t number,
     const PictureHeader &header = checked.value();
 
     if (header.RowLength != header.DisplayWidth) {
-        auto rows = ReadShownRows(number);
+        auto rows = readShownRows(number);
         if (!rows.ok())
             return rows.error();
         return DecodeShownRows(header, *rows, background);
@@ -245,7 +245,7 @@ Result<DecodedPicture> PictureArchive::DecodePicture(std::int32_t number,
     return picture;
 }
 
-Result<std::vector<std::uint8_t>> PictureArchive::ReadShownRows(std::int32_t number) const {
+Result<std::vector<std::uint8_t>> PictureArchive::readShownRows(std::int32_t number) const {
     auto checked = ReadHeader(number);
     if (!checked.ok())
         return checked.error();

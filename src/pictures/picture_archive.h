@@ -74,7 +74,7 @@ public:
     // The bytes of picture `number`'s shown rows as stored: DisplayHeight rows of
     // RowLength pixels of 4 bytes, from the start of its pixel block. All that a
     // replacement of its pixels may change lies in them.
-    Result<std::vector<std::uint8_t>> ReadShownRows(std::int32_t number) const;
+    Result<std::vector<std::uint8_t>> readShownRows(std::int32_t number) const;
 
 private:
     Status load(std::unique_ptr<ArchiveSource> bytes);
@@ -90,7 +90,7 @@ inline constexpr std::size_t StoredPixelBytes = 4;
 // Where a picture's pixel block starts, after its header.
 inline constexpr std::int64_t PictureHeaderBytes = 22;
 
-// The picture that shown rows (ReadShownRows' bytes, or a replacement's) show, as
+// The picture that shown rows (readShownRows' bytes, or a replacement's) show, as
 // DecodePicture shows it.
 DecodedPicture DecodeShownRows(const PictureHeader &header, std::span<const std::uint8_t> rows,
                                std::uint32_t background = 0xFFFFFFFF);

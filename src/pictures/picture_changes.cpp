@@ -51,7 +51,7 @@ Result<std::vector<std::uint8_t>> PictureChanges::shownRows(const PictureArchive
                                                             std::int32_t number) const {
     if (const auto found = m_pictures.find(number); found != m_pictures.end())
         return found->second.current;
-    return archive.ReadShownRows(number);
+    return archive.readShownRows(number);
 }
 
 Result<DecodedPicture> PictureChanges::decode(const PictureArchive &archive, std::int32_t number,

@@ -35,7 +35,7 @@ public:
     void takeBack(const PictureReplacement &replacement);
 
     // Picture `number`'s shown rows as they now stand, and what it shows, as
-    // PictureArchive::ReadShownRows and DecodePicture give them.
+    // PictureArchive::readShownRows and DecodePicture give them.
     Result<std::vector<std::uint8_t>> shownRows(const PictureArchive &archive,
                                                 std::int32_t number) const;
     Result<DecodedPicture> decode(const PictureArchive &archive, std::int32_t number,

@@ -19,7 +19,7 @@ struct PictureReplacement {
     std::int32_t number = -1;
     PictureHeader header;             // the picture's as read; the rows fit it alone
     DecodedPicture pixels;            // the new pixels, at the picture's display size
-    std::vector<std::uint8_t> before; // the shown rows as they stood (ReadShownRows' layout)
+    std::vector<std::uint8_t> before; // the shown rows as they stood (readShownRows' layout)
     std::vector<std::uint8_t> after;  // and with the new pixels
 
     bool changesNothing() const { return before == after; }
