@@ -2,7 +2,6 @@
 
 #include "cli/command_line.h"
 #include "cli/escaped_text.h"
-#include "cli/game_opening.h"
 #include "cli/import_plan.h"
 #include "cli/output_file.h"
 #include "cli/picture_commands.h"
@@ -16,6 +15,7 @@
 #include "location/game_location.h"
 #include "location/utf16.h"
 #include "session/game_session.h"
+#include "session/remembered_prefixes.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -31,6 +31,69 @@ namespace {
 namespace fs = std::filesystem;
 
 using Session = GameSession;
+
+// Where the command line says the game is: the files it names, or the game located
+// (in the prefix --prefix names, else in the one the search settles on).
+GameSource SourceOf(const CommandLine &line) {
+    if (!line.locate) {
+        NamedGameFiles named{PathFromUtf8(*line.file), std::nullopt};
+        if (line.archive)
+            named.archive = PathFromUtf8(*line.archive);
+        return named;
+    }
+    LocatedGame located;
+    if (line.prefix)
+        located.prefix = PathFromUtf8(*line.prefix);
+    else
+        located.remembered =
+            RememberedPrefixes(RememberedPrefixes::DefaultFile()).get(*line.edition);
+    return located;
+}
+
+// When several prefixes hold the edition, which one the editor's choice made this
+// command work on, and the others.
+void NoteOtherPrefixes(const FoundGame &found, std::ostream &err) {
+    if (found.others.empty())
+        return;
+    err << "treasure-cli: using " << PathText(found.prefix)
+        << ", the prefix chosen in the editor; these hold the edition too:\n";
+    for (const FoundPrefix &other : found.others)
+        err << "  " << PathText(other.prefix) << " (" << EditionsText(other.editions) << ")\n";
+    err << "(--prefix DIR takes another)\n";
+}
+
+void Report(const Error &error, std::ostream &err) {
+    err << "treasure-cli: " << error.message << '\n';
+}
+
+// The game's archive as the editor finds it; empty after saying why not.
+fs::path LocatedArchive(const CommandLine &line, std::ostream &err) {
+    const Result<FoundGame> found = LocateGameFiles(*line.edition, SourceOf(line));
+    if (!found.ok()) {
+        Report(found.error(), err);
+        return {};
+    }
+    NoteOtherPrefixes(*found, err);
+    if (found->paths.archiveFile.empty()) {
+        const EditionPaths edition = PathsFor(*line.edition);
+        err << "treasure-cli: the game's install folder is not in the registry "
+               "(HKEY_CURRENT_USER\\"
+            << edition.registryKey << ", " << edition.registryValue << ")\n";
+    }
+    return found->paths.archiveFile;
+}
+
+// The session of the file the command line names; nothing after reporting why not.
+std::optional<Session> OpenSession(const CommandLine &line,
+                                   const std::vector<fs::path> &tableFolders, std::ostream &err) {
+    Result<GameSession> opened = OpenGameSession(*line.edition, SourceOf(line), tableFolders);
+    if (!opened.ok()) {
+        Report(opened.error(), err);
+        return std::nullopt;
+    }
+    NoteOtherPrefixes(opened->located, err);
+    return std::move(*opened);
+}
 
 // What makes the file look like something else than the edition's edit-data file,
 // in one line; empty when nothing does.
@@ -273,10 +336,14 @@ int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostrea
     }
     if (*line.command == Command::Pictures)
         return RunPictures(line, out, err);
+    const SessionOpener openSession = [&](int &exitCode) {
+        exitCode = ExitBadData;
+        return OpenSession(line, tableFolders, err);
+    };
     if (*line.command == Command::PictureSet)
-        return RunPictureSet(line, tableFolders, out, err, betweenReadAndWrite);
+        return RunPictureSet(line, openSession, out, err, betweenReadAndWrite);
     if (*line.command == Command::PictureUsed)
-        return RunPictureUsed(line, tableFolders, out, err);
+        return RunPictureUsed(openSession, out, err);
 
     std::optional<Session> opened = OpenSession(line, tableFolders, err);
     if (!opened)

@@ -1,7 +1,6 @@
 #include "cli/picture_commands.h"
 
 #include "cli/escaped_text.h"
-#include "cli/game_opening.h"
 #include "cli/image_file.h"
 #include "cli/treasure_export.h"
 #include "location/utf16.h"
@@ -19,6 +18,10 @@ namespace treasure::cli {
 namespace {
 
 namespace fs = std::filesystem;
+
+void Report(const Error &error, std::ostream &err) {
+    err << "treasure-cli: " << error.message << '\n';
+}
 
 std::string Size(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
@@ -75,14 +78,14 @@ PictureArchive *OpenedArchive(const CommandLine &line, std::optional<GameSession
 
 } // namespace
 
-int RunPictureSet(const CommandLine &line, const std::vector<fs::path> &tableFolders,
-                  std::ostream &out, std::ostream &err,
-                  const std::function<void()> &betweenReadAndWrite) {
+int RunPictureSet(const CommandLine &line, const SessionOpener &openSession, std::ostream &out,
+                  std::ostream &err, const std::function<void()> &betweenReadAndWrite) {
     std::optional<GameSession> session;
     if (line.edition) {
-        session = OpenSession(line, tableFolders, err);
+        int failed = ExitBadData;
+        session = openSession(failed);
         if (!session)
-            return ExitBadData;
+            return failed;
     }
     PictureArchive alone;
     fs::path archivePath;
@@ -160,11 +163,11 @@ int RunPictureSet(const CommandLine &line, const std::vector<fs::path> &tableFol
     return ExitDone;
 }
 
-int RunPictureUsed(const CommandLine &line, const std::vector<fs::path> &tableFolders,
-                   std::ostream &out, std::ostream &err) {
-    std::optional<GameSession> session = OpenSession(line, tableFolders, err);
+int RunPictureUsed(const SessionOpener &openSession, std::ostream &out, std::ostream &err) {
+    int failed = ExitBadData;
+    std::optional<GameSession> session = openSession(failed);
     if (!session)
-        return ExitBadData;
+        return failed;
     const auto users = TreasuresByPicture(session->table);
     const std::int32_t count = session->archive.isOpen() ? session->archive.PictureCount() : 0;
     if (count == 0) {
