@@ -72,7 +72,8 @@ debian_source() {
   local sources=/etc/apt/sources.list.d/treasure-editor-src.sources
   local as_root=()
   [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  if ! apt-cache showsrc "$package" 2>/dev/null | grep -q "^Version: $version"; then
+  # A Debian version may carry an epoch before the upstream one ("1:2.1.5-2").
+  if ! apt-cache showsrc "$package" 2>/dev/null | grep -q "^Version: \([0-9]*:\)\?$version"; then
     if [ ! -f "$sources" ]; then
       "${as_root[@]}" tee "$sources" >/dev/null <<'EOF'
 Types: deb-src
@@ -88,7 +89,8 @@ EOF
   rm -rf "$fetch" "$dest.tmp"
   mkdir -p "$fetch"
   local debian_version
-  debian_version=$(apt-cache showsrc "$package" | sed -n "s/^Version: \($version[^ ]*\)$/\1/p" | head -1)
+  debian_version=$(apt-cache showsrc "$package" |
+    sed -n "s/^Version: \(\([0-9]*:\)\?$version[^ ]*\)$/\1/p" | head -1)
   [ -n "$debian_version" ] || { echo "$package $version: no such Debian source" >&2; return 1; }
   (cd "$fetch" && apt-get source -qq "$package=$debian_version" >/dev/null)
   mv "$fetch/$package-${version%-*}"*/ "$dest.tmp"

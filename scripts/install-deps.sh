@@ -11,11 +11,11 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n
   libgl-dev
   libicu-dev libopencc-dev opencc libdtl-dev
-  libstb-dev nlohmann-json3-dev libcli11-dev libyaml-cpp-dev
+  libstb-dev nlohmann-json3-dev libcli11-dev libyaml-cpp-dev libpng-dev libturbojpeg0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
   fonts-noto-cjk xvfb xauth
-  g++-mingw-w64-x86-64 wine64
+  g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64
   desktop-file-utils appstream dpkg-dev file help2man lintian
   unzip x11-utils xdotool
 )

@@ -5,10 +5,11 @@
 #
 # The zip is made from the windows preset's release build, the one whose programs
 # scripts/test.d/30-windows.sh tests under Wine: what is shipped is what was tested.
-# Builds Qt for Windows first when it is not cached (scripts/build-qt-windows.sh), and
-# takes the code tables, the generated sources and the icon from the native build
-# (build/), which it configures and builds as far as those when they are missing:
-# on a fresh clone it makes the zip as it is.
+# Builds Qt for Windows and the image libraries first when they are not cached
+# (scripts/build-qt-windows.sh, scripts/build-image-libraries-windows.sh), and takes
+# the code tables, the generated sources and the icon from the native build (build/),
+# which it configures and builds as far as those when they are missing: on a fresh
+# clone it makes the zip as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +17,8 @@ bash scripts/install-deps.sh
 
 TREASURE_QT_WINDOWS="$(bash scripts/build-qt-windows.sh | tail -n 1)"
 export TREASURE_QT_WINDOWS
+TREASURE_IMAGE_LIBRARIES_WINDOWS="$(bash scripts/build-image-libraries-windows.sh | tail -n 1)"
+export TREASURE_IMAGE_LIBRARIES_WINDOWS
 # The benchmarks stay in the build when Google Benchmark for Windows is there, so
 # that packaging after the tests does not configure them away.
 benchmark="$(bash scripts/build-benchmark-windows.sh --print)"

@@ -37,6 +37,7 @@ else()
     CLI cli11
     stb/stb_image_write.h stb
     stb/stb_image.h stb
+    stb/stb_image_resize.h stb
     dtl dtl)
   while(_wanted)
     list(POP_FRONT _wanted found into)

@@ -3,9 +3,9 @@
 # for Windows (mingw-w64) and runs them under Wine in a throw-away prefix, with the
 # registry values the Windows location tests read; the window's tests run there on
 # the offscreen window system, then every benchmark once, briefly. Qt for Windows
-# and Google Benchmark are built from Debian's source when they are not cached
-# (scripts/build-qt-windows.sh, scripts/build-benchmark-windows.sh): a failed build
-# of either fails this step.
+# Google Benchmark, libpng and libjpeg-turbo are built from Debian's source when they
+# are not cached (scripts/build-qt-windows.sh, scripts/build-benchmark-windows.sh,
+# scripts/build-image-libraries-windows.sh): a failed build of any fails this step.
 # Needs the native default build first: the cross build takes its generated code
 # tables and the icon from there.
 set -euo pipefail
@@ -18,8 +18,10 @@ TREASURE_QT_WINDOWS="$(bash scripts/build-qt-windows.sh | tail -n 1)"
 export TREASURE_QT_WINDOWS
 TREASURE_BENCHMARK_WINDOWS="$(bash scripts/build-benchmark-windows.sh | tail -n 1)"
 export TREASURE_BENCHMARK_WINDOWS
+TREASURE_IMAGE_LIBRARIES_WINDOWS="$(bash scripts/build-image-libraries-windows.sh | tail -n 1)"
+export TREASURE_IMAGE_LIBRARIES_WINDOWS
 qt_ready=$(date +%s)
-echo "-- windows: Qt for Windows and Google Benchmark ready after $((qt_ready - started))s"
+echo "-- windows: Qt for Windows, Google Benchmark, libpng and libjpeg-turbo ready after $((qt_ready - started))s"
 cmake --preset windows
 cmake --build --preset windows
 built=$(date +%s)

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -101,6 +103,50 @@ constexpr CommandInfo Commands[] = {
      "write every picture of the archive as a PNG",
      "Writes every picture of the archive (Grp\\KAhou.N12) into OUTDIR as\n"
      "0000.png, 0001.png, ... A damaged picture is reported and skipped.\n"},
+    {Command::PictureSet, "picture set",
+     "treasure-cli picture set N IMAGE [--fit | --crop] [--dry-run]\n"
+     "                          (--archive ARCHIVE | --edition ja|zh (FILE --archive ARCHIVE\n"
+     "                          | --locate [--prefix DIR]))",
+     "replace a picture's pixels with an image",
+     "Replaces the pixels of picture N of the archive (Grp\\KAhou.N12) with the\n"
+     "image IMAGE (PNG, JPEG or BMP). An image of the picture's size is taken pixel\n"
+     "for pixel, so a PNG that `pictures` wrote, taken back unchanged, changes\n"
+     "nothing. An image of another size is scaled in proportion and centred: --fit\n"
+     "(the default) shows all of it, with margins of the picture's background\n"
+     "colour, --crop fills the picture and cuts off what reaches past it.\n"
+     "Transparent parts show the background colour: the colour most of the\n"
+     "picture's outermost pixels have. Nothing else of the archive changes: the\n"
+     "number of pictures, their sizes and every other picture stay as they are.\n"
+     "The archive is replaced atomically; the first save keeps the old archive as\n"
+     "ARCHIVE.bak, older backups move on to ARCHIVE.bak.1 ... ARCHIVE.bak.9.\n"
+     "Another program's change to other pictures meanwhile is kept; a change to\n"
+     "picture N is not written over. With the edit-data file, the treasures that\n"
+     "use the picture are named.\n"},
+    {Command::PictureUsed, "picture used",
+     "treasure-cli picture used --edition ja|zh\n"
+     "                          (FILE [--archive ARCHIVE] | --locate [--prefix DIR])",
+     "which treasures use each picture",
+     "One line per picture of the archive: its number, how many treasures in use\n"
+     "show it, and those treasures (index and name), separated by tabs. A picture\n"
+     "no treasure uses has a count of 0. Without an archive only the pictures\n"
+     "treasures use are listed.\n"},
+};
+
+// Commands that take a word of their own after their name ("picture set") stand in a
+// group of that name, which has a help of its own.
+struct GroupInfo {
+    std::string_view name;
+    std::string_view usage;
+    std::string_view summary;
+    std::string_view description;
+};
+
+constexpr GroupInfo Groups[] = {
+    {"picture", "treasure-cli picture set|used [OPTIONS]",
+     "replace a picture, or list which treasures use each",
+     "The pictures of the archive Grp\\KAhou.N12 as the players' own: `picture\n"
+     "set` replaces one with an image, `picture used` lists which treasures use\n"
+     "each. `pictures` writes them all out as PNG files.\n"},
 };
 
 constexpr std::string_view OverviewUsage = "treasure-cli COMMAND [OPTIONS]";
@@ -120,17 +166,48 @@ const CommandInfo *FindCommand(std::string_view name) {
     return info == std::end(Commands) ? nullptr : info;
 }
 
+const GroupInfo *FindGroup(std::string_view name) {
+    const auto group = std::find_if(std::begin(Groups), std::end(Groups),
+                                    [&](const GroupInfo &g) { return g.name == name; });
+    return group == std::end(Groups) ? nullptr : group;
+}
+
+// The first word of a command's name, and the rest ("picture", "set").
+std::pair<std::string_view, std::string_view> SplitName(std::string_view name) {
+    const std::size_t space = name.find(' ');
+    if (space == std::string_view::npos)
+        return {name, {}};
+    return {name.substr(0, space), name.substr(space + 1)};
+}
+
+// What the help shows of a command or a group.
+struct HelpTexts {
+    std::string_view usage = OverviewUsage;
+    std::string_view summary;
+    std::string_view description = OverviewDescription;
+};
+
+HelpTexts HelpOf(const CLI::App *app) {
+    // A command of a group is named with the group's name.
+    std::string name = app->get_name();
+    if (const CLI::App *parent = app->get_parent(); parent && parent->get_parent())
+        name = parent->get_name() + " " + name;
+    if (const CommandInfo *info = FindCommand(name))
+        return {info->usage, info->summary, info->description};
+    if (const GroupInfo *group = FindGroup(name))
+        return {group->usage, group->summary, group->description};
+    return {};
+}
+
 // CLI11 lays out the options; the usage lines and the explanations are ours, in the
 // order a reader wants them: how to call it first, then what it does.
 class HelpFormatter : public CLI::Formatter {
 public:
     std::string make_usage(const CLI::App *app, std::string) const override {
-        const CommandInfo *info = FindCommand(app->get_name());
-        return "Usage: " + std::string(info ? info->usage : OverviewUsage) + "\n";
+        return "Usage: " + std::string(HelpOf(app).usage) + "\n";
     }
     std::string make_description(const CLI::App *app) const override {
-        const CommandInfo *info = FindCommand(app->get_name());
-        return std::string(info ? info->description : OverviewDescription);
+        return std::string(HelpOf(app).description);
     }
     std::string make_option(const CLI::Option *option, bool positional) const override {
         if (!OffersPrefix && option->get_name() == "--prefix")
@@ -138,10 +215,9 @@ public:
         return CLI::Formatter::make_option(option, positional);
     }
     std::string make_subcommand(const CLI::App *sub) const override {
-        const CommandInfo *info = FindCommand(sub->get_name());
         std::string line = "  " + sub->get_name();
         line.resize(std::max<std::size_t>(line.size() + 1, 13), ' ');
-        return line + std::string(info ? info->summary : "") + "\n";
+        return line + std::string(HelpOf(sub).summary) + "\n";
     }
     std::string make_help(const CLI::App *app, std::string name,
                           CLI::AppFormatMode mode) const override {
@@ -157,6 +233,7 @@ struct BoundWords {
     std::vector<std::string> edition; // ja|zh, then the file unless --locate is given
     std::array<std::string, 2> positionals;
     std::vector<std::string> strays; // words no command takes, reported with their name
+    bool fit = false;                // picture set: the default, said outright
     CommandLine line;
 };
 
@@ -164,12 +241,26 @@ struct BoundWords {
 struct Parser {
     CLI::App app{std::string(OverviewDescription), std::string(ProgramName)};
     std::vector<std::pair<Command, CLI::App *>> commands;
+    std::map<std::string_view, CLI::App *> groups;
 
     explicit Parser(BoundWords &words) {
         app.formatter(std::make_shared<HelpFormatter>());
         app.footer(std::string(OverviewFooter) + std::string(CommandFooter));
         for (const CommandInfo &info : Commands) {
-            CLI::App *sub = app.add_subcommand(std::string(info.name), std::string(info.summary));
+            const auto [first, rest] = SplitName(info.name);
+            CLI::App *parent = &app;
+            if (!rest.empty()) {
+                CLI::App *&group = groups[first];
+                if (!group) {
+                    group = app.add_subcommand(std::string(first),
+                                               std::string(FindGroup(first)->summary));
+                    group->footer(std::string(CommandFooter));
+                    group->require_subcommand(1);
+                }
+                parent = group;
+            }
+            CLI::App *sub = parent->add_subcommand(std::string(rest.empty() ? first : rest),
+                                                   std::string(info.summary));
             sub->footer(std::string(CommandFooter));
             addGameOptions(*sub, info.command, words);
             addOwnOptions(*sub, info.command, words);
@@ -235,6 +326,33 @@ struct Parser {
             sub.add_option("OUTDIR", words.positionals[1], "the folder for the PNG files")
                 ->type_name("");
             break;
+        case Command::PictureSet: {
+            sub.add_option("N", words.positionals[0], "the number of the picture to replace")
+                ->type_name("");
+            sub.add_option("IMAGE", words.positionals[1], "the image: PNG, JPEG or BMP")
+                ->type_name("");
+            sub.add_option("--archive", line.archive,
+                           "the picture archive Grp\\KAhou.N12 to write (with --locate:\n"
+                           "the game's)")
+                ->type_name("ARCHIVE");
+            CLI::Option *fit =
+                sub.add_flag("--fit", words.fit,
+                             "an image of another size: all of it, in proportion (the default)");
+            CLI::Option *crop =
+                sub.add_flag("--crop", line.crop,
+                             "an image of another size: fill the picture, in proportion,\n"
+                             "and cut off what reaches past it");
+            fit->excludes(crop);
+            sub.add_flag("--dry-run", line.dryRun,
+                         "check and tell what would change, write nothing");
+            break;
+        }
+        case Command::PictureUsed:
+            sub.add_option("--archive", line.archive,
+                           "with FILE: the picture archive Grp\\KAhou.N12 whose pictures are\n"
+                           "listed (with --locate: the game's)")
+                ->type_name("ARCHIVE");
+            break;
         }
         // Caught here rather than by CLI11, so that a missing --edition is named before
         // a word that would have been its file.
@@ -247,6 +365,12 @@ struct Parser {
                 return command;
         return std::nullopt;
     }
+    std::optional<std::string> chosenGroup() const {
+        for (const auto &[name, group] : groups)
+            if (group->parsed())
+                return std::string(name);
+        return std::nullopt;
+    }
 };
 
 std::string_view NameOf(Command command) {
@@ -254,6 +378,20 @@ std::string_view NameOf(Command command) {
         if (info.command == command)
             return info.name;
     return {};
+}
+
+// The commands of a group, as "set or used".
+std::string CommandsOf(std::string_view group) {
+    std::string text;
+    for (const CommandInfo &info : Commands) {
+        const auto [first, rest] = SplitName(info.name);
+        if (first != group || rest.empty())
+            continue;
+        if (!text.empty())
+            text += " or ";
+        text += rest;
+    }
+    return text;
 }
 
 // A usage error names the command, so that its --help is one step away.
@@ -285,6 +423,17 @@ Status ReadEdition(const BoundWords &words, Command command, CommandLine &line,
     return {};
 }
 
+// A picture's number, in decimal.
+Status ReadPictureNumber(Command command, const std::string &word, CommandLine &line) {
+    std::int32_t number = 0;
+    const char *end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, number);
+    if (word.empty() || error != std::errc() || stop != end)
+        return Usage(command, "N is the number of a picture (0, 1, 2, ...), not \"" + word + "\"");
+    line.picture = number;
+    return {};
+}
+
 // What CLI11 cannot know: which words make the game's file, and what each command
 // needs besides.
 Result<CommandLine> Complete(BoundWords &words, Command command) {
@@ -298,10 +447,15 @@ Result<CommandLine> Complete(BoundWords &words, Command command) {
     if (Status status = ReadEdition(words, command, line, arguments); !status.ok())
         return status.error();
 
-    const bool picturesByArchive = command == Command::Pictures && !line.edition;
+    // `pictures` and `picture set` need only the archive: without an edition it is
+    // named alone.
+    const bool picturesByArchive =
+        (command == Command::Pictures || command == Command::PictureSet) && !line.edition;
     // FILE may stand apart from --edition ("--edition zh --force FILE IN"): the first
     // word left over is the file when one is over (remove takes one INDEX at least).
-    const std::size_t own = command == Command::Import || command == Command::Pictures ? 1 : 0;
+    const std::size_t own = command == Command::PictureSet                               ? 2
+                            : command == Command::Import || command == Command::Pictures ? 1
+                                                                                         : 0;
     const bool fileApart =
         command == Command::Remove ? arguments.size() >= 2 : arguments.size() == own + 1;
     if (!picturesByArchive && line.edition && !line.locate && !line.file && fileApart) {
@@ -334,6 +488,12 @@ Result<CommandLine> Complete(BoundWords &words, Command command) {
         wanted = picturesByArchive ? 2 : 1;
         names = picturesByArchive ? "ARCHIVE and OUTDIR" : "OUTDIR";
         break;
+    case Command::PictureSet:
+        wanted = 2;
+        names = "N (the picture's number) and IMAGE";
+        break;
+    case Command::PictureUsed:
+        break;
     }
     if (arguments.size() != wanted)
         return Usage(command, arguments.size() > wanted
@@ -344,11 +504,20 @@ Result<CommandLine> Complete(BoundWords &words, Command command) {
     if (line.archive && line.locate)
         return Usage(command, "--archive goes with a FILE: with --locate the game's archive is "
                               "taken");
-    if (picturesByArchive) {
-        if (line.locate)
-            return Usage(command, "--locate needs --edition ja|zh");
+    if (picturesByArchive && line.locate)
+        return Usage(command, "--locate needs --edition ja|zh");
+    if (command == Command::Pictures && picturesByArchive) {
         line.file = arguments.front();
         arguments.erase(arguments.begin());
+    }
+    if (command == Command::PictureSet) {
+        if (Status status = ReadPictureNumber(command, arguments.front(), line); !status.ok())
+            return status.error();
+        arguments.erase(arguments.begin());
+        if (!line.archive && !line.locate)
+            return Usage(command, line.file
+                                      ? "give --archive ARCHIVE with FILE: the archive to write"
+                                      : "give --archive ARCHIVE, or --edition ja|zh --locate");
     }
     line.arguments = std::move(arguments);
     return line;
@@ -365,7 +534,8 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string> &words) {
         given.erase(given.begin());
         given.emplace_back("--help");
     }
-    if (!given.front().empty() && given.front().front() != '-' && !FindCommand(given.front()))
+    if (!given.front().empty() && given.front().front() != '-' && !FindCommand(given.front()) &&
+        !FindGroup(given.front()))
         return Usage(std::nullopt, "unknown command \"" + given.front() + "\"");
 
     BoundWords bound;
@@ -378,14 +548,29 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string> &words) {
         CommandLine line;
         line.help = true;
         line.command = parser.chosen();
+        if (!line.command)
+            line.group = parser.chosenGroup();
         return line;
     } catch (const CLI::ParseError &e) {
+        if (const std::optional<std::string> group = parser.chosenGroup();
+            group && !parser.chosen())
+            return Error{*group + ": give one of its commands, " + CommandsOf(*group) +
+                             "\n(treasure-cli " + *group + " --help describes them)",
+                         ErrorKind::Usage};
         return Usage(parser.chosen(), e.what());
     }
     const std::optional<Command> command = parser.chosen();
     if (!command)
         return Usage(std::nullopt, "no command given");
     return Complete(bound, *command);
+}
+
+std::string GroupHelpText(const std::string &group) {
+    BoundWords bound;
+    Parser parser(bound);
+    const auto found = parser.groups.find(group);
+    return found == parser.groups.end() ? std::string()
+                                        : found->second->help(std::string(ProgramName));
 }
 
 std::string HelpText(std::optional<Command> command) {

@@ -44,24 +44,27 @@ inline int ExitCodeFor(ErrorKind kind) {
     return ExitBadData;
 }
 
-enum class Command { List, Export, Import, Remove, Pictures };
+enum class Command { List, Export, Import, Remove, Pictures, PictureSet, PictureUsed };
 
 // A command line as given. "--edition ja|zh FILE" is one unit: the word after the
 // edition is the game file unless --locate is given, so it may stand anywhere.
 struct CommandLine {
     std::optional<Command> command; // none when only --help was asked for
     bool help = false;
+    std::optional<std::string> group; // with help and no command: the group asked about ("picture")
     std::optional<Edition> edition;
     bool locate = false;
     std::optional<std::string> prefix;  // with --locate: this Wine prefix, no search
     std::optional<std::string> file;    // the edit-data file, or the archive for `pictures`
-    std::optional<std::string> archive; // import: the picture archive that goes with FILE
+    std::optional<std::string> archive; // the picture archive that goes with FILE (or alone)
     std::optional<std::string> format;
     bool all = false;
     std::optional<std::string> output;
     bool dryRun = false;
-    bool force = false; // import or remove in a file that does not look like the edition's
-    std::vector<std::string> arguments; // the command's own: IN, INDEX..., ARCHIVE, OUTDIR
+    bool force = false;                  // import or remove in a file that does not look like the edition's
+    bool crop = false;                   // picture set: crop an image of another size, not fit it
+    std::optional<std::int32_t> picture; // picture set: N
+    std::vector<std::string> arguments;  // the command's own: IN, INDEX..., ARCHIVE, OUTDIR, IMAGE
 };
 
 // Parses the words after the program's name. Errors are usage errors, worded for
@@ -70,5 +73,7 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string> &words);
 
 // What `--help` shows: for one command, or the overview.
 std::string HelpText(std::optional<Command> command);
+// What `--help` shows for a group of commands ("picture").
+std::string GroupHelpText(const std::string &group);
 
 } // namespace treasure::cli

@@ -5,6 +5,7 @@
 #include "cli/escaped_text.h"
 #include "cli/import_plan.h"
 #include "cli/output_file.h"
+#include "cli/picture_commands.h"
 #include "cli/png_writer.h"
 #include "cli/treasure_export.h"
 #include "cli/treasure_removal.h"
@@ -432,11 +433,23 @@ int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostrea
         return ReportError(parsed.error(), err);
     const CommandLine &line = *parsed;
     if (line.help) {
-        out << HelpText(line.command);
+        out << (line.group ? GroupHelpText(*line.group) : HelpText(line.command));
         return ExitDone;
     }
     if (*line.command == Command::Pictures)
         return RunPictures(line, out, err);
+    const SessionOpener openSession = [&](int &exitCode) -> std::optional<GameSession> {
+        Result<GameSession, OpenError> opened = OpenSession(line, tableFolders, err);
+        if (!opened.ok()) {
+            exitCode = ReportOpenError(opened.error(), err);
+            return std::nullopt;
+        }
+        return std::move(*opened);
+    };
+    if (*line.command == Command::PictureSet)
+        return RunPictureSet(line, openSession, out, err, betweenReadAndWrite);
+    if (*line.command == Command::PictureUsed)
+        return RunPictureUsed(openSession, out, err);
 
     Result<Session, OpenError> opened = OpenSession(line, tableFolders, err);
     if (!opened.ok())
@@ -452,6 +465,8 @@ int RunCli(const std::vector<std::string> &words, std::ostream &out, std::ostrea
     case Command::Remove:
         return RunRemove(line, session, out, err, betweenReadAndWrite);
     case Command::Pictures:
+    case Command::PictureSet:
+    case Command::PictureUsed:
         break;
     }
     return ExitUsage;

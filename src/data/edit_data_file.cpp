@@ -3,6 +3,7 @@
 #include "common/error_kinds.h"
 #include "common/path_text.h"
 #include "common/system_error_text.h"
+#include "common/number_list.h"
 #include "data/file_commit.h"
 #include "data/regular_file.h"
 #include "data/table_image.h"
@@ -74,17 +75,6 @@ fs::path ResolveLink(const fs::path &path) {
     return ec ? path : resolved;
 }
 
-// The records of `indexes`, as "3, 7 and 12".
-std::string IndexList(const std::vector<int> &indexes) {
-    std::string text;
-    for (std::size_t i = 0; i < indexes.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == indexes.size() ? " and " : ", ";
-        text += std::to_string(indexes[i]);
-    }
-    return text;
-}
-
 // "<file> was not saved: " and why.
 Error NotSaved(const fs::path &path, const std::string &reason, ErrorKind kind) {
     return Error{QuotedPath(path) + " was not saved: " + reason, kind, path, reason};
@@ -102,7 +92,7 @@ Error ChangedOnDiskError(const fs::path &path, const TableMerge *merge) {
         text +=
             ", which changed the same " +
             std::string(merge->conflicts.size() == 1 ? "treasure (index " : "treasures (indexes ") +
-            IndexList(merge->conflicts) + ") as this one";
+            NumberList(merge->conflicts) + ") as this one";
     else if (merge != nullptr && merge->headerConflict)
         text += ", which changed the file's header as this one did";
     return NotSaved(path, text, ErrorKind::ChangedOnDisk);

@@ -24,6 +24,7 @@ public:
             m_file.readAt(static_cast<std::uint64_t>(offset), out, count);
         return read.ok() && *read == count;
     }
+    const RegularFile *file() const override { return &m_file; }
 
 private:
     RegularFile m_file;

@@ -12,6 +12,8 @@
 
 namespace treasure {
 
+class RegularFile;
+
 // Where the archive's bytes come from: the open file, or bytes in memory for tests
 // and fuzzing. Both go through the same checks, so the fuzzer exercises the code the
 // editor runs.
@@ -28,6 +30,8 @@ public:
     // outside the source or the read fails. Callers check the range themselves first
     // so they can say what was out of range; this check only keeps reads bounded.
     virtual bool readAt(std::int64_t offset, std::uint8_t *out, std::size_t count) = 0;
+    // The open file the bytes come from; none for bytes in memory.
+    virtual const RegularFile *file() const { return nullptr; }
 
 protected:
     ArchiveSource(std::string name, std::int64_t size) : m_name(std::move(name)), m_size(size) {}

@@ -17,8 +17,8 @@ namespace {
 constexpr std::int64_t ArchiveHeaderSize = 12;
 constexpr std::int64_t IndexEntrySize = 20;
 constexpr std::int64_t OffsetInEntry = 16;
-constexpr std::int64_t PictureHeaderSize = 22;
-constexpr std::int64_t BytesPerPixel = 4;
+constexpr std::int64_t PictureHeaderSize = PictureHeaderBytes;
+constexpr std::int64_t BytesPerPixel = StoredPixelBytes;
 
 std::string Num(std::int64_t value) {
     return std::to_string(value);
@@ -76,14 +76,22 @@ PictureArchive::PictureArchive(PictureArchive &&) noexcept = default;
 PictureArchive &PictureArchive::operator=(PictureArchive &&) noexcept = default;
 
 Status PictureArchive::Open(const std::filesystem::path &path) {
+    // Taken before the read: a write that comes between then shows as a change.
+    std::optional<FileStamp> stamp = StampOf(path);
     auto opened = OpenArchiveFile(path);
     if (!opened.ok())
         return opened.error();
-    return load(std::move(opened.value()));
+    if (Status loaded = load(std::move(opened.value())); !loaded.ok())
+        return loaded;
+    m_openedStamp = stamp;
+    return {};
 }
 
 Status PictureArchive::LoadFromBytes(std::vector<std::uint8_t> bytes) {
-    return load(MakeMemorySource(std::move(bytes)));
+    if (Status loaded = load(MakeMemorySource(std::move(bytes))); !loaded.ok())
+        return loaded;
+    m_openedStamp.reset();
+    return {};
 }
 
 // Reads the header and the whole index in one read each. A failure leaves the archive
@@ -127,6 +135,20 @@ Status PictureArchive::load(std::unique_ptr<ArchiveSource> bytes) {
     m_source = std::make_unique<Source>(Source{std::move(bytes)});
     m_offsets = std::move(offsets);
     return {};
+}
+
+void PictureArchive::close() {
+    m_source.reset();
+    m_offsets.clear();
+    m_openedStamp.reset();
+}
+
+std::string PictureArchive::name() const {
+    return m_source ? m_source->bytes->name() : std::string();
+}
+
+const RegularFile *PictureArchive::openFile() const {
+    return m_source ? m_source->bytes->file() : nullptr;
 }
 
 bool PictureArchive::isOpen() const {
@@ -204,44 +226,63 @@ Result<DecodedPicture> PictureArchive::DecodePicture(std::int32_t number,
         return checked.error();
     const PictureHeader &header = checked.value();
 
-    // Only the rows that are shown are read: DisplayHeight rows of RowLength pixels,
-    // which lie together at the start of the pixel block.
-    const std::size_t rowLength = static_cast<std::size_t>(header.RowLength);
-    const std::size_t width = static_cast<std::size_t>(header.DisplayWidth);
-    const std::size_t height = static_cast<std::size_t>(header.DisplayHeight);
-    const std::int64_t blockStart = PictureOffset(number) + PictureHeaderSize;
-    ArchiveSource &bytes = *m_source->bytes;
-    const auto readError = [&] {
-        return Error{bytes.name() + ": picture " + Num(number) +
-                         ": cannot read its pixels at offset " + Num(blockStart),
-                     ErrorKind::BadData};
-    };
+    if (header.RowLength != header.DisplayWidth) {
+        auto rows = readShownRows(number);
+        if (!rows.ok())
+            return rows.error();
+        return DecodeShownRows(header, *rows, background);
+    }
 
+    // The usual case: the stored rows are the picture's rows, so they are read
+    // straight into place and converted there, without a second buffer.
     DecodedPicture picture;
     picture.width = header.DisplayWidth;
     picture.height = header.DisplayHeight;
-    picture.pixels.resize(width * height);
+    picture.pixels.resize(std::size_t(header.DisplayWidth) * std::size_t(header.DisplayHeight));
+    const std::int64_t blockStart = PictureOffset(number) + PictureHeaderSize;
+    auto *target = reinterpret_cast<std::uint8_t *>(picture.pixels.data());
+    if (!m_source->bytes->readAt(blockStart, target, picture.pixels.size() * BytesPerPixel))
+        return Error{m_source->bytes->name() + ": picture " + Num(number) +
+                         ": cannot read its pixels at offset " + Num(blockStart),
+                     ErrorKind::BadData};
+    ToOpaquePixels(target, picture.pixels.data(), picture.pixels.size());
+    return picture;
+}
 
-    if (rowLength == width) {
-        // The usual case: the stored rows are the picture's rows, so they are read
-        // straight into place and converted there, without a second buffer.
-        auto *target = reinterpret_cast<std::uint8_t *>(picture.pixels.data());
-        if (!bytes.readAt(blockStart, target, picture.pixels.size() * BytesPerPixel))
-            return readError();
-        ToOpaquePixels(target, picture.pixels.data(), picture.pixels.size());
-        return picture;
-    }
+Result<std::vector<std::uint8_t>> PictureArchive::readShownRows(std::int32_t number) const {
+    auto checked = ReadHeader(number);
+    if (!checked.ok())
+        return checked.error();
+    const PictureHeader &header = checked.value();
+    // Only the rows that are shown: they lie together at the start of the pixel block.
+    std::vector<std::uint8_t> rows(std::size_t(header.RowLength) *
+                                   std::size_t(header.DisplayHeight) * BytesPerPixel);
+    const std::int64_t blockStart = PictureOffset(number) + PictureHeaderSize;
+    if (!m_source->bytes->readAt(blockStart, rows.data(), rows.size()))
+        return Error{m_source->bytes->name() + ": picture " + Num(number) +
+                         ": cannot read its pixels at offset " + Num(blockStart),
+                     ErrorKind::BadData};
+    return rows;
+}
 
-    std::vector<std::uint8_t> rows(rowLength * height * BytesPerPixel);
-    if (!bytes.readAt(blockStart, rows.data(), rows.size()))
-        return readError();
+DecodedPicture DecodeShownRows(const PictureHeader &header, std::span<const std::uint8_t> rows,
+                               std::uint32_t background) {
+    const std::size_t rowLength = static_cast<std::size_t>(std::max(header.RowLength, 0));
+    const std::size_t width = static_cast<std::size_t>(std::max(header.DisplayWidth, 0));
+    const std::size_t height = static_cast<std::size_t>(std::max(header.DisplayHeight, 0));
+    const std::size_t rowBytes = rowLength * BytesPerPixel;
     const std::size_t shownColumns = std::min(rowLength, width);
     const std::uint32_t shownBackground = background | Opaque;
-    for (std::size_t y = 0; y < height; ++y) {
-        std::uint32_t *target = picture.pixels.data() + y * width;
-        ToOpaquePixels(rows.data() + y * rowLength * BytesPerPixel, target, shownColumns);
-        std::fill(target + shownColumns, target + width, shownBackground);
-    }
+
+    DecodedPicture picture;
+    picture.width = static_cast<int>(width);
+    picture.height = static_cast<int>(height);
+    picture.pixels.assign(width * height, shownBackground);
+    // Rows the bytes do not reach keep the background: the caller's bytes are not
+    // trusted to be complete.
+    const std::size_t storedRows = rowBytes == 0 ? 0 : std::min(height, rows.size() / rowBytes);
+    for (std::size_t y = 0; y < storedRows; ++y)
+        ToOpaquePixels(rows.data() + y * rowBytes, picture.pixels.data() + y * width, shownColumns);
     return picture;
 }
 

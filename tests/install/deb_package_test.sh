@@ -45,12 +45,13 @@ if [ "$only_qt" = only-qt ]; then
     case $dependency in
     libc6 | libgcc-s1 | libstdc++6 | libqt6core6 | libqt6gui6 | libqt6widgets6 | qt6-qpa-plugins) ;;
     libyaml-cpp*) ;; # the launchers' YAML files, read where the game is looked for
+    libpng16-16 | libturbojpeg0) ;; # the images `picture set` reads
     \(* | *\)) ;; # the versions
     *) fail "Depends holds $dependency besides Qt and the C++ runtime: $depends" ;;
     esac
   done
   # The libraries the programs name themselves: the command-line tool needs the C++
-  # runtime alone, the editor Qt besides.
+  # runtime and the image readers alone, the editor Qt besides.
   command -v readelf >/dev/null || fail "readelf (binutils) is missing"
   dpkg-deb -x "$deb" "$work/root"
   needed() { readelf -d "$work/root/usr/bin/$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | xargs; }
@@ -58,6 +59,7 @@ if [ "$only_qt" = only-qt ]; then
     for library in $(needed $program); do
       case $program:$library in
       *:libstdc++.so.* | *:libm.so.* | *:libgcc_s.so.* | *:libc.so.* | *:libyaml-cpp.so.*) ;;
+      treasure-cli:libpng16.so.* | treasure-cli:libturbojpeg.so.*) ;;
       treasure-editor:libQt6Core.so.* | treasure-editor:libQt6Gui.so.* | treasure-editor:libQt6Widgets.so.*) ;;
       *) fail "$program needs $library besides Qt and the C++ runtime: $(needed $program)" ;;
       esac

@@ -18,8 +18,8 @@ struct ArchivePicture {
 };
 
 // Builds an archive file's bytes: header, index, then each picture's 22-byte header
-// and pixels. For tests and demo data: the editor never writes an archive, so the
-// writer lives here rather than in the core.
+// and pixels. For tests and demo data: the editor only writes pixels into an archive
+// it read, never lays one out, so the writer lives here rather than in the core.
 std::vector<std::uint8_t> WritePictureArchive(const std::vector<ArchivePicture> &pictures);
 
 // A picture whose stored size equals its display size.
