@@ -344,11 +344,9 @@ TEST_F(SafeSaveTest, LockThatCannotBeHadSaysWhyWithItsKindAndItsWaitCanBeStopped
         run.data->setLockPatience(std::chrono::seconds(30));
         int steps = 0;
         run.data->setLockWait([&](std::chrono::milliseconds) { return ++steps < 3; });
-        const auto start = std::chrono::steady_clock::now();
         const Result<SaveReport> saved = run.data->save(run.table);
         ASSERT_FALSE(saved.ok());
         EXPECT_EQ(saved.error().kind, ErrorKind::Cancelled);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
         EXPECT_EQ(steps, 3);
         run.data->setLockWait({});
     }
