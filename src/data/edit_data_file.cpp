@@ -1,9 +1,9 @@
 #include "data/edit_data_file.h"
 
 #include "common/error_kinds.h"
+#include "common/number_list.h"
 #include "common/path_text.h"
 #include "common/system_error_text.h"
-#include "common/number_list.h"
 #include "data/file_commit.h"
 #include "data/regular_file.h"
 #include "data/table_image.h"
@@ -344,7 +344,7 @@ Result<EditDataFile::SavePlan> EditDataFile::planSave(const TreasureTable &table
     return plan;
 }
 
-Result<SaveReport> EditDataFile::commitSave(SavePlan &plan) {
+Result<SaveReport> EditDataFile::commitSave(SavePlan &plan, const Alongside &alongside) {
     const auto fail = [&](const Error &err) { return NotSaved(m_path, err); };
     SaveReport &report = plan.report;
     FileCommit commit(m_target, OlderBackups, *m_steps);
@@ -376,6 +376,9 @@ Result<SaveReport> EditDataFile::commitSave(SavePlan &plan) {
     // Let go before the renames: Windows replaces a file only when every handle of it
     // lets it be deleted, and none is needed any more.
     plan.current.reset();
+    if (alongside)
+        if (Status placed = alongside(); !placed.ok())
+            return placed.error();
     Result<std::vector<std::string>> committed = commit.commit();
     if (!committed.ok())
         return fail(committed.error());
@@ -394,10 +397,15 @@ Result<SaveReport> EditDataFile::commitSave(SavePlan &plan) {
 }
 
 Result<SaveReport> EditDataFile::save(const TreasureTable &table, IfChangedOnDisk ifChanged) {
+    return save(table, ifChanged, {});
+}
+
+Result<SaveReport> EditDataFile::save(const TreasureTable &table, IfChangedOnDisk ifChanged,
+                                      const Alongside &alongside) {
     Result<SavePlan> plan = planSave(table, ifChanged);
     if (!plan.ok())
         return plan.error();
-    return commitSave(*plan);
+    return commitSave(*plan, alongside);
 }
 
 } // namespace treasure

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,6 +130,15 @@ public:
     Result<SaveReport> save(const TreasureTable &table,
                             IfChangedOnDisk ifChanged = IfChangedOnDisk::Merge);
 
+    // save() of the table with another file saved as one with it (the picture
+    // archive): `alongside` runs once the new file and its backup copy are written,
+    // just before anything of this file is renamed, and puts the other file in place.
+    // Its failure fails the save with this file as it was. The caller takes the other
+    // file back when the save fails after `alongside` succeeded.
+    using Alongside = std::function<Status()>;
+    Result<SaveReport> save(const TreasureTable &table, IfChangedOnDisk ifChanged,
+                            const Alongside &alongside);
+
     // save() for a caller that keeps its own table as it is: a file changed on the
     // disk is refused, since a merged file would differ from the caller's table.
     Status SaveTreasureTable(const TreasureTable &table);
@@ -168,7 +178,7 @@ private:
     struct SavePlan;
     Result<SavePlan> planSave(const TreasureTable &table, IfChangedOnDisk ifChanged) const;
     // Writes what the plan decided and adopts it: the second half of save().
-    Result<SaveReport> commitSave(SavePlan &plan);
+    Result<SaveReport> commitSave(SavePlan &plan, const Alongside &alongside);
 
     DiskState compareWithKnown(bool exists, const std::vector<std::uint8_t> &now) const;
     Result<TreasureTable> readDiskTable(std::vector<std::uint8_t> *bytes = nullptr) const;

@@ -62,10 +62,22 @@ public:
     // save is done when this succeeds; the warnings say what went wrong after that.
     Result<std::vector<std::string>> commit();
 
+    // commit() in two halves, for the first of two files saved as one: place() moves
+    // the backups on and puts the new file in place as commit() does, with the file
+    // as it was kept at a temporary name meanwhile (SaveStep::Kind::HoldReplaced).
+    // Then either takeBack() (the other file could not be saved) puts the file as it
+    // was back and the backups where they were, or finish() drops what was kept and
+    // gives commit()'s warnings. On failure place() has changed nothing, as commit().
+    Status place();
+    Status takeBack();
+    std::vector<std::string> finish();
+
 private:
     const SaveSteps &m_steps;
+    std::filesystem::path m_target;
     AtomicFileWriter m_writer;
     BackupGenerations m_backups;
+    std::filesystem::path m_held; // the file as it was, while place() is not finished
 };
 
 } // namespace treasure

@@ -1,8 +1,8 @@
 #include "data/save_steps.h"
-#include "common/system_error_text.h"
 
 #include "common/error_kinds.h"
 #include "common/path_text.h"
+#include "common/system_error_text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -13,6 +13,7 @@
 #include <windows.h>
 #else
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -29,7 +30,11 @@ Error StepFailure(const SaveStep &step, const std::string &reason, ErrorKind kin
         what = "cannot put the new file in place of " + QuotedPath(step.to);
         break;
     case SaveStep::Kind::RemoveDropped:
+    case SaveStep::Kind::RemoveHeld:
         what = "cannot remove " + QuotedPath(step.from);
+        break;
+    case SaveStep::Kind::HoldReplaced:
+        what = "cannot keep " + QuotedPath(step.from) + " as " + QuotedPath(step.to);
         break;
     default:
         what = "cannot rename " + QuotedPath(step.from) + " to " + QuotedPath(step.to);
@@ -51,6 +56,20 @@ bool HeldByAnotherProgram(DWORD err) {
            err == ERROR_LOCK_VIOLATION;
 }
 
+BOOL Take(const SaveStep &step) {
+    switch (step.kind) {
+    case SaveStep::Kind::RemoveDropped:
+    case SaveStep::Kind::RemoveHeld:
+        return DeleteFileW(step.from.c_str());
+    case SaveStep::Kind::HoldReplaced:
+        return CreateHardLinkW(step.to.c_str(), step.from.c_str(), nullptr) ||
+               CopyFileW(step.from.c_str(), step.to.c_str(), TRUE);
+    default:
+        return MoveFileExW(step.from.c_str(), step.to.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    }
+}
+
 class SystemSteps final : public SaveSteps {
 public:
     Status take(const SaveStep &step) const override {
@@ -61,10 +80,7 @@ public:
         for (int attempt = 0; attempt < HeldAttempts; ++attempt) {
             if (attempt > 0)
                 Sleep(HeldPauseMs);
-            const BOOL done = step.kind == SaveStep::Kind::RemoveDropped
-                                  ? DeleteFileW(step.from.c_str())
-                                  : MoveFileExW(step.from.c_str(), step.to.c_str(),
-                                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+            const BOOL done = Take(step);
             if (done)
                 return {};
             err = GetLastError();
@@ -82,13 +98,40 @@ public:
     }
 };
 #else
+// A copy of `from` at the new name `to`, flushed: for a file system without hard
+// links (FAT, some network shares).
+int CopyToNewName(const fs::path &from, const fs::path &to) {
+    std::error_code ec;
+    if (!fs::copy_file(from, to, fs::copy_options::none, ec)) {
+        errno = ec ? ec.value() : EEXIST;
+        return -1;
+    }
+    const int fd = ::open(to.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return 0;
+}
+
+int Take(const SaveStep &step) {
+    switch (step.kind) {
+    case SaveStep::Kind::RemoveDropped:
+    case SaveStep::Kind::RemoveHeld:
+        return ::unlink(step.from.c_str());
+    case SaveStep::Kind::HoldReplaced:
+        if (::link(step.from.c_str(), step.to.c_str()) == 0)
+            return 0;
+        return errno == EEXIST ? -1 : CopyToNewName(step.from, step.to);
+    default:
+        return std::rename(step.from.c_str(), step.to.c_str());
+    }
+}
+
 class SystemSteps final : public SaveSteps {
 public:
     Status take(const SaveStep &step) const override {
-        const int result = step.kind == SaveStep::Kind::RemoveDropped
-                               ? ::unlink(step.from.c_str())
-                               : std::rename(step.from.c_str(), step.to.c_str());
-        if (result == 0)
+        if (Take(step) == 0)
             return {};
         const int err = errno;
         return StepFailure(step, std::strerror(err), KindOfErrno(err));

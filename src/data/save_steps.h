@@ -18,6 +18,11 @@ struct SaveStep {
         Replace,          // the new file in place of the old one
         RemoveDropped,    // the dropped oldest generation removed (`to` is empty)
         Undo,             // a rename taken back after a later step failed
+        // Two files saved as one (FileCommit::place): the first one's old file kept at
+        // a second name while the second is saved, so that its replace can be taken
+        // back; a hard link, or a copy where the file system has none.
+        HoldReplaced,
+        RemoveHeld, // that second name removed once both are saved (`to` is empty)
     };
     Kind kind;
     std::filesystem::path from;

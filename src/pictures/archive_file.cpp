@@ -70,8 +70,8 @@ Status CopyWithPatches(const RegularFile &source, const std::vector<Patch> &patc
     std::int64_t position = 0;
     while (position < patched) {
         const std::int64_t wanted = std::min(Block, patched - position);
-        Result<std::size_t> read = source.readAt(static_cast<std::uint64_t>(position),
-                                                 block.data(), static_cast<std::size_t>(wanted));
+        Result<std::size_t> read = source.readAt(static_cast<std::uint64_t>(position), block.data(),
+                                                 static_cast<std::size_t>(wanted));
         if (!read.ok())
             return read.error();
         if (*read != static_cast<std::size_t>(wanted))
@@ -113,18 +113,36 @@ fs::path ArchiveFile::backupPath(int generation) const {
     return FileCommit::BackupPath(m_target, generation);
 }
 
-Result<ArchiveSaveReport> ArchiveFile::save(PictureArchive &archive, PictureChanges &changes,
-                                            IfChangedOnDisk ifChanged) {
-    ArchiveSaveReport report;
+struct ArchiveFile::Prepared::Parts {
+    Parts(FileLock held, const fs::path &target, const SaveSteps &steps)
+        : lock(std::move(held)), commit(target, ArchiveFile::OlderBackups, steps) {}
+
+    FileLock lock; // held until the new file is in place
+    FileCommit commit;
+    std::vector<Patch> patches;
+    bool backUp = false;
+    bool changedOnDisk = false;
+    bool placed = false;
+};
+
+ArchiveFile::Prepared::Prepared() = default;
+ArchiveFile::Prepared::~Prepared() = default;
+ArchiveFile::Prepared::Prepared(Prepared &&) noexcept = default;
+ArchiveFile::Prepared &ArchiveFile::Prepared::operator=(Prepared &&) noexcept = default;
+
+Error ArchiveFile::notSaved(const Error &err) const {
+    return Error{Quoted(m_path) + " was not saved: " + err.message, err.kind,
+                 err.path.empty() ? m_target : err.path, err.reason};
+}
+
+Result<ArchiveFile::Prepared> ArchiveFile::prepare(const PictureArchive &archive,
+                                                   const PictureChanges &changes,
+                                                   IfChangedOnDisk ifChanged) const {
+    Prepared prepared;
     const std::vector<std::int32_t> unsaved = changes.unsaved();
     if (unsaved.empty())
-        return report;
-
-    const std::string notSaved = Quoted(m_path) + " was not saved: ";
-    const auto fail = [&](const Error &err) {
-        return Error{notSaved + err.message, err.kind, err.path.empty() ? m_target : err.path,
-                     err.reason};
-    };
+        return prepared;
+    const auto fail = [&](const Error &err) { return notSaved(err); };
 
     // Every check that can refuse the save comes before anything is written, and the
     // backups move on only after the new file is in place.
@@ -156,97 +174,144 @@ Result<ArchiveSaveReport> ArchiveFile::save(PictureArchive &archive, PictureChan
     // backup all come from the same file, whatever another program puts at the name.
     std::vector<Patch> patches;
     PictureArchive disk;
-    {
-        if (Status opened = disk.Open(m_target); !opened.ok())
-            return fail(opened.error().kind == ErrorKind::BadData
-                            ? Error{opened.error().message + "; a damaged archive is not written",
-                                    ErrorKind::BadData}
-                            : opened.error());
-        // Pictures the other program took out, or whose size it changed: the new
-        // pixels no longer fit them.
-        std::vector<std::int32_t> resized;
-        std::vector<std::int32_t> present;
-        for (const std::int32_t number : unsaved)
-            (number < disk.PictureCount() ? present : resized).push_back(number);
-        if (Status writable = CheckPicturesWritable(disk, present); !writable.ok())
-            return fail(writable.error());
+    if (Status opened = disk.Open(m_target); !opened.ok())
+        return fail(opened.error().kind == ErrorKind::BadData
+                        ? Error{opened.error().message + "; a damaged archive is not written",
+                                ErrorKind::BadData}
+                        : opened.error());
+    // Pictures the other program took out, or whose size it changed: the new pixels no
+    // longer fit them.
+    std::vector<std::int32_t> resized;
+    std::vector<std::int32_t> present;
+    for (const std::int32_t number : unsaved)
+        (number < disk.PictureCount() ? present : resized).push_back(number);
+    if (Status writable = CheckPicturesWritable(disk, present); !writable.ok())
+        return fail(writable.error());
 
-        std::vector<std::int32_t> conflicts;
-        for (const std::int32_t number : present) {
-            const PictureChanges::Picture &picture = changes.pictures().at(number);
-            Result<PictureHeader> header = disk.ReadHeader(number);
-            Result<std::vector<std::uint8_t>> rows = disk.readShownRows(number);
-            if (!header.ok() || !rows.ok())
-                return fail(header.ok() ? rows.error() : header.error());
-            if (*header != picture.header) {
-                resized.push_back(number);
-                continue;
-            }
-            if (*rows != picture.known && *rows != picture.current &&
-                ifChanged != IfChangedOnDisk::Overwrite)
-                conflicts.push_back(number);
-            // Only the colours of the pixels shown are this run's; the rest of the rows
-            // is kept as the disk now holds it.
-            patches.push_back({number, disk.PictureOffset(number) + PictureHeaderBytes,
-                               WithPixels(picture.header, *rows,
-                                          DecodeShownRows(picture.header, picture.current))});
+    std::vector<std::int32_t> conflicts;
+    for (const std::int32_t number : present) {
+        const PictureChanges::Picture &picture = changes.pictures().at(number);
+        Result<PictureHeader> header = disk.ReadHeader(number);
+        Result<std::vector<std::uint8_t>> rows = disk.readShownRows(number);
+        if (!header.ok() || !rows.ok())
+            return fail(header.ok() ? rows.error() : header.error());
+        if (*header != picture.header) {
+            resized.push_back(number);
+            continue;
         }
-        if (!resized.empty())
-            return fail(Error{"another program changed the size of " + Pictures(resized) +
-                                  " or took it out after it was read; the new pixels no "
-                                  "longer fit",
-                              ErrorKind::ChangedOnDisk});
-        if (!conflicts.empty())
-            return fail(Error{"it was changed on the disk by another program after it was read, "
-                              "which changed the same " +
-                                  Pictures(conflicts) + " as this one",
-                              ErrorKind::ChangedOnDisk});
+        if (*rows != picture.known && *rows != picture.current &&
+            ifChanged != IfChangedOnDisk::Overwrite)
+            conflicts.push_back(number);
+        // Only the colours of the pixels shown are this run's; the rest of the rows is
+        // kept as the disk now holds it.
+        patches.push_back(
+            {number, disk.PictureOffset(number) + PictureHeaderBytes,
+             WithPixels(picture.header, *rows, DecodeShownRows(picture.header, picture.current))});
     }
+    if (!resized.empty())
+        return fail(Error{"another program changed the size of " + Pictures(resized) +
+                              " or took it out after it was read; the new pixels no longer fit",
+                          ErrorKind::ChangedOnDisk});
+    if (!conflicts.empty())
+        return fail(Error{"it was changed on the disk by another program after it was read, "
+                          "which changed the same " +
+                              Pictures(conflicts) + " as this one",
+                          ErrorKind::ChangedOnDisk});
     std::sort(patches.begin(), patches.end(),
               [](const Patch &a, const Patch &b) { return a.offset < b.offset; });
 
-    const RegularFile *current = disk.openFile();
-    const bool backUp = !m_backupMade || changedOnDisk;
-    FileCommit commit(m_target, OlderBackups, *m_steps);
-    if (backUp)
+    auto parts = std::make_unique<Prepared::Parts>(std::move(*lock), m_target, *m_steps);
+    parts->backUp = !m_backupMade || changedOnDisk;
+    parts->changedOnDisk = changedOnDisk;
+    FileCommit &commit = parts->commit;
+    if (parts->backUp)
         if (Status err = commit.checkBackupNames(); !err.ok())
             return fail(err.error());
 
+    const RegularFile &current = *disk.openFile();
     AtomicFileWriter &writer = commit.newFile();
     if (Status err = writer.create(status.permissions()); !err.ok())
         return fail(err.error());
     writer.takeOwnerOf(m_target);
-    if (Status err = CopyWithPatches(*current, patches, writer); !err.ok())
+    if (Status err = CopyWithPatches(current, patches, writer); !err.ok())
         return fail(err.error());
     if (Status err = writer.finish(); !err.ok())
         return fail(err.error());
-    if (backUp)
-        if (Status err = commit.keepBackupOf(*current); !err.ok())
+    if (parts->backUp)
+        if (Status err = commit.keepBackupOf(current); !err.ok())
             return fail(Error{"the backup copy could not be written: " + err.error().message,
                               err.error().kind, err.error().path, err.error().reason});
+    parts->patches = std::move(patches);
+    prepared.m_parts = std::move(parts);
+    return prepared;
+}
 
+Status ArchiveFile::place(Prepared &prepared, PictureArchive &archive) {
+    if (!prepared.m_parts)
+        return {};
     // Windows replaces no file that is open, in this program too.
-    disk.close();
     archive.close();
-    Result<std::vector<std::string>> committed = commit.commit();
-    const Status reopened = archive.Open(m_path);
-    if (!committed.ok())
-        return fail(committed.error());
+    const Status placed = prepared.m_parts->commit.place();
+    if (!placed.ok()) {
+        (void)archive.Open(m_path);
+        return notSaved(placed.error());
+    }
+    prepared.m_parts->placed = true;
+    return {};
+}
 
-    for (Patch &patch : patches) {
+Status ArchiveFile::takeBack(Prepared &prepared, PictureArchive &archive) {
+    if (!prepared.m_parts || !prepared.m_parts->placed)
+        return {};
+    const Status back = prepared.m_parts->commit.takeBack();
+    (void)archive.Open(m_path);
+    if (!back.ok())
+        return back;
+    prepared.m_parts.reset();
+    return {};
+}
+
+ArchiveSaveReport ArchiveFile::finish(Prepared &prepared, PictureArchive &archive,
+                                      PictureChanges &changes) {
+    ArchiveSaveReport report;
+    if (!prepared.m_parts)
+        return report;
+    Prepared::Parts &parts = *prepared.m_parts;
+    report.warnings = parts.commit.finish();
+    for (Patch &patch : parts.patches) {
         report.written.push_back(patch.number);
         changes.saved(patch.number, std::move(patch.rows));
     }
     std::sort(report.written.begin(), report.written.end());
-    report.changedOnDisk = changedOnDisk;
-    report.warnings = std::move(*committed);
-    if (backUp) {
+    report.changedOnDisk = parts.changedOnDisk;
+    if (parts.backUp) {
         m_backupMade = true;
-        report.keptOtherVersion = changedOnDisk;
+        report.keptOtherVersion = parts.changedOnDisk;
     }
-    if (!reopened.ok())
+    prepared.m_parts.reset();
+    if (Status opened = archive.Open(m_path); !opened.ok())
         report.warnings.push_back("the archive was saved, but could not be read again: " +
-                                  reopened.error().message);
+                                  opened.error().message);
+    return report;
+}
+
+Result<ArchiveSaveReport> ArchiveFile::save(PictureArchive &archive, PictureChanges &changes,
+                                            IfChangedOnDisk ifChanged) {
+    Result<Prepared> prepared = prepare(archive, changes, ifChanged);
+    if (!prepared.ok())
+        return prepared.error();
+    if (!prepared->m_parts)
+        return ArchiveSaveReport{};
+    // Saved alone, nothing needs the file as it was once the new one is in place.
+    archive.close();
+    Result<std::vector<std::string>> committed = prepared->m_parts->commit.commit();
+    if (!committed.ok()) {
+        (void)archive.Open(m_path);
+        return notSaved(committed.error());
+    }
+    prepared->m_parts->placed = true;
+    ArchiveSaveReport report = finish(*prepared, archive, changes);
+    report.warnings.insert(report.warnings.begin(), committed->begin(), committed->end());
     return report;
 }
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,12 +75,42 @@ public:
     Result<ArchiveSaveReport> save(PictureArchive &archive, PictureChanges &changes,
                                    IfChangedOnDisk ifChanged = IfChangedOnDisk::Merge);
 
+    // save() in steps, for the archive saved as one with the edit-data file: prepare()
+    // makes every check and writes the new file and the backup copy beside the archive,
+    // under its lock, which the result holds; nothing is renamed, and a result dropped
+    // unplaced removes what it wrote. place() puts the new file in place with the old
+    // one kept aside; then takeBack() puts the old one back (the other file failed), or
+    // finish() completes the save as save() would. `archive` is let go of for the
+    // renames and read again after each step. A result with nothing unsaved does
+    // nothing at any step.
+    class Prepared {
+    public:
+        Prepared();
+        ~Prepared();
+        Prepared(Prepared &&) noexcept;
+        Prepared &operator=(Prepared &&) noexcept;
+        // Whether there is anything to write.
+        bool writes() const { return m_parts != nullptr; }
+
+    private:
+        friend class ArchiveFile;
+        struct Parts;
+        std::unique_ptr<Parts> m_parts;
+    };
+    Result<Prepared> prepare(const PictureArchive &archive, const PictureChanges &changes,
+                             IfChangedOnDisk ifChanged) const;
+    Status place(Prepared &prepared, PictureArchive &archive);
+    Status takeBack(Prepared &prepared, PictureArchive &archive);
+    ArchiveSaveReport finish(Prepared &prepared, PictureArchive &archive, PictureChanges &changes);
+
     // As EditDataFile's: how long a save waits for another program's save of the
     // archive, and what it asks meanwhile.
     void setLockPatience(std::chrono::milliseconds patience) { m_lockPatience = patience; }
     void setLockWait(FileLock::KeepWaiting keepWaiting) { m_keepWaiting = std::move(keepWaiting); }
 
 private:
+    Error notSaved(const Error &err) const;
+
     std::filesystem::path m_path;
     std::filesystem::path m_target;
     const SaveSteps *m_steps;
