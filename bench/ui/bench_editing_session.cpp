@@ -11,6 +11,7 @@
 #include "document/editing_session.h"
 #include "document/treasure_document.h"
 #include "ui/editor_launch.h"
+#include "ratio_reporter.h"
 #include "ui/main_window.h"
 #include "ui/option_group.h"
 #include "ui/user_messages.h"
@@ -27,7 +28,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,28 +193,14 @@ void RunPlainUpdates(benchmark::State &state) {
     }
 }
 
-// Keeps each benchmark's time per iteration, to set steps against their references.
-class SummaryReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.benchmark_name()] =
-                    run.real_accumulated_time / double(run.iterations) * 1e3;
-    }
-    std::map<std::string, double> times; // milliseconds
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
     treasure::bench::ChooseOffscreenPlatform();
     QApplication app(argc, argv);
-    if (!treasure::bench::InitializeBenchmarks(argc, argv))
-        return 1;
-
-    std::vector<std::pair<std::string, std::string>> pairs;
+    // Each step against as many plain widget updates: at most twice their time, and
+    // within a frame.
+    std::vector<treasure::bench::RatioPair> pairs;
     for (const Step &step : Steps()) {
         const int paints = PaintsOf(step);
         const std::string name = std::string("BM_") + step.name;
@@ -225,24 +211,10 @@ int main(int argc, char **argv) {
         benchmark::RegisterBenchmark("BM_PlainUpdates", RunPlainUpdates)
             ->Arg(paints)
             ->Unit(benchmark::kMillisecond);
-        pairs.emplace_back(name, plain);
+        pairs.push_back({name, plain, std::string(step.name) + " / plain updates",
+                         treasure::bench::Clock::Wall, 2, 16});
     }
-
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf(
-        "\nstep                        ms/step  plain ms  ratio  goal: ratio <= 2, < 16 ms\n");
-    for (const auto &[step, plain] : pairs) {
-        const auto s = reporter.times.find(step);
-        const auto p = reporter.times.find(plain);
-        if (s == reporter.times.end() || p == reporter.times.end())
-            continue;
-        std::printf("%-27s %8.3f  %8.3f  %5.2f  %s\n", step.c_str() + 3, s->second, p->second,
-                    s->second / p->second,
-                    s->second <= 2 * p->second && s->second < 16 ? "met" : "missed");
-    }
-    std::fflush(stdout);
+    const int exitCode = treasure::bench::RunWithRatios(argc, argv, std::move(pairs));
     SessionHolder().reset();
-    benchmark::Shutdown();
-    return 0;
+    return exitCode;
 }

@@ -9,6 +9,7 @@
 #include "document/editing_session.h"
 #include "document/treasure_document.h"
 #include "ui/editor_launch.h"
+#include "ratio_reporter.h"
 #include "ui/main_window.h"
 #include "ui/session_presenter.h"
 #include "ui/user_messages.h"
@@ -167,10 +168,13 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TheDemo();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    using treasure::bench::Clock;
+    return treasure::bench::RunWithRatios(
+        argc, argv,
+        {{"BM_EditorWindow/0", "BM_EmptyMainWindow", "Japanese editor window / empty window",
+          Clock::Wall, 1.2},
+         {"BM_EditorWindow/1", "BM_EmptyMainWindow", "Chinese editor window / empty window",
+          Clock::Wall, 1.2},
+         {"BM_BareEditorWindow", "BM_SameNumberOfPlainControls",
+          "editor window without data / as many plain controls", Clock::Wall}});
 }
