@@ -13,8 +13,7 @@ EditDataWatcher::EditDataWatcher(QObject *parent) : QObject(parent) {
         watchAgain();
         emit settled();
     });
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { m_settle.start(); });
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_settle.start(); });
+    connect(&m_watcher, &PathWatch::changed, this, [this] { m_settle.start(); });
     m_poll.setInterval(PollMilliseconds);
     connect(&m_poll, &QTimer::timeout, this, &EditDataWatcher::poll);
 }
@@ -53,11 +52,7 @@ void EditDataWatcher::watchAgain() {
     if (m_file.empty() || m_poll.isActive())
         return;
     const QString file = PathToQString(m_file);
-    const QString folder = QFileInfo(file).absolutePath();
-    if (!m_watcher.directories().contains(folder) && QFileInfo(folder).isDir())
-        m_watcher.addPath(folder);
-    if (!m_watcher.files().contains(file) && QFileInfo::exists(file))
-        m_watcher.addPath(file);
+    m_watcher.watch(QFileInfo(file).absolutePath(), file);
 }
 
 } // namespace treasure

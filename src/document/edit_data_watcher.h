@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFileSystemWatcher>
+#include "document/path_watch.h"
+
 #include <QObject>
 #include <QTimer>
 #include <filesystem>
@@ -44,7 +45,7 @@ private:
     void poll();
 
     std::filesystem::path m_file;
-    QFileSystemWatcher m_watcher;
+    PathWatch m_watcher;
     QTimer m_settle;
     QTimer m_poll;
     Look m_seen;

@@ -168,6 +168,7 @@ void EditingSession::load(int index) {
     m_storedBiography =
         text::StoredText::Read(m_document.tables(), m_document.edition(), record.Biography());
     m_selected = index;
+    ++m_loads;
     setDraft(TreasureDraft::Of(m_document.tables(), m_document.edition(), record), true);
     // Also when it was shown already: the record loaded anew (after an undo, say) is
     // the one the user looks at.
@@ -300,10 +301,9 @@ bool EditingSession::undo() {
     const std::optional<int> index = m_document.undoRecord();
     if (!index)
         return false;
+    const unsigned loads = m_loads;
     m_document.undo();
-    // The treasure the step changed is the one shown, as far as it is still listed.
-    if (m_document.table().listed.test(std::size_t(*index)))
-        load(*index);
+    showStepped(*index, loads);
     return true;
 }
 
@@ -322,10 +322,21 @@ bool EditingSession::redo() {
             return false;
         setDraft(m_loaded, false);
     }
+    const unsigned loads = m_loads;
     m_document.redo();
-    if (m_document.table().listed.test(std::size_t(*index)))
-        load(*index);
+    showStepped(*index, loads);
     return true;
+}
+
+// After an undo or a redo the treasure the step changed is the one shown, as far as
+// it is still listed. Loaded once: the document's word of the change loads it
+// already where it was the one shown.
+void EditingSession::showStepped(int index, unsigned loadsBefore) {
+    if (!m_document.table().listed.test(std::size_t(index)))
+        return;
+    if (m_selected == index && m_loads != loadsBefore)
+        return;
+    load(index);
 }
 
 bool EditingSession::save() {

@@ -109,6 +109,7 @@ private:
     void reloadTable();
     void mergeFromDisk(std::optional<int> typedRecord);
     void load(int index);
+    void showStepped(int index, unsigned loadsBefore);
     // The editors show no treasure any more; they keep what they hold as a draft.
     void dropSelection();
     void setDraft(const TreasureDraft &draft, bool asLoaded);
@@ -121,6 +122,7 @@ private:
     TreasureDocument &m_document;
     SessionQuestions &m_questions;
     int m_selected = -1;
+    unsigned m_loads = 0; // how often a record was loaded into the draft
     TreasureDraft m_draft = TreasureDraft::Blank();
     // What the draft was loaded from (the record as shown, or the draft when the
     // editors were last given one).

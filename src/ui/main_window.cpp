@@ -2,6 +2,7 @@
 
 #include "document/editing_session.h"
 #include "document/path_qt.h"
+#include "ui/artwork.h"
 #include "ui/document_captions.h"
 #include "ui/edition_caption.h"
 #include "ui/focus_mark.h"
@@ -33,10 +34,6 @@ namespace treasure::ui {
 namespace {
 
 const QString Title = QStringLiteral("ZelvatraFOR 日文 中文版 12.15   By Morrindel!");
-
-QPixmap Artwork(const char *name) {
-    return QPixmap(QStringLiteral(":/artwork/") + QLatin1String(name));
-}
 
 } // namespace
 
@@ -90,7 +87,7 @@ QWidget *MainWindow::buildClientArea() {
     auto *client = new QWidget;
     client->setObjectName(QStringLiteral("clientArea"));
     QPalette background = client->palette();
-    const QPixmap picture = Artwork("background.png");
+    const QPixmap picture = QPixmap::fromImage(BackgroundArtwork());
     // The design's picture is drawn unscaled from the top-left corner.
     background.setBrush(QPalette::Window,
                         picture.isNull() ? QBrush(QColor(52, 58, 58)) : QBrush(picture));

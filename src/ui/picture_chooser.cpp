@@ -162,11 +162,24 @@ void PictureChooser::placeHideButton(bool scrolling) {
     const QSize room = m_hideButton->style()
                            ->subElementRect(QStyle::SE_PushButtonContents, &option, m_hideButton)
                            .size();
-    if (room != m_captionRoom) {
-        m_captionRoom = room;
-        m_hideButton->setFont(FittingCaptionFont(m_hideButton->text(), room));
-    }
+    m_captionRoom = room;
+    if (isVisible())
+        fitHideCaption();
     m_hideButton->raise();
+}
+
+// Only once the caption is seen: the chooser waits closed, and the fonts it takes
+// need not be resolved before it opens.
+void PictureChooser::fitHideCaption() {
+    if (m_captionRoom == m_fittedRoom)
+        return;
+    m_fittedRoom = m_captionRoom;
+    m_hideButton->setFont(FittingCaptionFont(m_hideButton->text(), m_captionRoom));
+}
+
+void PictureChooser::showEvent(QShowEvent *event) {
+    fitHideCaption();
+    QFrame::showEvent(event);
 }
 
 void PictureChooser::setArchive(const PictureArchive &archive) {

@@ -68,12 +68,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     enum class Dock { None, Top, Bottom };
 
     void layOut(int count);
     void placeHideButton(bool scrolling);
+    void fitHideCaption();
     // Looks at tile `number` from the keys: the view scrolls to it.
     void look(int number);
     void lookedChanged(const QModelIndex &current);
@@ -93,7 +95,8 @@ private:
     int m_looked = -1;
     int m_columns = 8;
     bool m_previewOnLook = true;
-    QSize m_captionRoom; // the hide button's caption font is fitted to this room
+    QSize m_captionRoom; // the room the hide button gives its caption
+    QSize m_fittedRoom;  // and the room its caption's font was fitted to
 };
 
 } // namespace treasure::ui

@@ -7,9 +7,27 @@ namespace treasure::ui {
 TreasureListView::TreasureListView(QWidget *parent) : QTableView(parent) {}
 
 void TreasureListView::reveal(const QModelIndex &index) {
-    // A row just inserted is beyond the scroll range until the delayed layout runs.
-    updateGeometries();
+    // A row just inserted is beyond the scroll range until the delayed layout runs;
+    // without one, the range stands and laying it out again (the headers measured
+    // anew) is the most of what a highlight costs.
+    if (m_rowsCame)
+        updateGeometries();
     scrollTo(index);
+}
+
+void TreasureListView::reset() {
+    m_rowsCame = true;
+    QTableView::reset();
+}
+
+void TreasureListView::rowsInserted(const QModelIndex &parent, int start, int end) {
+    m_rowsCame = true;
+    QTableView::rowsInserted(parent, start, end);
+}
+
+void TreasureListView::updateGeometries() {
+    QTableView::updateGeometries();
+    m_rowsCame = false;
 }
 
 void TreasureListView::keyPressEvent(QKeyEvent *event) {

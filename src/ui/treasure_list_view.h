@@ -18,8 +18,14 @@ public:
     void reveal(const QModelIndex &index);
 
 protected:
+    void reset() override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void updateGeometries() override;
     void keyPressEvent(QKeyEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    bool m_rowsCame = false; // rows inserted since the scroll range was laid out
 };
 
 } // namespace treasure::ui

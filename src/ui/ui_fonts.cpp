@@ -1,5 +1,6 @@
 #include "ui/ui_fonts.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -7,9 +8,23 @@ namespace treasure::ui {
 
 namespace {
 
+// The families asked for that are installed, in their order; all of them when none
+// is. A family the font database lacks is matched against the system's fallbacks
+// each time a font of it is first resolved, a query of the system's font
+// configuration per size and script, only to end at the next family named: without
+// it the same faces are chosen at once.
+QStringList InstalledFamilies(const QStringList &families) {
+    const QStringList installed = QFontDatabase::families();
+    QStringList kept;
+    for (const QString &family : families)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            kept.append(family);
+    return kept.isEmpty() ? families : kept;
+}
+
 QFont DesignFont(const QStringList &families, qreal pointSize) {
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(InstalledFamilies(families));
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);
     font.setStyleStrategy(QFont::PreferAntialias);

@@ -1,11 +1,11 @@
-// Writes the window's artwork as PNG files into the folder given on the command line.
+// Writes the window's artwork into the folder given on the command line.
 
 #include "artwork.h"
 
 #include <QDir>
 #include <QImage>
 #include <cstdio>
-#include <utility>
+#include <tuple>
 
 int main(int argc, char **argv) {
     if (argc != 2) {
@@ -19,16 +19,18 @@ int main(int argc, char **argv) {
     }
 
     using namespace treasure::artwork;
-    const std::pair<const char *, QImage> pieces[] = {
-        {"background.png", DrawBackground()},
-        {"icon.png", DrawIcon()},
-        {"frame.png", DrawFrame()},
-        {"button.png", DrawButton(false)},
-        {"button_pressed.png", DrawButton(true)},
+    // The background as uncompressed pixels, which the window uses without decoding
+    // them; the small pieces as PNG.
+    const std::tuple<const char *, QImage, const char *> pieces[] = {
+        {"background.ppm", DrawBackground(), "PPM"},
+        {"icon.png", DrawIcon(), "PNG"},
+        {"frame.png", DrawFrame(), "PNG"},
+        {"button.png", DrawButton(false), "PNG"},
+        {"button_pressed.png", DrawButton(true), "PNG"},
     };
-    for (const auto &[name, image] : pieces) {
+    for (const auto &[name, image, format] : pieces) {
         const QString path = folder.filePath(QString::fromLatin1(name));
-        if (!image.save(path, "PNG")) {
+        if (!image.save(path, format)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
