@@ -298,12 +298,13 @@ bool EditingSession::undo() {
         m_undoneTyping = typing;
         return true;
     }
-    const std::optional<int> index = m_document.undoRecord();
-    if (!index)
+    if (!m_document.canUndo())
         return false;
+    const std::optional<int> index = m_document.undoRecord();
     const unsigned loads = m_loads;
     m_document.undo();
-    showStepped(*index, loads);
+    if (index)
+        showStepped(*index, loads);
     return true;
 }
 
@@ -313,10 +314,11 @@ bool EditingSession::redo() {
         setDraft(typing, false);
         return true;
     }
-    const std::optional<int> index = m_document.redoRecord();
-    if (!index)
+    if (!m_document.canRedo())
         return false;
-    if (isPending()) {
+    // A picture's step leaves the editors alone: typing stays as it is.
+    const std::optional<int> index = m_document.redoRecord();
+    if (index && isPending()) {
         // Applying the typing would push a step and end the redo history.
         if (!m_questions.confirmRedoOverTyping({m_selected, m_draft}))
             return false;
@@ -324,7 +326,8 @@ bool EditingSession::redo() {
     }
     const unsigned loads = m_loads;
     m_document.redo();
-    showStepped(*index, loads);
+    if (index)
+        showStepped(*index, loads);
     return true;
 }
 
@@ -343,7 +346,7 @@ bool EditingSession::save() {
     return saveTable(Settle::Ask);
 }
 
-bool EditingSession::saveTable(Settle how, IfChangedOnDisk ifChanged) {
+bool EditingSession::saveTable(Settle how, SaveChoices choices) {
     if (!settle(SettleReason::Save, how))
         return false;
     const EditDataFile &file = m_document.file();
@@ -360,37 +363,62 @@ bool EditingSession::saveTable(Settle how, IfChangedOnDisk ifChanged) {
     const auto keepWaiting = [this](std::chrono::milliseconds waited) {
         return m_questions.keepWaiting(waited);
     };
-    Result<SaveReport> saved = m_document.save(ifChanged, keepWaiting);
-    m_questions.waitEnded();
-    // The core merged whatever it could: only a treasure changed on both sides is left
-    // for the user to decide.
-    if (!saved.ok() && saved.error().kind == ErrorKind::ChangedOnDisk) {
-        const Result<DiskChange> change = m_document.diskChange();
-        switch (m_questions.askSaveConflict(change.ok() ? change->merge : TableMerge{})) {
-        case DiskAnswer::Reload:
-            reloadTable();
-            return false;
-        case DiskAnswer::KeepMine:
-            saved = m_document.save(IfChangedOnDisk::Overwrite, keepWaiting);
-            m_questions.waitEnded();
-            break;
-        case DiskAnswer::Merge:
-        case DiskAnswer::Cancel:
-            return false;
+    // The core merged whatever it could: only a treasure or a picture changed on both
+    // sides is left for the user to decide, each file once.
+    for (;;) {
+        Result<GameSaveReport, GameSaveError> saved = m_document.save(choices, keepWaiting);
+        m_questions.waitEnded();
+        if (saved.ok()) {
+            m_questions.tellSaved(*saved);
+            return true;
         }
-    }
-    if (!saved.ok()) {
-        m_questions.tellFailure(SessionQuestions::Failure::Save, saved.error());
+        const GameSaveError &failed = saved.error();
+        const bool conflict = failed.error.kind == ErrorKind::ChangedOnDisk;
+        if (conflict && failed.failed == GameSaveError::File::Table &&
+            choices.table != IfChangedOnDisk::Overwrite) {
+            const Result<DiskChange> change = m_document.diskChange();
+            switch (m_questions.askSaveConflict(change.ok() ? change->merge : TableMerge{})) {
+            case DiskAnswer::Reload:
+                reloadTable();
+                return false;
+            case DiskAnswer::KeepMine:
+                choices.table = IfChangedOnDisk::Overwrite;
+                continue;
+            case DiskAnswer::Merge:
+            case DiskAnswer::Cancel:
+                return false;
+            }
+        }
+        if (conflict && failed.failed == GameSaveError::File::Archive &&
+            !failed.pictureConflicts.empty() && choices.archive != IfChangedOnDisk::Overwrite) {
+            if (!m_questions.confirmOverwritePictures(failed.pictureConflicts))
+                return false;
+            choices.archive = IfChangedOnDisk::Overwrite;
+            continue;
+        }
+        m_questions.tellSaveFailure(failed);
         return false;
     }
-    m_questions.tellSaved(*saved);
-    return true;
+}
+
+bool EditingSession::replacePicture(std::int32_t number, const DecodedPicture &pixels,
+                                    const QString &text) {
+    Result<PictureReplacement> replacement = m_document.pictureReplacement(number, pixels);
+    if (!replacement.ok()) {
+        m_questions.tellFailure(SessionQuestions::Failure::ReplacePicture, replacement.error());
+        return false;
+    }
+    // A replacement ends the redo history as any edit does; typing in the editors is
+    // another record's business and stays.
+    m_undoneTyping.reset();
+    return m_document.replacePicture(text, std::move(*replacement));
 }
 
 bool EditingSession::close() {
     if (!hasUnsavedWork())
         return true;
-    switch (m_questions.askClose(m_document.recordsUnsaved(), isPending())) {
+    switch (m_questions.askClose(
+        {m_document.recordsUnsaved(), m_document.picturesUnsaved(), isPending()})) {
     case CloseAnswer::Save:
         // The answer was to keep everything: typed edits are applied, not asked about.
         return saveTable(Settle::Apply);
@@ -474,7 +502,7 @@ void EditingSession::takeDiskChange() {
         break;
     case DiskAnswer::KeepMine:
         // Answered already: this side's version where both sides changed a treasure.
-        saveTable(Settle::Apply, IfChangedOnDisk::Overwrite);
+        saveTable(Settle::Apply, {IfChangedOnDisk::Overwrite, IfChangedOnDisk::Merge});
         break;
     case DiskAnswer::Cancel:
         break;

@@ -75,7 +75,12 @@ public:
     bool remove();
     bool undo();
     bool redo();
-    // Writes the file (edits not yet applied are settled first).
+    // Puts `pixels` (of the picture's display size) in place of picture `number`'s, as
+    // one step of the undo stack named `text`; the archive is written by the next save.
+    // False when the picture cannot be replaced (told) or nothing changes.
+    bool replacePicture(std::int32_t number, const DecodedPicture &pixels, const QString &text);
+    // Writes the file, and the archive when pictures were replaced (edits not yet
+    // applied are settled first).
     bool save();
     // May the window close? Asks about unsaved work: true when saved, discarded or
     // there was nothing to lose.
@@ -105,7 +110,7 @@ private:
     enum class Settle { Ask, Apply };
     bool settle(SettleReason reason, Settle how = Settle::Ask);
     bool applyDraft();
-    bool saveTable(Settle how, IfChangedOnDisk ifChanged = IfChangedOnDisk::Merge);
+    bool saveTable(Settle how, SaveChoices choices = {});
     void reloadTable();
     void mergeFromDisk(std::optional<int> typedRecord);
     void load(int index);

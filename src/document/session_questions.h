@@ -11,6 +11,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace treasure {
 
@@ -31,6 +32,14 @@ enum class SettleReason {
     Select, // another treasure is to be loaded
     Save,   // the file is to be written
     Close,  // the window is to close
+};
+
+// What closing would lose: treasures changed and pictures replaced, not saved, and
+// whether the editors hold edits not yet applied.
+struct UnsavedWork {
+    int records = 0;
+    int pictures = 0;
+    bool typing = false;
 };
 
 enum class PendingAnswer { Apply, Discard, Cancel }; // Apply: modify, or add a new treasure
@@ -63,7 +72,7 @@ public:
     // Remove treasure `record`? `dropsTyping`: its typed edits go with it.
     virtual bool confirmRemove(int record, bool dropsTyping) = 0;
     // The window closes (or the editor switches to another game) with unsaved work.
-    virtual CloseAnswer askClose(int unsavedRecords, bool typing) = 0;
+    virtual CloseAnswer askClose(const UnsavedWork &unsaved) = 0;
     // Another program changed the file while there is unsaved work here (typed edits
     // to `typedRecord`, when any); `canMerge` offers the merge.
     virtual DiskAnswer askDiskChange(const DiskChange &change, std::optional<int> typedRecord,
@@ -76,6 +85,10 @@ public:
     // version of them (KeepMine; the other program's changes to the rest are taken),
     // read the file anew (Reload) or cancel.
     virtual DiskAnswer askSaveConflict(const TableMerge &merge) = 0;
+    // A save found pictures replaced here that another program changed too in the
+    // archive: true to write this side's over them (the other program's archive is
+    // kept as the backup).
+    virtual bool confirmOverwritePictures(const std::vector<std::int32_t> &pictures) = 0;
     // The file does not look like the edition's edit-data file: save it anyway?
     virtual bool confirmSuspiciousSave(const FileSuspicion &suspicion) = 0;
     // The file has `names` names (hard links); the others keep the old file after a save.
@@ -89,13 +102,16 @@ public:
 
     // What happened, to tell.
     virtual void tellAdded(int record) = 0;
-    virtual void tellSaved(const SaveReport &report) = 0;
+    virtual void tellSaved(const GameSaveReport &report) = 0;
     virtual void tellMerged(const TableMerge &merge) = 0;
     virtual void tellNotMerged(const TableMerge &merge) = 0;
     virtual void tellReloadedMeanwhile() = 0;
     virtual void tellSuspicious(const FileSuspicion &suspicion) = 0;
-    // Something failed: saving, reading the file anew, comparing it with the disk.
-    enum class Failure { Save, Reload, Compare };
+    // A save failed: which file, why, and what it left written.
+    virtual void tellSaveFailure(const GameSaveError &failed) = 0;
+    // Something else failed: reading the file anew, comparing it with the disk, making
+    // a picture's replacement.
+    enum class Failure { Reload, Compare, ReplacePicture };
     virtual void tellFailure(Failure what, const Error &error) = 0;
 };
 

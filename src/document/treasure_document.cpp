@@ -2,6 +2,7 @@
 
 #include "data/treasure_edit.h"
 #include "document/edit_data_watcher.h"
+#include "document/picture_command.h"
 
 #include <QUndoStack>
 #include <algorithm>
@@ -45,17 +46,48 @@ bool TreasureDocument::isModified() const {
     return !m_undoStack->isClean();
 }
 
+bool TreasureDocument::canUndo() const {
+    return m_undoStack->canUndo();
+}
+
+bool TreasureDocument::canRedo() const {
+    return m_undoStack->canRedo();
+}
+
+namespace {
+
+// The step at `index` of `stack` as a command of type `Command`; none when there is
+// no step there or it is of another type.
+template <typename Command> const Command *StepAt(const QUndoStack &stack, int index) {
+    if (index < 0 || index >= stack.count())
+        return nullptr;
+    return dynamic_cast<const Command *>(stack.command(index));
+}
+
+} // namespace
+
 std::optional<int> TreasureDocument::undoRecord() const {
-    if (!m_undoStack->canUndo())
-        return std::nullopt;
-    return static_cast<const RecordCommand *>(m_undoStack->command(m_undoStack->index() - 1))
-        ->index();
+    if (const auto *step = StepAt<RecordCommand>(*m_undoStack, m_undoStack->index() - 1))
+        return step->index();
+    return std::nullopt;
 }
 
 std::optional<int> TreasureDocument::redoRecord() const {
-    if (!m_undoStack->canRedo())
-        return std::nullopt;
-    return static_cast<const RecordCommand *>(m_undoStack->command(m_undoStack->index()))->index();
+    if (const auto *step = StepAt<RecordCommand>(*m_undoStack, m_undoStack->index()))
+        return step->index();
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> TreasureDocument::undoPicture() const {
+    if (const auto *step = StepAt<PictureCommand>(*m_undoStack, m_undoStack->index() - 1))
+        return step->picture();
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> TreasureDocument::redoPicture() const {
+    if (const auto *step = StepAt<PictureCommand>(*m_undoStack, m_undoStack->index()))
+        return step->picture();
+    return std::nullopt;
 }
 
 int TreasureDocument::recordsUnsaved() const {
@@ -65,6 +97,39 @@ int TreasureDocument::recordsUnsaved() const {
         if (RecordState::Of(table(), i) != RecordState::Of(saved, i))
             ++count;
     return count;
+}
+
+int TreasureDocument::picturesUnsaved() const {
+    return static_cast<int>(m_game.pictures.unsaved().size());
+}
+
+Result<DecodedPicture> TreasureDocument::decodePicture(std::int32_t number,
+                                                       std::uint32_t background) const {
+    return m_game.pictures.decode(m_game.archive, number, background);
+}
+
+Result<PictureReplacement>
+TreasureDocument::pictureReplacement(std::int32_t number, const DecodedPicture &pixels) const {
+    if (!canReplacePictures())
+        return Error{m_game.noArchive ? m_game.noArchive->message
+                                      : std::string("no picture archive is open"),
+                     ErrorKind::NotFound};
+    return m_game.pictures.replacement(m_game.archive, number, pixels);
+}
+
+bool TreasureDocument::replacePicture(const QString &text, PictureReplacement replacement) {
+    if (replacement.changesNothing())
+        return false;
+    m_undoStack->push(new PictureCommand(text, *this, std::move(replacement)));
+    return true;
+}
+
+void TreasureDocument::applyPicture(const PictureReplacement &replacement, bool after) {
+    if (after)
+        m_game.pictures.apply(replacement);
+    else
+        m_game.pictures.takeBack(replacement);
+    emit pictureChanged(replacement.number);
 }
 
 bool TreasureDocument::storeRecord(const QString &text, int index, const TreasureRecord &record,
@@ -137,6 +202,7 @@ Result<DiskChange> TreasureDocument::diskChange() const {
         return state.error();
     change.state = *state;
     change.unsavedRecords = recordsUnsaved();
+    change.unsavedPictures = picturesUnsaved();
     if (change.state == DiskState::Changed) {
         Result<TableMerge> merge = m_game.file->mergeWithDisk(table());
         if (!merge.ok())
@@ -172,24 +238,39 @@ Status TreasureDocument::reload() {
     ++m_generation;
     m_takenOver = {};
     m_undoStack->clear();
+    const bool picturesShown = m_game.archive.isOpen();
+    if (m_game.archiveFile) {
+        // The replacements go with the steps that made them; the archive as the disk
+        // now holds it shows what another program wrote meanwhile.
+        m_game.pictures.clear();
+        (void)m_game.archive.Open(m_game.paths.archiveFile);
+    }
     emit reloaded();
+    if (picturesShown)
+        emit picturesReloaded();
     m_watcher->watch(m_game.file->path());
     return loaded;
 }
 
-Result<SaveReport> TreasureDocument::save(IfChangedOnDisk ifChanged,
-                                          FileLock::KeepWaiting keepWaiting) {
+Result<GameSaveReport, GameSaveError> TreasureDocument::save(SaveChoices choices,
+                                                             FileLock::KeepWaiting keepWaiting) {
     EditDataFile &file = *m_game.file;
-    file.setLockWait(std::move(keepWaiting));
-    Result<SaveReport> saved = file.save(table(), ifChanged);
+    file.setLockWait(keepWaiting);
+    if (m_game.archiveFile)
+        m_game.archiveFile->setLockWait(keepWaiting);
+    Result<GameSaveReport, GameSaveError> saved = SaveGame(m_game, choices);
     file.setLockWait({});
+    if (m_game.archiveFile)
+        m_game.archiveFile->setLockWait({});
     m_watcher->watch(file.path());
     if (!saved.ok())
         return saved;
     // The file holds the other program's changes to treasures this side left alone:
     // the table takes them, or the next save would take them out again.
-    takeOtherVersions(saved->table, saved->mergedRecords);
+    takeOtherVersions(saved->table.table, saved->table.mergedRecords);
     m_undoStack->setClean();
+    if (saved->pictures.changedOnDisk)
+        emit picturesReloaded();
     return saved;
 }
 

@@ -97,6 +97,45 @@ Status CopyWithPatches(const RegularFile &source, const std::vector<Patch> &patc
     return writer.appendTailOf(source, static_cast<std::uint64_t>(patched));
 }
 
+// What the disk's archive holds of the pictures a run replaced.
+struct Comparison {
+    std::vector<Patch> patches;          // the rows to write, for the pictures that fit
+    std::vector<std::int32_t> resized;   // taken out, or of another size now
+    std::vector<std::int32_t> conflicts; // changed by another program too
+};
+
+Result<Comparison> Compare(const PictureArchive &disk, const PictureChanges &changes,
+                           const std::vector<std::int32_t> &unsaved, IfChangedOnDisk ifChanged) {
+    Comparison comparison;
+    // Pictures the other program took out, or whose size it changed: the new pixels no
+    // longer fit them.
+    std::vector<std::int32_t> present;
+    for (const std::int32_t number : unsaved)
+        (number < disk.PictureCount() ? present : comparison.resized).push_back(number);
+    if (Status writable = CheckPicturesWritable(disk, present); !writable.ok())
+        return writable.error();
+    for (const std::int32_t number : present) {
+        const PictureChanges::Picture &picture = changes.pictures().at(number);
+        Result<PictureHeader> header = disk.ReadHeader(number);
+        Result<std::vector<std::uint8_t>> rows = disk.readShownRows(number);
+        if (!header.ok() || !rows.ok())
+            return header.ok() ? rows.error() : header.error();
+        if (*header != picture.header) {
+            comparison.resized.push_back(number);
+            continue;
+        }
+        if (*rows != picture.known && *rows != picture.current &&
+            ifChanged != IfChangedOnDisk::Overwrite)
+            comparison.conflicts.push_back(number);
+        // Only the colours of the pixels shown are this run's; the rest of the rows is
+        // kept as the disk now holds it.
+        comparison.patches.push_back(
+            {number, disk.PictureOffset(number) + PictureHeaderBytes,
+             WithPixels(picture.header, *rows, DecodeShownRows(picture.header, picture.current))});
+    }
+    return comparison;
+}
+
 } // namespace
 
 ArchiveFile::ArchiveFile(fs::path path, const SaveSteps &steps)
@@ -172,42 +211,18 @@ Result<ArchiveFile::Prepared> ArchiveFile::prepare(const PictureArchive &archive
 
     // The archive is opened once, under the lock: its checks, the bytes copied and the
     // backup all come from the same file, whatever another program puts at the name.
-    std::vector<Patch> patches;
     PictureArchive disk;
     if (Status opened = disk.Open(m_target); !opened.ok())
         return fail(opened.error().kind == ErrorKind::BadData
                         ? Error{opened.error().message + "; a damaged archive is not written",
                                 ErrorKind::BadData}
                         : opened.error());
-    // Pictures the other program took out, or whose size it changed: the new pixels no
-    // longer fit them.
-    std::vector<std::int32_t> resized;
-    std::vector<std::int32_t> present;
-    for (const std::int32_t number : unsaved)
-        (number < disk.PictureCount() ? present : resized).push_back(number);
-    if (Status writable = CheckPicturesWritable(disk, present); !writable.ok())
-        return fail(writable.error());
-
-    std::vector<std::int32_t> conflicts;
-    for (const std::int32_t number : present) {
-        const PictureChanges::Picture &picture = changes.pictures().at(number);
-        Result<PictureHeader> header = disk.ReadHeader(number);
-        Result<std::vector<std::uint8_t>> rows = disk.readShownRows(number);
-        if (!header.ok() || !rows.ok())
-            return fail(header.ok() ? rows.error() : header.error());
-        if (*header != picture.header) {
-            resized.push_back(number);
-            continue;
-        }
-        if (*rows != picture.known && *rows != picture.current &&
-            ifChanged != IfChangedOnDisk::Overwrite)
-            conflicts.push_back(number);
-        // Only the colours of the pixels shown are this run's; the rest of the rows is
-        // kept as the disk now holds it.
-        patches.push_back(
-            {number, disk.PictureOffset(number) + PictureHeaderBytes,
-             WithPixels(picture.header, *rows, DecodeShownRows(picture.header, picture.current))});
-    }
+    Result<Comparison> compared = Compare(disk, changes, unsaved, ifChanged);
+    if (!compared.ok())
+        return fail(compared.error());
+    const std::vector<std::int32_t> &resized = compared->resized;
+    const std::vector<std::int32_t> &conflicts = compared->conflicts;
+    std::vector<Patch> &patches = compared->patches;
     if (!resized.empty())
         return fail(Error{"another program changed the size of " + Pictures(resized) +
                               " or took it out after it was read; the new pixels no longer fit",
@@ -244,6 +259,16 @@ Result<ArchiveFile::Prepared> ArchiveFile::prepare(const PictureArchive &archive
     parts->patches = std::move(patches);
     prepared.m_parts = std::move(parts);
     return prepared;
+}
+
+Result<std::vector<std::int32_t>> ArchiveFile::conflicts(const PictureChanges &changes) const {
+    PictureArchive disk;
+    if (Status opened = disk.Open(m_target); !opened.ok())
+        return opened.error();
+    Result<Comparison> compared = Compare(disk, changes, changes.unsaved(), IfChangedOnDisk::Merge);
+    if (!compared.ok())
+        return compared.error();
+    return std::move(compared->conflicts);
 }
 
 Status ArchiveFile::place(Prepared &prepared, PictureArchive &archive) {

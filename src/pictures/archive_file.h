@@ -100,6 +100,10 @@ public:
     Result<Prepared> prepare(const PictureArchive &archive, const PictureChanges &changes,
                              IfChangedOnDisk ifChanged) const;
     Status place(Prepared &prepared, PictureArchive &archive);
+    // The pictures of `changes` not saved that another program changed too in the
+    // archive as the disk now holds it: what a Merge save refuses to write, for a front
+    // end to name before it offers Overwrite.
+    Result<std::vector<std::int32_t>> conflicts(const PictureChanges &changes) const;
     Status takeBack(Prepared &prepared, PictureArchive &archive);
     ArchiveSaveReport finish(Prepared &prepared, PictureArchive &archive, PictureChanges &changes);
 

@@ -232,6 +232,8 @@ Result<GameSession, OpenError> OpenGameSession(Edition edition, const GameSource
     session.archiveExpected = !named;
     if (Status archive = OpenArchive(edition, named, session); !archive.ok())
         session.noArchive = archive.error();
+    else
+        session.archiveFile = std::make_unique<ArchiveFile>(session.paths.archiveFile);
 
     session.file = std::make_unique<EditDataFile>(session.paths.editDataFile);
     if (Status loaded = session.file->LoadTreasureTable(*session.tables, edition, session.table);

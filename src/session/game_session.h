@@ -5,7 +5,9 @@
 #include "data/edit_data_file.h"
 #include "data/treasure_table.h"
 #include "location/game_location.h"
+#include "pictures/archive_file.h"
 #include "pictures/picture_archive.h"
+#include "pictures/picture_changes.h"
 #include "session/game_prefix.h"
 
 #include <cstddef>
@@ -70,6 +72,10 @@ struct GameSession {
     bool archiveExpected = false;
     std::unique_ptr<EditDataFile> file;
     TreasureTable table;
+    // The pictures replaced since the archive was read, and the archive as a file that
+    // is written (none when it is not open): SaveGame writes them with the table.
+    PictureChanges pictures;
+    std::unique_ptr<ArchiveFile> archiveFile;
 };
 
 // The step of opening a game that failed, for the front ends to word.

@@ -13,6 +13,13 @@ QString ShownFile(const TreasureDocument &document) {
     return PathToQString(paths.editDataFile);
 }
 
+QString ShownArchive(const TreasureDocument &document) {
+    const GamePaths &paths = document.paths();
+    if (!paths.archivePath.empty())
+        return QString::fromStdString(paths.archivePath);
+    return PathToQString(paths.archiveFile);
+}
+
 QString ShownPrefix(const TreasureDocument &document) {
     const FoundPrefix &prefix = document.game().located.prefix;
     return prefix.prefix.empty() ? QString() : PrefixCaption(prefix);

@@ -13,6 +13,8 @@ namespace treasure::ui {
 // prefix (C:\users\…\Documents\…), never the prefix's drive links; a file named on
 // the command line as the system names it.
 QString ShownFile(const TreasureDocument &document);
+// The picture archive as the player knows it, the same way.
+QString ShownArchive(const TreasureDocument &document);
 // The Wine prefix the file is in (PrefixCaption); empty text when none.
 QString ShownPrefix(const TreasureDocument &document);
 // The prefix as a message names it after "Wine prefix:": its launcher and name where

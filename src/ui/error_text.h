@@ -8,7 +8,8 @@
 
 namespace treasure {
 struct OpenError;
-}
+struct GameSaveError;
+} // namespace treasure
 
 namespace treasure::ui {
 
@@ -26,6 +27,13 @@ enum class ErrorAct { Save, Read };
 // The one place the window words the core's errors, by their kind. `file` names the
 // edit-data file as the player knows it.
 ErrorText WordError(ErrorAct act, const Error &error, const QString &file);
+
+// Why a save of the game failed, and which file, if either, it wrote. `file` and
+// `archive` name the edit-data file and the picture archive as the player knows them.
+ErrorText WordSaveError(const GameSaveError &failed, const QString &file, const QString &archive);
+
+// Why a picture could not be replaced (the image, the archive, the number).
+ErrorText WordPictureError(const Error &error);
 
 // Why the game could not be opened, by the step that failed and the error's kind.
 ErrorText WordOpenError(const OpenError &failed, Edition edition);

@@ -93,6 +93,10 @@ QString SessionPresenter::fileAndPrefix() const {
     return prefix.isEmpty() ? file : file + tr("\n所在的 Wine 前缀:") + Unbroken(prefix);
 }
 
+QString SessionPresenter::archiveName() const {
+    return Unbroken(ShownArchive(m_document));
+}
+
 QString SessionPresenter::changedText() const {
     return tr("编辑数据文件已被其他程序修改:\n") + fileAndPrefix();
 }
@@ -184,10 +188,13 @@ bool SessionPresenter::confirmRemove(int record, bool dropsTyping) {
                Answer::No) == Answer::Yes;
 }
 
-CloseAnswer SessionPresenter::askClose(int unsavedRecords, bool typing) {
-    (void)unsavedRecords;
-    QString text = tr("宝物数据已修改,尚未保存到文件。\n要保存文件吗?");
-    if (typing)
+CloseAnswer SessionPresenter::askClose(const UnsavedWork &unsaved) {
+    QString text = unsaved.records > 0 || unsaved.typing || unsaved.pictures == 0
+                       ? tr("宝物数据已修改,尚未保存到文件。\n要保存文件吗?")
+                       : tr("替换的图片尚未保存到图片档案。\n要保存文件吗?");
+    if (unsaved.pictures > 0 && (unsaved.records > 0 || unsaved.typing))
+        text += tr("\n(替换的%n张图片也会保存到图片档案。)", nullptr, unsaved.pictures);
+    if (unsaved.typing)
         text += tr("\n(编辑器中尚未应用的修改会先应用。)");
     switch (ask(Topic::Close, Icon::Warning, text,
                 {{Answer::Save, tr("保存文件")},
@@ -208,6 +215,8 @@ DiskAnswer SessionPresenter::askDiskChange(const DiskChange &change, std::option
     QStringList lost;
     if (change.unsavedRecords > 0)
         lost.append(tr("%1件宝物已应用但尚未保存的修改").arg(change.unsavedRecords));
+    if (change.unsavedPictures > 0)
+        lost.append(tr("替换后尚未保存的%n张图片", nullptr, change.unsavedPictures));
     if (typedRecord)
         lost.append(tr("「%1」尚未应用的修改").arg(nameOf(*typedRecord)));
     QString text = changedText();
@@ -278,6 +287,19 @@ DiskAnswer SessionPresenter::askSaveConflict(const TableMerge &merge) {
     }
 }
 
+bool SessionPresenter::confirmOverwritePictures(const std::vector<std::int32_t> &pictures) {
+    QStringList numbers;
+    for (const std::int32_t number : pictures)
+        numbers.append(QString::number(number));
+    return ask(Topic::PictureConflict, Icon::Warning,
+               tr("图片档案已被其他程序修改:\n%1\n它也改了这里替换的图片:%2号。\n"
+                  "覆盖:这些图片以这里为准,其他程序对别的图片的修改保留"
+                  "(其他程序的版本留作备份)。")
+                   .arg(archiveName(), numbers.join(tr("、"))),
+               {{Answer::KeepMine, tr("覆盖(以这里为准保存)")}, {Answer::Cancel, tr("取消")}},
+               Answer::Cancel, Answer::Cancel) == Answer::KeepMine;
+}
+
 bool SessionPresenter::confirmSuspiciousSave(const FileSuspicion &suspicion) {
     return ask(Topic::SuspiciousFile, Icon::Warning, suspicionText(suspicion) + tr("\n仍要保存吗?"),
                {{Answer::Yes, tr("仍然保存")}, {Answer::No, tr("取消")}}, Answer::No,
@@ -326,7 +348,9 @@ void SessionPresenter::tellAdded(int record) {
     tell(Icon::Information, text);
 }
 
-void SessionPresenter::tellSaved(const SaveReport &report) {
+void SessionPresenter::tellSaved(const GameSaveReport &saved) {
+    const SaveReport &report = saved.table;
+    const ArchiveSaveReport &pictures = saved.pictures;
     QString text = tr("保存完成!!");
     if (!report.mergedRecords.empty())
         text += tr("\n已合并另一程序对%1件宝物的修改:%2")
@@ -340,13 +364,22 @@ void SessionPresenter::tellSaved(const SaveReport &report) {
                                    : UnbrokenPath(file.backupPath());
         text += tr("\n其他程序的版本留作备份:\n") + backup;
     }
+    if (!pictures.written.empty())
+        text += tr("\n替换的%n张图片已写入图片档案。", nullptr, int(pictures.written.size()));
+    if (pictures.changedOnDisk)
+        text += tr("\n其他程序对别的图片的修改已保留。");
+    if (pictures.keptOtherVersion)
+        text += tr("\n其他程序的图片档案留作备份:\n") +
+                UnbrokenPath(m_document.game().archiveFile->backupPath());
     QString details;
-    if (!report.warnings.empty()) {
+    std::vector<std::string> warnings = report.warnings;
+    warnings.insert(warnings.end(), pictures.warnings.begin(), pictures.warnings.end());
+    if (!warnings.empty()) {
         text += tr("\n较早的备份没能全部依次保留(详见详细信息)。");
-        for (const std::string &warning : report.warnings)
+        for (const std::string &warning : warnings)
             details += QString::fromStdString(warning) + QLatin1Char('\n');
     }
-    tell(report.warnings.empty() ? Icon::Information : Icon::Warning, text, details);
+    tell(warnings.empty() ? Icon::Information : Icon::Warning, text, details);
 }
 
 void SessionPresenter::tellMerged(const TableMerge &merge) {
@@ -369,9 +402,15 @@ void SessionPresenter::tellSuspicious(const FileSuspicion &suspicion) {
     tell(Icon::Warning, suspicionText(suspicion) + tr("\n保存前会再次询问。"));
 }
 
+void SessionPresenter::tellSaveFailure(const GameSaveError &failed) {
+    const ErrorText worded = WordSaveError(failed, fileAndPrefix(), archiveName());
+    tell(Icon::Critical, worded.text, worded.details);
+}
+
 void SessionPresenter::tellFailure(Failure what, const Error &error) {
-    const ErrorText worded =
-        WordError(what == Failure::Save ? ErrorAct::Save : ErrorAct::Read, error, fileAndPrefix());
+    const ErrorText worded = what == Failure::ReplacePicture
+                                 ? WordPictureError(error)
+                                 : WordError(ErrorAct::Read, error, fileAndPrefix());
     tell(Icon::Critical, worded.text, worded.details);
 }
 

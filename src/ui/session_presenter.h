@@ -27,23 +27,25 @@ public:
     bool acceptEdit(EditKind kind, const EditOutcome &outcome, const TreasureEdit &edit,
                     const TypedTexts &typed) override;
     bool confirmRemove(int record, bool dropsTyping) override;
-    CloseAnswer askClose(int unsavedRecords, bool typing) override;
+    CloseAnswer askClose(const UnsavedWork &unsaved) override;
     DiskAnswer askDiskChange(const DiskChange &change, std::optional<int> typedRecord,
                              bool canMerge) override;
     bool confirmReload(const DiskChange &change) override;
     GoneAnswer askDiskGone(const DiskChange &change) override;
     DiskAnswer askSaveConflict(const TableMerge &merge) override;
+    bool confirmOverwritePictures(const std::vector<std::int32_t> &pictures) override;
     bool confirmSuspiciousSave(const FileSuspicion &suspicion) override;
     bool confirmHardLinks(std::uintmax_t names) override;
     bool confirmRestore(int records) override;
     bool keepWaiting(std::chrono::milliseconds waited) override;
     void waitEnded() override;
     void tellAdded(int record) override;
-    void tellSaved(const SaveReport &report) override;
+    void tellSaved(const GameSaveReport &report) override;
     void tellMerged(const TableMerge &merge) override;
     void tellNotMerged(const TableMerge &merge) override;
     void tellReloadedMeanwhile() override;
     void tellSuspicious(const FileSuspicion &suspicion) override;
+    void tellSaveFailure(const GameSaveError &failed) override;
     void tellFailure(Failure what, const Error &error) override;
 
 private:
@@ -56,6 +58,7 @@ private:
     QString conflictText(const TableMerge &merge) const;
     QString changedText() const;
     QString fileAndPrefix() const;
+    QString archiveName() const;
     QString suspicionText(const FileSuspicion &suspicion) const;
 
     const TreasureDocument &m_document;

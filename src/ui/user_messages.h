@@ -12,18 +12,19 @@ struct Question {
     // What it is about; a message that only tells is Message.
     enum class Topic {
         Message,
-        PendingEdits,   // edits not yet applied stand in the way
-        RedoOverTyping, // redo would replace typed edits
-        TextCut,        // a text longer than its field
-        Remove,         // remove a treasure
-        Close,          // close with unsaved work
-        DiskChange,     // another program changed the file, with unsaved work here
-        Reload,         // another program changed the file, nothing unsaved here
-        DiskGone,       // another program removed or emptied the file
-        SaveConflict,   // a save found treasures changed on both sides
-        SuspiciousFile, // the file does not look like the edition's
-        HardLinks,      // the file has other names
-        Restore,        // a recovery copy of unsaved changes
+        PendingEdits,    // edits not yet applied stand in the way
+        RedoOverTyping,  // redo would replace typed edits
+        TextCut,         // a text longer than its field
+        Remove,          // remove a treasure
+        Close,           // close with unsaved work
+        DiskChange,      // another program changed the file, with unsaved work here
+        Reload,          // another program changed the file, nothing unsaved here
+        DiskGone,        // another program removed or emptied the file
+        SaveConflict,    // a save found treasures changed on both sides
+        PictureConflict, // a save found pictures changed on both sides
+        SuspiciousFile,  // the file does not look like the edition's
+        HardLinks,       // the file has other names
+        Restore,         // a recovery copy of unsaved changes
     };
     enum class Icon { Information, Question, Warning, Critical };
     // Each answer there is; a question offers some of them.

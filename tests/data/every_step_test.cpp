@@ -103,14 +103,7 @@ TEST_F(EveryStepTest, AFailureAtAnyStepIsTakenBackOrLosesNothing) {
                              (undoFails ? ", and the undo fails" : ""));
                 prepare(layout);
                 std::optional<SaveStep::Kind> failed;
-                const TestSteps steps([&](const SaveStep &step, int number) -> Status {
-                    if (number == failing || (undoFails && step.kind == SaveStep::Kind::Undo)) {
-                        if (number == failing)
-                            failed = step.kind;
-                        return Error{"injected failure", ErrorKind::Io};
-                    }
-                    return {};
-                });
+                const TestSteps steps = FailingStep(failing, undoFails, failed);
                 Run run = Open(steps);
                 run.table.records[2].setPicture(22);
                 const Result<SaveReport> saved = run.data->save(run.table);

@@ -3,6 +3,7 @@
 #include "data/save_steps.h"
 
 #include <functional>
+#include <optional>
 
 namespace treasure::testing {
 
@@ -27,5 +28,19 @@ private:
     Before m_before;
     mutable int m_taken = 0;
 };
+
+// Fails step number `failing` of a save (counted from 0), and with `undoFails` every
+// step that takes another back; `failed` is set to the kind of the step failed, and
+// stays empty when the save took fewer steps.
+inline TestSteps FailingStep(int failing, bool undoFails, std::optional<SaveStep::Kind> &failed) {
+    return TestSteps([failing, undoFails, &failed](const SaveStep &step, int number) -> Status {
+        if (number == failing || (undoFails && step.kind == SaveStep::Kind::Undo)) {
+            if (number == failing)
+                failed = step.kind;
+            return Error{"injected failure", ErrorKind::Io};
+        }
+        return {};
+    });
+}
 
 } // namespace treasure::testing

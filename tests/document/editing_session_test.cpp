@@ -68,8 +68,8 @@ public:
         return true;
     }
     bool confirmRemove(int, bool) override { return yes; }
-    CloseAnswer askClose(int, bool) override {
-        asked << QStringLiteral("close");
+    CloseAnswer askClose(const UnsavedWork &unsaved) override {
+        asked << QStringLiteral("close %1 %2").arg(unsaved.records).arg(unsaved.pictures);
         return close;
     }
     DiskAnswer askDiskChange(const DiskChange &, std::optional<int>, bool canMerge) override {
@@ -85,6 +85,10 @@ public:
         asked << QStringLiteral("conflict");
         return disk;
     }
+    bool confirmOverwritePictures(const std::vector<std::int32_t> &pictures) override {
+        asked << QStringLiteral("picture conflict %1").arg(pictures.front());
+        return yes;
+    }
     bool confirmSuspiciousSave(const FileSuspicion &) override { return false; }
     bool confirmHardLinks(std::uintmax_t) override {
         asked << QStringLiteral("hard links");
@@ -94,12 +98,17 @@ public:
     bool keepWaiting(std::chrono::milliseconds) override { return true; }
     void waitEnded() override {}
     void tellAdded(int) override {}
-    void tellSaved(const SaveReport &) override { ++savedTold; }
+    void tellSaved(const GameSaveReport &) override { ++savedTold; }
     void tellMerged(const TableMerge &) override {}
     void tellNotMerged(const TableMerge &) override {}
     void tellReloadedMeanwhile() override {}
     void tellSuspicious(const FileSuspicion &) override {}
+    void tellSaveFailure(const GameSaveError &failed) override {
+        asked << QStringLiteral("save failure");
+        saveFailure = failed;
+    }
     void tellFailure(Failure, const Error &) override { asked << QStringLiteral("failure"); }
+    std::optional<GameSaveError> saveFailure;
 };
 
 // A game of four treasures in a prefix of its own, opened as the editor opens it.
@@ -261,7 +270,7 @@ void EditingSessionTest::aDraftOfANewTreasureIsAskedAbout() {
     if (selectedAfter < 0) {
         game.questions.asked.clear();
         QVERIFY(!session.close());
-        QCOMPARE(game.questions.asked, QStringList{QStringLiteral("close")});
+        QCOMPARE(game.questions.asked, QStringList{QStringLiteral("close 0 0")});
     }
 }
 
