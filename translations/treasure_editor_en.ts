@@ -214,6 +214,108 @@ It is not a file (a folder, a pipe or a device), or not an edit-data file. Name 
         <source>打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!</source>
         <translation>Error opening the picture archive!! Make sure you are running the editor in the game&apos;s folder!!</translation>
     </message>
+    <message>
+        <source>没有保存:图片库正被另一个程序使用,等待已停止。
+等那个程序保存完毕(或关闭它)后,再保存一次;这里的修改都还在。</source>
+        <translation>Not saved: another program is using the picture archive; the wait was stopped.
+Save again once that program has finished saving (or is closed); the changes made here are all still here.</translation>
+    </message>
+    <message>
+        <source>没有保存:图片库一直被另一个程序占用。
+关闭正在使用它的程序(比如游戏)后,再保存一次;这里的修改都还在。</source>
+        <translation>Not saved: another program kept the picture archive busy.
+Close the program using it (the game, say), then save again; the changes made here are all still here.</translation>
+    </message>
+    <message>
+        <source>没有保存:不允许写入图片库或它所在的文件夹:
+%1
+请去掉文件的只读标记或给自己写入权限;这里的修改都还在。</source>
+        <translation>Not saved: the picture archive or its folder may not be written:
+%1
+Clear the file&apos;s read-only mark or give yourself write permission; the changes made here are all still here.</translation>
+    </message>
+    <message>
+        <source>没有保存:图片库不在了:
+%1
+这里的修改都还在。</source>
+        <translation>Not saved: the picture archive is gone:
+%1
+The changes made here are all still here.</translation>
+    </message>
+    <message>
+        <source>没有保存:其他程序改变了图片库中这里替换的图片的大小,或删去了它们:
+%1
+新的图片已放不进去;这里的修改都还在。</source>
+        <translation>Not saved: another program changed the size of the pictures replaced here in the picture archive, or took them out:
+%1
+The new pictures no longer fit; the changes made here are all still here.</translation>
+    </message>
+    <message>
+        <source>没有保存:图片库已损坏或不是普通文件,不会写入:
+%1
+这里的修改都还在。</source>
+        <translation>Not saved: the picture archive is damaged or not a regular file, and is not written:
+%1
+The changes made here are all still here.</translation>
+    </message>
+    <message>
+        <source>保存失败!!
+%1
+系统没能写入图片库(磁盘已满或出错);这里的修改都还在。</source>
+        <translation>Save failed!!
+%1
+The system could not write the picture archive (the disk is full or failing); the changes made here are all still here.</translation>
+    </message>
+    <message>
+        <source>
+编辑数据文件也没有写入。</source>
+        <translation>
+The edit-data file was not written either.</translation>
+    </message>
+    <message>
+        <source>
+替换的图片已写入图片库,但编辑数据文件没有写入:保存一次,两个文件就又一致了。</source>
+        <translation>
+The pictures replaced were written into the picture archive, but the edit-data file was not: save once more and the two files agree again.</translation>
+    </message>
+    <message>
+        <source>
+图片库也没有写入。</source>
+        <translation>
+The picture archive was not written either.</translation>
+    </message>
+    <message>
+        <source>没有打开图片库,不能替换图片。</source>
+        <translation>No picture archive is open: pictures cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>不能替换这张图片:图片库有损坏,或这张图片与其他数据重叠,写入会改变别的图片。</source>
+        <translation>This picture cannot be replaced: the picture archive is damaged, or this picture overlaps other data, and writing it would change other pictures.</translation>
+    </message>
+    <message>
+        <source>不能替换这张图片。</source>
+        <translation>This picture cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>找不到图像文件:
+%1</source>
+        <translation>The image file is not there:
+%1</translation>
+    </message>
+    <message>
+        <source>没有读取图像文件的权限:
+%1</source>
+        <translation>You have no permission to read the image file:
+%1</translation>
+    </message>
+    <message>
+        <source>无法读取图像文件:
+%1
+它不是 PNG、JPEG 或 BMP 图像,已损坏,或太大。图片没有改变。</source>
+        <translation>Cannot read the image file:
+%1
+It is not a PNG, JPEG or BMP image, it is damaged, or it is too large. The picture was not changed.</translation>
+    </message>
 </context>
 <context>
     <name>KeyHelp</name>
@@ -600,6 +702,63 @@ The changes made here are not saved yet.</translation>
         <translation>
 You will be asked again before saving.</translation>
     </message>
+    <message>
+        <source>替换的图片尚未保存到图片库。
+要保存文件吗?</source>
+        <translation>The pictures replaced are not yet saved into the picture archive.
+Save the files?</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+(替换的%n张图片也会保存到图片库。)</source>
+        <translation>
+            <numerusform>
+(The %n picture replaced is saved into the picture archive too.)</numerusform>
+            <numerusform>
+(The %n pictures replaced are saved into the picture archive too.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>替换后尚未保存的%n张图片</source>
+        <translation>
+            <numerusform>%n picture replaced and not saved</numerusform>
+            <numerusform>%n pictures replaced and not saved</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>图片库已被其他程序修改:
+%1
+它也改了这里替换的图片:%2号。
+覆盖:这些图片以这里为准,其他程序对别的图片的修改保留(其他程序的版本留作备份)。</source>
+        <translation>Another program changed the picture archive:
+%1
+It also changed pictures replaced here: number %2.
+Overwrite: these pictures as they are here; the other program&apos;s changes to other pictures are kept (its version is kept as the backup).</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+替换的%n张图片已写入图片库。</source>
+        <translation>
+            <numerusform>
+The %n picture replaced was written into the picture archive.</numerusform>
+            <numerusform>
+The %n pictures replaced were written into the picture archive.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+其他程序对别的图片的修改已保留。</source>
+        <translation>
+Another program&apos;s changes to other pictures were kept.</translation>
+    </message>
+    <message>
+        <source>
+其他程序的图片库留作备份:
+</source>
+        <translation>
+The other program&apos;s picture archive is kept as the backup:
+</translation>
+    </message>
 </context>
 <context>
     <name>treasure::ui::EditionCaption</name>
@@ -683,12 +842,38 @@ no pictures shown</translation>
         <translation>Apply the edits to the treasure selected in the list</translation>
     </message>
     <message>
-        <source>把宝物数据写入文件 (Ctrl+S);撤销 Ctrl+Z,重做 Ctrl+Y</source>
-        <translation>Write the treasure data to the file (Ctrl+S); undo Ctrl+Z, redo Ctrl+Y</translation>
-    </message>
-    <message>
         <source>无法读取图片库 %1。列表、编辑和保存照常。</source>
         <translation>The picture archive %1 cannot be read. Listing, editing and saving work as usual.</translation>
+    </message>
+    <message>
+        <source>把宝物数据写入文件,替换的图片写入图片库 (Ctrl+S);撤销 Ctrl+Z,重做 Ctrl+Y</source>
+        <translation>Write the treasures into the file, and the pictures replaced into the picture archive (Ctrl+S); undo Ctrl+Z, redo Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>选择替换图 %1 的图像</source>
+        <translation>Choose an image to replace picture %1</translation>
+    </message>
+    <message>
+        <source>图像 (*.png *.jpg *.jpeg *.bmp);;所有文件 (*)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp);;All files (*)</translation>
+    </message>
+    <message>
+        <source>替换图片 %1</source>
+        <translation>Replace picture %1</translation>
+    </message>
+    <message>
+        <source>把图 %1 存为 PNG 文件</source>
+        <translation>Save picture %1 as a PNG file</translation>
+    </message>
+    <message>
+        <source>PNG 图像 (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>没能写入 PNG 文件:
+%1</source>
+        <translation>Could not write the PNG file:
+%1</translation>
     </message>
 </context>
 <context>
@@ -739,6 +924,22 @@ no pictures shown</translation>
         <source>图 %1  双击或 Enter 选用,Esc 取消</source>
         <translation>Picture %1  double-click or Enter chooses, Esc cancels</translation>
     </message>
+    <message>
+        <source>替换图片…</source>
+        <translation>Replace picture…</translation>
+    </message>
+    <message>
+        <source>用一张图像(PNG、JPEG、BMP)替换这张图片;保存时写入图片库</source>
+        <translation>Replace this picture with an image (PNG, JPEG, BMP); saving writes it into the picture archive</translation>
+    </message>
+    <message>
+        <source>导出图片…</source>
+        <translation>Export picture…</translation>
+    </message>
+    <message>
+        <source>把这张图片存为 PNG 文件</source>
+        <translation>Save this picture as a PNG file</translation>
+    </message>
 </context>
 <context>
     <name>treasure::ui::PrefixCaption</name>
@@ -778,6 +979,45 @@ The next start opens the prefix chosen here; to choose again, press %1 in the ed
     <message>
         <source>打开</source>
         <translation>Open</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::ReplacePictureDialog</name>
+    <message>
+        <source>替换图片 %1</source>
+        <translation>Replace picture %1</translation>
+    </message>
+    <message>
+        <source>现在的图片</source>
+        <translation>Picture now</translation>
+    </message>
+    <message>
+        <source>新的图片</source>
+        <translation>New picture</translation>
+    </message>
+    <message>
+        <source>图像与图片一样大(%1×%2 像素),逐像素采用。</source>
+        <translation>The image is as large as the picture (%1×%2 pixels) and is taken pixel for pixel.</translation>
+    </message>
+    <message>
+        <source>图像 %1×%2 像素,图片 %3×%4 像素。</source>
+        <translation>Image %1×%2 pixels, picture %3×%4 pixels.</translation>
+    </message>
+    <message>
+        <source>缩放:完整显示图像,按比例居中</source>
+        <translation>Fit: the whole image, in proportion, centred</translation>
+    </message>
+    <message>
+        <source>裁剪:按比例填满图片,切去多出的部分</source>
+        <translation>Crop: fill the picture in proportion, cutting off what is left over</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
     </message>
     <message>
         <source>取消</source>

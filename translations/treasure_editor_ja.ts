@@ -214,6 +214,108 @@
         <source>打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!</source>
         <translation>画像ファイルを開けません!!ゲームのフォルダーで実行しているか確かめてください!!</translation>
     </message>
+    <message>
+        <source>没有保存:图片库正被另一个程序使用,等待已停止。
+等那个程序保存完毕(或关闭它)后,再保存一次;这里的修改都还在。</source>
+        <translation>保存していません:画像アーカイブを他のプログラムが使っているため、待つのをやめました。
+そのプログラムが保存を終えてから(または閉じてから)、もう一度保存してください。ここでの変更はすべて残っています。</translation>
+    </message>
+    <message>
+        <source>没有保存:图片库一直被另一个程序占用。
+关闭正在使用它的程序(比如游戏)后,再保存一次;这里的修改都还在。</source>
+        <translation>保存していません:画像アーカイブを他のプログラムが使い続けています。
+それを使っているプログラム(ゲームなど)を閉じてから、もう一度保存してください。ここでの変更はすべて残っています。</translation>
+    </message>
+    <message>
+        <source>没有保存:不允许写入图片库或它所在的文件夹:
+%1
+请去掉文件的只读标记或给自己写入权限;这里的修改都还在。</source>
+        <translation>保存していません:画像アーカイブまたはそのフォルダーには書き込めません:
+%1
+ファイルの読み取り専用の印を外すか、書き込み権限を与えてください。ここでの変更はすべて残っています。</translation>
+    </message>
+    <message>
+        <source>没有保存:图片库不在了:
+%1
+这里的修改都还在。</source>
+        <translation>保存していません:画像アーカイブがなくなりました:
+%1
+ここでの変更はすべて残っています。</translation>
+    </message>
+    <message>
+        <source>没有保存:其他程序改变了图片库中这里替换的图片的大小,或删去了它们:
+%1
+新的图片已放不进去;这里的修改都还在。</source>
+        <translation>保存していません:ここで差し替えた画像の大きさを他のプログラムが画像アーカイブの中で変えたか、画像を取り除きました:
+%1
+新しい画像はもう入りません。ここでの変更はすべて残っています。</translation>
+    </message>
+    <message>
+        <source>没有保存:图片库已损坏或不是普通文件,不会写入:
+%1
+这里的修改都还在。</source>
+        <translation>保存していません:画像アーカイブが壊れているか通常のファイルではないため、書き込みません:
+%1
+ここでの変更はすべて残っています。</translation>
+    </message>
+    <message>
+        <source>保存失败!!
+%1
+系统没能写入图片库(磁盘已满或出错);这里的修改都还在。</source>
+        <translation>保存に失敗しました!!
+%1
+システムが画像アーカイブに書き込めませんでした(ディスクがいっぱいか故障)。ここでの変更はすべて残っています。</translation>
+    </message>
+    <message>
+        <source>
+编辑数据文件也没有写入。</source>
+        <translation>
+編集データファイルも書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>
+替换的图片已写入图片库,但编辑数据文件没有写入:保存一次,两个文件就又一致了。</source>
+        <translation>
+差し替えた画像は画像アーカイブに書き込みましたが、編集データファイルは書き込んでいません。もう一度保存すれば二つのファイルはまたそろいます。</translation>
+    </message>
+    <message>
+        <source>
+图片库也没有写入。</source>
+        <translation>
+画像アーカイブも書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>没有打开图片库,不能替换图片。</source>
+        <translation>画像アーカイブを開いていないため、画像を差し替えられません。</translation>
+    </message>
+    <message>
+        <source>不能替换这张图片:图片库有损坏,或这张图片与其他数据重叠,写入会改变别的图片。</source>
+        <translation>この画像は差し替えられません:画像アーカイブが壊れているか、この画像がほかのデータと重なっていて、書き込むとほかの画像が変わってしまいます。</translation>
+    </message>
+    <message>
+        <source>不能替换这张图片。</source>
+        <translation>この画像は差し替えられません。</translation>
+    </message>
+    <message>
+        <source>找不到图像文件:
+%1</source>
+        <translation>画像ファイルが見つかりません:
+%1</translation>
+    </message>
+    <message>
+        <source>没有读取图像文件的权限:
+%1</source>
+        <translation>画像ファイルを読む権限がありません:
+%1</translation>
+    </message>
+    <message>
+        <source>无法读取图像文件:
+%1
+它不是 PNG、JPEG 或 BMP 图像,已损坏,或太大。图片没有改变。</source>
+        <translation>画像ファイルを読めません:
+%1
+PNG、JPEG、BMP の画像でないか、壊れているか、大きすぎます。画像は変わっていません。</translation>
+    </message>
 </context>
 <context>
     <name>KeyHelp</name>
@@ -600,6 +702,58 @@ Wine プレフィックス:</translation>
         <translation>
 保存の前にもう一度確認します。</translation>
     </message>
+    <message>
+        <source>替换的图片尚未保存到图片库。
+要保存文件吗?</source>
+        <translation>差し替えた画像はまだ画像アーカイブに保存されていません。
+ファイルを保存しますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+(替换的%n张图片也会保存到图片库。)</source>
+        <translation>
+            <numerusform>
+(差し替えた %n 枚の画像も画像アーカイブに保存されます。)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>替换后尚未保存的%n张图片</source>
+        <translation>
+            <numerusform>差し替えてまだ保存していない %n 枚の画像</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>图片库已被其他程序修改:
+%1
+它也改了这里替换的图片:%2号。
+覆盖:这些图片以这里为准,其他程序对别的图片的修改保留(其他程序的版本留作备份)。</source>
+        <translation>画像アーカイブが他のプログラムに変更されました:
+%1
+ここで差し替えた画像も変えています:%2 番。
+上書き:これらの画像はここのものを保存し、他のプログラムによるほかの画像の変更は残します(他のプログラムの版はバックアップとして残ります)。</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+替换的%n张图片已写入图片库。</source>
+        <translation>
+            <numerusform>
+差し替えた %n 枚の画像を画像アーカイブに書き込みました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+其他程序对别的图片的修改已保留。</source>
+        <translation>
+他のプログラムによるほかの画像の変更は残しました。</translation>
+    </message>
+    <message>
+        <source>
+其他程序的图片库留作备份:
+</source>
+        <translation>
+他のプログラムの画像アーカイブはバックアップとして残しました:
+</translation>
+    </message>
 </context>
 <context>
     <name>treasure::ui::EditionCaption</name>
@@ -683,12 +837,38 @@ Wine プレフィックス:</translation>
         <translation>編集欄の変更を一覧で選んだ宝物に反映します</translation>
     </message>
     <message>
-        <source>把宝物数据写入文件 (Ctrl+S);撤销 Ctrl+Z,重做 Ctrl+Y</source>
-        <translation>宝物データをファイルに書き込みます (Ctrl+S);元に戻す Ctrl+Z、やり直し Ctrl+Y</translation>
-    </message>
-    <message>
         <source>无法读取图片库 %1。列表、编辑和保存照常。</source>
         <translation>画像ファイル %1 を読めません。一覧・編集・保存は通常どおりできます。</translation>
+    </message>
+    <message>
+        <source>把宝物数据写入文件,替换的图片写入图片库 (Ctrl+S);撤销 Ctrl+Z,重做 Ctrl+Y</source>
+        <translation>宝物データをファイルに、差し替えた画像を画像アーカイブに書き込みます (Ctrl+S)。元に戻す Ctrl+Z、やり直し Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>选择替换图 %1 的图像</source>
+        <translation>画像 %1 と差し替える画像を選択</translation>
+    </message>
+    <message>
+        <source>图像 (*.png *.jpg *.jpeg *.bmp);;所有文件 (*)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>替换图片 %1</source>
+        <translation>画像 %1 の差し替え</translation>
+    </message>
+    <message>
+        <source>把图 %1 存为 PNG 文件</source>
+        <translation>画像 %1 を PNG ファイルとして保存</translation>
+    </message>
+    <message>
+        <source>PNG 图像 (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>没能写入 PNG 文件:
+%1</source>
+        <translation>PNG ファイルを書き込めませんでした:
+%1</translation>
     </message>
 </context>
 <context>
@@ -739,6 +919,22 @@ Wine プレフィックス:</translation>
         <source>图 %1  双击或 Enter 选用,Esc 取消</source>
         <translation>画像 %1  ダブルクリックか Enter で決定、Esc で取消</translation>
     </message>
+    <message>
+        <source>替换图片…</source>
+        <translation>画像を差し替え…</translation>
+    </message>
+    <message>
+        <source>用一张图像(PNG、JPEG、BMP)替换这张图片;保存时写入图片库</source>
+        <translation>この画像をほかの画像(PNG、JPEG、BMP)と差し替えます。保存すると画像アーカイブに書き込みます</translation>
+    </message>
+    <message>
+        <source>导出图片…</source>
+        <translation>画像を書き出し…</translation>
+    </message>
+    <message>
+        <source>把这张图片存为 PNG 文件</source>
+        <translation>この画像を PNG ファイルとして保存します</translation>
+    </message>
 </context>
 <context>
     <name>treasure::ui::PrefixCaption</name>
@@ -778,6 +974,45 @@ Wine プレフィックス:</translation>
     <message>
         <source>打开</source>
         <translation>開く</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::ReplacePictureDialog</name>
+    <message>
+        <source>替换图片 %1</source>
+        <translation>画像 %1 の差し替え</translation>
+    </message>
+    <message>
+        <source>现在的图片</source>
+        <translation>現在の画像</translation>
+    </message>
+    <message>
+        <source>新的图片</source>
+        <translation>新しい画像</translation>
+    </message>
+    <message>
+        <source>图像与图片一样大(%1×%2 像素),逐像素采用。</source>
+        <translation>画像と同じ大きさ(%1×%2 ピクセル)なので、1 ピクセルずつそのまま使います。</translation>
+    </message>
+    <message>
+        <source>图像 %1×%2 像素,图片 %3×%4 像素。</source>
+        <translation>画像 %1×%2 ピクセル、差し替え先 %3×%4 ピクセル。</translation>
+    </message>
+    <message>
+        <source>缩放:完整显示图像,按比例居中</source>
+        <translation>縮小・拡大:画像全体を縦横比を保って中央に</translation>
+    </message>
+    <message>
+        <source>裁剪:按比例填满图片,切去多出的部分</source>
+        <translation>切り抜き:縦横比を保って画像いっぱいに、はみ出す部分は切り捨て</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>差し替え</translation>
     </message>
     <message>
         <source>取消</source>

@@ -214,6 +214,108 @@
         <source>打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!</source>
         <translation>開啟CG檔案錯誤!!請確認你是否是在革新遊戲目錄下執行!!</translation>
     </message>
+    <message>
+        <source>没有保存:图片库正被另一个程序使用,等待已停止。
+等那个程序保存完毕(或关闭它)后,再保存一次;这里的修改都还在。</source>
+        <translation>沒有儲存:圖片庫正被另一個程式使用,等待已停止。
+等那個程式儲存完畢(或關閉它)後,再儲存一次;這裡的修改都還在。</translation>
+    </message>
+    <message>
+        <source>没有保存:图片库一直被另一个程序占用。
+关闭正在使用它的程序(比如游戏)后,再保存一次;这里的修改都还在。</source>
+        <translation>沒有儲存:圖片庫一直被另一個程式佔用。
+關閉正在使用它的程式(比如遊戲)後,再儲存一次;這裡的修改都還在。</translation>
+    </message>
+    <message>
+        <source>没有保存:不允许写入图片库或它所在的文件夹:
+%1
+请去掉文件的只读标记或给自己写入权限;这里的修改都还在。</source>
+        <translation>沒有儲存:不允許寫入圖片庫或它所在的資料夾:
+%1
+請去掉檔案的唯讀標記或給自己寫入權限;這裡的修改都還在。</translation>
+    </message>
+    <message>
+        <source>没有保存:图片库不在了:
+%1
+这里的修改都还在。</source>
+        <translation>沒有儲存:圖片庫不在了:
+%1
+這裡的修改都還在。</translation>
+    </message>
+    <message>
+        <source>没有保存:其他程序改变了图片库中这里替换的图片的大小,或删去了它们:
+%1
+新的图片已放不进去;这里的修改都还在。</source>
+        <translation>沒有儲存:其他程式改變了圖片庫中這裡替換的圖片的大小,或刪去了它們:
+%1
+新的圖片已放不進去;這裡的修改都還在。</translation>
+    </message>
+    <message>
+        <source>没有保存:图片库已损坏或不是普通文件,不会写入:
+%1
+这里的修改都还在。</source>
+        <translation>沒有儲存:圖片庫已損壞或不是一般檔案,不會寫入:
+%1
+這裡的修改都還在。</translation>
+    </message>
+    <message>
+        <source>保存失败!!
+%1
+系统没能写入图片库(磁盘已满或出错);这里的修改都还在。</source>
+        <translation>儲存失敗!!
+%1
+系統沒能寫入圖片庫(磁碟已滿或出錯);這裡的修改都還在。</translation>
+    </message>
+    <message>
+        <source>
+编辑数据文件也没有写入。</source>
+        <translation>
+編輯資料檔也沒有寫入。</translation>
+    </message>
+    <message>
+        <source>
+替换的图片已写入图片库,但编辑数据文件没有写入:保存一次,两个文件就又一致了。</source>
+        <translation>
+替換的圖片已寫入圖片庫,但編輯資料檔沒有寫入:儲存一次,兩個檔案就又一致了。</translation>
+    </message>
+    <message>
+        <source>
+图片库也没有写入。</source>
+        <translation>
+圖片庫也沒有寫入。</translation>
+    </message>
+    <message>
+        <source>没有打开图片库,不能替换图片。</source>
+        <translation>沒有開啟圖片庫,不能替換圖片。</translation>
+    </message>
+    <message>
+        <source>不能替换这张图片:图片库有损坏,或这张图片与其他数据重叠,写入会改变别的图片。</source>
+        <translation>不能替換這張圖片:圖片庫有損壞,或這張圖片與其他資料重疊,寫入會改變別的圖片。</translation>
+    </message>
+    <message>
+        <source>不能替换这张图片。</source>
+        <translation>不能替換這張圖片。</translation>
+    </message>
+    <message>
+        <source>找不到图像文件:
+%1</source>
+        <translation>找不到圖像檔:
+%1</translation>
+    </message>
+    <message>
+        <source>没有读取图像文件的权限:
+%1</source>
+        <translation>沒有讀取圖像檔的權限:
+%1</translation>
+    </message>
+    <message>
+        <source>无法读取图像文件:
+%1
+它不是 PNG、JPEG 或 BMP 图像,已损坏,或太大。图片没有改变。</source>
+        <translation>無法讀取圖像檔:
+%1
+它不是 PNG、JPEG 或 BMP 圖像,已損壞,或太大。圖片沒有改變。</translation>
+    </message>
 </context>
 <context>
     <name>KeyHelp</name>
@@ -600,6 +702,58 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
         <translation>
 儲存前會再次詢問。</translation>
     </message>
+    <message>
+        <source>替换的图片尚未保存到图片库。
+要保存文件吗?</source>
+        <translation>替換的圖片尚未儲存到圖片庫。
+要儲存檔案嗎?</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+(替换的%n张图片也会保存到图片库。)</source>
+        <translation>
+            <numerusform>
+(替換的 %n 張圖片也會儲存到圖片庫。)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>替换后尚未保存的%n张图片</source>
+        <translation>
+            <numerusform>替換後尚未儲存的 %n 張圖片</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>图片库已被其他程序修改:
+%1
+它也改了这里替换的图片:%2号。
+覆盖:这些图片以这里为准,其他程序对别的图片的修改保留(其他程序的版本留作备份)。</source>
+        <translation>圖片庫已被其他程式修改:
+%1
+它也改了這裡替換的圖片:%2 號。
+覆蓋:這些圖片以這裡為準,其他程式對別的圖片的修改保留(其他程式的版本留作備份)。</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+替换的%n张图片已写入图片库。</source>
+        <translation>
+            <numerusform>
+替換的 %n 張圖片已寫入圖片庫。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+其他程序对别的图片的修改已保留。</source>
+        <translation>
+其他程式對別的圖片的修改已保留。</translation>
+    </message>
+    <message>
+        <source>
+其他程序的图片库留作备份:
+</source>
+        <translation>
+其他程式的圖片庫留作備份:
+</translation>
+    </message>
 </context>
 <context>
     <name>treasure::ui::EditionCaption</name>
@@ -683,12 +837,38 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
         <translation>把編輯器中的修改存入清單中選取的寶物</translation>
     </message>
     <message>
-        <source>把宝物数据写入文件 (Ctrl+S);撤销 Ctrl+Z,重做 Ctrl+Y</source>
-        <translation>把寶物資料寫入檔案 (Ctrl+S);復原 Ctrl+Z,重做 Ctrl+Y</translation>
-    </message>
-    <message>
         <source>无法读取图片库 %1。列表、编辑和保存照常。</source>
         <translation>無法讀取圖片庫 %1。清單、編輯和儲存照常。</translation>
+    </message>
+    <message>
+        <source>把宝物数据写入文件,替换的图片写入图片库 (Ctrl+S);撤销 Ctrl+Z,重做 Ctrl+Y</source>
+        <translation>把寶物資料寫入檔案,替換的圖片寫入圖片庫 (Ctrl+S);復原 Ctrl+Z,重做 Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>选择替换图 %1 的图像</source>
+        <translation>選擇替換圖 %1 的圖像</translation>
+    </message>
+    <message>
+        <source>图像 (*.png *.jpg *.jpeg *.bmp);;所有文件 (*)</source>
+        <translation>圖像 (*.png *.jpg *.jpeg *.bmp);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>替换图片 %1</source>
+        <translation>替換圖片 %1</translation>
+    </message>
+    <message>
+        <source>把图 %1 存为 PNG 文件</source>
+        <translation>把圖 %1 存為 PNG 檔</translation>
+    </message>
+    <message>
+        <source>PNG 图像 (*.png)</source>
+        <translation>PNG 圖像 (*.png)</translation>
+    </message>
+    <message>
+        <source>没能写入 PNG 文件:
+%1</source>
+        <translation>沒能寫入 PNG 檔:
+%1</translation>
     </message>
 </context>
 <context>
@@ -739,6 +919,22 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
         <source>图 %1  双击或 Enter 选用,Esc 取消</source>
         <translation>圖 %1  按兩下或 Enter 選用,Esc 取消</translation>
     </message>
+    <message>
+        <source>替换图片…</source>
+        <translation>替換圖片…</translation>
+    </message>
+    <message>
+        <source>用一张图像(PNG、JPEG、BMP)替换这张图片;保存时写入图片库</source>
+        <translation>用一張圖像(PNG、JPEG、BMP)替換這張圖片;儲存時寫入圖片庫</translation>
+    </message>
+    <message>
+        <source>导出图片…</source>
+        <translation>匯出圖片…</translation>
+    </message>
+    <message>
+        <source>把这张图片存为 PNG 文件</source>
+        <translation>把這張圖片存為 PNG 檔</translation>
+    </message>
 </context>
 <context>
     <name>treasure::ui::PrefixCaption</name>
@@ -778,6 +974,45 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
     <message>
         <source>打开</source>
         <translation>開啟</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>treasure::ui::ReplacePictureDialog</name>
+    <message>
+        <source>替换图片 %1</source>
+        <translation>替換圖片 %1</translation>
+    </message>
+    <message>
+        <source>现在的图片</source>
+        <translation>現在的圖片</translation>
+    </message>
+    <message>
+        <source>新的图片</source>
+        <translation>新的圖片</translation>
+    </message>
+    <message>
+        <source>图像与图片一样大(%1×%2 像素),逐像素采用。</source>
+        <translation>圖像與圖片一樣大(%1×%2 像素),逐像素採用。</translation>
+    </message>
+    <message>
+        <source>图像 %1×%2 像素,图片 %3×%4 像素。</source>
+        <translation>圖像 %1×%2 像素,圖片 %3×%4 像素。</translation>
+    </message>
+    <message>
+        <source>缩放:完整显示图像,按比例居中</source>
+        <translation>縮放:完整顯示圖像,按比例居中</translation>
+    </message>
+    <message>
+        <source>裁剪:按比例填满图片,切去多出的部分</source>
+        <translation>裁剪:按比例填滿圖片,切去多出的部分</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>替換</translation>
     </message>
     <message>
         <source>取消</source>

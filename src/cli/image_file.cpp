@@ -1,18 +1,14 @@
 #include "cli/image_file.h"
 
-#include "common/error_kinds.h"
 #include "common/path_text.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <png.h>
-#include <system_error>
 #include <turbojpeg.h>
 #include <vector>
 
@@ -41,19 +37,10 @@ std::string Quoted(const std::string &name) {
 }
 
 // stb_image's BMP header gives a picture stored top row first a negative height: it is
-// that many rows all the same.
+// that many rows all the same (CheckImageSize takes either sign).
 Status CheckSize(const std::string &name, std::int64_t width, std::int64_t height,
                  const ImageLimits &limits) {
-    width = width < 0 ? -width : width;
-    height = height < 0 ? -height : height;
-    const std::int64_t pixels = width * height;
-    if (width > limits.side || height > limits.side || pixels > limits.pixels)
-        return Error{Quoted(name) + " is an image of " + std::to_string(width) + " x " +
-                         std::to_string(height) + " pixels, larger than an image may be (" +
-                         std::to_string(limits.side) + " pixels a side, " +
-                         std::to_string(limits.pixels) + " pixels in all)",
-                     ErrorKind::BadData};
-    return {};
+    return CheckImageSize(name, width, height, limits);
 }
 
 Error Unreadable(const std::string &name, const std::string &why) {
@@ -239,11 +226,11 @@ Result<RgbaImage> DecodeBmp(std::span<const std::uint8_t> bytes, const std::stri
 
 Result<RgbaImage> DecodeImage(std::span<const std::uint8_t> bytes, const std::string &name,
                               const ImageLimits &limits) {
-    if (bytes.size() > limits.fileBytes || bytes.size() > std::size_t{INT_MAX})
-        return Error{Quoted(name) + " has " + std::to_string(bytes.size()) +
-                         " bytes, more than an image file may have (" +
-                         std::to_string(std::min<std::uintmax_t>(limits.fileBytes, INT_MAX)) + ")",
-                     ErrorKind::BadData};
+    // The decoders count in int.
+    ImageLimits bounded = limits;
+    bounded.fileBytes = std::min<std::uintmax_t>(limits.fileBytes, INT_MAX);
+    if (Status size = CheckImageFileSize(name, bytes.size(), bounded); !size.ok())
+        return size.error();
     const auto starts = [&](std::initializer_list<std::uint8_t> signature) {
         return bytes.size() >= signature.size() &&
                std::equal(signature.begin(), signature.end(), bytes.begin());
@@ -258,46 +245,10 @@ Result<RgbaImage> DecodeImage(std::span<const std::uint8_t> bytes, const std::st
 }
 
 Result<RgbaImage> ReadImageFile(const fs::path &path, const ImageLimits &limits) {
-    const std::string name = PathText(path);
-    const auto failed = [&](const std::string &why, ErrorKind kind, const std::string &reason) {
-        return Error{Quoted(name) + " cannot be read: " + why, kind, path, reason};
-    };
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) {
-        const std::string reason =
-            ec ? ec.message()
-               : std::make_error_code(std::errc::no_such_file_or_directory).message();
-        return failed(reason, ErrorKind::NotFound, reason);
-    }
-    if (ec)
-        return failed(ec.message(), KindOf(ec), ec.message());
-    // A pipe or a device would block the read or never end.
-    if (status.type() == fs::file_type::directory)
-        return failed("it is a folder, not an image file", ErrorKind::BadData, {});
-    if (status.type() != fs::file_type::regular)
-        return failed("it is not a regular file", ErrorKind::BadData, {});
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec)
-        return failed(ec.message(), KindOf(ec), ec.message());
-    if (size > limits.fileBytes)
-        return Error{Quoted(name) + " has " + std::to_string(size) +
-                         " bytes, more than an image file may have (" +
-                         std::to_string(limits.fileBytes) + ")",
-                     ErrorKind::BadData, path};
-
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
-        const int err = errno;
-        const std::string reason = err != 0 ? std::strerror(err) : "cannot open the file";
-        return failed(reason, KindOfErrno(err), reason);
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size()))
-        return failed("the read stopped short", ErrorKind::Io, {});
-    Result<RgbaImage> image = DecodeImage(bytes, name, limits);
+    Result<std::vector<std::uint8_t>> bytes = ReadImageBytes(path, limits);
+    if (!bytes.ok())
+        return bytes.error();
+    Result<RgbaImage> image = DecodeImage(*bytes, PathText(path), limits);
     if (!image.ok())
         return Error{image.error().message, image.error().kind, path, image.error().reason};
     return image;

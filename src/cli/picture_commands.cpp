@@ -107,8 +107,7 @@ int RunPictureSet(const CommandLine &line, const SessionOpener &openSession, std
     }
     const bool sameSize = image->width == shown->width && image->height == shown->height;
     const ImageFit fit = line.crop ? ImageFit::Crop : ImageFit::Fit;
-    const Result<DecodedPicture> pixels =
-        ImageToPicture(*image, shown->width, shown->height, fit, PictureBackground(*shown));
+    const Result<DecodedPicture> pixels = ImageForPicture(*shown, *image, fit);
     PictureChanges changes;
     Result<PictureReplacement> replacement = pixels.ok()
                                                  ? changes.replacement(*archive, number, *pixels)

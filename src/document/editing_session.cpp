@@ -401,9 +401,14 @@ bool EditingSession::saveTable(Settle how, SaveChoices choices) {
     }
 }
 
-bool EditingSession::replacePicture(std::int32_t number, const DecodedPicture &pixels,
+bool EditingSession::replacePicture(std::int32_t number, const RgbaImage &image, ImageFit fit,
                                     const QString &text) {
-    Result<PictureReplacement> replacement = m_document.pictureReplacement(number, pixels);
+    const Result<DecodedPicture> shown = m_document.decodePicture(number);
+    const Result<DecodedPicture> pixels =
+        shown.ok() ? ImageForPicture(*shown, image, fit) : Result<DecodedPicture>(shown.error());
+    Result<PictureReplacement> replacement = pixels.ok()
+                                                 ? m_document.pictureReplacement(number, *pixels)
+                                                 : Result<PictureReplacement>(pixels.error());
     if (!replacement.ok()) {
         m_questions.tellFailure(SessionQuestions::Failure::ReplacePicture, replacement.error());
         return false;

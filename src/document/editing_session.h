@@ -4,6 +4,7 @@
 #include "document/session_questions.h"
 #include "document/treasure_document.h"
 #include "document/treasure_draft.h"
+#include "pictures/image_to_picture.h"
 #include "text/stored_text.h"
 #include "text/stored_text_edit.h"
 
@@ -75,10 +76,11 @@ public:
     bool remove();
     bool undo();
     bool redo();
-    // Puts `pixels` (of the picture's display size) in place of picture `number`'s, as
-    // one step of the undo stack named `text`; the archive is written by the next save.
+    // Puts `image` in place of picture `number` (ImageForPicture, by `fit`), as one
+    // step of the undo stack named `text`; the archive is written by the next save.
     // False when the picture cannot be replaced (told) or nothing changes.
-    bool replacePicture(std::int32_t number, const DecodedPicture &pixels, const QString &text);
+    bool replacePicture(std::int32_t number, const RgbaImage &image, ImageFit fit,
+                        const QString &text);
     // Writes the file, and the archive when pictures were replaced (edits not yet
     // applied are settled first).
     bool save();

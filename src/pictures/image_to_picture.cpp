@@ -183,4 +183,9 @@ Result<DecodedPicture> ImageToPicture(const RgbaImage &image, int width, int hei
     return ToPicture(canvas, width, height);
 }
 
+Result<DecodedPicture> ImageForPicture(const DecodedPicture &shown, const RgbaImage &image,
+                                       ImageFit fit) {
+    return ImageToPicture(image, shown.width, shown.height, fit, PictureBackground(shown));
+}
+
 } // namespace treasure

@@ -30,4 +30,10 @@ std::uint32_t PictureBackground(const DecodedPicture &picture);
 Result<DecodedPicture> ImageToPicture(const RgbaImage &image, int width, int height, ImageFit fit,
                                       std::uint32_t background);
 
+// What `image` becomes in place of a picture that shows `shown`: at its size, on its
+// background (PictureBackground), fitted by `fit` when the sizes differ. The one way
+// the window and the command line make a replacement's pixels.
+Result<DecodedPicture> ImageForPicture(const DecodedPicture &shown, const RgbaImage &image,
+                                       ImageFit fit);
+
 } // namespace treasure

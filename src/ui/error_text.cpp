@@ -105,23 +105,23 @@ QString ArchiveSaveText(const Error &error, const QString &archive) {
     const QString where = PathOr(error, archive);
     switch (error.kind) {
     case ErrorKind::Cancelled:
-        return Words::tr("没有保存:图片档案正被另一个程序使用,等待已停止。\n"
+        return Words::tr("没有保存:图片库正被另一个程序使用,等待已停止。\n"
                          "等那个程序保存完毕(或关闭它)后,再保存一次;这里的修改都还在。");
     case ErrorKind::Locked:
-        return Words::tr("没有保存:图片档案一直被另一个程序占用。\n"
+        return Words::tr("没有保存:图片库一直被另一个程序占用。\n"
                          "关闭正在使用它的程序(比如游戏)后,再保存一次;这里的修改都还在。");
     case ErrorKind::ReadOnly:
-        return Words::tr("没有保存:不允许写入图片档案或它所在的文件夹:\n%1\n"
+        return Words::tr("没有保存:不允许写入图片库或它所在的文件夹:\n%1\n"
                          "请去掉文件的只读标记或给自己写入权限;这里的修改都还在。")
             .arg(where);
     case ErrorKind::NotFound:
-        return Words::tr("没有保存:图片档案不在了:\n%1\n这里的修改都还在。").arg(where);
+        return Words::tr("没有保存:图片库不在了:\n%1\n这里的修改都还在。").arg(where);
     case ErrorKind::ChangedOnDisk:
-        return Words::tr("没有保存:其他程序改变了图片档案中这里替换的图片的大小,"
+        return Words::tr("没有保存:其他程序改变了图片库中这里替换的图片的大小,"
                          "或删去了它们:\n%1\n新的图片已放不进去;这里的修改都还在。")
             .arg(where);
     case ErrorKind::BadData:
-        return Words::tr("没有保存:图片档案已损坏或不是普通文件,不会写入:\n%1\n"
+        return Words::tr("没有保存:图片库已损坏或不是普通文件,不会写入:\n%1\n"
                          "这里的修改都还在。")
             .arg(where);
     case ErrorKind::Io:
@@ -129,7 +129,7 @@ QString ArchiveSaveText(const Error &error, const QString &archive) {
     case ErrorKind::NeedsChoice:
         break;
     }
-    return Words::tr("保存失败!!\n%1\n系统没能写入图片档案(磁盘已满或出错);这里的修改都还在。")
+    return Words::tr("保存失败!!\n%1\n系统没能写入图片库(磁盘已满或出错);这里的修改都还在。")
         .arg(where);
 }
 
@@ -141,10 +141,10 @@ ErrorText WordSaveError(const GameSaveError &failed, const QString &file, const 
                 Details(failed.error)};
     ErrorText worded = WordError(ErrorAct::Save, failed.error, file);
     if (failed.archiveWritten)
-        worded.text += Words::tr("\n替换的图片已写入图片档案,但编辑数据文件没有写入:"
+        worded.text += Words::tr("\n替换的图片已写入图片库,但编辑数据文件没有写入:"
                                  "保存一次,两个文件就又一致了。");
     else if (failed.withPictures)
-        worded.text += Words::tr("\n图片档案也没有写入。");
+        worded.text += Words::tr("\n图片库也没有写入。");
     return worded;
 }
 
@@ -152,14 +152,33 @@ ErrorText WordPictureError(const Error &error) {
     QString text;
     switch (error.kind) {
     case ErrorKind::NotFound:
-        text = Words::tr("没有打开图片档案,不能替换图片。");
+        text = Words::tr("没有打开图片库,不能替换图片。");
         break;
     case ErrorKind::BadData:
-        text = Words::tr("不能替换这张图片:图片档案有损坏,或这张图片与其他数据重叠,"
+        text = Words::tr("不能替换这张图片:图片库有损坏,或这张图片与其他数据重叠,"
                          "写入会改变别的图片。");
         break;
     default:
         text = Words::tr("不能替换这张图片。");
+        break;
+    }
+    return {text, Details(error)};
+}
+
+ErrorText WordImageError(const Error &error) {
+    const QString where = UnbrokenPath(error.path);
+    QString text;
+    switch (error.kind) {
+    case ErrorKind::NotFound:
+        text = Words::tr("找不到图像文件:\n%1").arg(where);
+        break;
+    case ErrorKind::ReadOnly:
+        text = Words::tr("没有读取图像文件的权限:\n%1").arg(where);
+        break;
+    default:
+        text = Words::tr("无法读取图像文件:\n%1\n它不是 PNG、JPEG 或 BMP 图像,已损坏,或太大。"
+                         "图片没有改变。")
+                   .arg(where);
         break;
     }
     return {text, Details(error)};

@@ -32,8 +32,10 @@ ErrorText WordError(ErrorAct act, const Error &error, const QString &file);
 // `archive` name the edit-data file and the picture archive as the player knows them.
 ErrorText WordSaveError(const GameSaveError &failed, const QString &file, const QString &archive);
 
-// Why a picture could not be replaced (the image, the archive, the number).
+// Why a picture could not be replaced or written out (the archive, the number).
 ErrorText WordPictureError(const Error &error);
+// Why an image file could not be read for a picture.
+ErrorText WordImageError(const Error &error);
 
 // Why the game could not be opened, by the step that failed and the error's kind.
 ErrorText WordOpenError(const OpenError &failed, Edition edition);

@@ -5,13 +5,16 @@
 #include "ui/artwork.h"
 #include "ui/document_captions.h"
 #include "ui/edition_caption.h"
+#include "ui/error_text.h"
 #include "ui/focus_mark.h"
 #include "ui/image_button.h"
+#include "ui/image_reader.h"
 #include "ui/key_help.h"
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
-#include "ui/screen_fit.h"
+#include "ui/picture_image.h"
 #include "ui/picture_usage.h"
+#include "ui/screen_fit.h"
 #include "ui/treasure_editors.h"
 #include "ui/treasure_list_panel.h"
 #include "ui/ui_fonts.h"
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -56,7 +60,11 @@ MainWindow::MainWindow(EditingSession &session, UserMessages &messages, QWidget 
     buildHelpButton(client);
     m_pictureChooser = new PictureChooser(client);
     connect(m_pictureChooser, &PictureChooser::pictureChosen, this, &MainWindow::choosePicture);
-    m_pictureChooser->setArchive(m_document.archive());
+    connect(m_pictureChooser, &PictureChooser::replacePictureAsked, this,
+            &MainWindow::replacePicture);
+    connect(m_pictureChooser, &PictureChooser::exportPictureAsked, this,
+            &MainWindow::exportPicture);
+    showArchive();
     TrackPictureUsage(m_document, m_pictureChooser->usage());
     buildShortcuts();
     applyTabOrder();
@@ -67,6 +75,11 @@ MainWindow::MainWindow(EditingSession &session, UserMessages &messages, QWidget 
     connect(&m_session, &EditingSession::draftChanged, this,
             [this](DraftFields fields) { showDraft(fields.to_ulong()); });
     connect(&m_session, &EditingSession::refusedAt, m_editors, &TreasureEditors::focusField);
+    connect(&m_document, &TreasureDocument::pictureChanged, this, &MainWindow::pictureChanged);
+    connect(&m_document, &TreasureDocument::picturesReloaded, this, [this] {
+        showArchive();
+        showPicture(m_session.draft().picture);
+    });
 
     showPicture(m_session.draft().picture);
     showSelection(m_session.selectedIndex());
@@ -237,7 +250,8 @@ void MainWindow::buildCommands(QWidget *client) {
                 QCoreApplication::translate("treasure::ui::MainWindow", "No.E 保存数据"), 248);
     m_addButton->setToolTip(tr("以编辑器中的内容增加一件新宝物"));
     m_modifyButton->setToolTip(tr("把编辑器中的修改存入列表中选中的宝物"));
-    m_saveButton->setToolTip(tr("把宝物数据写入文件 (Ctrl+S);撤销 Ctrl+Z,重做 Ctrl+Y"));
+    m_saveButton->setToolTip(tr("把宝物数据写入文件,替换的图片写入图片库 (Ctrl+S);"
+                                "撤销 Ctrl+Z,重做 Ctrl+Y"));
     // Until a row has been clicked there is no record whose editors these are.
     m_modifyButton->setEnabled(false);
     connect(m_addButton, &QPushButton::clicked, this, [this] { m_session.add(); });
@@ -251,8 +265,14 @@ void MainWindow::buildCommands(QWidget *client) {
 // button follows the button that opens it; it is a stop only while the chooser is open.
 void MainWindow::applyTabOrder() {
     const TreasureEditors::TabStops editors = m_editors->tabStops();
-    QList<QWidget *> order{m_choosePictureButton, m_pictureChooser->hideButton(), editors.name,
-                           editors.biography,     m_list->filterEdit(),           m_helpButton,
+    QList<QWidget *> order{m_choosePictureButton,
+                           m_pictureChooser->replaceButton(),
+                           m_pictureChooser->exportButton(),
+                           m_pictureChooser->hideButton(),
+                           editors.name,
+                           editors.biography,
+                           m_list->filterEdit(),
+                           m_helpButton,
                            m_list->listView()};
     order << editors.category << editors.grade << editors.enabled << editors.origin
           << editors.tactic << m_addButton << m_modifyButton << m_saveButton;
@@ -286,12 +306,72 @@ void MainWindow::showDraft(unsigned long bits) {
 
 void MainWindow::showPicture(int number) {
     // A number the archive does not hold leaves the picture as it was.
-    DrawTreasurePicture(m_document.archive(), number, *m_pictureView);
+    DrawTreasurePicture(m_document.archive(), number, *m_pictureView, &m_document.pictures());
     m_pictureChooser->setCurrentPicture(number);
 }
 
+void MainWindow::showArchive() {
+    m_pictureChooser->setArchive(m_document.archive(), &m_document.pictures(),
+                                 m_document.canReplacePictures());
+}
+
+void MainWindow::pictureChanged(int number) {
+    m_pictureChooser->pictureChanged(number);
+    if (number == m_session.draft().picture)
+        showPicture(number);
+}
+
+void MainWindow::replacePicture(int number) {
+    FileQuestion question;
+    question.title = tr("选择替换图 %1 的图像").arg(number);
+    question.filter = tr("图像 (*.png *.jpg *.jpeg *.bmp);;所有文件 (*)");
+    const std::optional<std::filesystem::path> file = m_messages.pickFile(question);
+    if (!file)
+        return;
+    const Result<RgbaImage> image = ReadImage(*file);
+    if (!image.ok()) {
+        const ErrorText worded = WordImageError(image.error());
+        Tell(m_messages, Question::Icon::Critical, worded.text, worded.details);
+        return;
+    }
+    const Result<DecodedPicture> shown = m_document.decodePicture(number);
+    if (!shown.ok()) {
+        const ErrorText worded = WordPictureError(shown.error());
+        Tell(m_messages, Question::Icon::Critical, worded.text, worded.details);
+        return;
+    }
+    const std::optional<ImageFit> fit = m_messages.confirmReplacement({number, *shown, *image});
+    if (fit)
+        m_session.replacePicture(number, *image, *fit, tr("替换图片 %1").arg(number));
+}
+
+void MainWindow::exportPicture(int number) {
+    const Result<DecodedPicture> shown = m_document.decodePicture(number);
+    if (!shown.ok()) {
+        const ErrorText worded = WordPictureError(shown.error());
+        Tell(m_messages, Question::Icon::Critical, worded.text, worded.details);
+        return;
+    }
+    FileQuestion question;
+    question.kind = FileQuestion::Kind::Save;
+    question.title = tr("把图 %1 存为 PNG 文件").arg(number);
+    question.filter = tr("PNG 图像 (*.png)");
+    question.suggested = QStringLiteral("%1.png").arg(number, 4, 10, QLatin1Char('0'));
+    const std::optional<std::filesystem::path> file = m_messages.pickFile(question);
+    if (!file)
+        return;
+    // Written whole or not at all: a file of the same name stays as it was on failure.
+    QSaveFile out(PathToQString(*file));
+    if (!out.open(QIODevice::WriteOnly) || !PictureToImage(*shown).save(&out, "PNG") ||
+        !out.commit()) {
+        Tell(m_messages, Question::Icon::Critical,
+             tr("没能写入 PNG 文件:\n%1").arg(UnbrokenPath(*file)), out.errorString());
+        return;
+    }
+}
+
 void MainWindow::choosePicture(int number) {
-    if (DrawTreasurePicture(m_document.archive(), number, *m_pictureView)) {
+    if (DrawTreasurePicture(m_document.archive(), number, *m_pictureView, &m_document.pictures())) {
         m_pictureChooser->setCurrentPicture(number);
         m_session.setPicture(number);
     }

@@ -65,6 +65,12 @@ private:
     void showDraft(unsigned long fields);
     void showPicture(int number);
     void choosePicture(int number);
+    // Replaces picture `number` with an image the user picks, once seen beside it.
+    void replacePicture(int number);
+    // Writes picture `number` as it shows into a PNG file the user names.
+    void exportPicture(int number);
+    void pictureChanged(int number);
+    void showArchive();
     void rowClicked(int index);
 
     EditingSession &m_session;

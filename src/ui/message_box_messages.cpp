@@ -1,8 +1,15 @@
 #include "ui/message_box_messages.h"
 
+#include "document/path_qt.h"
+#include "ui/replace_picture_dialog.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 
 namespace treasure::ui {
 
@@ -100,6 +107,32 @@ bool MessageBoxMessages::keepWaiting(const QString &text, int waitedMs) {
 
 void MessageBoxMessages::waitEnded() {
     delete m_wait;
+}
+
+std::optional<std::filesystem::path> MessageBoxMessages::pickFile(const FileQuestion &question) {
+    // The folder of the last file picked, across runs: pictures are replaced and written
+    // out a few at a time, from one folder of the player's.
+    const QString key = QStringLiteral("files/lastFolder");
+    QSettings settings;
+    const QString folder = settings.value(key, QDir::homePath()).toString();
+    const QString picked =
+        question.kind == FileQuestion::Kind::Open
+            ? QFileDialog::getOpenFileName(m_parent, question.title, folder, question.filter)
+            : QFileDialog::getSaveFileName(m_parent, question.title,
+                                           QDir(folder).filePath(question.suggested),
+                                           question.filter);
+    if (picked.isEmpty())
+        return std::nullopt;
+    settings.setValue(key, QFileInfo(picked).absolutePath());
+    return PathFromQString(picked);
+}
+
+std::optional<ImageFit>
+MessageBoxMessages::confirmReplacement(const ReplacementQuestion &question) {
+    ReplacePictureDialog dialog(question, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.fit();
 }
 
 } // namespace treasure::ui

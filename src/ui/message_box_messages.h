@@ -17,6 +17,9 @@ public:
     Question::Answer ask(const Question &question) override;
     bool keepWaiting(const QString &text, int waitedMs) override;
     void waitEnded() override;
+    // The system's file dialog, starting in the folder of the last file picked.
+    std::optional<std::filesystem::path> pickFile(const FileQuestion &question) override;
+    std::optional<ImageFit> confirmReplacement(const ReplacementQuestion &question) override;
 
 private:
     QPointer<QWidget> m_parent;

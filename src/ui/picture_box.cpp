@@ -85,10 +85,11 @@ void PaintPictureSurface(QPainter &painter, const QRect &outer, const QImage &im
     }
 }
 
-bool DrawTreasurePicture(const PictureArchive &archive, int number, PictureBox &box) {
+bool DrawTreasurePicture(const PictureArchive &archive, int number, PictureBox &box,
+                         const PictureChanges *changes) {
     if (number < 0 || number >= archive.PictureCount())
         return false;
-    const QImage image = TreasureImage(archive, number);
+    const QImage image = TreasureImage(archive, number, changes);
     if (image.isNull()) {
         box.clearImage();
         return false;

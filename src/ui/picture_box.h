@@ -6,7 +6,8 @@
 
 namespace treasure {
 class PictureArchive;
-}
+class PictureChanges;
+} // namespace treasure
 
 class QPainter;
 
@@ -58,8 +59,10 @@ void PaintPictureSurface(QPainter &painter, const QRect &outer, const QImage &im
                          const QPalette &palette, const QColor &background, bool marked,
                          bool focusMarked);
 
-// Draws picture `number` of the archive into `box`. A number outside the archive leaves
-// the box as it was; a damaged picture leaves it empty. True when a picture is shown.
-bool DrawTreasurePicture(const PictureArchive &archive, int number, PictureBox &box);
+// Draws picture `number` of the archive, as `changes` (when given) replaced it, into
+// `box`. A number outside the archive leaves the box as it was; a damaged picture
+// leaves it empty. True when a picture is shown.
+bool DrawTreasurePicture(const PictureArchive &archive, int number, PictureBox &box,
+                         const PictureChanges *changes = nullptr);
 
 } // namespace treasure::ui

@@ -100,12 +100,23 @@ PictureChooser::PictureChooser(QWidget *parent) : QFrame(parent) {
             [this](const QModelIndex &current) { lookedChanged(current); });
     connect(m_view, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { choose(index.row()); });
+    // A click on the tile that is current already (the treasure's own picture when the
+    // panel opens, or the one looked at after the preview was put away) moves nothing,
+    // yet looks at it all the same.
+    connect(m_view, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        if (m_dock == Dock::None)
+            lookedChanged(index);
+    });
 
     m_preview = new PicturePreview(LargestThumbnail, this);
     m_preview->setPalette(dark);
     m_preview->hide();
     connect(m_preview, &PicturePreview::putAway, this, &PictureChooser::hidePreview);
     connect(m_preview, &PicturePreview::chosen, this, [this] { choose(m_looked); });
+    connect(m_preview, &PicturePreview::replaceAsked, this,
+            [this] { emit replacePictureAsked(m_looked); });
+    connect(m_preview, &PicturePreview::exportAsked, this,
+            [this] { emit exportPictureAsked(m_looked); });
 
     // The design's one-character caption stays; its name and tooltip say what it does.
     m_hideButton = new QPushButton(tr("隐"), this);
@@ -182,12 +193,28 @@ void PictureChooser::showEvent(QShowEvent *event) {
     QFrame::showEvent(event);
 }
 
-void PictureChooser::setArchive(const PictureArchive &archive) {
+QPushButton *PictureChooser::replaceButton() const {
+    return m_preview->replaceButton();
+}
+
+QPushButton *PictureChooser::exportButton() const {
+    return m_preview->exportButton();
+}
+
+void PictureChooser::setArchive(const PictureArchive &archive, const PictureChanges *changes,
+                                bool replaceable) {
     hidePreview();
-    m_model->setArchive(&archive);
+    m_preview->setReplaceable(replaceable);
+    m_model->setArchive(&archive, changes);
     m_looked = -1;
     layOut(thumbnailCount());
     m_view->scrollToTop();
+}
+
+void PictureChooser::pictureChanged(int number) {
+    m_model->pictureChanged(number);
+    if (number == m_looked && m_dock != Dock::None)
+        showPreview(m_model->index(number));
 }
 
 void PictureChooser::open() {
@@ -329,6 +356,20 @@ void PictureChooser::keyPressEvent(QKeyEvent *event) {
     }
     if (last >= 0)
         look(to);
+}
+
+// Tab from the grid goes on to the preview's buttons while it shows, then the hide
+// button: the panel itself is no stop of the tab key, so the window's order would
+// start from wherever the panel was made.
+bool PictureChooser::focusNextPrevChild(bool next) {
+    if (!next || !hasFocus())
+        return QFrame::focusNextPrevChild(next);
+    for (QPushButton *button : {replaceButton(), exportButton(), m_hideButton})
+        if (button->isVisible() && button->isEnabled()) {
+            button->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    return QFrame::focusNextPrevChild(next);
 }
 
 void PictureChooser::choose(int number) {

@@ -10,7 +10,8 @@ class QPushButton;
 
 namespace treasure {
 class PictureArchive;
-}
+class PictureChanges;
+} // namespace treasure
 
 namespace treasure::ui {
 
@@ -40,8 +41,12 @@ public:
 
     explicit PictureChooser(QWidget *parent);
 
-    // The archive whose pictures the tiles show; it must outlive the chooser.
-    void setArchive(const PictureArchive &archive);
+    // The archive whose pictures the tiles show, as `changes` (when given) replaced
+    // them; both must outlive the chooser. `replaceable`: the pictures can be replaced.
+    void setArchive(const PictureArchive &archive, const PictureChanges *changes = nullptr,
+                    bool replaceable = false);
+    // Picture `number` shows other pixels: its tile and its preview show them.
+    void pictureChanged(int number);
     int thumbnailCount() const;
 
     // Which treasures use each picture, for the tiles' marks and tooltips and the
@@ -58,16 +63,23 @@ public:
     // The tile looked at (clicked or reached by the arrow keys); -1 for none.
     int lookedPicture() const { return m_looked; }
 
-    // The panel's place in the window's tab order.
+    // The panel's place in the window's tab order: the preview's buttons while it
+    // shows, then the hide button.
+    QPushButton *replaceButton() const;
+    QPushButton *exportButton() const;
     QPushButton *hideButton() const { return m_hideButton; }
 
 signals:
     // A tile that shows a picture was chosen (double-click or Enter). Tiles without a
     // picture cannot be chosen.
     void pictureChosen(int number);
+    // The user asked to replace picture `number` with an image, or to write it out.
+    void replacePictureAsked(int number);
+    void exportPictureAsked(int number);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -3,6 +3,7 @@
 #include "ui/picture_box.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <algorithm>
 
 namespace treasure::ui {
@@ -11,6 +12,7 @@ namespace {
 constexpr int Padding = 6;
 constexpr int TextGap = 12;
 constexpr int CaptionHeight = 20;
+constexpr int ButtonHeight = 26;
 } // namespace
 
 PicturePreview::PicturePreview(QSize largestThumbnail, QWidget *parent) : QFrame(parent) {
@@ -43,6 +45,15 @@ PicturePreview::PicturePreview(QSize largestThumbnail, QWidget *parent) : QFrame
     QPalette light = m_users->palette();
     light.setColor(QPalette::WindowText, QColor(235, 235, 235));
     m_users->setPalette(light);
+
+    m_replaceButton = new QPushButton(tr("替换图片…"), this);
+    m_replaceButton->setObjectName(QStringLiteral("replacePictureButton"));
+    m_replaceButton->setToolTip(tr("用一张图像(PNG、JPEG、BMP)替换这张图片;保存时写入图片库"));
+    connect(m_replaceButton, &QPushButton::clicked, this, &PicturePreview::replaceAsked);
+    m_exportButton = new QPushButton(tr("导出图片…"), this);
+    m_exportButton->setObjectName(QStringLiteral("exportPictureButton"));
+    m_exportButton->setToolTip(tr("把这张图片存为 PNG 文件"));
+    connect(m_exportButton, &QPushButton::clicked, this, &PicturePreview::exportAsked);
     resize(width(), m_bandHeight);
 }
 
@@ -59,6 +70,10 @@ const QImage &PicturePreview::image() const {
     return m_picture->image();
 }
 
+void PicturePreview::setReplaceable(bool replaceable) {
+    m_replaceButton->setEnabled(replaceable);
+}
+
 void PicturePreview::resizeEvent(QResizeEvent *event) {
     QFrame::resizeEvent(event);
     // Beside the largest enlarged picture, whatever the size of the one shown.
@@ -66,8 +81,16 @@ void PicturePreview::resizeEvent(QResizeEvent *event) {
     const int top = lineWidth() + Padding;
     const int room = std::max(0, width() - left - lineWidth() - Padding);
     m_caption->setGeometry(left, top, room, CaptionHeight);
+    const int bottom = height() - lineWidth() - Padding;
     m_users->setGeometry(left, top + CaptionHeight + Padding, room,
-                         height() - top - CaptionHeight - 2 * Padding - lineWidth());
+                         bottom - ButtonHeight - Padding - (top + CaptionHeight + Padding));
+    // The buttons side by side under the names, each as wide as its caption asks.
+    int x = left;
+    for (QPushButton *button : {m_replaceButton, m_exportButton}) {
+        const int wide = std::min(button->sizeHint().width(), std::max(0, left + room - x));
+        button->setGeometry(x, bottom - ButtonHeight, wide, ButtonHeight);
+        x += wide + Padding;
+    }
 }
 
 } // namespace treasure::ui

@@ -29,4 +29,14 @@ bool QuestionGate::keepWaiting(const QString &text, int waitedMs) {
     return m_messages.keepWaiting(text, waitedMs);
 }
 
+std::optional<std::filesystem::path> QuestionGate::pickFile(const FileQuestion &question) {
+    const Opened open(m_open);
+    return m_messages.pickFile(question);
+}
+
+std::optional<ImageFit> QuestionGate::confirmReplacement(const ReplacementQuestion &question) {
+    const Opened open(m_open);
+    return m_messages.confirmReplacement(question);
+}
+
 } // namespace treasure::ui

@@ -18,6 +18,8 @@ public:
     Question::Answer ask(const Question &question) override;
     bool keepWaiting(const QString &text, int waitedMs) override;
     void waitEnded() override { m_messages.waitEnded(); }
+    std::optional<std::filesystem::path> pickFile(const FileQuestion &question) override;
+    std::optional<ImageFit> confirmReplacement(const ReplacementQuestion &question) override;
 
 private:
     UserMessages &m_messages;

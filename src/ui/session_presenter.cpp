@@ -191,9 +191,9 @@ bool SessionPresenter::confirmRemove(int record, bool dropsTyping) {
 CloseAnswer SessionPresenter::askClose(const UnsavedWork &unsaved) {
     QString text = unsaved.records > 0 || unsaved.typing || unsaved.pictures == 0
                        ? tr("宝物数据已修改,尚未保存到文件。\n要保存文件吗?")
-                       : tr("替换的图片尚未保存到图片档案。\n要保存文件吗?");
+                       : tr("替换的图片尚未保存到图片库。\n要保存文件吗?");
     if (unsaved.pictures > 0 && (unsaved.records > 0 || unsaved.typing))
-        text += tr("\n(替换的%n张图片也会保存到图片档案。)", nullptr, unsaved.pictures);
+        text += tr("\n(替换的%n张图片也会保存到图片库。)", nullptr, unsaved.pictures);
     if (unsaved.typing)
         text += tr("\n(编辑器中尚未应用的修改会先应用。)");
     switch (ask(Topic::Close, Icon::Warning, text,
@@ -292,12 +292,12 @@ bool SessionPresenter::confirmOverwritePictures(const std::vector<std::int32_t> 
     for (const std::int32_t number : pictures)
         numbers.append(QString::number(number));
     return ask(Topic::PictureConflict, Icon::Warning,
-               tr("图片档案已被其他程序修改:\n%1\n它也改了这里替换的图片:%2号。\n"
+               tr("图片库已被其他程序修改:\n%1\n它也改了这里替换的图片:%2号。\n"
                   "覆盖:这些图片以这里为准,其他程序对别的图片的修改保留"
                   "(其他程序的版本留作备份)。")
                    .arg(archiveName(), numbers.join(tr("、"))),
-               {{Answer::KeepMine, tr("覆盖(以这里为准保存)")}, {Answer::Cancel, tr("取消")}},
-               Answer::Cancel, Answer::Cancel) == Answer::KeepMine;
+               {{Answer::Yes, tr("覆盖(以这里为准保存)")}, {Answer::No, tr("取消")}}, Answer::No,
+               Answer::No) == Answer::Yes;
 }
 
 bool SessionPresenter::confirmSuspiciousSave(const FileSuspicion &suspicion) {
@@ -365,11 +365,11 @@ void SessionPresenter::tellSaved(const GameSaveReport &saved) {
         text += tr("\n其他程序的版本留作备份:\n") + backup;
     }
     if (!pictures.written.empty())
-        text += tr("\n替换的%n张图片已写入图片档案。", nullptr, int(pictures.written.size()));
+        text += tr("\n替换的%n张图片已写入图片库。", nullptr, int(pictures.written.size()));
     if (pictures.changedOnDisk)
         text += tr("\n其他程序对别的图片的修改已保留。");
     if (pictures.keptOtherVersion)
-        text += tr("\n其他程序的图片档案留作备份:\n") +
+        text += tr("\n其他程序的图片库留作备份:\n") +
                 UnbrokenPath(m_document.game().archiveFile->backupPath());
     QString details;
     std::vector<std::string> warnings = report.warnings;

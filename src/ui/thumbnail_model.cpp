@@ -17,14 +17,23 @@ ThumbnailModel::ThumbnailModel(int least, QSize largest, QObject *parent, qsizet
     : QAbstractListModel(parent), m_least(least), m_rows(least), m_largest(largest),
       m_cache(cacheKiB) {}
 
-void ThumbnailModel::setArchive(const PictureArchive *archive) {
+void ThumbnailModel::setArchive(const PictureArchive *archive, const PictureChanges *changes) {
     beginResetModel();
     m_archive = archive;
+    m_changes = changes;
     m_rows = std::max(m_least, m_archive ? int(m_archive->PictureCount()) : 0);
     m_cache.clear();
     if (m_marked >= rowCount())
         m_marked = -1;
     endResetModel();
+}
+
+void ThumbnailModel::pictureChanged(int number) {
+    if (number < 0 || number >= rowCount())
+        return;
+    m_cache.remove(number);
+    emit dataChanged(index(number), index(number),
+                     {Qt::DecorationRole, HasPictureRole, Qt::AccessibleTextRole});
 }
 
 void ThumbnailModel::setUsage(const PictureUsage *usage) {
@@ -66,7 +75,7 @@ QImage ThumbnailModel::thumbnail(int number) const {
         return *cached;
     // A picture that cannot be decoded is kept as a null image, so that it is not read
     // again at every paint.
-    auto *image = new QImage(FittedImage(TreasureImage(*m_archive, number), m_largest));
+    auto *image = new QImage(FittedImage(TreasureImage(*m_archive, number, m_changes), m_largest));
     const qsizetype cost = std::max<qsizetype>(1, image->sizeInBytes() / 1024);
     const QImage shown = *image;
     m_cache.insert(number, image, cost);

@@ -7,7 +7,8 @@
 
 namespace treasure {
 class PictureArchive;
-}
+class PictureChanges;
+} // namespace treasure
 
 namespace treasure::ui {
 
@@ -40,9 +41,11 @@ public:
     ThumbnailModel(int least, QSize largest, QObject *parent = nullptr,
                    qsizetype cacheKiB = DefaultCacheKiB);
 
-    // The archive whose pictures the tiles show; it must outlive the model, or be
-    // replaced first. Nothing is decoded here.
-    void setArchive(const PictureArchive *archive);
+    // The archive whose pictures the tiles show, as `changes` (when given) replaced
+    // them; both must outlive the model, or be replaced first. Nothing is decoded here.
+    void setArchive(const PictureArchive *archive, const PictureChanges *changes = nullptr);
+    // Picture `number` shows other pixels: its tile is decoded anew when next shown.
+    void pictureChanged(int number);
     // Which treasures show each picture; it must outlive the model, or be replaced
     // first. None: every picture reads as unused.
     void setUsage(const PictureUsage *usage);
@@ -75,6 +78,7 @@ private:
     int m_rows = 0;
     QSize m_largest;
     const PictureArchive *m_archive = nullptr;
+    const PictureChanges *m_changes = nullptr;
     const PictureUsage *m_usage = nullptr;
     int m_marked = -1;
     mutable QCache<int, QImage> m_cache;

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "pictures/image_to_picture.h"
+#include "pictures/picture_archive.h"
+#include "pictures/rgba_image.h"
+
 #include <QList>
 #include <QString>
+#include <filesystem>
+#include <optional>
 
 namespace treasure::ui {
 
@@ -58,6 +64,24 @@ struct Question {
     Answer escapeAnswer = Answer::Ok;  // Esc, closing the box
 };
 
+// A file the user picks in the system's file dialog.
+struct FileQuestion {
+    enum class Kind { Open, Save };
+    Kind kind = Kind::Open;
+    QString title;
+    QString filter;    // as QFileDialog takes it: "图像 (*.png *.jpg)"
+    QString suggested; // Save: the file name offered
+};
+
+// An image about to take a picture's place: the picture as it shows now and the image,
+// for the user to see both at the game's size and choose how an image of another size
+// fits.
+struct ReplacementQuestion {
+    int number = -1;
+    DecodedPicture shown;
+    RgbaImage image;
+};
+
 // What the editor asks and tells the user. The window, its session's presenter and
 // the start speak only through this, so that tests answer without a modal box.
 class UserMessages {
@@ -78,6 +102,18 @@ public:
     }
     // The wait is over (the file is ours, the wait was stopped or ran out).
     virtual void waitEnded() {}
+
+    // A file picked, or nothing when the user cancels. The default picks none.
+    virtual std::optional<std::filesystem::path> pickFile(const FileQuestion &question) {
+        (void)question;
+        return std::nullopt;
+    }
+    // How the image is to fit the picture, or nothing when the user keeps the picture
+    // as it is. The default keeps it.
+    virtual std::optional<ImageFit> confirmReplacement(const ReplacementQuestion &question) {
+        (void)question;
+        return std::nullopt;
+    }
 };
 
 // A message with an OK button.

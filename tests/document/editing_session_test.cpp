@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <filesystem>
 
 using namespace treasure;
@@ -182,6 +183,7 @@ private slots:
     void keepingThisSideKeepsItOnlyWhereBothChanged();
     void aKeptTypedEditIsInTheSaveThatSaysSo();
     void hardLinksAreAskedAboutBeforeTheFirstSave();
+    void aPictureChangedElsewhereTooIsAskedAboutBeforeItIsWrittenOver();
 };
 
 Q_DECLARE_METATYPE(treasure::EditField)
@@ -366,6 +368,48 @@ void EditingSessionTest::aKeptTypedEditIsInTheSaveThatSaysSo() {
         const std::string name(game.disk().records[1].Name());
         QCOMPARE(name.substr(0, 4) == Stored("新名", TreasureRecord::NameSize).substr(0, 4),
                  !refused);
+    }
+}
+
+// A picture replaced here that another program changed too in the archive: the save
+// asks; kept, nothing of either file is written; overwritten, this side's picture is
+// written with the table and the other program's archive is the backup.
+void EditingSessionTest::aPictureChangedElsewhereTooIsAskedAboutBeforeItIsWrittenOver() {
+    for (const bool overwrite : {false, true}) {
+        Game game;
+        EditingSession &session = *game.session;
+        QVERIFY(session.select(0));
+        session.setValue(EditField::Grade, 5);
+        QVERIFY(session.modify());
+        const RgbaImage red{4, 4, std::vector<std::uint32_t>(16, 0xFFFF0000)};
+        QVERIFY(session.replacePicture(3, red, ImageFit::Fit, QStringLiteral("replace")));
+        QCOMPARE(game.document->picturesUnsaved(), 1);
+        QCOMPARE(game.document->undoPicture(), std::optional<std::int32_t>(3));
+
+        // Another program writes picture 3 blue.
+        const fs::path archive = game.document->paths().archiveFile;
+        std::vector<ArchivePicture> pictures(
+            40, MakeArchivePicture(4, 4, std::vector<std::uint32_t>(16)));
+        pictures[3] = MakeArchivePicture(4, 4, std::vector<std::uint32_t>(16, 0x0000FF));
+        const auto stamp = fs::last_write_time(archive);
+        game.prefix.writeArchive("C:\\Game", WritePictureArchive(pictures));
+        fs::last_write_time(archive, stamp + std::chrono::seconds(2));
+        const TreasureTable before = game.disk();
+
+        game.questions.yes = overwrite;
+        QCOMPARE(session.save(), overwrite);
+        QCOMPARE(game.questions.asked, QStringList{QStringLiteral("picture conflict 3")});
+        PictureArchive disk;
+        QVERIFY(disk.Open(archive).ok());
+        QCOMPARE(disk.DecodePicture(3).value().pixels.front(),
+                 overwrite ? 0xFFFF0000u : 0xFF0000FFu);
+        QCOMPARE(game.disk().records[0].Grade(), overwrite ? 5 : before.records[0].Grade());
+        QCOMPARE(game.document->isModified(), !overwrite);
+        if (overwrite) {
+            PictureArchive backup;
+            QVERIFY(backup.Open(game.document->game().archiveFile->backupPath()).ok());
+            QCOMPARE(backup.DecodePicture(3).value().pixels.front(), 0xFF0000FFu);
+        }
     }
 }
 

@@ -4,7 +4,8 @@
 // which question comes. After every step the window's table must equal the model's
 // byte for byte, the file the model's file, the editors the model's draft, and the
 // questions asked the ones the model expects. The expected bytes of an edit are the
-// core's edit rules applied to what the model typed.
+// core's edit rules applied to what the model typed. Pictures replaced are steps of
+// the same history: the window's pictures and the archive's must be the model's too.
 //
 // TREASURE_MODEL_STEPS sets the steps per seed (more for a longer local run);
 // TREASURE_MODEL_SEED runs one seed only. A seed that ever fails stays in Seeds.
@@ -14,6 +15,7 @@
 #include "data/treasure_edit.h"
 #include "data/value_tables.h"
 #include "document/edit_data_watcher.h"
+#include "pictures/picture_archive.h"
 #include "shown_editor.h"
 #include "text/stored_text.h"
 #include "text/stored_text_edit.h"
@@ -27,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <random>
 
@@ -54,6 +57,7 @@ enum class Action {
     CheckOption,
     ChooseEnabled,
     ChoosePicture,
+    ReplacePicture,
     Add,
     Modify,
     Remove,
@@ -72,6 +76,7 @@ const char *const ActionNames[] = {"click a row",
                                    "check an option",
                                    "choose enabled",
                                    "choose a picture",
+                                   "replace a picture",
                                    "add",
                                    "modify",
                                    "remove",
@@ -83,7 +88,11 @@ const char *const ActionNames[] = {"click a row",
 
 // How often each action comes, out of their sum: editing and moving most, another
 // program's save (which waits for the watcher) and closing least.
-const int Weights[int(Action::Count)] = {10, 4, 10, 5, 8, 3, 3, 5, 7, 3, 7, 5, 4, 2, 2};
+const int Weights[int(Action::Count)] = {10, 4, 10, 5, 8, 3, 3, 3, 5, 7, 3, 7, 5, 4, 2, 2};
+
+constexpr int PictureCount = 40;
+// The colours a replacement gives a whole picture.
+const QRgb ReplacementColours[] = {0xFF102030, 0xFFE0D0C0, 0xFF00FF00};
 
 const QStringList Names = {QStringLiteral("新刀"),
                            QStringLiteral("茶碗"),
@@ -115,6 +124,9 @@ struct Slot {
     friend bool operator==(const Slot &, const Slot &) = default;
 };
 using Slots = std::array<Slot, TreasureSlots>;
+// What each picture shows: none for the archive's own pixels, else the one colour a
+// replacement gave it.
+using Pictures = std::array<std::optional<QRgb>, PictureCount>;
 
 Slots SlotsOf(const TreasureTable &table) {
     Slots held;
@@ -136,7 +148,7 @@ TreasureTable TableOf(const Slots &held, const TreasureTable &shape) {
 struct Editor {
     explicit Editor(Edition edition) : prefix(edition) {
         prefix.writeRegistry();
-        prefix.writeArchive(FixturePictures(40));
+        prefix.writeArchive(FixturePictures(PictureCount));
         prefix.writeTreasures(SampleTreasures(edition));
         open();
     }
@@ -169,10 +181,14 @@ public:
     Slots m_known;         // the file as the editor last read, wrote or took it
     Slots m_disk;          // the file on the disk
     struct Step {
-        int index;
+        int index; // the record; -1 for a picture's step
         Slot before, after;
         std::uint64_t serial;
+        int picture = -1;
+        std::optional<QRgb> pictureBefore, pictureAfter;
     };
+    Pictures m_pictures{};    // in the window
+    Pictures m_pictureDisk{}; // in the archive on the disk
     std::vector<Step> m_history;
     std::size_t m_position = 0;
     std::optional<std::size_t> m_clean = 0; // none: no position is the file's any more
@@ -216,6 +232,7 @@ public:
     void read(const TreasureTable &disk) {
         m_shape = disk;
         m_table = m_known = m_disk = SlotsOf(disk);
+        m_pictures = m_pictureDisk; // replacements go with the history
         m_history.clear();
         m_position = 0;
         m_clean = 0;
@@ -313,12 +330,31 @@ public:
         m_history.resize(m_position);
         if (m_clean && *m_clean > m_position)
             m_clean.reset();
-        m_history.push_back({index, before, after, m_nextSerial++});
+        m_history.push_back({index, before, after, m_nextSerial++, -1, {}, {}});
         ++m_position;
         m_table[std::size_t(index)] = after;
     }
 
+    // A replacement: a step unless the picture shows that colour already.
+    void replacePicture(int number, QRgb colour) {
+        const std::optional<QRgb> before = m_pictures[std::size_t(number)];
+        m_undoneTyping.reset();
+        if (before == colour)
+            return;
+        m_history.resize(m_position);
+        if (m_clean && *m_clean > m_position)
+            m_clean.reset();
+        m_history.push_back({-1, {}, {}, m_nextSerial++, number, before, colour});
+        ++m_position;
+        m_pictures[std::size_t(number)] = colour;
+    }
+
     void applyStep(const Step &step, bool forward) {
+        if (step.picture >= 0) {
+            m_pictures[std::size_t(step.picture)] =
+                forward ? step.pictureAfter : step.pictureBefore;
+            return;
+        }
         if (step.serial < m_takenOver[std::size_t(step.index)])
             return;
         m_table[std::size_t(step.index)] = forward ? step.after : step.before;
@@ -441,7 +477,8 @@ public:
             return;
         const Step step = m_history[--m_position];
         applyStep(step, false);
-        follow(step.index);
+        if (step.picture < 0)
+            follow(step.index);
     }
 
     void redo(bool discardTyping) {
@@ -452,7 +489,8 @@ public:
         }
         if (m_position == m_history.size())
             return;
-        if (pending()) {
+        // A picture's step leaves the editors and their typing alone.
+        if (pending() && m_history[m_position].picture < 0) {
             m_expected.append(Topic::RedoOverTyping);
             if (!discardTyping)
                 return;
@@ -460,7 +498,8 @@ public:
         }
         const Step step = m_history[m_position++];
         applyStep(step, true);
-        follow(step.index);
+        if (step.picture < 0)
+            follow(step.index);
     }
 
     void remove(bool confirm) {
@@ -511,6 +550,7 @@ public:
         takeOver(merge.fromDisk, SlotsOf(merge.table));
         followTaken(merge.fromDisk);
         m_disk = m_known = m_table;
+        m_pictureDisk = m_pictures;
         m_clean = m_position;
         m_expected.append(Topic::Message); // 保存完成!!
         return true;
@@ -624,6 +664,25 @@ private:
                                .arg(m_model.modified());
         if (window.isWindowModified() != document.isModified())
             return where + QStringLiteral("the title's mark is not the document's state");
+        PictureArchive archive;
+        if (!archive.Open(m_editor.prefix.archiveFile()).ok())
+            return where + QStringLiteral("the archive does not open");
+        for (int number = 0; number < PictureCount; ++number) {
+            const auto shows = [&](const Result<DecodedPicture> &picture,
+                                   const std::optional<QRgb> &colour) {
+                if (!picture.ok())
+                    return false;
+                const QRgb top = picture->pixels.front();
+                const QRgb inside = picture->pixels[std::size_t(5 * picture->width + 5)];
+                return colour ? top == *colour && inside == *colour
+                              : top == 0xFF000000u && inside == FixtureColour(number);
+            };
+            if (!shows(document.decodePicture(number), m_model.m_pictures[std::size_t(number)]))
+                return where + QStringLiteral("picture %1 differs from the model's").arg(number);
+            if (!shows(archive.DecodePicture(number), m_model.m_pictureDisk[std::size_t(number)]))
+                return where + QStringLiteral("the archive's picture %1 differs from the model's")
+                                   .arg(number);
+        }
         // What differs from the file is always unsaved.
         if (m_model.m_table != m_model.m_known && !document.isModified())
             return where + QStringLiteral("the table differs from the file, nothing is unsaved");
@@ -663,6 +722,8 @@ private:
         messages.diskAnswer = diskAnswers[below(4)];
         const Answer closeAnswers[] = {Answer::Save, Answer::Discard, Answer::Cancel};
         messages.answer = closeAnswers[below(3)];
+        // Now and then the user looks at the two pictures and keeps the old one.
+        messages.fitAnswer = below(4) == 0 ? std::nullopt : std::optional(ImageFit::Fit);
     }
 
     QTableView &list() const { return TreasureList(m_editor.window()); }
@@ -763,6 +824,17 @@ private:
             }
             break;
         }
+        case Action::ReplacePicture: {
+            // As the preview's button asks, with an image of the picture's own size in
+            // one colour picked.
+            const int number = below(PictureCount);
+            const QRgb colour = ReplacementColours[below(int(std::size(ReplacementColours)))];
+            messages.fileAnswer = image(number, colour);
+            emit Part<PictureChooser>(window, "pictureChooser").replacePictureAsked(number);
+            if (messages.fitAnswer)
+                model.replacePicture(number, colour);
+            break;
+        }
         case Action::Add:
             QTest::mouseClick(&Part<QPushButton>(window, "addButton"), Qt::LeftButton);
             model.add(messages.confirmAnswer);
@@ -810,6 +882,20 @@ private:
         QTest::mouseClick(
             view.viewport(), Qt::LeftButton, {},
             view.visualRect(view.model()->index(row, TreasureListModel::Name)).center());
+    }
+
+    // An image file of picture `number`'s size in one colour, as a painting program
+    // would leave it.
+    std::filesystem::path image(int number, QRgb colour) {
+        const QString path =
+            m_images.filePath(QStringLiteral("%1-%2.png").arg(number).arg(colour, 8, 16));
+        if (!QFile::exists(path)) {
+            const ArchivePicture picture = FixturePicture(number);
+            QImage pixels(picture.displayWidth, picture.displayHeight, QImage::Format_RGB32);
+            pixels.fill(colour);
+            pixels.save(path);
+        }
+        return std::filesystem::path(path.toStdU16String());
     }
 
     static void TypeInto(QWidget &editor, const QString &text) {
@@ -949,6 +1035,7 @@ private:
     }
 
     std::mt19937 m_random;
+    QTemporaryDir m_images;
     Editor m_editor;
     Model m_model;
     bool m_pendingDisk = false;

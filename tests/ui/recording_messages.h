@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace treasure::uitest {
@@ -73,6 +75,15 @@ public:
     }
     void waitEnded() override { ++waitsEnded; }
 
+    std::optional<std::filesystem::path> pickFile(const ui::FileQuestion &question) override {
+        fileQuestions.append(question);
+        return fileAnswer;
+    }
+    std::optional<ImageFit> confirmReplacement(const ui::ReplacementQuestion &question) override {
+        replacements.append(question);
+        return fitAnswer;
+    }
+
     // The texts of messages shown, in order.
     QStringList shownTexts() const {
         QStringList texts;
@@ -101,6 +112,10 @@ public:
     QStringList editQuestions; // asked about edits not yet applied, in order
     // Tests about other things go on as if the edits had never been made.
     Answer editAnswer = Answer::Discard;
+    QList<ui::FileQuestion> fileQuestions;             // files asked for, in order
+    std::optional<std::filesystem::path> fileAnswer;   // the file picked (none: cancelled)
+    QList<ui::ReplacementQuestion> replacements;       // images shown beside their pictures
+    std::optional<ImageFit> fitAnswer = ImageFit::Fit; // none: the picture is kept
 
 private:
     static QString Readable(QString text) { return text.remove(QChar(0x2060)); }
