@@ -52,7 +52,9 @@ configure_args=(
   # the windows plugin asks for it whenever DirectWrite 3 is on: the plugin would not
   # link. The GDI font database draws the game's Chinese and Japanese texts.
   -DFEATURE_directwrite3=OFF
-  -DFEATURE_jpeg=OFF
+  # JPEG, for an image that replaces a picture, from Qt's own copy of libjpeg.
+  -DFEATURE_jpeg=ON
+  -DFEATURE_system_jpeg=OFF
   -DFEATURE_gif=OFF
   # Debian's source leaves out the Wacom tablet header the windows plugin needs
   # for tablet events.
