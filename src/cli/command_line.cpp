@@ -262,13 +262,13 @@ struct Parser {
             CLI::App *sub = parent->add_subcommand(std::string(rest.empty() ? first : rest),
                                                    std::string(info.summary));
             sub->footer(std::string(CommandFooter));
-            addGameOptions(*sub, info.command, words);
-            addOwnOptions(*sub, info.command, words);
+            AddGameOptions(*sub, info.command, words);
+            AddOwnOptions(*sub, info.command, words);
             commands.emplace_back(info.command, sub);
         }
     }
 
-    static void addGameOptions(CLI::App &sub, Command command, BoundWords &words) {
+    static void AddGameOptions(CLI::App &sub, Command command, BoundWords &words) {
         const std::string what = command == Command::Pictures ? "the archive Grp\\KAhou.N12"
                                                               : "the edit-data file KDATA000.12T";
         // At most two words: the file after the edition is part of the option, so the
@@ -286,7 +286,7 @@ struct Parser {
             ->type_name("DIR");
     }
 
-    static void addOwnOptions(CLI::App &sub, Command command, BoundWords &words) {
+    static void AddOwnOptions(CLI::App &sub, Command command, BoundWords &words) {
         CommandLine &line = words.line;
         switch (command) {
         case Command::List:

@@ -28,9 +28,9 @@ Error TooManyFields(std::size_t line, std::size_t maxFields) {
 
 Result<std::vector<CsvRecord>> ParseCsv(std::string_view text, std::size_t maxRecords,
                                         std::size_t maxFields, std::size_t maxFieldBytes) {
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (text.substr(0, bom.size()) == bom)
-        text.remove_prefix(bom.size());
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    if (text.substr(0, Bom.size()) == Bom)
+        text.remove_prefix(Bom.size());
 
     std::vector<CsvRecord> records;
     CsvRecord record;

@@ -255,9 +255,9 @@ ImportFormat DetectImportFormat(const std::filesystem::path &path, std::string_v
     if (EndsWith(name, ".json"))
         return ImportFormat::Json;
     // A byte-order mark, which Windows editors write before UTF-8, is not content.
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (content.substr(0, bom.size()) == bom)
-        content.remove_prefix(bom.size());
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    if (content.substr(0, Bom.size()) == Bom)
+        content.remove_prefix(Bom.size());
     const std::size_t first = content.find_first_not_of(" \t\r\n");
     if (first != std::string_view::npos && (content[first] == '[' || content[first] == '{'))
         return ImportFormat::Json;

@@ -88,13 +88,13 @@ std::string DisplayText(const CodeTables &tables, Edition edition, std::string_v
 }
 
 std::string HexBytes(std::string_view bytes) {
-    static constexpr char digits[] = "0123456789abcdef";
+    static constexpr char Digits[] = "0123456789abcdef";
     std::string out;
     out.reserve(bytes.size() * 2);
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        out.push_back(digits[b >> 4]);
-        out.push_back(digits[b & 0x0F]);
+        out.push_back(Digits[b >> 4]);
+        out.push_back(Digits[b & 0x0F]);
     }
     return out;
 }

@@ -38,9 +38,9 @@ bool IsReadOnly(const fs::path &path, const fs::file_status &status) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 #else
     (void)path;
-    constexpr fs::perms anyWrite =
+    constexpr fs::perms AnyWrite =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    return (status.permissions() & anyWrite) == fs::perms::none;
+    return (status.permissions() & AnyWrite) == fs::perms::none;
 #endif
 }
 

@@ -62,7 +62,7 @@ public:
         }
         // A line break or an ESC the conversion leaves out would change the text
         // without a word: the user is told instead.
-        if (std::vector<ByteString> dropped = DroppedControlCharacters(*given); !dropped.empty()) {
+        if (std::vector<ByteString> dropped = droppedControlCharacters(*given); !dropped.empty()) {
             EditProblem problem = Problem(EditProblemKind::ControlCharacters, field);
             problem.characters = std::move(dropped);
             add(std::move(problem));
@@ -98,7 +98,7 @@ private:
     // Control characters of the typed (GBK) runs that the edition's conversion drops,
     // each once. Kept runs are stored as they are and lose nothing. GBK never uses
     // these bytes inside a two-byte character, so each byte is one.
-    std::vector<ByteString> DroppedControlCharacters(const EditedText &text) const {
+    std::vector<ByteString> droppedControlCharacters(const EditedText &text) const {
         std::vector<ByteString> found;
         if (EncodingOf(m_context.edition) != TextEncoding::ShiftJis)
             return found; // Big5 copies them as they are

@@ -28,22 +28,22 @@ static_assert(R::OriginOffset + 4 == R::Size);
 static_assert(R::Size == 249);
 
 // Integers are little-endian in the file whatever the host's order.
-std::int32_t readInt(const std::array<std::uint8_t, TreasureRecord::Size> &data,
+std::int32_t ReadInt(const std::array<std::uint8_t, TreasureRecord::Size> &data,
                      std::size_t offset) {
     return ReadLittleEndian<std::int32_t>(data.data() + offset);
 }
 
-void writeInt(std::array<std::uint8_t, TreasureRecord::Size> &data, std::size_t offset,
+void WriteInt(std::array<std::uint8_t, TreasureRecord::Size> &data, std::size_t offset,
               std::int32_t value) {
     WriteLittleEndian(data.data() + offset, value);
 }
 
-std::string_view textField(const std::array<std::uint8_t, TreasureRecord::Size> &data,
+std::string_view TextField(const std::array<std::uint8_t, TreasureRecord::Size> &data,
                            std::size_t offset, std::size_t size) {
     return {reinterpret_cast<const char *>(data.data() + offset), size};
 }
 
-void setTextField(std::array<std::uint8_t, TreasureRecord::Size> &data, std::size_t offset,
+void SetTextField(std::array<std::uint8_t, TreasureRecord::Size> &data, std::size_t offset,
                   std::size_t size, std::string_view bytes) {
     const std::size_t n = std::min(size, bytes.size());
     std::fill_n(data.begin() + static_cast<std::ptrdiff_t>(offset), size, std::uint8_t{0});
@@ -58,70 +58,70 @@ TreasureRecord::TreasureRecord(std::span<const std::uint8_t, Size> bytes) {
 }
 
 std::int32_t TreasureRecord::OpaqueValue1() const {
-    return readInt(m_data, OpaqueValue1Offset);
+    return ReadInt(m_data, OpaqueValue1Offset);
 }
 std::int32_t TreasureRecord::OpaqueValue2() const {
-    return readInt(m_data, OpaqueValue2Offset);
+    return ReadInt(m_data, OpaqueValue2Offset);
 }
 std::int32_t TreasureRecord::Enabled() const {
-    return readInt(m_data, EnabledOffset);
+    return ReadInt(m_data, EnabledOffset);
 }
 std::int32_t TreasureRecord::Tactic() const {
-    return readInt(m_data, TacticOffset);
+    return ReadInt(m_data, TacticOffset);
 }
 std::int32_t TreasureRecord::Picture() const {
-    return readInt(m_data, PictureOffset);
+    return ReadInt(m_data, PictureOffset);
 }
 std::int32_t TreasureRecord::Grade() const {
-    return readInt(m_data, GradeOffset);
+    return ReadInt(m_data, GradeOffset);
 }
 std::int32_t TreasureRecord::Category() const {
-    return readInt(m_data, CategoryOffset);
+    return ReadInt(m_data, CategoryOffset);
 }
 std::int32_t TreasureRecord::Origin() const {
-    return readInt(m_data, OriginOffset);
+    return ReadInt(m_data, OriginOffset);
 }
 
 void TreasureRecord::setEnabled(std::int32_t value) {
-    writeInt(m_data, EnabledOffset, value);
+    WriteInt(m_data, EnabledOffset, value);
 }
 void TreasureRecord::setTactic(std::int32_t value) {
-    writeInt(m_data, TacticOffset, value);
+    WriteInt(m_data, TacticOffset, value);
 }
 void TreasureRecord::setPicture(std::int32_t value) {
-    writeInt(m_data, PictureOffset, value);
+    WriteInt(m_data, PictureOffset, value);
 }
 void TreasureRecord::setGrade(std::int32_t value) {
-    writeInt(m_data, GradeOffset, value);
+    WriteInt(m_data, GradeOffset, value);
 }
 void TreasureRecord::setCategory(std::int32_t value) {
-    writeInt(m_data, CategoryOffset, value);
+    WriteInt(m_data, CategoryOffset, value);
 }
 void TreasureRecord::setOrigin(std::int32_t value) {
-    writeInt(m_data, OriginOffset, value);
+    WriteInt(m_data, OriginOffset, value);
 }
 
 std::string_view TreasureRecord::OpaqueText() const {
-    return textField(m_data, OpaqueTextOffset, OpaqueTextSize);
+    return TextField(m_data, OpaqueTextOffset, OpaqueTextSize);
 }
 std::string_view TreasureRecord::Name() const {
-    return textField(m_data, NameOffset, NameSize);
+    return TextField(m_data, NameOffset, NameSize);
 }
 std::string_view TreasureRecord::Reading() const {
-    return textField(m_data, ReadingOffset, ReadingSize);
+    return TextField(m_data, ReadingOffset, ReadingSize);
 }
 std::string_view TreasureRecord::Biography() const {
-    return textField(m_data, BiographyOffset, BiographySize);
+    return TextField(m_data, BiographyOffset, BiographySize);
 }
 
 void TreasureRecord::setName(std::string_view bytes) {
-    setTextField(m_data, NameOffset, NameSize, bytes);
+    SetTextField(m_data, NameOffset, NameSize, bytes);
 }
 void TreasureRecord::setReading(std::string_view bytes) {
-    setTextField(m_data, ReadingOffset, ReadingSize, bytes);
+    SetTextField(m_data, ReadingOffset, ReadingSize, bytes);
 }
 void TreasureRecord::setBiography(std::string_view bytes) {
-    setTextField(m_data, BiographyOffset, BiographySize, bytes);
+    SetTextField(m_data, BiographyOffset, BiographySize, bytes);
 }
 
 } // namespace treasure

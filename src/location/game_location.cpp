@@ -41,21 +41,21 @@ std::string JoinWindowsPath(std::string_view folder, std::string_view relative) 
 }
 
 GamePaths LocateGame(GameLocation &location, Edition edition) {
-    const EditionPaths edition_paths = PathsFor(edition);
+    const EditionPaths editionPaths = PathsFor(edition);
     GamePaths paths;
     paths.documentsFolder = location.GetDocumentsFolder();
-    paths.InstallFolder = location.ReadRegistryString(HkeyCurrentUser, edition_paths.registryKey,
-                                                      edition_paths.registryValue);
-    if (edition_paths.editDataRelative.empty()) {
+    paths.InstallFolder = location.ReadRegistryString(HkeyCurrentUser, editionPaths.registryKey,
+                                                      editionPaths.registryValue);
+    if (editionPaths.editDataRelative.empty()) {
         return paths;
     }
     // Without a documents folder the text is the relative path alone, and there is no
     // file on this machine to name: the caller reports it rather than creating the
     // game's folders wherever the current folder happens to be.
     if (paths.documentsFolder.empty()) {
-        paths.EditDataPath = std::string(edition_paths.editDataRelative);
+        paths.EditDataPath = std::string(editionPaths.editDataRelative);
     } else {
-        paths.EditDataPath = JoinWindowsPath(paths.documentsFolder, edition_paths.editDataRelative);
+        paths.EditDataPath = JoinWindowsPath(paths.documentsFolder, editionPaths.editDataRelative);
         paths.editDataFile = location.ToLocalPath(paths.EditDataPath);
     }
     // Likewise without an install folder there is no archive to open.

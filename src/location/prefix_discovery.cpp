@@ -118,7 +118,7 @@ std::vector<Edition> EditionsIn(const fs::path &prefix, DiscoveryBudget *budget,
     std::vector<Edition> editions;
     for (const Edition edition : {Edition::Japanese, Edition::Chinese}) {
         const EditionPaths paths = PathsFor(edition);
-        bool holds = keys != nullptr && keys->HasKey(paths.registryKey);
+        bool holds = keys != nullptr && keys->hasKey(paths.registryKey);
         if (!holds && publisherFolder) {
             const fs::path file =
                 location.ToLocalPath(JoinWindowsPath(documents, paths.editDataRelative));

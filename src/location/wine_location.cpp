@@ -63,7 +63,7 @@ std::string TrimmedFolder(std::string folder) {
 }
 
 std::string TextOf(const WineRegistry *registry, std::string_view key, std::string_view name) {
-    const RegistryValue *value = registry != nullptr ? registry->Find(key, name) : nullptr;
+    const RegistryValue *value = registry != nullptr ? registry->find(key, name) : nullptr;
     return value != nullptr ? RegistryText(*value).value_or(std::string()) : std::string();
 }
 

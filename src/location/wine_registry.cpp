@@ -547,7 +547,7 @@ Result<WineRegistry> WineRegistry::LoadKeys(const std::filesystem::path &file,
     return Parse(*text);
 }
 
-const RegistryValue *WineRegistry::Find(std::string_view keyPath,
+const RegistryValue *WineRegistry::find(std::string_view keyPath,
                                         std::string_view valueName) const {
     const auto key = m_keys.find(FoldCase(Utf8ToUtf16(keyPath)));
     if (key == m_keys.end()) {
@@ -557,7 +557,7 @@ const RegistryValue *WineRegistry::Find(std::string_view keyPath,
     return value == key->second.end() ? nullptr : &value->second;
 }
 
-bool WineRegistry::HasKey(std::string_view keyPath) const {
+bool WineRegistry::hasKey(std::string_view keyPath) const {
     return m_keys.count(FoldCase(Utf8ToUtf16(keyPath))) != 0;
 }
 

@@ -67,8 +67,8 @@ public:
 
     // `keyPath` with single backslashes between its parts ("Software\KOEI"); an empty
     // `valueName` is the key's default value (written "@" in the file). UTF-8.
-    const RegistryValue *Find(std::string_view keyPath, std::string_view valueName) const;
-    bool HasKey(std::string_view keyPath) const;
+    const RegistryValue *find(std::string_view keyPath, std::string_view valueName) const;
+    bool hasKey(std::string_view keyPath) const;
 
 private:
     using Values = std::map<std::u16string, RegistryValue>; // by case-folded name

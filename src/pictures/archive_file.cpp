@@ -41,9 +41,9 @@ struct Patch {
 // owner and, on Windows, are the file's read-only mark; the system's own answer covers
 // a file of another user, whose folder would let a rename replace it all the same.
 std::optional<Error> NotWritable(const fs::path &path, const fs::file_status &status) {
-    constexpr fs::perms write =
+    constexpr fs::perms Write =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((status.permissions() & write) == fs::perms::none)
+    if ((status.permissions() & Write) == fs::perms::none)
         return Error{"the file is marked read-only", ErrorKind::ReadOnly, path};
 #ifndef _WIN32
     errno = 0;

@@ -16,7 +16,7 @@ using testing::RegistryFile;
 
 std::optional<std::string> TextIn(const WineRegistry &registry, std::string_view key,
                                   std::string_view value) {
-    const RegistryValue *found = registry.Find(key, value);
+    const RegistryValue *found = registry.find(key, value);
     if (found == nullptr) {
         return std::nullopt;
     }
@@ -38,10 +38,10 @@ TEST(WineRegistry, ReadsEveryValueOfTheFileARealWineWrote) {
     for (const auto &c : testing::FixtureTexts()) {
         EXPECT_EQ(TextIn(*registry, c.key, c.value), c.text) << c.key << " / " << c.value;
     }
-    EXPECT_EQ(RegistryText(*registry->Find("Software\\Fixture\\Values", "Long"))->size(), 273u);
-    EXPECT_EQ(registry->Find("Software\\Fixture\\Values", "Expand")->type, RegExpandSz);
+    EXPECT_EQ(RegistryText(*registry->find("Software\\Fixture\\Values", "Long"))->size(), 273u);
+    EXPECT_EQ(registry->find("Software\\Fixture\\Values", "Expand")->type, RegExpandSz);
 
-    const RegistryValue *number = registry->Find("Software\\Fixture\\Values", "Number");
+    const RegistryValue *number = registry->find("Software\\Fixture\\Values", "Number");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->type, RegDword);
     EXPECT_EQ(number->data, (std::vector<std::uint8_t>{0x2a, 0, 0, 0}));
@@ -49,14 +49,14 @@ TEST(WineRegistry, ReadsEveryValueOfTheFileARealWineWrote) {
 
     // A binary value over several lines, as Wine wraps them.
     const RegistryValue *font =
-        registry->Find("Control Panel\\Desktop\\WindowMetrics", "CaptionFont");
+        registry->find("Control Panel\\Desktop\\WindowMetrics", "CaptionFont");
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->type, RegBinary);
     EXPECT_EQ(font->data.size(), 92u); // a LOGFONTW
 
-    EXPECT_EQ(registry->Find("Software\\Fixture\\Values", "Missing"), nullptr);
-    EXPECT_EQ(registry->Find("Software\\Fixture", "Empty"), nullptr);
-    EXPECT_TRUE(registry->HasKey("Software\\Fixture\\Values"));
+    EXPECT_EQ(registry->find("Software\\Fixture\\Values", "Missing"), nullptr);
+    EXPECT_EQ(registry->find("Software\\Fixture", "Empty"), nullptr);
+    EXPECT_TRUE(registry->hasKey("Software\\Fixture\\Values"));
 }
 
 TEST(WineRegistry, UndoesWinesEscapes) {
@@ -100,11 +100,11 @@ TEST(WineRegistry, ReadsNumbersBytesAndDefaultValues) {
     ASSERT_TRUE(registry.ok());
     const std::string key = "Software\\A]B[C";
     EXPECT_EQ(TextIn(*registry, key, ""), "default");
-    EXPECT_EQ(registry->Find(key, "Dword")->data, (std::vector<std::uint8_t>{0x2a, 0, 0, 0}));
-    EXPECT_EQ(registry->Find(key, "Blob")->data, (std::vector<std::uint8_t>{1, 2, 3, 0xff}));
-    EXPECT_EQ(registry->Find(key, "Blob")->type, RegBinary);
-    EXPECT_TRUE(registry->Find(key, "Empty")->data.empty());
-    EXPECT_EQ(registry->Find(key, "Multi")->type, 7u);
+    EXPECT_EQ(registry->find(key, "Dword")->data, (std::vector<std::uint8_t>{0x2a, 0, 0, 0}));
+    EXPECT_EQ(registry->find(key, "Blob")->data, (std::vector<std::uint8_t>{1, 2, 3, 0xff}));
+    EXPECT_EQ(registry->find(key, "Blob")->type, RegBinary);
+    EXPECT_TRUE(registry->find(key, "Empty")->data.empty());
+    EXPECT_EQ(registry->find(key, "Multi")->type, 7u);
     // Neither numbers nor bytes nor lists of texts are handed out as text.
     for (const char *name : {"Dword", "Blob", "Empty", "Multi"}) {
         EXPECT_EQ(TextIn(*registry, key, name), std::nullopt) << name;
@@ -150,7 +150,7 @@ TEST(WineRegistry, SkipsDamagedLinesAndKeepsTheRest) {
     for (const Case &c : cases) {
         const auto registry = WineRegistry::Parse(RegistryFile(c.lines + "\n\"B\"=\"next\"\n"));
         ASSERT_TRUE(registry.ok()) << c.what;
-        EXPECT_EQ(registry->Find("Software\\Test", "A"), nullptr) << c.what;
+        EXPECT_EQ(registry->find("Software\\Test", "A"), nullptr) << c.what;
         EXPECT_EQ(TextIn(*registry, "Software\\Test", "B"), "next") << c.what;
     }
 }
@@ -165,8 +165,8 @@ TEST(WineRegistry, CutBinaryValueLeavesTheNextKeyItsValues) {
                                               "[Software\\\\KOEI\\\\Nobunaga12PK Tc\\\\Install] 2\n"
                                               "\"InstallInfo\"=\"D:\\\\Tc\"\n");
     ASSERT_TRUE(registry.ok());
-    EXPECT_EQ(registry->Find("Software\\KOEI\\Nobunaga12PK\\Install", "InstallInfo"), nullptr);
-    EXPECT_EQ(registry->Find("Software\\KOEI\\Nobunaga12PK\\Install", "Blob"), nullptr);
+    EXPECT_EQ(registry->find("Software\\KOEI\\Nobunaga12PK\\Install", "InstallInfo"), nullptr);
+    EXPECT_EQ(registry->find("Software\\KOEI\\Nobunaga12PK\\Install", "Blob"), nullptr);
     EXPECT_EQ(TextIn(*registry, "Software\\KOEI\\Nobunaga12PK Tc\\Install", "InstallInfo"),
               "D:\\Tc");
 }
@@ -178,8 +178,8 @@ TEST(WineRegistry, GivesValuesOfADamagedKeyLineToNoKey) {
                                               "\"B\"=\"orphan\"\n");
     ASSERT_TRUE(registry.ok());
     EXPECT_EQ(TextIn(*registry, "Software\\Good", "A"), "good");
-    EXPECT_EQ(registry->Find("Software\\Good", "B"), nullptr);
-    EXPECT_FALSE(registry->HasKey("Software\\Cut"));
+    EXPECT_EQ(registry->find("Software\\Good", "B"), nullptr);
+    EXPECT_FALSE(registry->hasKey("Software\\Cut"));
 }
 
 TEST(WineRegistry, RefusesTextsThatAreNotWinesRegistry) {
@@ -208,7 +208,7 @@ TEST(WineRegistry, SurvivesBinaryJunkAfterTheHeader) {
         }
         const auto registry = WineRegistry::Parse(text);
         ASSERT_TRUE(registry.ok());
-        if (const RegistryValue *value = registry->Find("Software\\Test", "")) {
+        if (const RegistryValue *value = registry->find("Software\\Test", "")) {
             (void)RegistryText(*value);
         }
     }
@@ -275,10 +275,10 @@ TEST_F(WineRegistryFile, ReadingSomeKeysGivesWhatTheWholeFileGives) {
     for (const auto &c : testing::FixtureTexts()) {
         EXPECT_EQ(TextIn(*some, c.key, c.value), c.text) << c.key << " / " << c.value;
     }
-    EXPECT_EQ(some->Find("Control Panel\\Desktop\\WindowMetrics", "CaptionFont")->data,
-              whole->Find("Control Panel\\Desktop\\WindowMetrics", "CaptionFont")->data);
-    EXPECT_FALSE(some->HasKey("Control Panel\\Desktop")) << "a key not asked for";
-    EXPECT_TRUE(whole->HasKey("Control Panel\\Desktop"));
+    EXPECT_EQ(some->find("Control Panel\\Desktop\\WindowMetrics", "CaptionFont")->data,
+              whole->find("Control Panel\\Desktop\\WindowMetrics", "CaptionFont")->data);
+    EXPECT_FALSE(some->hasKey("Control Panel\\Desktop")) << "a key not asked for";
+    EXPECT_TRUE(whole->hasKey("Control Panel\\Desktop"));
 
     // Lines of every length around the pieces' size of 1 MiB, and the wanted key's name
     // in other case, escaped ("\x4b" is K) and in UTF-8, as a hand edit may leave it.
@@ -303,8 +303,8 @@ TEST_F(WineRegistryFile, ReadingSomeKeysGivesWhatTheWholeFileGives) {
     for (int i = 0; i < 4000; i += 1000) {
         for (const std::string &name : {"N" + std::to_string(i), "M" + std::to_string(i)}) {
             const RegistryValue *expected =
-                full->Find("Software\\KOEI\\Nobunaga12PK\\Install", name);
-            const RegistryValue *got = part->Find("Software\\KOEI\\Nobunaga12PK\\Install", name);
+                full->find("Software\\KOEI\\Nobunaga12PK\\Install", name);
+            const RegistryValue *got = part->find("Software\\KOEI\\Nobunaga12PK\\Install", name);
             ASSERT_NE(expected, nullptr) << name;
             ASSERT_NE(got, nullptr) << name;
             EXPECT_EQ(got->data, expected->data) << name;
@@ -320,7 +320,7 @@ TEST_F(WineRegistryFile, ReadingSomeKeysGivesWhatTheWholeFileGives) {
         << RegistryFile("\"A\"=\"crlf\"\r\r\n\"B\"=\"x\"\r");
     const auto twice = WineRegistry::LoadKeys(file, {"Software\\Test"}, {"A", "B"});
     ASSERT_TRUE(twice.ok());
-    EXPECT_EQ(twice->Find("Software\\Test", "A"), nullptr);
+    EXPECT_EQ(twice->find("Software\\Test", "A"), nullptr);
     EXPECT_EQ(TextIn(*twice, "Software\\Test", "B"), "x");
 
     // What is not a registry is known by its first line, whatever follows.

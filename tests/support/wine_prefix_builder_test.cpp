@@ -37,7 +37,7 @@ TEST_F(WinePrefixBuilderTest, RegistryReadsBackWhatWasWritten) {
     const auto registry = WineRegistry::Load(builder.registryFile());
     ASSERT_TRUE(registry.ok()) << registry.error().message;
     const auto text = [&](std::string_view key, std::string_view name) {
-        const RegistryValue *value = registry->Find(key, name);
+        const RegistryValue *value = registry->find(key, name);
         return value ? RegistryText(*value) : std::nullopt;
     };
     EXPECT_EQ(text(PathsFor(Edition::Japanese).registryKey, "InstallInfo"), "C:\\Game\\");
