@@ -1,10 +1,13 @@
 #include "session/remembered_prefixes.h"
 
 #include "common/path_text.h"
+#include "data/atomic_file_writer.h"
+#include "data/regular_file.h"
 
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -68,10 +71,11 @@ std::string Unescaped(std::string_view text) {
 // Every line "KEY=VALUE" of the file, values unescaped; empty when unreadable.
 std::map<std::string, std::string> ReadLines(const fs::path &file) {
     std::map<std::string, std::string> lines;
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) > MaxFileSize || ec)
+    // A plain file only, opened without waiting: a pipe at the name never blocks a start.
+    const Result<std::vector<std::uint8_t>> bytes = ReadFilePrefix(file, MaxFileSize + 1);
+    if (!bytes.ok() || bytes->size() > MaxFileSize)
         return lines;
-    std::ifstream in(file, std::ios::binary);
+    std::istringstream in(std::string(bytes->begin(), bytes->end()));
     std::string line;
     while (std::getline(in, line)) {
         const std::size_t equals = line.find('=');
@@ -118,21 +122,23 @@ Status RememberedPrefixes::set(Edition edition, const fs::path &prefix) const {
 
     std::error_code ec;
     fs::create_directories(m_file.parent_path(), ec);
-    fs::path temporary = m_file;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text.str();
-        out.close();
-        if (!out)
-            return Error{"\"" + PathText(temporary) + "\" cannot be written", ErrorKind::Io};
-    }
-    fs::rename(temporary, m_file, ec);
-    if (ec) {
-        const std::string why = ec.message();
-        fs::remove(temporary, ec);
-        return Error{"\"" + PathText(m_file) + "\" cannot be written: " + why, ErrorKind::Io};
-    }
+    // Written whole or not at all, under a name of its own: two editors that remember
+    // a choice at once never write into each other's file.
+    const std::string bytes = text.str();
+    AtomicFileWriter writer(m_file);
+    Status written = writer.create(std::nullopt);
+    if (written.ok())
+        written = writer.write(
+            std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()));
+    if (written.ok())
+        written = writer.finish();
+    if (written.ok())
+        written = writer.replace();
+    if (!written.ok())
+        return Error{
+            "\"" + PathText(m_file) + "\" cannot be written: " +
+                (written.error().reason.empty() ? written.error().message : written.error().reason),
+            written.error().kind, m_file, written.error().reason};
     return {};
 }
 
