@@ -233,7 +233,7 @@ Tab、Shift+Tab	在控件间移动;方向键在一组选项中换选项
 </source>
         <translation>Keys
 
-Ctrl+F	to the filter: by name, enabled, category, grade, origin, tactic or biography;
+Ctrl+F	to the filter: by name, On/Off, category, grade, origin, tactic or biography;
 	↓ or Enter to the first result, Esc clears the filter
 ↑ ↓ PgUp PgDn Home End	another treasure in the list
 Ctrl+Enter	apply the edits (No.1-1 Apply edits)
@@ -450,15 +450,15 @@ Read again: discard the changes made here; Overwrite: save the changes made here
     </message>
     <message>
         <source>合并(保留双方的修改,不保存)</source>
-        <translation>Merge (keep both sides&apos; changes, don&apos;t save)</translation>
+        <translation>Merge</translation>
     </message>
     <message>
         <source>重新读取(放弃这里的修改)</source>
-        <translation>Read again (discard the changes made here)</translation>
+        <translation>Read again</translation>
     </message>
     <message>
         <source>覆盖(以这里为准保存)</source>
-        <translation>Overwrite (save this side&apos;s version)</translation>
+        <translation>Overwrite</translation>
     </message>
     <message>
         <source>
@@ -554,7 +554,7 @@ Waited %1 s.</translation>
         <source>
 「%1」没有启用,游戏会跳过它:在「启用」中选「启用」后再应用即可。</source>
         <translation>
-“%1” is not enabled, so the game skips it: choose “启用” under enabled, then apply.</translation>
+“%1” is Off, so the game skips it: choose “On” in the selector beside “On”, then apply.</translation>
     </message>
     <message>
         <source>保存完成!!</source>
@@ -623,11 +623,11 @@ You will be asked again before saving.</translation>
     <name>treasure::ui::EnabledCaption</name>
     <message>
         <source>启用</source>
-        <translation>Enabled</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>未启用</source>
-        <translation>Not enabled</translation>
+        <translation>Off</translation>
     </message>
 </context>
 <context>
@@ -687,8 +687,12 @@ no pictures shown</translation>
         <translation>Write the treasure data to the file (Ctrl+S); undo Ctrl+Z, redo Ctrl+Y</translation>
     </message>
     <message>
-        <source>无法读取图片库 %1。列表、编辑和保存照常。</source>
-        <translation>The picture archive %1 cannot be read. Listing, editing and saving work as usual.</translation>
+        <source>无法读取图片库:
+%1
+列表、编辑和保存照常。</source>
+        <translation>The picture archive cannot be read:
+%1
+Listing, editing and saving work as usual.</translation>
     </message>
 </context>
 <context>
@@ -819,7 +823,7 @@ The next start opens the prefix chosen here; to choose again, press %1 in the ed
     <name>treasure::ui::TreasureEditors</name>
     <message>
         <source>名：</source>
-        <translation>Name:</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>等级</source>
@@ -839,11 +843,11 @@ The next start opens the prefix chosen here; to choose again, press %1 in the ed
     </message>
     <message>
         <source>列传：</source>
-        <translation>Biography:</translation>
+        <translation>Bio</translation>
     </message>
     <message>
         <source>启用</source>
-        <translation>Enabled</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>保存为:「%1」</source>
@@ -860,7 +864,7 @@ What does not fit is cut off when saved</translation>
     <name>treasure::ui::TreasureListModel</name>
     <message>
         <source>启用</source>
-        <translation>Enabled</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>名</source>
@@ -892,7 +896,7 @@ What does not fit is cut off when saved</translation>
     <message>
         <source>只列出名字、启用、种类、等级、产地、战法或列传含有这段文字的宝物。
 Ctrl+F 到这里,↓ 或 Enter 到第一个结果,Esc 清除。</source>
-        <translation>Lists only the treasures whose name, enabled, category, grade, origin, tactic or biography holds this text.
+        <translation>Lists only the treasures whose name, On/Off, category, grade, origin, tactic or biography holds this text.
 Ctrl+F comes here, ↓ or Enter goes to the first result, Esc clears it.</translation>
     </message>
     <message>

@@ -554,7 +554,7 @@ Wine プレフィックス:</translation>
         <source>
 「%1」没有启用,游戏会跳过它:在「启用」中选「启用」后再应用即可。</source>
         <translation>
-「%1」は有効になっていないため、ゲームでは使われません:「启用」で「启用」を選んでから反映してください。</translation>
+「%1」は有効になっていないため、ゲームでは使われません:「有効」で「有効」を選んでから反映してください。</translation>
     </message>
     <message>
         <source>保存完成!!</source>
@@ -687,8 +687,12 @@ Wine プレフィックス:</translation>
         <translation>宝物データをファイルに書き込みます (Ctrl+S);元に戻す Ctrl+Z、やり直し Ctrl+Y</translation>
     </message>
     <message>
-        <source>无法读取图片库 %1。列表、编辑和保存照常。</source>
-        <translation>画像ファイル %1 を読めません。一覧・編集・保存は通常どおりできます。</translation>
+        <source>无法读取图片库:
+%1
+列表、编辑和保存照常。</source>
+        <translation>画像ファイルを読めません:
+%1
+一覧・編集・保存は通常どおりできます。</translation>
     </message>
 </context>
 <context>

@@ -687,8 +687,12 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
         <translation>把寶物資料寫入檔案 (Ctrl+S);復原 Ctrl+Z,重做 Ctrl+Y</translation>
     </message>
     <message>
-        <source>无法读取图片库 %1。列表、编辑和保存照常。</source>
-        <translation>無法讀取圖片庫 %1。清單、編輯和儲存照常。</translation>
+        <source>无法读取图片库:
+%1
+列表、编辑和保存照常。</source>
+        <translation>無法讀取圖片庫:
+%1
+清單、編輯和儲存照常。</translation>
     </message>
 </context>
 <context>

@@ -150,7 +150,7 @@ void MainWindow::buildPictureArea(QWidget *client) {
         note->setToolTip(
             archive.empty()
                 ? tr("没有指定也没有找到图片库 KAhou.N12。列表、编辑和保存照常。")
-                : tr("无法读取图片库 %1。列表、编辑和保存照常。").arg(PathToQString(archive)));
+                : tr("无法读取图片库:\n%1\n列表、编辑和保存照常。").arg(PathToQString(archive)));
     }
 
     m_choosePictureButton =

@@ -4,6 +4,7 @@
 #include "document/editing_session.h"
 #include "ui/caption_frame.h"
 #include "ui/enabled_caption.h"
+#include "ui/fitted_font.h"
 #include "ui/option_group.h"
 #include "ui/ui_fonts.h"
 
@@ -72,6 +73,7 @@ TreasureEditors::TreasureEditors(EditingSession &session, QWidget *window)
     buildBiographyEditor(window);
     buildEnabledSelector(window);
     buildByteCounts(window);
+    fitLabels(window);
     show(AllDraftFields);
     connect(m_nameEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (!m_showing)
@@ -92,6 +94,23 @@ TreasureEditors::TreasureEditors(EditingSession &session, QWidget *window)
             m_session.setValue(EditField::Enabled,
                                index >= 0 ? std::optional<std::int32_t>(index) : std::nullopt);
     });
+}
+
+// The labels keep the design's places and sizes in every language: where one of them
+// does not fit, all take the size at which the longest fits, so that they still read
+// as one set.
+void TreasureEditors::fitLabels(QWidget *window) {
+    QList<QLabel *> labels;
+    for (const char *name : {"nameLabel", "biographyLabel", "gradeLabel", "enabledLabel"})
+        labels.append(window->findChild<QLabel *>(QLatin1String(name)));
+    QFont smallest = SongFont(12);
+    for (const QLabel *label : labels) {
+        const QFont fitted = FittedFont(SongFont(12), label->text(), label->size());
+        if (fitted.pointSizeF() < smallest.pointSizeF())
+            smallest = fitted;
+    }
+    for (QLabel *label : labels)
+        label->setFont(smallest);
 }
 
 void TreasureEditors::passOn(OptionGroup *group, EditField field) {

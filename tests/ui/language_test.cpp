@@ -122,7 +122,7 @@ private slots:
                             << "Choose the game's edition"
                             << "Japanese edition"
                             << "No.1 Add new treasure"
-                            << "Name:"
+                            << "Name"
                             << "Category"
                             << "Tactic"
                             << "Keys (F1)";

@@ -7,6 +7,7 @@
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
 #include "ui/treasure_list_model.h"
+#include "ui/ui_language.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -464,9 +466,21 @@ void MainWindowTest::surfacesWithoutPictureShowTheWindowColour() {
 
 void MainWindowTest::screenshots_data() {
     QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
-    QTest::newRow("Japanese") << Edition::Japanese << QStringLiteral("main-window-ja.png");
-    QTest::newRow("Chinese") << Edition::Chinese << QStringLiteral("main-window-zh.png");
+    QTest::newRow("Japanese") << Edition::Japanese << UiLanguage::SimplifiedChinese
+                              << QStringLiteral("main-window-ja.png");
+    QTest::newRow("Chinese") << Edition::Chinese << UiLanguage::SimplifiedChinese
+                             << QStringLiteral("main-window-zh.png");
+    // The window in each of its languages.
+    QTest::newRow("zh_CN") << Edition::Chinese << UiLanguage::SimplifiedChinese
+                           << QStringLiteral("language-zh_CN.png");
+    QTest::newRow("zh_TW") << Edition::Chinese << UiLanguage::TraditionalChinese
+                           << QStringLiteral("language-zh_TW.png");
+    QTest::newRow("ja") << Edition::Japanese << UiLanguage::Japanese
+                        << QStringLiteral("language-ja.png");
+    QTest::newRow("en") << Edition::Japanese << UiLanguage::English
+                        << QStringLiteral("language-en.png");
 }
 
 // Not a check: pictures of each edition's window on the demo game, for a person to
@@ -474,7 +488,10 @@ void MainWindowTest::screenshots_data() {
 void MainWindowTest::screenshots() {
 #ifdef TREASURE_HAVE_DEMO
     QFETCH(Edition, edition);
+    QFETCH(QString, language);
     QFETCH(QString, file);
+    QVERIFY(InstallUiLanguage(language));
+    const auto ownLanguage = qScopeGuard([] { InstallUiLanguage(UiLanguage::SimplifiedChinese); });
     QTemporaryDir prefix;
     const fs::path root(prefix.path().toStdU16String());
     const Status written = demo::WriteDemoPrefix(root);
@@ -510,7 +527,7 @@ void MainWindowTest::screenshots() {
     EditionDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(dialog.grab().save(folder + QStringLiteral("/edition-dialog.png")));
+    QVERIFY(dialog.grab().save(folder + QStringLiteral("/edition-dialog-%1.png").arg(language)));
 #else
     QSKIP("the demo game is not built");
 #endif
