@@ -694,6 +694,10 @@ no pictures shown</translation>
 %1
 Listing, editing and saving work as usual.</translation>
     </message>
+    <message>
+        <source>按键说明</source>
+        <translation>Keys</translation>
+    </message>
 </context>
 <context>
     <name>treasure::ui::MessageBoxMessages</name>
@@ -727,6 +731,10 @@ Listing, editing and saving work as usual.</translation>
     <message>
         <source>关闭图片选择,宝物的图片不变 (Esc)</source>
         <translation>Close the picture choice; the treasure keeps its picture (Esc)</translation>
+    </message>
+    <message>
+        <source>选择宝物图片</source>
+        <translation>Choose the treasure&apos;s picture</translation>
     </message>
 </context>
 <context>
@@ -786,6 +794,10 @@ The next start opens the prefix chosen here; to choose again, press %1 in the ed
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>装有这个游戏的 Wine 前缀</source>
+        <translation>Wine prefixes that hold the game</translation>
     </message>
 </context>
 <context>
@@ -906,6 +918,14 @@ Ctrl+F comes here, ↓ or Enter goes to the first result, Esc clears it.</transl
     <message>
         <source>没有宝物含有「%1」</source>
         <translation>No treasure holds “%1”</translation>
+    </message>
+    <message>
+        <source>宝物列表</source>
+        <translation>Treasure list</translation>
+    </message>
+    <message>
+        <source>筛选宝物</source>
+        <translation>Filter treasures</translation>
     </message>
 </context>
 </TS>

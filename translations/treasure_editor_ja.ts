@@ -694,6 +694,10 @@ Wine プレフィックス:</translation>
 %1
 一覧・編集・保存は通常どおりできます。</translation>
     </message>
+    <message>
+        <source>按键说明</source>
+        <translation>キー操作</translation>
+    </message>
 </context>
 <context>
     <name>treasure::ui::MessageBoxMessages</name>
@@ -727,6 +731,10 @@ Wine プレフィックス:</translation>
     <message>
         <source>关闭图片选择,宝物的图片不变 (Esc)</source>
         <translation>画像選択を閉じる。宝物の画像は変わりません (Esc)</translation>
+    </message>
+    <message>
+        <source>选择宝物图片</source>
+        <translation>宝物の画像を選ぶ</translation>
     </message>
 </context>
 <context>
@@ -786,6 +794,10 @@ Wine プレフィックス:</translation>
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>装有这个游戏的 Wine 前缀</source>
+        <translation>このゲームが入っている Wine プレフィックス</translation>
     </message>
 </context>
 <context>
@@ -906,6 +918,14 @@ Ctrl+F でここへ、↓ か Enter で最初の結果へ、Esc で解除。</tr
     <message>
         <source>没有宝物含有「%1」</source>
         <translation>「%1」を含む宝物はありません</translation>
+    </message>
+    <message>
+        <source>宝物列表</source>
+        <translation>宝物の一覧</translation>
+    </message>
+    <message>
+        <source>筛选宝物</source>
+        <translation>宝物を絞り込み</translation>
     </message>
 </context>
 </TS>

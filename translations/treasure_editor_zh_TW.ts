@@ -694,6 +694,10 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
 %1
 清單、編輯和儲存照常。</translation>
     </message>
+    <message>
+        <source>按键说明</source>
+        <translation>按鍵說明</translation>
+    </message>
 </context>
 <context>
     <name>treasure::ui::MessageBoxMessages</name>
@@ -727,6 +731,10 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
     <message>
         <source>关闭图片选择,宝物的图片不变 (Esc)</source>
         <translation>關閉圖片選擇,寶物的圖片不變 (Esc)</translation>
+    </message>
+    <message>
+        <source>选择宝物图片</source>
+        <translation>選擇寶物圖片</translation>
     </message>
 </context>
 <context>
@@ -786,6 +794,10 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>装有这个游戏的 Wine 前缀</source>
+        <translation>裝有這個遊戲的 Wine 前綴</translation>
     </message>
 </context>
 <context>
@@ -906,6 +918,14 @@ Ctrl+F 到這裡,↓ 或 Enter 到第一個結果,Esc 清除。</translation>
     <message>
         <source>没有宝物含有「%1」</source>
         <translation>沒有寶物含有「%1」</translation>
+    </message>
+    <message>
+        <source>宝物列表</source>
+        <translation>寶物清單</translation>
+    </message>
+    <message>
+        <source>筛选宝物</source>
+        <translation>篩選寶物</translation>
     </message>
 </context>
 </TS>

@@ -9,8 +9,8 @@
 #include "ui/key_help.h"
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
-#include "ui/screen_fit.h"
 #include "ui/picture_usage.h"
+#include "ui/screen_fit.h"
 #include "ui/treasure_editors.h"
 #include "ui/treasure_list_panel.h"
 #include "ui/ui_fonts.h"
@@ -170,6 +170,7 @@ void MainWindow::buildHelpButton(QWidget *client) {
     m_helpButton->setText(QStringLiteral("?"));
     m_helpButton->setGeometry(851, 2, 22, 20);
     m_helpButton->setToolTip(tr("按键说明 (F1)"));
+    m_helpButton->setAccessibleName(tr("按键说明"));
     m_helpButton->setFocusPolicy(Qt::StrongFocus);
     connect(m_helpButton, &QToolButton::clicked, this,
             [this] { Tell(m_messages, Question::Icon::Information, KeyHelp::text()); });

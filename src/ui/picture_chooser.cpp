@@ -50,6 +50,7 @@ PictureChooser::PictureChooser(QWidget *parent) : QFrame(parent) {
     // Open, the panel takes the focus so that the keys reach it; it is no stop of the
     // tab key, which reaches its hide button.
     setFocusPolicy(Qt::ClickFocus);
+    setAccessibleName(tr("选择宝物图片"));
 
     m_usage = new PictureUsage(this);
     m_model = new ThumbnailModel(DesignThumbnails, LargestThumbnail, this);

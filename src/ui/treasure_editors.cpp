@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <utility>
 
 namespace treasure::ui {
 
@@ -135,12 +136,16 @@ void TreasureEditors::buildNameEditor(QWidget *window) {
 }
 
 void TreasureEditors::buildOptionGroups(QWidget *window) {
-    MakeLabel(QStringLiteral("gradeLabel"),
-              QCoreApplication::translate("treasure::ui::TreasureEditors", "等级"),
-              {24, 440, 33, 17}, window);
+    QLabel *gradeLabel =
+        MakeLabel(QStringLiteral("gradeLabel"),
+                  QCoreApplication::translate("treasure::ui::TreasureEditors", "等级"),
+                  {24, 440, 33, 17}, window);
     m_gradeGroup = new OptionGroup(ValueGroup::Grade, QStringLiteral("grade"), window, [](int i) {
         return QRect(64 + 64 * (i % 5), 440 + 24 * (i / 5), 65, 25);
     });
+    // The label reads before the first option, as the eye reads it.
+    gradeLabel->setBuddy(m_gradeGroup->buttons().first());
+    m_gradeGroup->setCaption(gradeLabel->text());
 
     CaptionFrame *categoryFrame =
         MakeFrame(QStringLiteral("categoryFrame"),
@@ -163,6 +168,10 @@ void TreasureEditors::buildOptionGroups(QWidget *window) {
                   {424, 280, 465, 209}, window);
     m_tacticGroup =
         new OptionGroup(ValueGroup::Tactic, QStringLiteral("tactic"), tacticFrame, TacticPlace);
+    for (const auto &[group, frame] :
+         {std::pair{m_categoryGroup, categoryFrame}, std::pair{m_originGroup, originFrame},
+          std::pair{m_tacticGroup, tacticFrame}})
+        group->setCaption(frame->caption());
 }
 
 void TreasureEditors::buildBiographyEditor(QWidget *window) {

@@ -39,6 +39,7 @@ void TreasureListPanel::buildList(QWidget *client) {
     connect(m_filter, &QAbstractItemModel::rowsAboutToBeRemoved, this, moving);
     m_view = new TreasureListView(client);
     m_view->setObjectName(QStringLiteral("treasureList"));
+    m_view->setAccessibleName(tr("宝物列表"));
     m_view->setGeometry(480, 24, 393, 169);
     m_view->setFont(SongFont(9));
     m_view->setModel(m_filter);
@@ -133,6 +134,7 @@ void TreasureListPanel::fitColumns() {
 void TreasureListPanel::buildFilter(QWidget *client) {
     m_filterEdit = new QLineEdit(client);
     m_filterEdit->setObjectName(QStringLiteral("filterEdit"));
+    m_filterEdit->setAccessibleName(tr("筛选宝物"));
     m_filterEdit->setGeometry(480, 2, 367, 20);
     m_filterEdit->setPlaceholderText(tr("筛选宝物 (Ctrl+F):名字、种类、列传…"));
     m_filterEdit->setToolTip(

@@ -58,23 +58,14 @@ class TextFitTest : public QObject {
 private slots:
     void cleanup() { InstallUiLanguage(UiLanguage::SimplifiedChinese); }
 
-    void windowShowsEveryTextWhole_data() { languages(); }
+    void windowShowsEveryTextWhole_data() { AddLanguageRows(); }
     void windowShowsEveryTextWhole();
-    void windowWithoutPicturesSaysSoWhole_data() { languages(); }
+    void windowWithoutPicturesSaysSoWhole_data() { AddLanguageRows(); }
     void windowWithoutPicturesSaysSoWhole();
-    void dialogsShowEveryTextWhole_data() { languages(); }
+    void dialogsShowEveryTextWhole_data() { AddLanguageRows(); }
     void dialogsShowEveryTextWhole();
-    void questionsShowEveryAnswerWhole_data() { languages(); }
+    void questionsShowEveryAnswerWhole_data() { AddLanguageRows(); }
     void questionsShowEveryAnswerWhole();
-
-private:
-    static void languages() {
-        QTest::addColumn<QString>("language");
-        for (const QString &language :
-             {UiLanguage::SimplifiedChinese, UiLanguage::TraditionalChinese, UiLanguage::Japanese,
-              UiLanguage::English})
-            QTest::newRow(qPrintable(language)) << language;
-    }
 };
 
 // The window as it starts, with a treasure in the editors that is not enabled (the
