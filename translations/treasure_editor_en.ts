@@ -651,10 +651,6 @@ no pictures shown</translation>
         <translation>Choose the treasure&apos;s picture: any picture of the game&apos;s archive can be used</translation>
     </message>
     <message>
-        <source>按键说明 (F1)</source>
-        <translation>Keys (F1)</translation>
-    </message>
-    <message>
         <source>删除宝物</source>
         <translation>Remove treasure</translation>
     </message>
@@ -697,6 +693,18 @@ Listing, editing and saving work as usual.</translation>
     <message>
         <source>按键说明</source>
         <translation>Keys</translation>
+    </message>
+    <message>
+        <source>按键说明 (F1) 与窗口语言</source>
+        <translation>Keys (F1) and the window&apos;s language</translation>
+    </message>
+    <message>
+        <source>按键说明与窗口语言</source>
+        <translation>Keys and language</translation>
+    </message>
+    <message>
+        <source>窗口语言</source>
+        <translation>Language</translation>
     </message>
 </context>
 <context>

@@ -651,10 +651,6 @@ Wine プレフィックス:</translation>
         <translation>宝物の画像を選ぶ:ゲームの画像アーカイブのどの画像も使えます</translation>
     </message>
     <message>
-        <source>按键说明 (F1)</source>
-        <translation>キー操作 (F1)</translation>
-    </message>
-    <message>
         <source>删除宝物</source>
         <translation>宝物を削除</translation>
     </message>
@@ -697,6 +693,18 @@ Wine プレフィックス:</translation>
     <message>
         <source>按键说明</source>
         <translation>キー操作</translation>
+    </message>
+    <message>
+        <source>按键说明 (F1) 与窗口语言</source>
+        <translation>キー操作 (F1) と画面の言語</translation>
+    </message>
+    <message>
+        <source>按键说明与窗口语言</source>
+        <translation>キー操作と画面の言語</translation>
+    </message>
+    <message>
+        <source>窗口语言</source>
+        <translation>画面の言語</translation>
     </message>
 </context>
 <context>

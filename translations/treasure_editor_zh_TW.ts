@@ -651,10 +651,6 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
         <translation>選擇寶物圖片:遊戲圖片庫中的每一張都可選用</translation>
     </message>
     <message>
-        <source>按键说明 (F1)</source>
-        <translation>按鍵說明 (F1)</translation>
-    </message>
-    <message>
         <source>删除宝物</source>
         <translation>刪除寶物</translation>
     </message>
@@ -697,6 +693,18 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
     <message>
         <source>按键说明</source>
         <translation>按鍵說明</translation>
+    </message>
+    <message>
+        <source>按键说明 (F1) 与窗口语言</source>
+        <translation>按鍵說明 (F1) 與視窗語言</translation>
+    </message>
+    <message>
+        <source>按键说明与窗口语言</source>
+        <translation>按鍵說明與視窗語言</translation>
+    </message>
+    <message>
+        <source>窗口语言</source>
+        <translation>視窗語言</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,7 @@ int main(int argc, char *argv[]) {
     places.tableFolders = treasure::CodeTableFolders(programFolder);
     places.prefixChoices = treasure::RememberedPrefixes::DefaultFile();
     places.recoveryFolder = treasure::RecoveryCopy::DefaultFolder();
+    places.settings = &settings;
     const treasure::ui::LaunchQuestions questions{&treasure::ui::EditionDialog::ask,
                                                   &treasure::ui::PrefixDialog::ask};
     treasure::ui::EditorWindows windows(arguments, messages, std::move(places), questions);

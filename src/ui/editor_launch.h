@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class QSettings;
+
 namespace treasure {
 class EditingSession;
 class TreasureDocument;
@@ -36,6 +38,9 @@ struct LaunchPlaces {
     std::filesystem::path prefixChoices;
     // Recovery copies of unsaved changes (RecoveryCopy).
     std::filesystem::path recoveryFolder;
+    // What the editor remembers from one start to the next (the window's language);
+    // none: nothing is remembered.
+    QSettings *settings = nullptr;
 };
 
 // The open document, the editing session over it and its window; each goes before

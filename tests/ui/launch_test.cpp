@@ -12,6 +12,7 @@
 #include "ui/option_group.h"
 #include "ui/prefix_dialog.h"
 #include "ui/treasure_list_model.h"
+#include "ui/ui_language.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -21,7 +22,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,11 +84,12 @@ public:
     }
 
     // The machine's own places, as the program takes them from its settings' folder.
-    LaunchPlaces places() const {
+    LaunchPlaces places() {
         LaunchPlaces where;
         where.tableFolders = {TablesFolder()};
         where.prefixChoices = prefixChoices();
         where.recoveryFolder = folder(QStringLiteral("recovery"));
+        where.settings = &settings;
         return where;
     }
     fs::path prefixChoices() const { return folder(QStringLiteral("config/prefixes.conf")); }
@@ -119,6 +125,8 @@ public:
     std::vector<std::vector<FoundPrefix>> offered;
     std::vector<std::optional<std::size_t>> offeredCurrent; // the one open, for each offer
     std::optional<std::size_t> prefixAnswer;
+    QSettings settings{m_dir.filePath(QStringLiteral("config/treasure-editor.ini")),
+                       QSettings::IniFormat};
 };
 
 // The Japanese edition in two prefixes a search finds: WINEPREFIX's with two
@@ -158,6 +166,7 @@ private slots:
     void prefixDialogListsPathsAndEditions();
     void anotherPrefixIsAShortcutAway();
     void theSystemsEndKeepsUnsavedWork();
+    void aLanguageChosenInTheWindowTakesEffectAtOnce();
 };
 
 void LaunchTest::readsTheCommandLine() {
@@ -630,6 +639,62 @@ void LaunchTest::theSystemsEndKeepsUnsavedWork() {
         QVERIFY(!windows.systemEnds(true));
         QVERIFY(!copyKept());
     }
+}
+
+// The "?" button's menu, by the keys: the window comes back in the language chosen,
+// over the same session, asking nothing, with the treasure and the typing it showed,
+// the filter and the focus; the choice is remembered for the next start.
+void LaunchTest::aLanguageChosenInTheWindowTakesEffectAtOnce() {
+    Machine machine;
+    TestPrefix game(Edition::Japanese);
+    game.writeGame(NumberedTreasures(Edition::Japanese, 3));
+    machine.setEnv("WINEPREFIX", game.root());
+    const auto ownLanguage = qScopeGuard([] { InstallUiLanguage(UiLanguage::SimplifiedChinese); });
+    EditorWindows windows(ParseEditorArguments({QStringLiteral("treasure-editor"),
+                                                QStringLiteral("--edition"), QStringLiteral("ja")}),
+                          machine.messages, machine.places(), machine.questions());
+    qRegisterMetaType<MainWindow *>();
+    QSignalSpy changes(&windows, &EditorWindows::windowChanged);
+    QVERIFY(windows.open());
+    QPointer<MainWindow> before = windows.window();
+    EditingSession *session = windows.session();
+    QVERIFY(QTest::qWaitForWindowActive(before));
+    QVERIFY(session->select(1));
+    QTest::keyClicks(&NameEdit(*before), "x");
+    const QString typed = NameEdit(*before).text();
+    QVERIFY(session->isPending());
+    Part<QLineEdit>(*before, "filterEdit").setText(QStringLiteral("1"));
+    const int asked = int(machine.messages.asked.size());
+
+    auto &help = Part<QWidget>(*before, "helpButton");
+    help.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&help, Qt::Key_Space);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    // Down past the keys' help and the languages before English.
+    const QAction *english = &Part<QAction>(*menu, "languageAction_en");
+    for (int step = 0; step < 6 && menu->activeAction() != english; ++step)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), english);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(before.isNull()); // replaced, after the menu's signal
+
+    MainWindow &after = *windows.window();
+    QVERIFY(after.isVisible());
+    QCOMPARE(changes.last().at(0).value<MainWindow *>(), &after);
+    QCOMPARE(Part<QPushButton>(after, "addButton").text(), QStringLiteral("No.1 Add new treasure"));
+    QCOMPARE(&after.session(), session);
+    QCOMPARE(windows.session(), session);
+    QCOMPARE(session->selectedIndex(), 1);
+    QCOMPARE(NameEdit(after).text(), typed);
+    QVERIFY(session->isPending());
+    QCOMPARE(Part<QLineEdit>(after, "filterEdit").text(), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), &Part<QWidget>(after, "helpButton"));
+    QCOMPARE(int(machine.messages.asked.size()), asked);
+    QVERIFY(Part<QAction>(after, "languageAction_en").isChecked());
+    QCOMPARE(machine.settings.value(QStringLiteral("language")).toString(), UiLanguage::English);
+    QCOMPARE(ChooseUiLanguage({}, machine.settings, {QStringLiteral("ja-JP")}),
+             UiLanguage::English);
 }
 
 QTEST_MAIN(LaunchTest)

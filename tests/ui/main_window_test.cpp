@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -319,7 +320,14 @@ void MainWindowTest::keyHelpListsTheKeys() {
     QVERIFY(!help.contains(QLatin1Char('\t')));
     QVERIFY(help.contains(QStringLiteral("<td style=\"white-space:pre; padding-right:12px\">"
                                          "Ctrl+Shift+O</td>")));
+    // The "?" button's menu has the same help.
     QTest::mouseClick(&Part<QWidget>(window, "helpButton"), Qt::LeftButton);
+    auto &menu = Part<QMenu>(window, "helpMenu");
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QTest::keyClick(&menu, Qt::Key_Down);
+    QCOMPARE(menu.activeAction(), &Part<QAction>(menu, "keyHelpAction"));
+    QTest::keyClick(&menu, Qt::Key_Return);
+    QVERIFY(!menu.isVisible());
     QCOMPARE(editor.messages.shown.size(), 2);
     QCOMPARE(editor.messages.shown[1].text, help);
 }

@@ -169,9 +169,7 @@ void ShownThumbnail::doubleClick() const {
 
 void AddLanguageRows() {
     QTest::addColumn<QString>("language");
-    for (const QString &language :
-         {ui::UiLanguage::SimplifiedChinese, ui::UiLanguage::TraditionalChinese,
-          ui::UiLanguage::Japanese, ui::UiLanguage::English})
+    for (const QString &language : ui::UiLanguages())
         QTest::newRow(qPrintable(language)) << language;
 }
 
