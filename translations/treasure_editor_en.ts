@@ -214,6 +214,37 @@ It is not a file (a folder, a pipe or a device), or not an edit-data file. Name 
         <source>打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!</source>
         <translation>Error opening the picture archive!! Make sure you are running the editor in the game&apos;s folder!!</translation>
     </message>
+    <message>
+        <source>无法读取编辑数据文件:
+%1
+另一个程序(比如游戏)正占用着它。</source>
+        <translation>The edit-data file cannot be read:
+%1
+Another program (the game, say) holds it.</translation>
+    </message>
+    <message>
+        <source>无法读取编辑数据文件:
+%1
+另一个程序(比如游戏)正占用着它。请关闭游戏,然后重试。</source>
+        <translation>The edit-data file cannot be read:
+%1
+Another program (the game, say) holds it. Close the game, then try again.</translation>
+    </message>
+</context>
+<context>
+    <name>GameFilePicker</name>
+    <message>
+        <source>选择%1的游戏文件夹(里面有 Grp\KAhou.N12)</source>
+        <translation>Choose the game folder of the %1 (the one with Grp\KAhou.N12)</translation>
+    </message>
+    <message>
+        <source>选择%1的编辑数据文件 KDATA000.12T</source>
+        <translation>Choose the edit-data file KDATA000.12T of the %1</translation>
+    </message>
+    <message>
+        <source>编辑数据文件 (KDATA000.12T);;所有文件 (*)</source>
+        <translation>Edit-data file (KDATA000.12T);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>KeyHelp</name>
@@ -254,6 +285,45 @@ Picture choice	click to preview, arrow keys move, double-click or Enter chooses,
     <message>
         <source>F1	本说明</source>
         <translation>F1	this help</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchWords</name>
+    <message>
+        <source>重试</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>
+
+也可以直接选择游戏的编辑数据文件 KDATA000.12T,编辑器会记住它。</source>
+        <translation>
+
+You can also choose the game&apos;s edit-data file KDATA000.12T; the editor remembers it.</translation>
+    </message>
+    <message>
+        <source>选择编辑数据文件…</source>
+        <translation>Choose the edit-data file…</translation>
+    </message>
+    <message>
+        <source>
+
+可以选择游戏的文件夹(里面有 Grp\KAhou.N12),编辑器会记住它。</source>
+        <translation>
+
+You can choose the game&apos;s folder (the one with Grp\KAhou.N12); the editor remembers it.</translation>
+    </message>
+    <message>
+        <source>选择游戏文件夹…</source>
+        <translation>Choose the game folder…</translation>
+    </message>
+    <message>
+        <source>不显示图片继续</source>
+        <translation>Go on without pictures</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,37 @@
         <source>打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!</source>
         <translation>画像ファイルを開けません!!ゲームのフォルダーで実行しているか確かめてください!!</translation>
     </message>
+    <message>
+        <source>无法读取编辑数据文件:
+%1
+另一个程序(比如游戏)正占用着它。</source>
+        <translation>編集データファイルを読めません:
+%1
+別のプログラム(ゲームなど)が使用中です。</translation>
+    </message>
+    <message>
+        <source>无法读取编辑数据文件:
+%1
+另一个程序(比如游戏)正占用着它。请关闭游戏,然后重试。</source>
+        <translation>編集データファイルを読めません:
+%1
+別のプログラム(ゲームなど)が使用中です。ゲームを終了してから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>GameFilePicker</name>
+    <message>
+        <source>选择%1的游戏文件夹(里面有 Grp\KAhou.N12)</source>
+        <translation>%1のゲームフォルダーを選ぶ(Grp\KAhou.N12 があるフォルダー)</translation>
+    </message>
+    <message>
+        <source>选择%1的编辑数据文件 KDATA000.12T</source>
+        <translation>%1の編集データファイル KDATA000.12T を選ぶ</translation>
+    </message>
+    <message>
+        <source>编辑数据文件 (KDATA000.12T);;所有文件 (*)</source>
+        <translation>編集データファイル (KDATA000.12T);;すべてのファイル (*)</translation>
+    </message>
 </context>
 <context>
     <name>KeyHelp</name>
@@ -254,6 +285,45 @@ Tab・Shift+Tab	コントロール間を移動;矢印キーで選択肢を切り
     <message>
         <source>F1	本说明</source>
         <translation>F1	この説明</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchWords</name>
+    <message>
+        <source>重试</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>
+
+也可以直接选择游戏的编辑数据文件 KDATA000.12T,编辑器会记住它。</source>
+        <translation>
+
+ゲームの編集データファイル KDATA000.12T を直接選ぶこともできます。エディターはそれを覚えておきます。</translation>
+    </message>
+    <message>
+        <source>选择编辑数据文件…</source>
+        <translation>編集データファイルを選ぶ…</translation>
+    </message>
+    <message>
+        <source>
+
+可以选择游戏的文件夹(里面有 Grp\KAhou.N12),编辑器会记住它。</source>
+        <translation>
+
+ゲームのフォルダー(Grp\KAhou.N12 があるフォルダー)を選べます。エディターはそれを覚えておきます。</translation>
+    </message>
+    <message>
+        <source>选择游戏文件夹…</source>
+        <translation>ゲームフォルダーを選ぶ…</translation>
+    </message>
+    <message>
+        <source>不显示图片继续</source>
+        <translation>画像なしで続ける</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,37 @@
         <source>打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!</source>
         <translation>開啟CG檔案錯誤!!請確認你是否是在革新遊戲目錄下執行!!</translation>
     </message>
+    <message>
+        <source>无法读取编辑数据文件:
+%1
+另一个程序(比如游戏)正占用着它。</source>
+        <translation>無法讀取編輯資料檔:
+%1
+另一個程式(例如遊戲)正佔用著它。</translation>
+    </message>
+    <message>
+        <source>无法读取编辑数据文件:
+%1
+另一个程序(比如游戏)正占用着它。请关闭游戏,然后重试。</source>
+        <translation>無法讀取編輯資料檔:
+%1
+另一個程式(例如遊戲)正佔用著它。請關閉遊戲,然後重試。</translation>
+    </message>
+</context>
+<context>
+    <name>GameFilePicker</name>
+    <message>
+        <source>选择%1的游戏文件夹(里面有 Grp\KAhou.N12)</source>
+        <translation>選擇%1的遊戲資料夾(裡面有 Grp\KAhou.N12)</translation>
+    </message>
+    <message>
+        <source>选择%1的编辑数据文件 KDATA000.12T</source>
+        <translation>選擇%1的編輯資料檔 KDATA000.12T</translation>
+    </message>
+    <message>
+        <source>编辑数据文件 (KDATA000.12T);;所有文件 (*)</source>
+        <translation>編輯資料檔 (KDATA000.12T);;所有檔案 (*)</translation>
+    </message>
 </context>
 <context>
     <name>KeyHelp</name>
@@ -254,6 +285,45 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
     <message>
         <source>F1	本说明</source>
         <translation>F1	本說明</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchWords</name>
+    <message>
+        <source>重试</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>
+
+也可以直接选择游戏的编辑数据文件 KDATA000.12T,编辑器会记住它。</source>
+        <translation>
+
+也可以直接選擇遊戲的編輯資料檔 KDATA000.12T,編輯器會記住它。</translation>
+    </message>
+    <message>
+        <source>选择编辑数据文件…</source>
+        <translation>選擇編輯資料檔…</translation>
+    </message>
+    <message>
+        <source>
+
+可以选择游戏的文件夹(里面有 Grp\KAhou.N12),编辑器会记住它。</source>
+        <translation>
+
+可以選擇遊戲的資料夾(裡面有 Grp\KAhou.N12),編輯器會記住它。</translation>
+    </message>
+    <message>
+        <source>选择游戏文件夹…</source>
+        <translation>選擇遊戲資料夾…</translation>
+    </message>
+    <message>
+        <source>不显示图片继续</source>
+        <translation>不顯示圖片繼續</translation>
     </message>
 </context>
 <context>

@@ -27,9 +27,11 @@ std::string Quoted(const fs::path &path) {
     return "\"" + PathText(path) + "\"";
 }
 
+#ifndef _WIN32
 std::string Reason(int err) {
     return err != 0 ? std::strerror(err) : "unknown error";
 }
+#endif
 
 // The user marks a file read-only to protect it; a rename could replace it anyway,
 // so the mark is checked first.
@@ -68,6 +70,46 @@ std::string WhyNotWritable(const fs::path &path) {
 }
 
 // Up to `limit` bytes from the start of the file.
+#ifdef _WIN32
+// Through the system's own open, which says why it failed: a file another program
+// holds without sharing it (the game) is no file the user may not read, and trying
+// again once it is closed succeeds. The standard library's open says EACCES for both.
+Status ReadPrefix(const fs::path &path, std::size_t limit, std::vector<std::uint8_t> &bytes) {
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD err = GetLastError();
+        const std::string reason = SystemErrorText(static_cast<int>(err));
+        if (err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION)
+            return Error{Quoted(path) + " cannot be opened: another program holds it (" + reason +
+                             ")",
+                         ErrorKind::Locked, path, reason};
+        const ErrorKind kind = err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND
+                                   ? ErrorKind::NotFound
+                               : err == ERROR_ACCESS_DENIED ? ErrorKind::ReadOnly
+                                                            : ErrorKind::Io;
+        return Error{Quoted(path) + " cannot be opened: " + reason, kind, path, reason};
+    }
+    bytes.assign(limit, 0);
+    std::size_t read = 0;
+    while (read < limit) {
+        DWORD got = 0;
+        if (!ReadFile(handle, bytes.data() + read, static_cast<DWORD>(limit - read), &got,
+                      nullptr)) {
+            const std::string reason = SystemErrorText(static_cast<int>(GetLastError()));
+            CloseHandle(handle);
+            return Error{Quoted(path) + " cannot be read: " + reason, ErrorKind::Io, path, reason};
+        }
+        if (got == 0)
+            break;
+        read += got;
+    }
+    CloseHandle(handle);
+    bytes.resize(read);
+    return {};
+}
+#else
 Status ReadPrefix(const fs::path &path, std::size_t limit, std::vector<std::uint8_t> &bytes) {
     errno = 0;
     std::ifstream in(path, std::ios::binary);
@@ -80,6 +122,7 @@ Status ReadPrefix(const fs::path &path, std::size_t limit, std::vector<std::uint
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return {};
 }
+#endif
 
 // A link to the file stays a link: the new file is written beside what it points
 // to, and so are the lock and the backups.

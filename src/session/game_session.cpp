@@ -4,6 +4,7 @@
 #include "codec/code_tables.h"
 #include "common/error_kinds.h"
 #include "common/path_text.h"
+#include "location/install_folder_search.h"
 #include "session/remembered_prefixes.h"
 
 #ifndef _WIN32
@@ -90,6 +91,13 @@ Result<FoundPrefix, OpenError> SettlePrefix(Edition edition, const LocatedGame &
 }
 #endif
 
+// The install folder as a folder of this machine, with the archive below it.
+void TakeInstallFolder(GamePaths &paths, const fs::path &folder) {
+    paths.InstallFolder = PathText(folder);
+    paths.archiveFile = ArchiveIn(folder);
+    paths.archivePath = PathText(paths.archiveFile);
+}
+
 Result<FoundGame, OpenError> FindLocatedGame(Edition edition, const LocatedGame &wanted,
                                              const SearchHome &home) {
     FoundGame located;
@@ -109,6 +117,11 @@ Result<FoundGame, OpenError> FindLocatedGame(Edition edition, const LocatedGame 
     const auto location = std::make_unique<WineLocation>(located.prefix.prefix);
 #endif
     located.paths = LocateGame(*location, edition);
+    // A game copied rather than installed has no install folder in the registry; its
+    // folder may be where the editor was started from.
+    if (located.paths.InstallFolder.empty())
+        if (const std::optional<fs::path> folder = FindInstallFolder(wanted.installFolders))
+            TakeInstallFolder(located.paths, *folder);
     if (located.paths.editDataFile.empty())
         return Failed(OpenStep::Locate,
                       Error{"the documents folder cannot be found" +
@@ -156,15 +169,23 @@ Status CheckLocatedFile(const GamePaths &paths) {
                  ec.message()};
 }
 
-Status OpenArchive(Edition edition, bool named, GameSession &session) {
+Status OpenArchive(Edition edition, const GameSource &source, GameSession &session) {
     if (session.paths.archiveFile.empty()) {
-        if (named)
+        if (std::holds_alternative<NamedGameFiles>(source))
             return Error{"no picture archive was named or found", ErrorKind::NotFound};
         const EditionPaths names = PathsFor(edition);
-        return Error{"the game's install folder is not in the registry (HKEY_CURRENT_USER\\" +
-                         std::string(names.registryKey) + ", " + std::string(names.registryValue) +
-                         ")",
-                     ErrorKind::NotFound};
+        std::string message = "the game's install folder is not in the registry "
+                              "(HKEY_CURRENT_USER\\" +
+                              std::string(names.registryKey) + ", " +
+                              std::string(names.registryValue) + ")";
+        const std::vector<fs::path> &looked = std::get<LocatedGame>(source).installFolders;
+        if (!looked.empty()) {
+            message +=
+                ", and none of these folders holds " + std::string(ArchiveRelativePath) + ":";
+            for (const fs::path &folder : looked)
+                message += "\n  " + PathText(folder);
+        }
+        return Error{message, ErrorKind::NotFound};
     }
     return session.archive.Open(session.paths.archiveFile);
 }
@@ -190,6 +211,19 @@ Result<FoundGame, OpenError> LocateGameFiles(Edition edition, const GameSource &
     located.paths.editDataFile = named.editData;
     located.paths.EditDataPath = PathText(named.editData);
     return located;
+}
+
+Status OpenGameArchive(GameSession &session, const fs::path &installFolder) {
+    GamePaths paths = session.paths;
+    TakeInstallFolder(paths, installFolder);
+    PictureArchive archive;
+    if (Status opened = archive.Open(paths.archiveFile); !opened.ok())
+        return opened;
+    session.archive = std::move(archive);
+    session.paths = std::move(paths);
+    session.located.paths = session.paths;
+    session.noArchive.reset();
+    return {};
 }
 
 Result<GameSession, OpenError> OpenGameSession(Edition edition, const GameSource &source,
@@ -229,7 +263,7 @@ Result<GameSession, OpenError> OpenGameSession(Edition edition, const GameSource
 
     // Without its pictures the table can still be listed, edited and saved.
     session.archiveExpected = !named;
-    if (Status archive = OpenArchive(edition, named, session); !archive.ok())
+    if (Status archive = OpenArchive(edition, source, session); !archive.ok())
         session.noArchive = archive.error();
 
     session.file = std::make_unique<EditDataFile>(session.paths.editDataFile);

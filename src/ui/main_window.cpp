@@ -146,9 +146,9 @@ void MainWindow::buildPictureArea(QWidget *client) {
         note->setGeometry(3, 4, 99, 99);
         note->setAlignment(Qt::AlignCenter);
         note->setWordWrap(true);
-        QPalette light = note->palette();
-        light.setColor(QPalette::WindowText, Qt::white); // over the dark frame
-        note->setPalette(light);
+        QPalette dark = note->palette();
+        dark.setColor(QPalette::WindowText, QColor(72, 52, 32)); // over the frame's light paper
+        note->setPalette(dark);
         const std::filesystem::path &archive = m_document.paths().archiveFile;
         note->setToolTip(
             archive.empty()

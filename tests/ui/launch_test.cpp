@@ -1,5 +1,6 @@
 #include "document/editing_session.h"
 #include "document/treasure_document.h"
+#include "location/install_folder_search.h"
 #include "recording_messages.h"
 #include "session/remembered_prefixes.h"
 #include "shown_editor.h"
@@ -33,6 +34,10 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 using namespace treasure;
 using namespace treasure::ui;
@@ -106,6 +111,10 @@ public:
             offeredCurrent.push_back(current);
             return prefixAnswer;
         };
+        asked.pick = [this](Edition, GamePick pick) {
+            picks.push_back(pick);
+            return pickAnswer;
+        };
         return asked;
     }
 
@@ -125,6 +134,8 @@ public:
     std::vector<std::vector<FoundPrefix>> offered;
     std::vector<std::optional<std::size_t>> offeredCurrent; // the one open, for each offer
     std::optional<std::size_t> prefixAnswer;
+    std::vector<GamePick> picks; // what the player was asked to pick, in order
+    std::optional<fs::path> pickAnswer;
     QSettings settings{m_dir.filePath(QStringLiteral("config/treasure-editor.ini")),
                        QSettings::IniFormat};
 };
@@ -167,6 +178,11 @@ private slots:
     void anotherPrefixIsAShortcutAway();
     void theSystemsEndKeepsUnsavedWork();
     void aLanguageChosenInTheWindowTakesEffectAtOnce();
+    void findsThePicturesWhereTheRegistryNamesNoFolder_data();
+    void findsThePicturesWhereTheRegistryNamesNoFolder();
+    void picksTheEditDataFileWhenTheGameIsNotFound();
+    void aFileHeldByAnotherProgramIsAskedAboutUntilItOpens_data();
+    void aFileHeldByAnotherProgramIsAskedAboutUntilItOpens();
 };
 
 void LaunchTest::readsTheCommandLine() {
@@ -695,6 +711,147 @@ void LaunchTest::aLanguageChosenInTheWindowTakesEffectAtOnce() {
     QCOMPARE(machine.settings.value(QStringLiteral("language")).toString(), UiLanguage::English);
     QCOMPARE(ChooseUiLanguage({}, machine.settings, {QStringLiteral("ja-JP")}),
              UiLanguage::English);
+}
+
+void LaunchTest::findsThePicturesWhereTheRegistryNamesNoFolder_data() {
+    QTest::addColumn<bool>("startedThere"); // the game's folder among the places looked at
+    QTest::addColumn<bool>("picks");        // else the player picks it when asked
+    QTest::newRow("started from the game's folder") << true << false;
+    QTest::newRow("picked, and remembered") << false << true;
+    QTest::newRow("not picked: no pictures") << false << false;
+}
+
+// A game copied rather than installed: the registry names no install folder. Its
+// pictures are found in the current or the program's folder; else the player may pick
+// the game's folder, which the next start takes without asking.
+void LaunchTest::findsThePicturesWhereTheRegistryNamesNoFolder() {
+    QFETCH(bool, startedThere);
+    QFETCH(bool, picks);
+    Machine machine;
+    TestPrefix game(Edition::Japanese);
+    game.writeRegistry(std::string()); // no install key
+    game.writeArchive(FixturePictures(40));
+    game.writeTreasures(SampleTreasures(Edition::Japanese));
+    machine.setEnv("WINEPREFIX", game.root());
+    const fs::path folder = game.archiveFile().parent_path().parent_path();
+    LaunchPlaces places = machine.places();
+    places.gameFolders = {machine.folder(QStringLiteral("nowhere"))};
+    if (startedThere)
+        places.gameFolders.push_back(folder);
+    machine.messages.startAnswer = picks ? Question::Answer::Yes : Question::Answer::Ok;
+    machine.pickAnswer = folder;
+    const auto start = [&] {
+        return LaunchEditor(
+            ParseEditorArguments({QStringLiteral("treasure-editor"), QStringLiteral("--edition"),
+                                  QStringLiteral("ja")}),
+            machine.messages, places, machine.questions());
+    };
+
+    Launch launch = start();
+    QVERIFY(launch.window);
+    const bool pictures = startedThere || picks;
+    QCOMPARE(launch.document->archive().isOpen(), pictures);
+    QCOMPARE(machine.messages.shown.size(), startedThere ? 0 : 1);
+    if (!startedThere) {
+        QCOMPARE(machine.messages.asked.last().topic, Question::Topic::ArchiveMissing);
+        QVERIFY(machine.messages.shown[0].text.startsWith(ArchiveMessage));
+    }
+    QCOMPARE(machine.picks.size(), picks ? 1u : 0u);
+    QCOMPARE(launch.window->findChild<QLabel *>(QStringLiteral("noArchiveNote")) == nullptr,
+             pictures);
+    if (pictures)
+        QCOMPARE(launch.document->paths().archiveFile, ArchiveIn(folder));
+
+    // The next start: a folder picked is remembered for the edition; one found is
+    // found again; none is asked about again.
+    launch = Launch();
+    launch = start();
+    QCOMPARE(launch.document->archive().isOpen(), pictures);
+    QCOMPARE(machine.messages.shown.size(), pictures ? (picks ? 1 : 0) : 2);
+    QCOMPARE(machine.picks.size(), picks ? 1u : 0u);
+}
+
+// No prefix holds the game: the player may pick the edit-data file, which opens, and
+// the next start opens it without asking.
+void LaunchTest::picksTheEditDataFileWhenTheGameIsNotFound() {
+    Machine machine;
+    TestPrefix game(Edition::Chinese);
+    game.writeGame(SampleTreasures(Edition::Chinese));
+    const fs::path copy = machine.folder(QStringLiteral("saves/KDATA000.12T"));
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(game.editDataFile(), copy);
+    machine.messages.startAnswer = Question::Answer::Yes;
+    machine.pickAnswer = copy;
+
+    Launch launch = machine.launch({"--edition", "zh"});
+    QVERIFY(launch.window);
+    QCOMPARE(launch.document->paths().editDataFile, copy);
+    QCOMPARE(launch.document->table().TreasureCount(), 4);
+    QCOMPARE(machine.picks, std::vector<GamePick>{GamePick::EditData});
+    QCOMPARE(machine.messages.shown.size(), 1);
+    QCOMPARE(machine.messages.asked.last().topic, Question::Topic::GameMissing);
+    // Where the editor looked is still said.
+    QVERIFY2(machine.messages.shown[0].text.contains(QStringLiteral("找不到游戏")),
+             qPrintable(machine.messages.shown[0].text));
+
+    launch = Launch();
+    launch = machine.launch({"--edition", "zh"});
+    QVERIFY(launch.window);
+    QCOMPARE(launch.document->paths().editDataFile, copy);
+    QCOMPARE(machine.picks.size(), 1u);
+    QCOMPARE(machine.messages.shown.size(), 1);
+    // The other edition was never picked: its start asks, and ends when nothing is picked.
+    machine.pickAnswer.reset();
+    launch = Launch();
+    launch = machine.launch({"--edition", "ja"});
+    QVERIFY(!launch.window);
+    QCOMPARE(launch.exitCode, 1);
+    QCOMPARE(machine.picks.size(), 2u);
+    QCOMPARE(machine.messages.shown.size(), 2);
+}
+
+void LaunchTest::aFileHeldByAnotherProgramIsAskedAboutUntilItOpens_data() {
+    QTest::addColumn<bool>("tryAgain");
+    QTest::newRow("closed, then tried again") << true;
+    QTest::newRow("given up") << false;
+}
+
+// The game holds its edit-data file without sharing it: the start says so, and opens
+// the file when the player tries again once the game let go.
+void LaunchTest::aFileHeldByAnotherProgramIsAskedAboutUntilItOpens() {
+#ifndef _WIN32
+    QSKIP("only Windows keeps another program from opening a file it holds");
+#else
+    QFETCH(bool, tryAgain);
+    Machine machine;
+    TestPrefix game(Edition::Japanese);
+    game.writeGame(SampleTreasures(Edition::Japanese));
+    const fs::path file = game.editDataFile();
+    HANDLE held = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(held != INVALID_HANDLE_VALUE);
+    const auto release = qScopeGuard([&] {
+        if (held != INVALID_HANDLE_VALUE)
+            CloseHandle(held);
+        held = INVALID_HANDLE_VALUE;
+    });
+    // The player closes the game while the question is open.
+    machine.messages.whileAsking = [&] { release(); };
+    machine.messages.startAnswer = tryAgain ? Question::Answer::Yes : Question::Answer::Ok;
+
+    const Launch launch =
+        machine.launch({"--edition", "ja", QString::fromStdU16String(file.u16string())});
+    QCOMPARE(machine.messages.shown.size(), 1);
+    QCOMPARE(machine.messages.asked.first().topic, Question::Topic::FileLocked);
+    const QString said = machine.messages.shown[0].text;
+    QVERIFY2(said.contains(QStringLiteral("另一个程序")) && said.contains(QStringLiteral("重试")),
+             qPrintable(said));
+    QCOMPARE(bool(launch.window), tryAgain);
+    if (tryAgain)
+        QCOMPARE(launch.document->table().TreasureCount(), 4);
+    else
+        QCOMPARE(launch.exitCode, 1);
+#endif
 }
 
 QTEST_MAIN(LaunchTest)

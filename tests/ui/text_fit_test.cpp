@@ -12,16 +12,33 @@
 #include "ui/ui_language.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 using namespace treasure;
 using namespace treasure::ui;
 using namespace treasure::uitest;
 
 namespace {
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
 
 QString Listed(const QStringList &cuts) {
     return cuts.join(QLatin1Char('\n'));
@@ -117,8 +134,15 @@ void TextFitTest::windowWithoutPicturesSaysSoWhole() {
     QVERIFY(launch.window);
     launch.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(launch.window.get()));
-    QVERIFY(Part<QWidget>(*launch.window, "noArchiveNote").isVisible());
+    const auto &note = Part<QLabel>(*launch.window, "noArchiveNote");
+    QVERIFY(note.isVisible());
     QVERIFY2(CutTexts(*launch.window).isEmpty(), qPrintable(Listed(CutTexts(*launch.window))));
+    // And it can be read: its text against the frame it lies on, as the window paints
+    // it, at the contrast asked of text (WCAG's 4.5:1).
+    const QImage frame = Part<QWidget>(*launch.window, "pictureFrame").grab().toImage();
+    const QColor paper = frame.pixelColor(frame.rect().center() + QPoint(0, 40));
+    const double ratio = ContrastRatio(note.palette().color(QPalette::WindowText), paper);
+    QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
 }
 
 void TextFitTest::dialogsShowEveryTextWhole() {
