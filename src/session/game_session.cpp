@@ -5,11 +5,8 @@
 #include "common/error_kinds.h"
 #include "common/path_text.h"
 #include "location/install_folder_search.h"
-#include "session/remembered_prefixes.h"
-
-#ifndef _WIN32
 #include "location/wine_location.h"
-#endif
+#include "session/remembered_prefixes.h"
 
 #include <algorithm>
 #include <system_error>
@@ -103,12 +100,16 @@ Result<FoundGame, OpenError> FindLocatedGame(Edition edition, const LocatedGame 
     FoundGame located;
 #ifdef _WIN32
     (void)home;
-    if (wanted.prefix)
-        return Failed(OpenStep::Locate,
-                      Error{"a Wine prefix was named; on Windows the game is found through "
-                            "the registry",
-                            ErrorKind::Usage});
-    const std::unique_ptr<GameLocation> location = CreatePlatformLocation();
+    // The game of this system is found through the registry and the shell; a Wine
+    // prefix named all the same (a copy of one, the tests' games) is read as the
+    // folder it is, as everywhere.
+    std::unique_ptr<GameLocation> location;
+    if (wanted.prefix) {
+        located.prefix = FoundPrefix{*wanted.prefix, {}, {}, {}};
+        location = std::make_unique<WineLocation>(*wanted.prefix);
+    } else {
+        location = CreatePlatformLocation();
+    }
 #else
     Result<FoundPrefix, OpenError> prefix = SettlePrefix(edition, wanted, home, located.others);
     if (!prefix.ok())

@@ -52,6 +52,10 @@ fs::path Local(const QString &path) {
     return fs::path(path.toStdU16String());
 }
 
+QString Native(const fs::path &path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
 std::string ReadFile(const fs::path &file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -583,6 +587,9 @@ void LaunchTest::prefixDialogListsPathsAndEditions() {
 // The window asks whoever opened it to close it and ask again; the program then
 // launches with the choice asked anew (--choose-prefix above).
 void LaunchTest::anotherPrefixIsAShortcutAway() {
+#ifdef _WIN32
+    QSKIP("on Windows the registry names the one game there is: no prefix to choose");
+#endif
     ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
     QSignalSpy asked(editor.window, &MainWindow::choosePrefixRequested);
     QTest::keySequence(editor.window, QKeySequence(MainWindow::ChoosePrefixKey));
@@ -596,14 +603,15 @@ void LaunchTest::theSystemsEndKeepsUnsavedWork() {
     Machine machine;
     TestPrefix game(Edition::Japanese);
     game.writeGame(NumberedTreasures(Edition::Japanese, 3));
-    machine.setEnv("WINEPREFIX", game.root());
     machine.editionAnswer = Edition::Japanese;
+    const QStringList start{QStringLiteral("treasure-editor"), QStringLiteral("--prefix"),
+                            Native(game.root())};
     const std::vector<std::uint8_t> onDisk = game.fileBytes();
     const fs::path copies = machine.places().recoveryFolder;
     const auto copyKept = [&] { return fs::exists(copies) && !fs::is_empty(copies); };
     {
-        EditorWindows windows(ParseEditorArguments({QStringLiteral("treasure-editor")}),
-                              machine.messages, machine.places(), machine.questions());
+        EditorWindows windows(ParseEditorArguments(start), machine.messages, machine.places(),
+                              machine.questions());
         QVERIFY(windows.open());
         EditingSession &session = *windows.session();
         QVERIFY(!windows.systemEnds(true)); // nothing unsaved: nothing to keep
@@ -634,7 +642,7 @@ void LaunchTest::theSystemsEndKeepsUnsavedWork() {
 
     // The next start offers the copy: restored, the change is unsaved work again.
     machine.confirmAnswer(true);
-    Launch launch = machine.launch({"--edition", "ja"});
+    Launch launch = machine.launch({"--edition", "ja", "--prefix", Native(game.root())});
     QVERIFY(launch.window);
     QCOMPARE(machine.messages.asked.last().topic, Question::Topic::Restore);
     QCOMPARE(launch.document->table().records[1].Grade(), 6);
@@ -645,8 +653,8 @@ void LaunchTest::theSystemsEndKeepsUnsavedWork() {
     // Discarded on purpose at the end: no copy is kept for the next start.
     {
         launch = Launch();
-        EditorWindows windows(ParseEditorArguments({QStringLiteral("treasure-editor")}),
-                              machine.messages, machine.places(), machine.questions());
+        EditorWindows windows(ParseEditorArguments(start), machine.messages, machine.places(),
+                              machine.questions());
         QVERIFY(windows.open());
         QVERIFY(windows.session()->select(0));
         Group(*windows.window(), "grade").button(3)->setChecked(true);
@@ -664,10 +672,10 @@ void LaunchTest::aLanguageChosenInTheWindowTakesEffectAtOnce() {
     Machine machine;
     TestPrefix game(Edition::Japanese);
     game.writeGame(NumberedTreasures(Edition::Japanese, 3));
-    machine.setEnv("WINEPREFIX", game.root());
     const auto ownLanguage = qScopeGuard([] { InstallUiLanguage(UiLanguage::SimplifiedChinese); });
     EditorWindows windows(ParseEditorArguments({QStringLiteral("treasure-editor"),
-                                                QStringLiteral("--edition"), QStringLiteral("ja")}),
+                                                QStringLiteral("--edition"), QStringLiteral("ja"),
+                                                QStringLiteral("--prefix"), Native(game.root())}),
                           machine.messages, machine.places(), machine.questions());
     qRegisterMetaType<MainWindow *>();
     QSignalSpy changes(&windows, &EditorWindows::windowChanged);
@@ -732,7 +740,6 @@ void LaunchTest::findsThePicturesWhereTheRegistryNamesNoFolder() {
     game.writeRegistry(std::string()); // no install key
     game.writeArchive(FixturePictures(40));
     game.writeTreasures(SampleTreasures(Edition::Japanese));
-    machine.setEnv("WINEPREFIX", game.root());
     const fs::path folder = game.archiveFile().parent_path().parent_path();
     LaunchPlaces places = machine.places();
     places.gameFolders = {machine.folder(QStringLiteral("nowhere"))};
@@ -741,10 +748,10 @@ void LaunchTest::findsThePicturesWhereTheRegistryNamesNoFolder() {
     machine.messages.startAnswer = picks ? Question::Answer::Yes : Question::Answer::Ok;
     machine.pickAnswer = folder;
     const auto start = [&] {
-        return LaunchEditor(
-            ParseEditorArguments({QStringLiteral("treasure-editor"), QStringLiteral("--edition"),
-                                  QStringLiteral("ja")}),
-            machine.messages, places, machine.questions());
+        return LaunchEditor(ParseEditorArguments({QStringLiteral("treasure-editor"),
+                                                  QStringLiteral("--edition"), QStringLiteral("ja"),
+                                                  QStringLiteral("--prefix"), Native(game.root())}),
+                            machine.messages, places, machine.questions());
     };
 
     Launch launch = start();
@@ -771,10 +778,16 @@ void LaunchTest::findsThePicturesWhereTheRegistryNamesNoFolder() {
     QCOMPARE(machine.picks.size(), picks ? 1u : 0u);
 }
 
-// No prefix holds the game: the player may pick the edit-data file, which opens, and
-// the next start opens it without asking.
+// The game is not where the editor looks (the prefix named holds no documents folder,
+// as no prefix holds it on Linux or the shell names none on Windows): the player may
+// pick the edit-data file, which opens, and the next start opens it without asking.
 void LaunchTest::picksTheEditDataFileWhenTheGameIsNotFound() {
     Machine machine;
+    const fs::path empty = machine.folder(QStringLiteral("empty"));
+    fs::create_directories(empty);
+    const auto start = [&](const char *edition) {
+        return machine.launch({"--edition", QLatin1String(edition), "--prefix", Native(empty)});
+    };
     TestPrefix game(Edition::Chinese);
     game.writeGame(SampleTreasures(Edition::Chinese));
     const fs::path copy = machine.folder(QStringLiteral("saves/KDATA000.12T"));
@@ -783,7 +796,7 @@ void LaunchTest::picksTheEditDataFileWhenTheGameIsNotFound() {
     machine.messages.startAnswer = Question::Answer::Yes;
     machine.pickAnswer = copy;
 
-    Launch launch = machine.launch({"--edition", "zh"});
+    Launch launch = start("zh");
     QVERIFY(launch.window);
     QCOMPARE(launch.document->paths().editDataFile, copy);
     QCOMPARE(launch.document->table().TreasureCount(), 4);
@@ -795,7 +808,7 @@ void LaunchTest::picksTheEditDataFileWhenTheGameIsNotFound() {
              qPrintable(machine.messages.shown[0].text));
 
     launch = Launch();
-    launch = machine.launch({"--edition", "zh"});
+    launch = start("zh");
     QVERIFY(launch.window);
     QCOMPARE(launch.document->paths().editDataFile, copy);
     QCOMPARE(machine.picks.size(), 1u);
@@ -803,7 +816,7 @@ void LaunchTest::picksTheEditDataFileWhenTheGameIsNotFound() {
     // The other edition was never picked: its start asks, and ends when nothing is picked.
     machine.pickAnswer.reset();
     launch = Launch();
-    launch = machine.launch({"--edition", "ja"});
+    launch = start("ja");
     QVERIFY(!launch.window);
     QCOMPARE(launch.exitCode, 1);
     QCOMPARE(machine.picks.size(), 2u);
@@ -830,11 +843,12 @@ void LaunchTest::aFileHeldByAnotherProgramIsAskedAboutUntilItOpens() {
     HANDLE held = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     QVERIFY(held != INVALID_HANDLE_VALUE);
-    const auto release = qScopeGuard([&] {
+    const auto release = [&] {
         if (held != INVALID_HANDLE_VALUE)
             CloseHandle(held);
         held = INVALID_HANDLE_VALUE;
-    });
+    };
+    const auto releaseAtEnd = qScopeGuard(release);
     // The player closes the game while the question is open.
     machine.messages.whileAsking = [&] { release(); };
     machine.messages.startAnswer = tryAgain ? Question::Answer::Yes : Question::Answer::Ok;

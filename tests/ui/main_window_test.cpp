@@ -319,7 +319,7 @@ void MainWindowTest::keyHelpListsTheKeys() {
     QVERIFY(Qt::mightBeRichText(help));
     QVERIFY(!help.contains(QLatin1Char('\t')));
     QVERIFY(help.contains(QStringLiteral("<td style=\"white-space:pre; padding-right:12px\">"
-                                         "Ctrl+Shift+O</td>")));
+                                         "Ctrl+Shift+Enter</td>")));
     // The "?" button's menu has the same help.
     QTest::mouseClick(&Part<QWidget>(window, "helpButton"), Qt::LeftButton);
     auto &menu = Part<QMenu>(window, "helpMenu");
