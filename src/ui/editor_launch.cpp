@@ -26,9 +26,9 @@ class LaunchWords {
 };
 
 QString PickKey(Edition edition, GamePick pick) {
-    return QStringLiteral("%1/%2").arg(pick == GamePick::GameFolder ? QStringLiteral("gameFolder")
-                                                                    : QStringLiteral("editData"),
-                                       QLatin1String(EditionCode(edition).data()));
+    return QStringLiteral("%1/%2").arg(
+        pick == GamePick::GameFolder ? QStringLiteral("gameFolder") : QStringLiteral("editData"),
+        QLatin1String(EditionCode(edition).data(), qsizetype(EditionCode(edition).size())));
 }
 
 // What the player picked at an earlier start, if it is still there.
