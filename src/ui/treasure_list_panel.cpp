@@ -64,7 +64,9 @@ void TreasureListPanel::buildList(QWidget *client) {
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setDefaultSectionSize(18);
     QHeaderView *header = m_view->horizontalHeader();
-    header->setFixedHeight(18);
+    // The rows' height, or a line of the caption's font with a pixel above and below
+    // where that is more: the descenders of a Latin caption (Category) would be cut.
+    header->setFixedHeight(std::max(18, QFontMetrics(m_view->font()).height() + 2));
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setHighlightSections(false);
     // The number column is narrower than the style's least section width.

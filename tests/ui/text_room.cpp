@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
@@ -169,6 +170,7 @@ void MeasurePlaceholder(Measure &measure, const QLineEdit &edit) {
 void MeasureHeader(Measure &measure, const QHeaderView &header) {
     if (!header.isVisible() || !header.model())
         return;
+    const QFontMetrics metrics(header.font());
     for (int section = 0; section < header.count(); ++section) {
         if (header.isSectionHidden(section))
             continue;
@@ -178,6 +180,23 @@ void MeasureHeader(Measure &measure, const QHeaderView &header) {
         if (needed > header.sectionSize(section))
             measure.cut(header, QStringLiteral("section %1").arg(section), text, needed,
                         header.sectionSize(section), "wide");
+        // The caption's glyphs where the style puts its line, centred in the label's
+        // room, within the header: the section paints nothing beyond it.
+        QStyleOptionHeader option;
+        option.initFrom(&header);
+        option.rect = QRect(0, 0, header.sectionSize(section), header.height());
+        option.section = section;
+        option.text = text;
+        option.orientation = header.orientation();
+        option.textAlignment = header.defaultAlignment();
+        const QRect label =
+            header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+        const int baseline =
+            label.top() + (label.height() - metrics.height()) / 2 + metrics.ascent();
+        const QRect ink = metrics.tightBoundingRect(text).translated(0, baseline);
+        if (ink.top() < 0 || ink.bottom() >= header.height())
+            measure.cut(header, QStringLiteral("section %1").arg(section), text,
+                        ink.bottom() + 1 - std::min(0, ink.top()), header.height(), "high");
     }
 }
 
