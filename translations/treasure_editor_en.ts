@@ -215,6 +215,22 @@ It is not a file (a folder, a pipe or a device), or not an edit-data file. Name 
         <translation>Error opening the picture archive!! Make sure you are running the editor in the game&apos;s folder!!</translation>
     </message>
     <message>
+        <source>无法读取编辑数据文件:
+%1
+另一个程序(比如游戏)正占用着它。</source>
+        <translation>The edit-data file cannot be read:
+%1
+Another program (the game, say) holds it.</translation>
+    </message>
+    <message>
+        <source>无法读取编辑数据文件:
+%1
+另一个程序(比如游戏)正占用着它。请关闭游戏,然后重试。</source>
+        <translation>The edit-data file cannot be read:
+%1
+Another program (the game, say) holds it. Close the game, then try again.</translation>
+    </message>
+    <message>
         <source>没有保存:图片库正被另一个程序使用,等待已停止。
 等那个程序保存完毕(或关闭它)后,再保存一次;这里的修改都还在。</source>
         <translation>Not saved: another program is using the picture archive; the wait was stopped.
@@ -318,6 +334,21 @@ It is not a PNG, JPEG or BMP image, it is damaged, or it is too large. The pictu
     </message>
 </context>
 <context>
+    <name>GameFilePicker</name>
+    <message>
+        <source>选择%1的游戏文件夹(里面有 Grp\KAhou.N12)</source>
+        <translation>Choose the game folder of the %1 (the one with Grp\KAhou.N12)</translation>
+    </message>
+    <message>
+        <source>选择%1的编辑数据文件 KDATA000.12T</source>
+        <translation>Choose the edit-data file KDATA000.12T of the %1</translation>
+    </message>
+    <message>
+        <source>编辑数据文件 (KDATA000.12T);;所有文件 (*)</source>
+        <translation>Edit-data file (KDATA000.12T);;All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>按键说明
@@ -335,7 +366,7 @@ Tab、Shift+Tab	在控件间移动;方向键在一组选项中换选项
 </source>
         <translation>Keys
 
-Ctrl+F	to the filter: by name, enabled, category, grade, origin, tactic or biography;
+Ctrl+F	to the filter: by name, On/Off, category, grade, origin, tactic or biography;
 	↓ or Enter to the first result, Esc clears the filter
 ↑ ↓ PgUp PgDn Home End	another treasure in the list
 Ctrl+Enter	apply the edits (No.1-1 Apply edits)
@@ -356,6 +387,45 @@ Picture choice	click to preview, arrow keys move, double-click or Enter chooses,
     <message>
         <source>F1	本说明</source>
         <translation>F1	this help</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchWords</name>
+    <message>
+        <source>重试</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>
+
+也可以直接选择游戏的编辑数据文件 KDATA000.12T,编辑器会记住它。</source>
+        <translation>
+
+You can also choose the game&apos;s edit-data file KDATA000.12T; the editor remembers it.</translation>
+    </message>
+    <message>
+        <source>选择编辑数据文件…</source>
+        <translation>Choose the edit-data file…</translation>
+    </message>
+    <message>
+        <source>
+
+可以选择游戏的文件夹(里面有 Grp\KAhou.N12),编辑器会记住它。</source>
+        <translation>
+
+You can choose the game&apos;s folder (the one with Grp\KAhou.N12); the editor remembers it.</translation>
+    </message>
+    <message>
+        <source>选择游戏文件夹…</source>
+        <translation>Choose the game folder…</translation>
+    </message>
+    <message>
+        <source>不显示图片继续</source>
+        <translation>Go on without pictures</translation>
     </message>
 </context>
 <context>
@@ -552,15 +622,15 @@ Read again: discard the changes made here; Overwrite: save the changes made here
     </message>
     <message>
         <source>合并(保留双方的修改,不保存)</source>
-        <translation>Merge (keep both sides&apos; changes, don&apos;t save)</translation>
+        <translation>Merge</translation>
     </message>
     <message>
         <source>重新读取(放弃这里的修改)</source>
-        <translation>Read again (discard the changes made here)</translation>
+        <translation>Read again</translation>
     </message>
     <message>
         <source>覆盖(以这里为准保存)</source>
-        <translation>Overwrite (save this side&apos;s version)</translation>
+        <translation>Overwrite</translation>
     </message>
     <message>
         <source>
@@ -656,7 +726,7 @@ Waited %1 s.</translation>
         <source>
 「%1」没有启用,游戏会跳过它:在「启用」中选「启用」后再应用即可。</source>
         <translation>
-“%1” is not enabled, so the game skips it: choose “启用” under enabled, then apply.</translation>
+“%1” is Off, so the game skips it: choose “On” in the selector beside “On”, then apply.</translation>
     </message>
     <message>
         <source>保存完成!!</source>
@@ -782,11 +852,11 @@ The other program&apos;s picture archive is kept as the backup:
     <name>treasure::ui::EnabledCaption</name>
     <message>
         <source>启用</source>
-        <translation>Enabled</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>未启用</source>
-        <translation>Not enabled</translation>
+        <translation>Off</translation>
     </message>
 </context>
 <context>
@@ -808,10 +878,6 @@ no pictures shown</translation>
     <message>
         <source>选择宝物图片:游戏图片库中的每一张都可选用</source>
         <translation>Choose the treasure&apos;s picture: any picture of the game&apos;s archive can be used</translation>
-    </message>
-    <message>
-        <source>按键说明 (F1)</source>
-        <translation>Keys (F1)</translation>
     </message>
     <message>
         <source>删除宝物</source>
@@ -842,12 +908,34 @@ no pictures shown</translation>
         <translation>Apply the edits to the treasure selected in the list</translation>
     </message>
     <message>
-        <source>无法读取图片库 %1。列表、编辑和保存照常。</source>
-        <translation>The picture archive %1 cannot be read. Listing, editing and saving work as usual.</translation>
+        <source>无法读取图片库:
+%1
+列表、编辑和保存照常。</source>
+        <translation>The picture archive cannot be read:
+%1
+Listing, editing and saving work as usual.</translation>
     </message>
     <message>
-        <source>把宝物数据写入文件,替换的图片写入图片库 (Ctrl+S);撤销 Ctrl+Z,重做 Ctrl+Y</source>
-        <translation>Write the treasures into the file, and the pictures replaced into the picture archive (Ctrl+S); undo Ctrl+Z, redo Ctrl+Y</translation>
+        <source>按键说明</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>按键说明 (F1) 与窗口语言</source>
+        <translation>Keys (F1) and the window&apos;s language</translation>
+    </message>
+    <message>
+        <source>按键说明与窗口语言</source>
+        <translation>Keys and language</translation>
+    </message>
+    <message>
+        <source>窗口语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>把宝物数据写入文件,替换的图片写入图片库 (Ctrl+S)
+撤销 Ctrl+Z,重做 Ctrl+Y</source>
+        <translation>Write the treasures into the file, and the pictures replaced into the picture archive (Ctrl+S)
+Undo Ctrl+Z, redo Ctrl+Y</translation>
     </message>
     <message>
         <source>选择替换图 %1 的图像</source>
@@ -908,6 +996,10 @@ no pictures shown</translation>
     <message>
         <source>关闭图片选择,宝物的图片不变 (Esc)</source>
         <translation>Close the picture choice; the treasure keeps its picture (Esc)</translation>
+    </message>
+    <message>
+        <source>选择宝物图片</source>
+        <translation>Choose the treasure&apos;s picture</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1076,10 @@ The next start opens the prefix chosen here; to choose again, press %1 in the ed
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>装有这个游戏的 Wine 前缀</source>
+        <translation>Wine prefixes that hold the game</translation>
+    </message>
 </context>
 <context>
     <name>treasure::ui::ReplacePictureDialog</name>
@@ -1059,7 +1155,7 @@ The next start opens the prefix chosen here; to choose again, press %1 in the ed
     <name>treasure::ui::TreasureEditors</name>
     <message>
         <source>名：</source>
-        <translation>Name:</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>等级</source>
@@ -1079,11 +1175,11 @@ The next start opens the prefix chosen here; to choose again, press %1 in the ed
     </message>
     <message>
         <source>列传：</source>
-        <translation>Biography:</translation>
+        <translation>Bio</translation>
     </message>
     <message>
         <source>启用</source>
-        <translation>Enabled</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>保存为:「%1」</source>
@@ -1100,7 +1196,7 @@ What does not fit is cut off when saved</translation>
     <name>treasure::ui::TreasureListModel</name>
     <message>
         <source>启用</source>
-        <translation>Enabled</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>名</source>
@@ -1132,7 +1228,7 @@ What does not fit is cut off when saved</translation>
     <message>
         <source>只列出名字、启用、种类、等级、产地、战法或列传含有这段文字的宝物。
 Ctrl+F 到这里,↓ 或 Enter 到第一个结果,Esc 清除。</source>
-        <translation>Lists only the treasures whose name, enabled, category, grade, origin, tactic or biography holds this text.
+        <translation>Lists only the treasures whose name, On/Off, category, grade, origin, tactic or biography holds this text.
 Ctrl+F comes here, ↓ or Enter goes to the first result, Esc clears it.</translation>
     </message>
     <message>
@@ -1142,6 +1238,14 @@ Ctrl+F comes here, ↓ or Enter goes to the first result, Esc clears it.</transl
     <message>
         <source>没有宝物含有「%1」</source>
         <translation>No treasure holds “%1”</translation>
+    </message>
+    <message>
+        <source>宝物列表</source>
+        <translation>Treasure list</translation>
+    </message>
+    <message>
+        <source>筛选宝物</source>
+        <translation>Filter treasures</translation>
     </message>
 </context>
 </TS>

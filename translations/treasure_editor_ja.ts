@@ -215,6 +215,22 @@
         <translation>画像ファイルを開けません!!ゲームのフォルダーで実行しているか確かめてください!!</translation>
     </message>
     <message>
+        <source>无法读取编辑数据文件:
+%1
+另一个程序(比如游戏)正占用着它。</source>
+        <translation>編集データファイルを読めません:
+%1
+別のプログラム(ゲームなど)が使用中です。</translation>
+    </message>
+    <message>
+        <source>无法读取编辑数据文件:
+%1
+另一个程序(比如游戏)正占用着它。请关闭游戏,然后重试。</source>
+        <translation>編集データファイルを読めません:
+%1
+別のプログラム(ゲームなど)が使用中です。ゲームを終了してから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>没有保存:图片库正被另一个程序使用,等待已停止。
 等那个程序保存完毕(或关闭它)后,再保存一次;这里的修改都还在。</source>
         <translation>保存していません:画像アーカイブを他のプログラムが使っているため、待つのをやめました。
@@ -318,6 +334,21 @@ PNG、JPEG、BMP の画像でないか、壊れているか、大きすぎます
     </message>
 </context>
 <context>
+    <name>GameFilePicker</name>
+    <message>
+        <source>选择%1的游戏文件夹(里面有 Grp\KAhou.N12)</source>
+        <translation>%1のゲームフォルダーを選ぶ(Grp\KAhou.N12 があるフォルダー)</translation>
+    </message>
+    <message>
+        <source>选择%1的编辑数据文件 KDATA000.12T</source>
+        <translation>%1の編集データファイル KDATA000.12T を選ぶ</translation>
+    </message>
+    <message>
+        <source>编辑数据文件 (KDATA000.12T);;所有文件 (*)</source>
+        <translation>編集データファイル (KDATA000.12T);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>按键说明
@@ -356,6 +387,45 @@ Tab・Shift+Tab	コントロール間を移動;矢印キーで選択肢を切り
     <message>
         <source>F1	本说明</source>
         <translation>F1	この説明</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchWords</name>
+    <message>
+        <source>重试</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>
+
+也可以直接选择游戏的编辑数据文件 KDATA000.12T,编辑器会记住它。</source>
+        <translation>
+
+ゲームの編集データファイル KDATA000.12T を直接選ぶこともできます。エディターはそれを覚えておきます。</translation>
+    </message>
+    <message>
+        <source>选择编辑数据文件…</source>
+        <translation>編集データファイルを選ぶ…</translation>
+    </message>
+    <message>
+        <source>
+
+可以选择游戏的文件夹(里面有 Grp\KAhou.N12),编辑器会记住它。</source>
+        <translation>
+
+ゲームのフォルダー(Grp\KAhou.N12 があるフォルダー)を選べます。エディターはそれを覚えておきます。</translation>
+    </message>
+    <message>
+        <source>选择游戏文件夹…</source>
+        <translation>ゲームフォルダーを選ぶ…</translation>
+    </message>
+    <message>
+        <source>不显示图片继续</source>
+        <translation>画像なしで続ける</translation>
     </message>
 </context>
 <context>
@@ -656,7 +726,7 @@ Wine プレフィックス:</translation>
         <source>
 「%1」没有启用,游戏会跳过它:在「启用」中选「启用」后再应用即可。</source>
         <translation>
-「%1」は有効になっていないため、ゲームでは使われません:「启用」で「启用」を選んでから反映してください。</translation>
+「%1」は有効になっていないため、ゲームでは使われません:「有効」で「有効」を選んでから反映してください。</translation>
     </message>
     <message>
         <source>保存完成!!</source>
@@ -805,10 +875,6 @@ Wine プレフィックス:</translation>
         <translation>宝物の画像を選ぶ:ゲームの画像アーカイブのどの画像も使えます</translation>
     </message>
     <message>
-        <source>按键说明 (F1)</source>
-        <translation>キー操作 (F1)</translation>
-    </message>
-    <message>
         <source>删除宝物</source>
         <translation>宝物を削除</translation>
     </message>
@@ -837,12 +903,34 @@ Wine プレフィックス:</translation>
         <translation>編集欄の変更を一覧で選んだ宝物に反映します</translation>
     </message>
     <message>
-        <source>无法读取图片库 %1。列表、编辑和保存照常。</source>
-        <translation>画像ファイル %1 を読めません。一覧・編集・保存は通常どおりできます。</translation>
+        <source>无法读取图片库:
+%1
+列表、编辑和保存照常。</source>
+        <translation>画像ファイルを読めません:
+%1
+一覧・編集・保存は通常どおりできます。</translation>
     </message>
     <message>
-        <source>把宝物数据写入文件,替换的图片写入图片库 (Ctrl+S);撤销 Ctrl+Z,重做 Ctrl+Y</source>
-        <translation>宝物データをファイルに、差し替えた画像を画像アーカイブに書き込みます (Ctrl+S)。元に戻す Ctrl+Z、やり直し Ctrl+Y</translation>
+        <source>按键说明</source>
+        <translation>キー操作</translation>
+    </message>
+    <message>
+        <source>按键说明 (F1) 与窗口语言</source>
+        <translation>キー操作 (F1) と画面の言語</translation>
+    </message>
+    <message>
+        <source>按键说明与窗口语言</source>
+        <translation>キー操作と画面の言語</translation>
+    </message>
+    <message>
+        <source>窗口语言</source>
+        <translation>画面の言語</translation>
+    </message>
+    <message>
+        <source>把宝物数据写入文件,替换的图片写入图片库 (Ctrl+S)
+撤销 Ctrl+Z,重做 Ctrl+Y</source>
+        <translation>宝物データをファイルに、差し替えた画像を画像アーカイブに書き込みます (Ctrl+S)
+元に戻す Ctrl+Z、やり直し Ctrl+Y</translation>
     </message>
     <message>
         <source>选择替换图 %1 的图像</source>
@@ -903,6 +991,10 @@ Wine プレフィックス:</translation>
     <message>
         <source>关闭图片选择,宝物的图片不变 (Esc)</source>
         <translation>画像選択を閉じる。宝物の画像は変わりません (Esc)</translation>
+    </message>
+    <message>
+        <source>选择宝物图片</source>
+        <translation>宝物の画像を選ぶ</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1070,10 @@ Wine プレフィックス:</translation>
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>装有这个游戏的 Wine 前缀</source>
+        <translation>このゲームが入っている Wine プレフィックス</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1233,14 @@ Ctrl+F でここへ、↓ か Enter で最初の結果へ、Esc で解除。</tr
     <message>
         <source>没有宝物含有「%1」</source>
         <translation>「%1」を含む宝物はありません</translation>
+    </message>
+    <message>
+        <source>宝物列表</source>
+        <translation>宝物の一覧</translation>
+    </message>
+    <message>
+        <source>筛选宝物</source>
+        <translation>宝物を絞り込み</translation>
     </message>
 </context>
 </TS>

@@ -215,6 +215,22 @@
         <translation>開啟CG檔案錯誤!!請確認你是否是在革新遊戲目錄下執行!!</translation>
     </message>
     <message>
+        <source>无法读取编辑数据文件:
+%1
+另一个程序(比如游戏)正占用着它。</source>
+        <translation>無法讀取編輯資料檔:
+%1
+另一個程式(例如遊戲)正佔用著它。</translation>
+    </message>
+    <message>
+        <source>无法读取编辑数据文件:
+%1
+另一个程序(比如游戏)正占用着它。请关闭游戏,然后重试。</source>
+        <translation>無法讀取編輯資料檔:
+%1
+另一個程式(例如遊戲)正佔用著它。請關閉遊戲,然後重試。</translation>
+    </message>
+    <message>
         <source>没有保存:图片库正被另一个程序使用,等待已停止。
 等那个程序保存完毕(或关闭它)后,再保存一次;这里的修改都还在。</source>
         <translation>沒有儲存:圖片庫正被另一個程式使用,等待已停止。
@@ -318,6 +334,21 @@
     </message>
 </context>
 <context>
+    <name>GameFilePicker</name>
+    <message>
+        <source>选择%1的游戏文件夹(里面有 Grp\KAhou.N12)</source>
+        <translation>選擇%1的遊戲資料夾(裡面有 Grp\KAhou.N12)</translation>
+    </message>
+    <message>
+        <source>选择%1的编辑数据文件 KDATA000.12T</source>
+        <translation>選擇%1的編輯資料檔 KDATA000.12T</translation>
+    </message>
+    <message>
+        <source>编辑数据文件 (KDATA000.12T);;所有文件 (*)</source>
+        <translation>編輯資料檔 (KDATA000.12T);;所有檔案 (*)</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>按键说明
@@ -356,6 +387,45 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
     <message>
         <source>F1	本说明</source>
         <translation>F1	本說明</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchWords</name>
+    <message>
+        <source>重试</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>
+
+也可以直接选择游戏的编辑数据文件 KDATA000.12T,编辑器会记住它。</source>
+        <translation>
+
+也可以直接選擇遊戲的編輯資料檔 KDATA000.12T,編輯器會記住它。</translation>
+    </message>
+    <message>
+        <source>选择编辑数据文件…</source>
+        <translation>選擇編輯資料檔…</translation>
+    </message>
+    <message>
+        <source>
+
+可以选择游戏的文件夹(里面有 Grp\KAhou.N12),编辑器会记住它。</source>
+        <translation>
+
+可以選擇遊戲的資料夾(裡面有 Grp\KAhou.N12),編輯器會記住它。</translation>
+    </message>
+    <message>
+        <source>选择游戏文件夹…</source>
+        <translation>選擇遊戲資料夾…</translation>
+    </message>
+    <message>
+        <source>不显示图片继续</source>
+        <translation>不顯示圖片繼續</translation>
     </message>
 </context>
 <context>
@@ -805,10 +875,6 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
         <translation>選擇寶物圖片:遊戲圖片庫中的每一張都可選用</translation>
     </message>
     <message>
-        <source>按键说明 (F1)</source>
-        <translation>按鍵說明 (F1)</translation>
-    </message>
-    <message>
         <source>删除宝物</source>
         <translation>刪除寶物</translation>
     </message>
@@ -837,12 +903,34 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
         <translation>把編輯器中的修改存入清單中選取的寶物</translation>
     </message>
     <message>
-        <source>无法读取图片库 %1。列表、编辑和保存照常。</source>
-        <translation>無法讀取圖片庫 %1。清單、編輯和儲存照常。</translation>
+        <source>无法读取图片库:
+%1
+列表、编辑和保存照常。</source>
+        <translation>無法讀取圖片庫:
+%1
+清單、編輯和儲存照常。</translation>
     </message>
     <message>
-        <source>把宝物数据写入文件,替换的图片写入图片库 (Ctrl+S);撤销 Ctrl+Z,重做 Ctrl+Y</source>
-        <translation>把寶物資料寫入檔案,替換的圖片寫入圖片庫 (Ctrl+S);復原 Ctrl+Z,重做 Ctrl+Y</translation>
+        <source>按键说明</source>
+        <translation>按鍵說明</translation>
+    </message>
+    <message>
+        <source>按键说明 (F1) 与窗口语言</source>
+        <translation>按鍵說明 (F1) 與視窗語言</translation>
+    </message>
+    <message>
+        <source>按键说明与窗口语言</source>
+        <translation>按鍵說明與視窗語言</translation>
+    </message>
+    <message>
+        <source>窗口语言</source>
+        <translation>視窗語言</translation>
+    </message>
+    <message>
+        <source>把宝物数据写入文件,替换的图片写入图片库 (Ctrl+S)
+撤销 Ctrl+Z,重做 Ctrl+Y</source>
+        <translation>把寶物資料寫入檔案,替換的圖片寫入圖片庫 (Ctrl+S)
+復原 Ctrl+Z,重做 Ctrl+Y</translation>
     </message>
     <message>
         <source>选择替换图 %1 的图像</source>
@@ -903,6 +991,10 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
     <message>
         <source>关闭图片选择,宝物的图片不变 (Esc)</source>
         <translation>關閉圖片選擇,寶物的圖片不變 (Esc)</translation>
+    </message>
+    <message>
+        <source>选择宝物图片</source>
+        <translation>選擇寶物圖片</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1070,10 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>装有这个游戏的 Wine 前缀</source>
+        <translation>裝有這個遊戲的 Wine 前綴</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1233,14 @@ Ctrl+F 到這裡,↓ 或 Enter 到第一個結果,Esc 清除。</translation>
     <message>
         <source>没有宝物含有「%1」</source>
         <translation>沒有寶物含有「%1」</translation>
+    </message>
+    <message>
+        <source>宝物列表</source>
+        <translation>寶物清單</translation>
+    </message>
+    <message>
+        <source>筛选宝物</source>
+        <translation>篩選寶物</translation>
     </message>
 </context>
 </TS>

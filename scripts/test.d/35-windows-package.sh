@@ -191,7 +191,7 @@ cmp -s "$save" "$work/demo/drive_c/users/demo/Documents/KOEI/Nobunaga12 Tc/EDIT/
 
 # An edit as a player makes it, with the keyboard, in the unzipped editor on the demo
 # game: Ctrl+F, Down to the first treasure, Tab to its category and Right to the next
-# one, Tab to the modify button and Space, Ctrl+S, Enter on the message. Exactly one
+# one, Ctrl+Enter to apply it, Ctrl+S, Enter on the message. Exactly one
 # byte of the file changes, and the native tool reads the change as made.
 echo "-- a modify-and-save with the keyboard in the unzipped editor"
 original="$work/demo/drive_c/users/demo/Documents/KOEI/Nobunaga12 Tc/EDIT/SETDATA/KDATA000.12T"
@@ -206,7 +206,7 @@ done
 [ -n "$window" ] || { echo "the editor's main window did not come up" >&2; exit 1; }
 xdotool windowfocus --sync "$window"
 sleep 1
-xdotool key ctrl+f Down Tab Right Tab Tab Tab space ctrl+s
+xdotool key ctrl+f Down Tab Right ctrl+Return ctrl+s
 for _ in $(seq 200); do
   cmp -s "$save" "$original" || break
   sleep 0.1

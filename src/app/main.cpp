@@ -6,6 +6,7 @@
 #include "ui/edition_dialog.h"
 #include "ui/editor_arguments.h"
 #include "ui/editor_windows.h"
+#include "ui/game_file_picker.h"
 #include "ui/main_window.h"
 #include "ui/message_box_messages.h"
 #include "ui/prefix_dialog.h"
@@ -19,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -90,8 +92,14 @@ int main(int argc, char *argv[]) {
     places.tableFolders = treasure::CodeTableFolders(programFolder);
     places.prefixChoices = treasure::RememberedPrefixes::DefaultFile();
     places.recoveryFolder = treasure::RecoveryCopy::DefaultFolder();
+    places.settings = &settings;
+    // A game copied rather than installed is found where the player starts the editor
+    // from, or beside it.
+    std::error_code noCurrentFolder;
+    places.gameFolders = {std::filesystem::current_path(noCurrentFolder), programFolder};
     const treasure::ui::LaunchQuestions questions{&treasure::ui::EditionDialog::ask,
-                                                  &treasure::ui::PrefixDialog::ask};
+                                                  &treasure::ui::PrefixDialog::ask,
+                                                  &treasure::ui::GameFilePicker::ask};
     treasure::ui::EditorWindows windows(arguments, messages, std::move(places), questions);
     QObject::connect(
         &windows, &treasure::ui::EditorWindows::windowChanged, &app,

@@ -49,8 +49,15 @@ ErrorKind KindOfWindowsError(DWORD err) {
 }
 
 Error WindowsFailure(const fs::path &path, DWORD err) {
-    return Unreadable(path, SystemErrorText(static_cast<int>(err)),
-                      KindOfWindowsError(err));
+    const std::string reason = SystemErrorText(static_cast<int>(err));
+    const ErrorKind kind = KindOfWindowsError(err);
+    // The game keeps its file open without sharing it while it runs: said so, since
+    // trying again once it is closed succeeds.
+    if (kind == ErrorKind::Locked)
+        return Error{QuotedPath(path) + " cannot be read: another program holds it (" + reason +
+                         ")",
+                     kind, path, reason};
+    return Unreadable(path, reason, kind);
 }
 #endif
 

@@ -38,13 +38,16 @@ std::optional<fs::path> ArchiveInFolder(const fs::path &folder) {
     return file;
 }
 
-std::optional<fs::path> FindInstallFolderBeside(const fs::path &currentFolder,
-                                                const fs::path &programFolder) {
-    for (const fs::path &folder : {currentFolder, programFolder}) {
-        if (ArchiveInFolder(folder)) {
+fs::path ArchiveIn(const fs::path &installFolder) {
+    if (const std::optional<fs::path> found = ArchiveInFolder(installFolder))
+        return *found;
+    return installFolder / "Grp" / "KAhou.N12";
+}
+
+std::optional<fs::path> FindInstallFolder(const std::vector<fs::path> &candidates) {
+    for (const fs::path &folder : candidates)
+        if (ArchiveInFolder(folder))
             return folder;
-        }
-    }
     return std::nullopt;
 }
 

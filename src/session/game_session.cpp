@@ -4,11 +4,9 @@
 #include "codec/code_tables.h"
 #include "common/error_kinds.h"
 #include "common/path_text.h"
-#include "session/remembered_prefixes.h"
-
-#ifndef _WIN32
+#include "location/install_folder.h"
 #include "location/wine_location.h"
-#endif
+#include "session/remembered_prefixes.h"
 
 #include <algorithm>
 #include <system_error>
@@ -91,17 +89,28 @@ Result<FoundPrefix, OpenError> SettlePrefix(Edition edition, const LocatedGame &
 }
 #endif
 
+// The install folder as a folder of this machine, with the archive below it.
+void TakeInstallFolder(GamePaths &paths, const fs::path &folder) {
+    paths.InstallFolder = PathText(folder);
+    paths.archiveFile = ArchiveIn(folder);
+    paths.archivePath = PathText(paths.archiveFile);
+}
+
 Result<FoundGame, OpenError> FindLocatedGame(Edition edition, const LocatedGame &wanted,
                                              const SearchHome &home) {
     FoundGame located;
 #ifdef _WIN32
     (void)home;
-    if (wanted.prefix)
-        return Failed(OpenStep::Locate,
-                      Error{"a Wine prefix was named; on Windows the game is found through "
-                            "the registry",
-                            ErrorKind::Usage});
-    const std::unique_ptr<GameLocation> location = CreatePlatformLocation();
+    // The game of this system is found through the registry and the shell; a Wine
+    // prefix named all the same (a copy of one, the tests' games) is read as the
+    // folder it is, as everywhere.
+    std::unique_ptr<GameLocation> location;
+    if (wanted.prefix) {
+        located.prefix = FoundPrefix{*wanted.prefix, {}, {}, {}};
+        location = std::make_unique<WineLocation>(*wanted.prefix);
+    } else {
+        location = CreatePlatformLocation();
+    }
 #else
     Result<FoundPrefix, OpenError> prefix = SettlePrefix(edition, wanted, home, located.others);
     if (!prefix.ok())
@@ -110,6 +119,11 @@ Result<FoundGame, OpenError> FindLocatedGame(Edition edition, const LocatedGame 
     const auto location = std::make_unique<WineLocation>(located.prefix.prefix);
 #endif
     located.paths = LocateGame(*location, edition);
+    // A game copied rather than installed has no install folder in the registry; its
+    // folder may be where the editor was started from.
+    if (located.paths.InstallFolder.empty())
+        if (const std::optional<fs::path> folder = FindInstallFolder(wanted.installFolders))
+            TakeInstallFolder(located.paths, *folder);
     if (located.paths.editDataFile.empty())
         return Failed(OpenStep::Locate,
                       Error{"the documents folder cannot be found" +
@@ -157,15 +171,23 @@ Status CheckLocatedFile(const GamePaths &paths) {
                  ec.message()};
 }
 
-Status OpenArchive(Edition edition, bool named, GameSession &session) {
+Status OpenArchive(Edition edition, const GameSource &source, GameSession &session) {
     if (session.paths.archiveFile.empty()) {
-        if (named)
+        if (std::holds_alternative<NamedGameFiles>(source))
             return Error{"no picture archive was named or found", ErrorKind::NotFound};
         const EditionPaths names = PathsFor(edition);
-        return Error{"the game's install folder is not in the registry (HKEY_CURRENT_USER\\" +
-                         std::string(names.registryKey) + ", " + std::string(names.registryValue) +
-                         ")",
-                     ErrorKind::NotFound};
+        std::string message = "the game's install folder is not in the registry "
+                              "(HKEY_CURRENT_USER\\" +
+                              std::string(names.registryKey) + ", " +
+                              std::string(names.registryValue) + ")";
+        const std::vector<fs::path> &looked = std::get<LocatedGame>(source).installFolders;
+        if (!looked.empty()) {
+            message +=
+                ", and none of these folders holds " + std::string(ArchiveRelativePath) + ":";
+            for (const fs::path &folder : looked)
+                message += "\n  " + PathText(folder);
+        }
+        return Error{message, ErrorKind::NotFound};
     }
     return session.archive.Open(session.paths.archiveFile);
 }
@@ -191,6 +213,19 @@ Result<FoundGame, OpenError> LocateGameFiles(Edition edition, const GameSource &
     located.paths.editDataFile = named.editData;
     located.paths.EditDataPath = PathText(named.editData);
     return located;
+}
+
+Status OpenGameArchive(GameSession &session, const fs::path &installFolder) {
+    GamePaths paths = session.paths;
+    TakeInstallFolder(paths, installFolder);
+    PictureArchive archive;
+    if (Status opened = archive.Open(paths.archiveFile); !opened.ok())
+        return opened;
+    session.archive = std::move(archive);
+    session.paths = std::move(paths);
+    session.located.paths = session.paths;
+    session.noArchive.reset();
+    return {};
 }
 
 Result<GameSession, OpenError> OpenGameSession(Edition edition, const GameSource &source,
@@ -230,7 +265,7 @@ Result<GameSession, OpenError> OpenGameSession(Edition edition, const GameSource
 
     // Without its pictures the table can still be listed, edited and saved.
     session.archiveExpected = !named;
-    if (Status archive = OpenArchive(edition, named, session); !archive.ok())
+    if (Status archive = OpenArchive(edition, source, session); !archive.ok())
         session.noArchive = archive.error();
     else
         session.archiveFile = std::make_unique<ArchiveFile>(session.paths.archiveFile);

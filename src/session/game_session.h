@@ -44,6 +44,10 @@ struct LocatedGame {
     // Asked when several prefixes hold the edition and none is remembered; the answer
     // is remembered. Without it, that is a failure of its own kind (NeedsChoice).
     PrefixChoice choose;
+    // Where the game's folder is looked for when the registry names none, in order
+    // (a folder the player picked before, the current folder, the program's own): the
+    // first that holds Grp\KAhou.N12 is taken (FindInstallFolder).
+    std::vector<std::filesystem::path> installFolders;
 };
 
 // Files named by the user (a copy kept outside the game, say). The edit-data file
@@ -104,6 +108,11 @@ struct OpenError {
 Result<FoundGame, OpenError>
 LocateGameFiles(Edition edition, const GameSource &source,
                 const SearchHome &home = SearchHome::FromEnvironment());
+
+// Opens the archive below `installFolder` for a session opened without its pictures,
+// and takes the folder as the game's install folder. On failure the session is as it
+// was.
+Status OpenGameArchive(GameSession &session, const std::filesystem::path &installFolder);
 
 // Opens the game's files for `edition`: the files of `source`, the code tables from
 // `tableFolders`, the archive (its failure is kept in `noArchive`, not an error: the

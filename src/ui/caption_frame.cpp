@@ -14,6 +14,8 @@ const QColor EdgeLight(120, 128, 128);
 CaptionFrame::CaptionFrame(const QString &caption, const QFont &captionFont, QWidget *parent)
     : QFrame(parent), m_caption(caption), m_captionFont(captionFont) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Painted, not a label: a screen reader hears the caption as the frame's name.
+    setAccessibleName(caption);
 }
 
 void CaptionFrame::paintEvent(QPaintEvent *) {

@@ -16,6 +16,7 @@ public:
     CaptionFrame(const QString &caption, const QFont &captionFont, QWidget *parent);
 
     QString caption() const { return m_caption; }
+    QFont captionFont() const { return m_captionFont; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -92,8 +92,8 @@ EditorArguments ParseEditorArguments(const QStringList &arguments,
         QStringLiteral("zh_CN|zh_TW|ja|en"));
 #ifdef _WIN32
     // On Windows the game is found through the registry: there is no Wine prefix to
-    // name or choose. The options are still read, so that --prefix is refused with
-    // its reason rather than as an unknown word.
+    // search for or choose. The options are still read: a Wine prefix named all the
+    // same (a copy of one) is read as a folder.
     prefixOption.setFlags(QCommandLineOption::HiddenFromHelp);
     chooseOption.setFlags(QCommandLineOption::HiddenFromHelp);
 #endif

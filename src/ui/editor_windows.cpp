@@ -5,6 +5,7 @@
 #include "document/treasure_document.h"
 #include "ui/main_window.h"
 #include "ui/session_presenter.h"
+#include "ui/ui_language.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -33,17 +34,44 @@ bool EditorWindows::open() {
         return false;
     }
     m_launch = std::move(next);
+    showWindow();
+    return true;
+}
+
+void EditorWindows::showWindow() {
+    MainWindow *window = m_launch.window.get();
     // Queued, so that the window is not deleted inside its own signal.
-    connect(m_launch.window.get(), &MainWindow::choosePrefixRequested, this,
-            &EditorWindows::chooseAnotherPrefix, Qt::QueuedConnection);
+    connect(window, &MainWindow::choosePrefixRequested, this, &EditorWindows::chooseAnotherPrefix,
+            Qt::QueuedConnection);
+    connect(window, &MainWindow::languageChosen, this, &EditorWindows::changeLanguage,
+            Qt::QueuedConnection);
     // A copy kept when the system ended a session is no longer needed once the user
     // closed the window: what was unsaved then was saved or discarded since.
-    connect(m_launch.window.get(), &MainWindow::closeAccepted, this, [this] {
+    connect(window, &MainWindow::closeAccepted, this, [this] {
         RecoveryCopy(m_places.recoveryFolder, m_launch.document->file().path()).remove();
     });
-    emit windowChanged(m_launch.window.get());
-    m_launch.window->show();
-    return true;
+    emit windowChanged(window);
+    window->show();
+}
+
+// The window holds no editing state: the new one shows the session's selection and
+// draft as the old one did, and the old one goes without asking anything (closing it
+// would ask about unsaved work, which stays unsaved in the session).
+void EditorWindows::changeLanguage(const QString &code) {
+    const QString before = CurrentUiLanguage();
+    if (!m_launch.window || !m_launch.session || code == before)
+        return;
+    if (!InstallUiLanguage(code)) {
+        InstallUiLanguage(before); // its translation is built in, as the chosen one was to be
+        return;
+    }
+    if (m_places.settings)
+        RememberUiLanguage(*m_places.settings, code);
+    std::unique_ptr<MainWindow> previous = std::move(m_launch.window);
+    m_launch.window = std::make_unique<MainWindow>(*m_launch.session, m_launch.presenter->gate());
+    showWindow();
+    m_launch.window->takeViewOf(*previous);
+    m_launch.window->activateWindow();
 }
 
 void EditorWindows::chooseAnotherPrefix() {

@@ -12,7 +12,9 @@ namespace treasure::ui {
 // then another each time the user asks for another prefix (Ctrl+Shift+O). The
 // window open then closes first, asking about unsaved changes, and the game of the
 // prefix chosen opens in a new one; when no prefix is chosen, the one before opens
-// again. The edition chosen at the start stays.
+// again. The edition chosen at the start stays. A language chosen in the window takes
+// effect at once, in a window built anew over the same editing session: nothing is
+// asked and nothing of the session changes.
 //
 // When the system ends the session (shutdown, log-off) while work is unsaved, a
 // recovery copy is kept first; then the close question is asked where the system lets
@@ -43,7 +45,9 @@ signals:
     void windowChanged(treasure::ui::MainWindow *window); // named in full for queued use and spies
 
 private:
+    void showWindow();
     void chooseAnotherPrefix();
+    void changeLanguage(const QString &code);
     void commitData(QSessionManager &manager);
 
     EditorArguments m_arguments;

@@ -86,6 +86,9 @@ ErrorText WordError(ErrorAct act, const Error &error, const QString &file) {
     case ErrorKind::ReadOnly:
         text = Words::tr("无法读取编辑数据文件:\n%1\n没有读取它的权限。").arg(where);
         break;
+    case ErrorKind::Locked:
+        text = Words::tr("无法读取编辑数据文件:\n%1\n另一个程序(比如游戏)正占用着它。").arg(where);
+        break;
     case ErrorKind::BadData:
         text = Words::tr("无法读取编辑数据文件:\n%1\n它不是可以读取的文件(文件夹、管道或设备),"
                          "或已损坏。")
@@ -214,6 +217,11 @@ ErrorText WordOpenError(const OpenError &failed, Edition edition) {
         break;
     }
     switch (error.kind) {
+    case ErrorKind::Locked:
+        return {Words::tr("无法读取编辑数据文件:\n%1\n另一个程序(比如游戏)正占用着它。"
+                          "请关闭游戏,然后重试。")
+                    .arg(path),
+                Details(error)};
     case ErrorKind::NotFound:
         return {Words::tr("无法读取编辑数据文件:\n%1\n它或它所在的文件夹不存在。"
                           "请检查路径:这里给出的文件不会被新建。")

@@ -18,13 +18,16 @@
 #include "ui/treasure_editors.h"
 #include "ui/treasure_list_panel.h"
 #include "ui/ui_fonts.h"
+#include "ui/ui_language.h"
 #include "ui/user_messages.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
@@ -153,14 +156,14 @@ void MainWindow::buildPictureArea(QWidget *client) {
         note->setGeometry(3, 4, 99, 99);
         note->setAlignment(Qt::AlignCenter);
         note->setWordWrap(true);
-        QPalette light = note->palette();
-        light.setColor(QPalette::WindowText, Qt::white); // over the dark frame
-        note->setPalette(light);
+        QPalette dark = note->palette();
+        dark.setColor(QPalette::WindowText, QColor(72, 52, 32)); // over the frame's light paper
+        note->setPalette(dark);
         const std::filesystem::path &archive = m_document.paths().archiveFile;
         note->setToolTip(
             archive.empty()
                 ? tr("没有指定也没有找到图片库 KAhou.N12。列表、编辑和保存照常。")
-                : tr("无法读取图片库 %1。列表、编辑和保存照常。").arg(PathToQString(archive)));
+                : tr("无法读取图片库:\n%1\n列表、编辑和保存照常。").arg(PathToQString(archive)));
     }
 
     m_choosePictureButton =
@@ -173,16 +176,47 @@ void MainWindow::buildPictureArea(QWidget *client) {
             [this] { m_pictureChooser->open(); });
 }
 
-// The help sits at the end of the filter's line, in room the design leaves free.
+// The help sits at the end of the filter's line, in room the design leaves free. Its
+// menu holds the keys' help and the window's language, each language named in its own
+// words so that a player who cannot read the window finds theirs.
 void MainWindow::buildHelpButton(QWidget *client) {
     m_helpButton = new QToolButton(client);
     m_helpButton->setObjectName(QStringLiteral("helpButton"));
     m_helpButton->setText(QStringLiteral("?"));
     m_helpButton->setGeometry(851, 2, 22, 20);
-    m_helpButton->setToolTip(tr("按键说明 (F1)"));
+    m_helpButton->setToolTip(tr("按键说明 (F1) 与窗口语言"));
+    m_helpButton->setAccessibleName(tr("按键说明与窗口语言"));
     m_helpButton->setFocusPolicy(Qt::StrongFocus);
-    connect(m_helpButton, &QToolButton::clicked, this,
-            [this] { Tell(m_messages, Question::Icon::Information, KeyHelp::text()); });
+
+    auto *menu = new QMenu(m_helpButton);
+    menu->setObjectName(QStringLiteral("helpMenu"));
+    // F1 itself is the window's own shortcut; the menu only names it.
+    QAction *keys = menu->addAction(tr("按键说明") + QLatin1Char('\t') +
+                                        QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText),
+                                    this, &MainWindow::showKeyHelp);
+    keys->setObjectName(QStringLiteral("keyHelpAction"));
+    menu->addSection(tr("窗口语言"));
+    auto *languages = new QActionGroup(menu);
+    for (const QString &code : UiLanguages()) {
+        QAction *language = menu->addAction(UiLanguageName(code));
+        language->setObjectName(QStringLiteral("languageAction_") + code);
+        language->setCheckable(true);
+        language->setChecked(code == CurrentUiLanguage());
+        languages->addAction(language);
+        connect(language, &QAction::triggered, this, [this, code] {
+            if (code != CurrentUiLanguage())
+                emit languageChosen(code);
+        });
+    }
+    // Opened by the button rather than set as its menu, whose arrow would leave the "?"
+    // no room.
+    connect(m_helpButton, &QToolButton::clicked, menu, [this, menu] {
+        menu->popup(m_helpButton->mapToGlobal(QPoint(0, m_helpButton->height())));
+    });
+}
+
+void MainWindow::showKeyHelp() {
+    Tell(m_messages, Question::Icon::Information, KeyHelp::text());
 }
 
 void MainWindow::buildShortcuts() {
@@ -228,8 +262,7 @@ void MainWindow::buildShortcuts() {
         emit choosePrefixRequested();
     })->setText(tr("重新选择 Wine 前缀"));
 #endif
-    shortcut("helpAction", {QKeySequence(Qt::Key_F1)},
-             [this] { Tell(m_messages, Question::Icon::Information, KeyHelp::text()); });
+    shortcut("helpAction", {QKeySequence(Qt::Key_F1)}, [this] { showKeyHelp(); });
 }
 
 void MainWindow::buildCommands(QWidget *client) {
@@ -250,7 +283,7 @@ void MainWindow::buildCommands(QWidget *client) {
                 QCoreApplication::translate("treasure::ui::MainWindow", "No.E 保存数据"), 248);
     m_addButton->setToolTip(tr("以编辑器中的内容增加一件新宝物"));
     m_modifyButton->setToolTip(tr("把编辑器中的修改存入列表中选中的宝物"));
-    m_saveButton->setToolTip(tr("把宝物数据写入文件,替换的图片写入图片库 (Ctrl+S);"
+    m_saveButton->setToolTip(tr("把宝物数据写入文件,替换的图片写入图片库 (Ctrl+S)\n"
                                 "撤销 Ctrl+Z,重做 Ctrl+Y"));
     // Until a row has been clicked there is no record whose editors these are.
     m_modifyButton->setEnabled(false);
@@ -383,6 +416,21 @@ void MainWindow::rowClicked(int index) {
     // Back to the treasure the editors still show, once the view has finished moving
     // its highlight (a click selects after it moves the current row).
     QTimer::singleShot(0, this, [this] { m_list->highlightRecord(m_session.selectedIndex()); });
+}
+
+void MainWindow::takeViewOf(const MainWindow &previous) {
+    m_list->filterEdit()->setText(previous.m_list->filterEdit()->text());
+    if (previous.m_pictureChooser->isVisible())
+        m_pictureChooser->open();
+    // The same control by its place in the tab order: an option's name is its group's.
+    const QList<QWidget *> before = previous.findChildren<QWidget *>();
+    const QList<QWidget *> now = findChildren<QWidget *>();
+    if (const qsizetype focused = before.indexOf(previous.focusWidget());
+        focused >= 0 && focused < now.size() &&
+        now[focused]->objectName() == before[focused]->objectName())
+        now[focused]->setFocus(Qt::OtherFocusReason);
+    // Where the previous window was, once this one has fitted itself to the screen.
+    move(previous.pos());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

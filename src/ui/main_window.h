@@ -40,12 +40,20 @@ public:
 
     EditingSession &session() const { return m_session; }
 
+    // What the user sees of `previous`, a window over the same session that this one
+    // replaces: its place on the screen, the filter's text, the control with the focus
+    // and whether the chooser is open. The session holds the rest (selection, draft).
+    void takeViewOf(const MainWindow &previous);
+
 signals:
     // The user asked to open the game of another Wine prefix: whoever opened this
     // window closes it (which asks about unsaved changes) and asks which prefix.
     void choosePrefixRequested();
     // The window closes: nothing unsaved was left, or the user saved or discarded it.
     void closeAccepted();
+    // The user chose another language for the window (a UiLanguage code): whoever
+    // opened this window installs it and builds the window anew over the same session.
+    void languageChosen(const QString &code);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -56,6 +64,7 @@ private:
     void buildPictureArea(QWidget *client);
     void buildCommands(QWidget *client);
     void buildHelpButton(QWidget *client);
+    void showKeyHelp();
     void buildShortcuts();
     void applyTabOrder();
     void updateTitle();

@@ -25,6 +25,11 @@ OptionGroup::OptionGroup(ValueGroup group, const QString &role, QWidget *contain
     followSelection();
 }
 
+void OptionGroup::setCaption(const QString &caption) {
+    for (QAbstractButton *button : buttons())
+        button->setAccessibleDescription(caption);
+}
+
 void OptionGroup::followSelection() {
     // Qt takes the tab stop off the others only once a button has had the focus; until
     // then the first in the tab chain would take it, whichever is selected.

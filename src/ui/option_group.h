@@ -27,6 +27,10 @@ public:
 
     ValueGroup valueGroup() const { return m_group; }
 
+    // What the group is, said with each option to assistive technology ("茶入" of
+    // "種類"): the options share no container that could say it for them.
+    void setCaption(const QString &caption);
+
     // Selects the option for a stored value; a value with no option leaves no button
     // selected, so a later store keeps the field as it is.
     void selectValue(std::int32_t value);

@@ -1,6 +1,7 @@
 #include "ui/picture_chooser.h"
 
 #include "pictures/picture_archive.h"
+#include "ui/fitted_font.h"
 #include "ui/picture_preview.h"
 #include "ui/picture_usage.h"
 #include "ui/thumbnail_delegate.h"
@@ -8,14 +9,12 @@
 #include "ui/thumbnail_view.h"
 #include "ui/ui_fonts.h"
 
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
-#include <cmath>
 
 namespace treasure::ui {
 
@@ -35,42 +34,6 @@ constexpr QPoint TileInCell(2, 2);
 constexpr QPoint GridOrigin(Margin - TileInCell.x(), Margin - TileInCell.y());
 constexpr QRect DesignHideButton(744, 488, 89, 33);
 constexpr qreal DesignCaptionPoints = 26.25;
-constexpr qreal CaptionStep = 0.75;
-constexpr qreal SmallestCaptionPoints = 6;
-
-bool CaptionFits(const QFont &font, const QString &text, QSize room) {
-    const QFontMetrics metrics(font);
-    return metrics.height() <= room.height() && metrics.horizontalAdvance(text) <= room.width();
-}
-
-// The design's size for the button's caption where it fits, else the largest step
-// below it that does: the caption must show whole, whatever face stands in for the
-// design's. A text's extent follows its size, so one measurement finds the step and
-// at most a few more confirm it; every size asked for is a font to match.
-QFont FittingCaptionFont(const QString &text, QSize room) {
-    QFont font = LishuFont(DesignCaptionPoints);
-    const QFontMetricsF metrics(font);
-    const qreal scale =
-        std::min({1.0, room.height() / metrics.height(),
-                  room.width() / std::max<qreal>(1, metrics.horizontalAdvance(text))});
-    const auto steps = [](qreal points) { return std::floor(points / CaptionStep + 1e-6); };
-    qreal points =
-        std::max(SmallestCaptionPoints, steps(DesignCaptionPoints * scale) * CaptionStep);
-    font.setPointSizeF(points);
-    while (points < DesignCaptionPoints) {
-        QFont larger = font;
-        larger.setPointSizeF(points + CaptionStep);
-        if (!CaptionFits(larger, text, room))
-            break;
-        font = larger;
-        points += CaptionStep;
-    }
-    while (points - CaptionStep >= SmallestCaptionPoints && !CaptionFits(font, text, room)) {
-        points -= CaptionStep;
-        font.setPointSizeF(points);
-    }
-    return font;
-}
 
 } // namespace
 
@@ -87,6 +50,7 @@ PictureChooser::PictureChooser(QWidget *parent) : QFrame(parent) {
     // Open, the panel takes the focus so that the keys reach it; it is no stop of the
     // tab key, which reaches its hide button.
     setFocusPolicy(Qt::ClickFocus);
+    setAccessibleName(tr("选择宝物图片"));
 
     m_usage = new PictureUsage(this);
     m_model = new ThumbnailModel(DesignThumbnails, LargestThumbnail, this);
@@ -185,7 +149,10 @@ void PictureChooser::fitHideCaption() {
     if (m_captionRoom == m_fittedRoom)
         return;
     m_fittedRoom = m_captionRoom;
-    m_hideButton->setFont(FittingCaptionFont(m_hideButton->text(), m_captionRoom));
+    // The design's size where the caption fits, else the largest that does: the
+    // caption must show whole, whatever face stands in for the design's.
+    m_hideButton->setFont(FittedFont(LishuFont(DesignCaptionPoints), m_hideButton->text(),
+                                     m_captionRoom, FitHeight::Line));
 }
 
 void PictureChooser::showEvent(QShowEvent *event) {

@@ -44,6 +44,8 @@ PrefixDialog::PrefixDialog(const std::vector<FoundPrefix> &prefixes,
 
     m_prefixList = new QTreeWidget(this);
     m_prefixList->setObjectName(QStringLiteral("prefixList"));
+    m_prefixList->setAccessibleName(tr("装有这个游戏的 Wine 前缀"));
+    explanation->setBuddy(m_prefixList);
     m_prefixList->setColumnCount(3);
     m_prefixList->setHeaderLabels({tr("启动器与游戏"), tr("版本"), tr("Wine 前缀")});
     m_prefixList->setRootIsDecorated(false);

@@ -4,6 +4,7 @@
 #include "document/editing_session.h"
 #include "ui/caption_frame.h"
 #include "ui/enabled_caption.h"
+#include "ui/fitted_font.h"
 #include "ui/option_group.h"
 #include "ui/ui_fonts.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <utility>
 
 namespace treasure::ui {
 
@@ -72,6 +74,7 @@ TreasureEditors::TreasureEditors(EditingSession &session, QWidget *window)
     buildBiographyEditor(window);
     buildEnabledSelector(window);
     buildByteCounts(window);
+    fitLabels(window);
     show(AllDraftFields);
     connect(m_nameEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (!m_showing)
@@ -92,6 +95,23 @@ TreasureEditors::TreasureEditors(EditingSession &session, QWidget *window)
             m_session.setValue(EditField::Enabled,
                                index >= 0 ? std::optional<std::int32_t>(index) : std::nullopt);
     });
+}
+
+// The labels keep the design's places and sizes in every language: where one of them
+// does not fit, all take the size at which the longest fits, so that they still read
+// as one set.
+void TreasureEditors::fitLabels(QWidget *window) {
+    QList<QLabel *> labels;
+    for (const char *name : {"nameLabel", "biographyLabel", "gradeLabel", "enabledLabel"})
+        labels.append(window->findChild<QLabel *>(QLatin1String(name)));
+    QFont smallest = SongFont(12);
+    for (const QLabel *label : labels) {
+        const QFont fitted = FittedFont(SongFont(12), label->text(), label->size());
+        if (fitted.pointSizeF() < smallest.pointSizeF())
+            smallest = fitted;
+    }
+    for (QLabel *label : labels)
+        label->setFont(smallest);
 }
 
 void TreasureEditors::passOn(OptionGroup *group, EditField field) {
@@ -116,12 +136,16 @@ void TreasureEditors::buildNameEditor(QWidget *window) {
 }
 
 void TreasureEditors::buildOptionGroups(QWidget *window) {
-    MakeLabel(QStringLiteral("gradeLabel"),
-              QCoreApplication::translate("treasure::ui::TreasureEditors", "等级"),
-              {24, 440, 33, 17}, window);
+    QLabel *gradeLabel =
+        MakeLabel(QStringLiteral("gradeLabel"),
+                  QCoreApplication::translate("treasure::ui::TreasureEditors", "等级"),
+                  {24, 440, 33, 17}, window);
     m_gradeGroup = new OptionGroup(ValueGroup::Grade, QStringLiteral("grade"), window, [](int i) {
         return QRect(64 + 64 * (i % 5), 440 + 24 * (i / 5), 65, 25);
     });
+    // The label reads before the first option, as the eye reads it.
+    gradeLabel->setBuddy(m_gradeGroup->buttons().first());
+    m_gradeGroup->setCaption(gradeLabel->text());
 
     CaptionFrame *categoryFrame =
         MakeFrame(QStringLiteral("categoryFrame"),
@@ -144,6 +168,10 @@ void TreasureEditors::buildOptionGroups(QWidget *window) {
                   {424, 280, 465, 209}, window);
     m_tacticGroup =
         new OptionGroup(ValueGroup::Tactic, QStringLiteral("tactic"), tacticFrame, TacticPlace);
+    for (const auto &[group, frame] :
+         {std::pair{m_categoryGroup, categoryFrame}, std::pair{m_originGroup, originFrame},
+          std::pair{m_tacticGroup, tacticFrame}})
+        group->setCaption(frame->caption());
 }
 
 void TreasureEditors::buildBiographyEditor(QWidget *window) {

@@ -57,6 +57,7 @@ private:
     void buildBiographyEditor(QWidget *window);
     void buildEnabledSelector(QWidget *window);
     void buildByteCounts(QWidget *window);
+    void fitLabels(QWidget *window);
     void passOn(OptionGroup *group, EditField field);
     void showGroup(OptionGroup *group, std::optional<std::int32_t> value);
     void showByteCount(EditField field);

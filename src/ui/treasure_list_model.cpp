@@ -1,8 +1,8 @@
 #include "ui/treasure_list_model.h"
 
 #include "data/value_tables.h"
-#include "ui/enabled_caption.h"
 #include "document/treasure_document.h"
+#include "ui/enabled_caption.h"
 #include "ui/gbk_qt.h"
 
 #include <QCoreApplication>
@@ -124,6 +124,36 @@ void TreasureListModel::refreshRecord(int index) {
     beginInsertRows({}, row, row);
     m_rows.insert(place, buildRow(index));
     endInsertRows();
+}
+
+QStringList TreasureListModel::cellTexts(Column column) {
+    const auto captions = [](ValueGroup group) {
+        // A value without an option shows as its number.
+        QStringList texts{QStringLiteral("999")};
+        for (const ValueOption &option : Options(group))
+            texts << QString::fromUtf8(option.caption.data(), qsizetype(option.caption.size()));
+        return texts;
+    };
+    switch (column) {
+    case Number:
+        return {QString::number(TreasureSlots - 1)};
+    case Enabled:
+        return {EnabledCaptionText(0), EnabledCaptionText(1)};
+    case Name:
+        // Two bytes a character: a name of the field's width in the widest characters.
+        return {QString(int(TreasureRecord::NameSize / 2), QChar(0x9F8D))};
+    case Category:
+        return captions(ValueGroup::Category);
+    case Grade:
+        return captions(ValueGroup::Grade);
+    case Origin:
+        return captions(ValueGroup::Origin);
+    case Tactic:
+        return captions(ValueGroup::Tactic);
+    case ColumnCount:
+        break;
+    }
+    return {};
 }
 
 int TreasureListModel::recordIndex(int row) const {

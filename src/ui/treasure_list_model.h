@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -39,6 +40,11 @@ public:
     // record already listed changes in place, a newly listed one gets a row of its
     // own, one no longer listed loses its row.
     void refreshRecord(int index);
+
+    // Every text a column's cells can show, the widest of its kind among them: the
+    // captions of its values and the number shown for a value without one; for the
+    // name, a name as wide as the field holds.
+    static QStringList cellTexts(Column column);
 
     int recordIndex(int row) const;   // -1 outside the list
     int rowOfRecord(int index) const; // -1 when the record is not listed

@@ -10,8 +10,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <algorithm>
 #include <array>
-#include <utility>
 
 namespace treasure::ui {
 
@@ -38,6 +39,7 @@ void TreasureListPanel::buildList(QWidget *client) {
     connect(m_filter, &QAbstractItemModel::rowsAboutToBeRemoved, this, moving);
     m_view = new TreasureListView(client);
     m_view->setObjectName(QStringLiteral("treasureList"));
+    m_view->setAccessibleName(tr("宝物列表"));
     m_view->setGeometry(480, 24, 393, 169);
     m_view->setFont(SongFont(9));
     m_view->setModel(m_filter);
@@ -62,7 +64,9 @@ void TreasureListPanel::buildList(QWidget *client) {
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setDefaultSectionSize(18);
     QHeaderView *header = m_view->horizontalHeader();
-    header->setFixedHeight(18);
+    // The rows' height, or a line of the caption's font with a pixel above and below
+    // where that is more: the descenders of a Latin caption (Category) would be cut.
+    header->setFixedHeight(std::max(18, QFontMetrics(m_view->font()).height() + 2));
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setHighlightSections(false);
     // The number column is narrower than the style's least section width.
@@ -71,18 +75,7 @@ void TreasureListPanel::buildList(QWidget *client) {
     // room for the vertical scroll bar, so the list never scrolls sideways. The last
     // column takes any width left over.
     header->setStretchLastSection(true);
-    const std::array<std::pair<TreasureListModel::Column, int>, TreasureListModel::ColumnCount>
-        widths{{
-            {TreasureListModel::Number, 28},
-            {TreasureListModel::Enabled, 52},
-            {TreasureListModel::Name, 96},
-            {TreasureListModel::Category, 52},
-            {TreasureListModel::Grade, 52},
-            {TreasureListModel::Origin, 40},
-            {TreasureListModel::Tactic, 52},
-        }};
-    for (const auto &[column, width] : widths)
-        m_view->setColumnWidth(column, width);
+    fitColumns();
     // The record follows the selected row, which a click and a key move alike. Not
     // the bare current row: focus alone sets that, without a highlight, and loading it
     // would replace what the user typed for a new treasure.
@@ -97,11 +90,53 @@ void TreasureListPanel::buildList(QWidget *client) {
             });
 }
 
+// The design's widths, where the window's language fits them: a column whose caption or
+// widest text needs more takes it from the columns with room to spare, the most spare
+// first and the name's last, so the columns together keep the design's width.
+void TreasureListPanel::fitColumns() {
+    constexpr std::array<int, TreasureListModel::ColumnCount> design{28, 52, 96, 52, 52, 40, 52};
+    const QFontMetrics metrics(m_view->font());
+    // As the view's delegate lays a cell out, with the grid line beside it.
+    const int cellMargins =
+        2 * (m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1) + 1;
+    std::array<int, TreasureListModel::ColumnCount> needed{};
+    std::array<int, TreasureListModel::ColumnCount> widths{};
+    int excess = 0;
+    for (int column = 0; column < TreasureListModel::ColumnCount; ++column) {
+        int width = m_view->horizontalHeader()->sectionSizeHint(column);
+        for (const QString &text : TreasureListModel::cellTexts(TreasureListModel::Column(column)))
+            width = std::max(width, metrics.horizontalAdvance(text) + cellMargins);
+        needed[std::size_t(column)] = width;
+        widths[std::size_t(column)] = std::max(width, design[std::size_t(column)]);
+        excess += widths[std::size_t(column)] - design[std::size_t(column)];
+    }
+    const auto spare = [&](int column) {
+        return widths[std::size_t(column)] - needed[std::size_t(column)];
+    };
+    while (excess > 0) {
+        int donor = -1;
+        for (int column = 0; column < TreasureListModel::ColumnCount; ++column)
+            if (column != TreasureListModel::Name && spare(column) > 0 &&
+                (donor < 0 || spare(column) > spare(donor)))
+                donor = column;
+        if (donor < 0 && spare(TreasureListModel::Name) > 0)
+            donor = TreasureListModel::Name;
+        if (donor < 0)
+            break; // no room anywhere: the columns are as wide as their texts need
+        const int given = std::min(excess, spare(donor));
+        widths[std::size_t(donor)] -= given;
+        excess -= given;
+    }
+    for (int column = 0; column < TreasureListModel::ColumnCount; ++column)
+        m_view->setColumnWidth(column, widths[std::size_t(column)]);
+}
+
 // The filter lies over the list, always in sight, where the window's design leaves
-// room; the note beside the name says when the editors show a treasure it hides.
+// room; the note beside it says when the editors show a treasure it hides.
 void TreasureListPanel::buildFilter(QWidget *client) {
     m_filterEdit = new QLineEdit(client);
     m_filterEdit->setObjectName(QStringLiteral("filterEdit"));
+    m_filterEdit->setAccessibleName(tr("筛选宝物"));
     m_filterEdit->setGeometry(480, 2, 367, 20);
     m_filterEdit->setPlaceholderText(tr("筛选宝物 (Ctrl+F):名字、种类、列传…"));
     m_filterEdit->setToolTip(
@@ -113,7 +148,11 @@ void TreasureListPanel::buildFilter(QWidget *client) {
 
     m_filterNote = new QLabel(client);
     m_filterNote->setObjectName(QStringLiteral("filterNote"));
-    m_filterNote->setGeometry(160, 4, 313, 18);
+    // The top band left of the filter is free of the design's controls: the note takes
+    // all of it, ending beside the filter it speaks of, so a long name in a long
+    // language still shows whole.
+    m_filterNote->setGeometry(8, 4, 465, 18);
+    m_filterNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette yellow = m_filterNote->palette();
     yellow.setColor(QPalette::WindowText, QColor(255, 255, 0));
     m_filterNote->setPalette(yellow);

@@ -55,6 +55,7 @@ protected:
 private:
     void buildList(QWidget *client);
     void buildFilter(QWidget *client);
+    void fitColumns();
     // Says so when the record the editors show is listed but the filter hides it.
     void showFilterNote();
     // Says so over the list when the filter leaves no row.

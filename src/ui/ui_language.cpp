@@ -23,6 +23,11 @@ std::unique_ptr<QTranslator> &QtTranslator() {
     return translator;
 }
 
+QString &Installed() {
+    static QString code = UiLanguage::SimplifiedChinese;
+    return code;
+}
+
 void Remove(std::unique_ptr<QTranslator> &translator) {
     if (translator) {
         QCoreApplication::removeTranslator(translator.get());
@@ -62,15 +67,51 @@ QString UiLanguageForLocale(const QLocale &locale) {
     }
 }
 
-QString ChooseUiLanguage(const QString &commandLine, QSettings &settings, const QLocale &system) {
+QString UiLanguageForSystem(const QStringList &displayLanguages) {
+    for (const QString &name : displayLanguages) {
+        const QLocale locale(name);
+        // A language the window does not speak gives way to the next one preferred.
+        if (locale.language() == QLocale::Chinese || locale.language() == QLocale::Japanese ||
+            locale.language() == QLocale::English)
+            return UiLanguageForLocale(locale);
+    }
+    return UiLanguage::SimplifiedChinese;
+}
+
+QString ChooseUiLanguage(const QString &commandLine, QSettings &settings,
+                         const QStringList &displayLanguages) {
     if (IsUiLanguage(commandLine)) {
-        settings.setValue(LanguageKey, commandLine);
+        RememberUiLanguage(settings, commandLine);
         return commandLine;
     }
     const QString remembered = settings.value(LanguageKey).toString();
     if (IsUiLanguage(remembered))
         return remembered;
-    return UiLanguageForLocale(system);
+    return UiLanguageForSystem(displayLanguages);
+}
+
+void RememberUiLanguage(QSettings &settings, const QString &code) {
+    if (IsUiLanguage(code))
+        settings.setValue(LanguageKey, code);
+}
+
+QString CurrentUiLanguage() {
+    return Installed();
+}
+
+QStringList UiLanguages() {
+    return {UiLanguage::SimplifiedChinese, UiLanguage::TraditionalChinese, UiLanguage::Japanese,
+            UiLanguage::English};
+}
+
+QString UiLanguageName(const QString &code) {
+    if (code == UiLanguage::TraditionalChinese)
+        return QStringLiteral("繁體中文");
+    if (code == UiLanguage::Japanese)
+        return QStringLiteral("日本語");
+    if (code == UiLanguage::English)
+        return QStringLiteral("English");
+    return QStringLiteral("简体中文");
 }
 
 bool InstallUiLanguage(const QString &code) {
@@ -87,12 +128,15 @@ bool InstallUiLanguage(const QString &code) {
         QCoreApplication::installTranslator(qt.get());
         QtTranslator() = std::move(qt);
     }
+    Installed() = code;
     if (code == UiLanguage::SimplifiedChinese)
         return true; // the window's own texts
 
     auto own = std::make_unique<QTranslator>();
-    if (!own->load(QStringLiteral(":/i18n/treasure_editor_%1.qm").arg(code)))
+    if (!own->load(QStringLiteral(":/i18n/treasure_editor_%1.qm").arg(code))) {
+        Installed() = UiLanguage::SimplifiedChinese; // what the window then speaks
         return false;
+    }
     QCoreApplication::installTranslator(own.get());
     OwnTranslator() = std::move(own);
     return true;

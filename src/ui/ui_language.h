@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 class QSettings;
 
@@ -25,10 +26,29 @@ bool IsUiLanguage(const QString &code);
 // in one of these editions anyway.
 QString UiLanguageForLocale(const QLocale &locale);
 
+// The language for the system's display languages, most preferred first (as
+// QLocale::uiLanguages gives them: the Windows display language, not the region's
+// formats; on Linux LANGUAGE and LC_MESSAGES): the first the window speaks, else its
+// own Simplified Chinese.
+QString UiLanguageForSystem(const QStringList &displayLanguages);
+
 // The language to show: the command line's when given, else the one remembered in
 // `settings`, else the system's. A language given on the command line is remembered.
 QString ChooseUiLanguage(const QString &commandLine, QSettings &settings,
-                         const QLocale &system = QLocale::system());
+                         const QStringList &displayLanguages = QLocale::system().uiLanguages());
+
+// Remembers a language chosen in the window, as one given on the command line is.
+void RememberUiLanguage(QSettings &settings, const QString &code);
+
+// The language installed last (Simplified Chinese before any).
+QString CurrentUiLanguage();
+
+// A language's name in its own words ("日本語", "English"), as a choice among them is
+// shown in whatever language the window speaks.
+QString UiLanguageName(const QString &code);
+
+// The languages in the order a choice lists them.
+QStringList UiLanguages();
 
 // Loads the window's translation for `code` into the application (zh_CN needs none),
 // with Qt's own for its standard texts when the system has it, replacing those loaded

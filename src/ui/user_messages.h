@@ -31,6 +31,9 @@ struct Question {
         SuspiciousFile,  // the file does not look like the edition's
         HardLinks,       // the file has other names
         Restore,         // a recovery copy of unsaved changes
+        FileLocked,      // at start, another program holds the edit-data file: try again?
+        GameMissing,     // at start, the game is not found: pick its edit-data file?
+        ArchiveMissing,  // at start, the game's pictures are missing: pick its folder?
     };
     enum class Icon { Information, Question, Warning, Critical };
     // Each answer there is; a question offers some of them.

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -380,6 +382,31 @@ TEST_F(EditDataFileTest, UnreadableFileIsAnErrorAndIsNeverOverwritten) {
     EXPECT_FALSE(data.SaveTreasureTable(table).ok());
     EXPECT_FALSE(fs::exists(file));
 }
+
+#ifdef _WIN32
+// The game holds its file open without sharing it: the load says another program holds
+// it (not that reading is forbidden), and the same load succeeds once it lets go.
+TEST_F(EditDataFileTest, FileHeldByAnotherProgramIsLockedUntilItLetsGo) {
+    const auto records = ScatteredRecords();
+    WriteFile(file, FileImage(OwnHeader, records, Tail));
+    const HANDLE held = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EditDataFile data(file);
+    TreasureTable table;
+    const Status refused = data.LoadTreasureTable(japanese, Edition::Japanese, table);
+    CloseHandle(held);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().kind, ErrorKind::Locked) << refused.error().message;
+    EXPECT_EQ(refused.error().path, file);
+    EXPECT_FALSE(refused.error().reason.empty());
+    EXPECT_NE(refused.error().message.find("another program holds it"), std::string::npos)
+        << refused.error().message;
+
+    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+    EXPECT_EQ(table.TreasureCount(), 4);
+}
+#endif
 
 } // namespace
 } // namespace treasure

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 // Without an install folder in the registry the game is looked for where its start
 // message says: the folder it was started from, then the program's own.
-class InstallFolderBeside : public ::testing::Test {
+class InstallFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         m_root = fs::temp_directory_path() /
@@ -36,7 +36,7 @@ protected:
     fs::path m_root;
 };
 
-TEST_F(InstallFolderBeside, TakesTheCurrentFolderThenTheProgramsOwn) {
+TEST_F(InstallFolder, TakesTheFirstFolderThatHoldsTheArchive) {
     const fs::path current = game("current");
     const fs::path program = game("program");
     const fs::path empty = m_root / "empty";
@@ -56,11 +56,15 @@ TEST_F(InstallFolderBeside, TakesTheCurrentFolderThenTheProgramsOwn) {
         {"folders that do not exist", m_root / "gone", m_root / "gone", std::nullopt},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(FindInstallFolderBeside(c.current, c.program), c.found) << c.what;
+        EXPECT_EQ(FindInstallFolder({c.current, c.program}), c.found) << c.what;
     }
+    EXPECT_EQ(FindInstallFolder({}), std::nullopt);
+    // The archive's file where it is, else by the game's own name for it.
+    EXPECT_EQ(ArchiveIn(program), program / "Grp" / "KAhou.N12");
+    EXPECT_EQ(ArchiveIn(empty), empty / "Grp" / "KAhou.N12");
 }
 
-TEST_F(InstallFolderBeside, TheArchiveIsMatchedAsWindowsMatchesNames) {
+TEST_F(InstallFolder, TheArchiveIsMatchedAsWindowsMatchesNames) {
     // The archive found is the file at `relative` (by whatever case Windows gives it).
     const auto finds = [&](const char *name, const char *relative) {
         const std::optional<fs::path> found = ArchiveInFolder(game(name, relative));

@@ -54,10 +54,33 @@ private slots:
             QCOMPARE(UiLanguageForLocale(c.locale), c.language);
     }
 
+    // The display languages in the order the system prefers them (Windows' display
+    // language, Linux's LANGUAGE list): the first the window speaks, whatever the
+    // region's formats say.
+    void followsTheDisplayLanguages() {
+        struct Case {
+            QStringList preferred;
+            QString language;
+        };
+        const Case cases[] = {
+            {{QStringLiteral("zh-Hant-TW"), QStringLiteral("en-US")},
+             UiLanguage::TraditionalChinese},
+            {{QStringLiteral("de-DE"), QStringLiteral("en-GB")}, UiLanguage::English},
+            {{QStringLiteral("ko-KR"), QStringLiteral("ja-JP")}, UiLanguage::Japanese},
+            {{QStringLiteral("en"), QStringLiteral("zh-CN")}, UiLanguage::English},
+            {{QStringLiteral("zh-HK")}, UiLanguage::TraditionalChinese},
+            {{QStringLiteral("fr-FR")}, UiLanguage::SimplifiedChinese},
+            {{}, UiLanguage::SimplifiedChinese},
+        };
+        for (const Case &c : cases)
+            QVERIFY2(UiLanguageForSystem(c.preferred) == c.language,
+                     qPrintable(c.preferred.join(QLatin1Char(':'))));
+    }
+
     void theCommandLineWinsAndIsRemembered() {
         QTemporaryDir folder;
         QSettings settings(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-        const QLocale japanese(QStringLiteral("ja_JP"));
+        const QStringList japanese{QStringLiteral("ja-JP")};
         QCOMPARE(ChooseUiLanguage({}, settings, japanese), UiLanguage::Japanese);
         QCOMPARE(ChooseUiLanguage(UiLanguage::English, settings, japanese), UiLanguage::English);
         // Remembered: the next start without the option keeps it, whatever the system.
@@ -65,6 +88,9 @@ private slots:
         QCOMPARE(ChooseUiLanguage(UiLanguage::SimplifiedChinese, settings, japanese),
                  UiLanguage::SimplifiedChinese);
         QCOMPARE(ChooseUiLanguage({}, settings, japanese), UiLanguage::SimplifiedChinese);
+        // A choice made in the window is remembered the same way.
+        RememberUiLanguage(settings, UiLanguage::TraditionalChinese);
+        QCOMPARE(ChooseUiLanguage({}, settings, japanese), UiLanguage::TraditionalChinese);
         // A setting that names no language (edited by hand, say) is passed over.
         settings.setValue(QStringLiteral("language"), QStringLiteral("klingon"));
         QCOMPARE(ChooseUiLanguage({}, settings, japanese), UiLanguage::Japanese);
@@ -101,7 +127,7 @@ private slots:
                                << "名："
                                << "種類"
                                << "戰法"
-                               << "按键说明 (F1)";
+                               << "按键说明 (F1) 与窗口语言";
         QTest::newRow("zh_TW") << "zh_TW"
                                << "選擇遊戲語言版本"
                                << "日文版"
@@ -109,7 +135,7 @@ private slots:
                                << "名："
                                << "種類"
                                << "戰法"
-                               << "按鍵說明 (F1)";
+                               << "按鍵說明 (F1) 與視窗語言";
         QTest::newRow("ja") << "ja"
                             << "ゲームの言語版を選ぶ"
                             << "日本語版"
@@ -117,15 +143,15 @@ private slots:
                             << "名："
                             << "種類"
                             << "戦法"
-                            << "キー操作 (F1)";
+                            << "キー操作 (F1) と画面の言語";
         QTest::newRow("en") << "en"
                             << "Choose the game's edition"
                             << "Japanese edition"
                             << "No.1 Add new treasure"
-                            << "Name:"
+                            << "Name"
                             << "Category"
                             << "Tactic"
-                            << "Keys (F1)";
+                            << "Keys (F1) and the window's language";
     }
 
     void windowSpeaksTheLanguage() {

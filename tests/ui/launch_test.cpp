@@ -1,5 +1,6 @@
 #include "document/editing_session.h"
 #include "document/treasure_document.h"
+#include "location/install_folder.h"
 #include "recording_messages.h"
 #include "session/remembered_prefixes.h"
 #include "shown_editor.h"
@@ -12,6 +13,7 @@
 #include "ui/option_group.h"
 #include "ui/prefix_dialog.h"
 #include "ui/treasure_list_model.h"
+#include "ui/ui_language.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -21,13 +23,21 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 using namespace treasure;
 using namespace treasure::ui;
@@ -40,6 +50,10 @@ namespace {
 
 fs::path Local(const QString &path) {
     return fs::path(path.toStdU16String());
+}
+
+QString Native(const fs::path &path) {
+    return QString::fromStdU16String(path.u16string());
 }
 
 std::string ReadFile(const fs::path &file) {
@@ -79,11 +93,12 @@ public:
     }
 
     // The machine's own places, as the program takes them from its settings' folder.
-    LaunchPlaces places() const {
+    LaunchPlaces places() {
         LaunchPlaces where;
         where.tableFolders = {TablesFolder()};
         where.prefixChoices = prefixChoices();
         where.recoveryFolder = folder(QStringLiteral("recovery"));
+        where.settings = &settings;
         return where;
     }
     fs::path prefixChoices() const { return folder(QStringLiteral("config/prefixes.conf")); }
@@ -99,6 +114,10 @@ public:
             offered.push_back(prefixes);
             offeredCurrent.push_back(current);
             return prefixAnswer;
+        };
+        asked.pick = [this](Edition, GamePick pick) {
+            picks.push_back(pick);
+            return pickAnswer;
         };
         return asked;
     }
@@ -119,6 +138,10 @@ public:
     std::vector<std::vector<FoundPrefix>> offered;
     std::vector<std::optional<std::size_t>> offeredCurrent; // the one open, for each offer
     std::optional<std::size_t> prefixAnswer;
+    std::vector<GamePick> picks; // what the player was asked to pick, in order
+    std::optional<fs::path> pickAnswer;
+    QSettings settings{m_dir.filePath(QStringLiteral("config/treasure-editor.ini")),
+                       QSettings::IniFormat};
 };
 
 // The Japanese edition in two prefixes a search finds: WINEPREFIX's with two
@@ -158,6 +181,12 @@ private slots:
     void prefixDialogListsPathsAndEditions();
     void anotherPrefixIsAShortcutAway();
     void theSystemsEndKeepsUnsavedWork();
+    void aLanguageChosenInTheWindowTakesEffectAtOnce();
+    void findsThePicturesWhereTheRegistryNamesNoFolder_data();
+    void findsThePicturesWhereTheRegistryNamesNoFolder();
+    void picksTheEditDataFileWhenTheGameIsNotFound();
+    void aFileHeldByAnotherProgramIsAskedAboutUntilItOpens_data();
+    void aFileHeldByAnotherProgramIsAskedAboutUntilItOpens();
 };
 
 void LaunchTest::readsTheCommandLine() {
@@ -558,6 +587,9 @@ void LaunchTest::prefixDialogListsPathsAndEditions() {
 // The window asks whoever opened it to close it and ask again; the program then
 // launches with the choice asked anew (--choose-prefix above).
 void LaunchTest::anotherPrefixIsAShortcutAway() {
+#ifdef _WIN32
+    QSKIP("on Windows the registry names the one game there is: no prefix to choose");
+#endif
     ShownEditor editor(Edition::Japanese, SampleTreasures(Edition::Japanese));
     QSignalSpy asked(editor.window, &MainWindow::choosePrefixRequested);
     QTest::keySequence(editor.window, QKeySequence(MainWindow::ChoosePrefixKey));
@@ -571,14 +603,15 @@ void LaunchTest::theSystemsEndKeepsUnsavedWork() {
     Machine machine;
     TestPrefix game(Edition::Japanese);
     game.writeGame(NumberedTreasures(Edition::Japanese, 3));
-    machine.setEnv("WINEPREFIX", game.root());
     machine.editionAnswer = Edition::Japanese;
+    const QStringList start{QStringLiteral("treasure-editor"), QStringLiteral("--prefix"),
+                            Native(game.root())};
     const std::vector<std::uint8_t> onDisk = game.fileBytes();
     const fs::path copies = machine.places().recoveryFolder;
     const auto copyKept = [&] { return fs::exists(copies) && !fs::is_empty(copies); };
     {
-        EditorWindows windows(ParseEditorArguments({QStringLiteral("treasure-editor")}),
-                              machine.messages, machine.places(), machine.questions());
+        EditorWindows windows(ParseEditorArguments(start), machine.messages, machine.places(),
+                              machine.questions());
         QVERIFY(windows.open());
         EditingSession &session = *windows.session();
         QVERIFY(!windows.systemEnds(true)); // nothing unsaved: nothing to keep
@@ -609,7 +642,7 @@ void LaunchTest::theSystemsEndKeepsUnsavedWork() {
 
     // The next start offers the copy: restored, the change is unsaved work again.
     machine.confirmAnswer(true);
-    Launch launch = machine.launch({"--edition", "ja"});
+    Launch launch = machine.launch({"--edition", "ja", "--prefix", Native(game.root())});
     QVERIFY(launch.window);
     QCOMPARE(machine.messages.asked.last().topic, Question::Topic::Restore);
     QCOMPARE(launch.document->table().records[1].Grade(), 6);
@@ -620,8 +653,8 @@ void LaunchTest::theSystemsEndKeepsUnsavedWork() {
     // Discarded on purpose at the end: no copy is kept for the next start.
     {
         launch = Launch();
-        EditorWindows windows(ParseEditorArguments({QStringLiteral("treasure-editor")}),
-                              machine.messages, machine.places(), machine.questions());
+        EditorWindows windows(ParseEditorArguments(start), machine.messages, machine.places(),
+                              machine.questions());
         QVERIFY(windows.open());
         QVERIFY(windows.session()->select(0));
         Group(*windows.window(), "grade").button(3)->setChecked(true);
@@ -630,6 +663,209 @@ void LaunchTest::theSystemsEndKeepsUnsavedWork() {
         QVERIFY(!windows.systemEnds(true));
         QVERIFY(!copyKept());
     }
+}
+
+// The "?" button's menu, by the keys: the window comes back in the language chosen,
+// over the same session, asking nothing, with the treasure and the typing it showed,
+// the filter and the focus; the choice is remembered for the next start.
+void LaunchTest::aLanguageChosenInTheWindowTakesEffectAtOnce() {
+    Machine machine;
+    TestPrefix game(Edition::Japanese);
+    game.writeGame(NumberedTreasures(Edition::Japanese, 3));
+    const auto ownLanguage = qScopeGuard([] { InstallUiLanguage(UiLanguage::SimplifiedChinese); });
+    EditorWindows windows(ParseEditorArguments({QStringLiteral("treasure-editor"),
+                                                QStringLiteral("--edition"), QStringLiteral("ja"),
+                                                QStringLiteral("--prefix"), Native(game.root())}),
+                          machine.messages, machine.places(), machine.questions());
+    qRegisterMetaType<MainWindow *>();
+    QSignalSpy changes(&windows, &EditorWindows::windowChanged);
+    QVERIFY(windows.open());
+    QPointer<MainWindow> before = windows.window();
+    EditingSession *session = windows.session();
+    QVERIFY(QTest::qWaitForWindowActive(before));
+    QVERIFY(session->select(1));
+    QTest::keyClicks(&NameEdit(*before), "x");
+    const QString typed = NameEdit(*before).text();
+    QVERIFY(session->isPending());
+    Part<QLineEdit>(*before, "filterEdit").setText(QStringLiteral("1"));
+    const int asked = int(machine.messages.asked.size());
+
+    auto &help = Part<QWidget>(*before, "helpButton");
+    help.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&help, Qt::Key_Space);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    // Down past the keys' help and the languages before English.
+    const QAction *english = &Part<QAction>(*menu, "languageAction_en");
+    for (int step = 0; step < 6 && menu->activeAction() != english; ++step)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), english);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(before.isNull()); // replaced, after the menu's signal
+
+    MainWindow &after = *windows.window();
+    QVERIFY(after.isVisible());
+    QCOMPARE(changes.last().at(0).value<MainWindow *>(), &after);
+    QCOMPARE(Part<QPushButton>(after, "addButton").text(), QStringLiteral("No.1 Add new treasure"));
+    QCOMPARE(&after.session(), session);
+    QCOMPARE(windows.session(), session);
+    QCOMPARE(session->selectedIndex(), 1);
+    QCOMPARE(NameEdit(after).text(), typed);
+    QVERIFY(session->isPending());
+    QCOMPARE(Part<QLineEdit>(after, "filterEdit").text(), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), &Part<QWidget>(after, "helpButton"));
+    QCOMPARE(int(machine.messages.asked.size()), asked);
+    QVERIFY(Part<QAction>(after, "languageAction_en").isChecked());
+    QCOMPARE(machine.settings.value(QStringLiteral("language")).toString(), UiLanguage::English);
+    QCOMPARE(ChooseUiLanguage({}, machine.settings, {QStringLiteral("ja-JP")}),
+             UiLanguage::English);
+}
+
+void LaunchTest::findsThePicturesWhereTheRegistryNamesNoFolder_data() {
+    QTest::addColumn<bool>("startedThere"); // the game's folder among the places looked at
+    QTest::addColumn<bool>("picks");        // else the player picks it when asked
+    QTest::newRow("started from the game's folder") << true << false;
+    QTest::newRow("picked, and remembered") << false << true;
+    QTest::newRow("not picked: no pictures") << false << false;
+}
+
+// A game copied rather than installed: the registry names no install folder. Its
+// pictures are found in the current or the program's folder; else the player may pick
+// the game's folder, which the next start takes without asking.
+void LaunchTest::findsThePicturesWhereTheRegistryNamesNoFolder() {
+    QFETCH(bool, startedThere);
+    QFETCH(bool, picks);
+    Machine machine;
+    TestPrefix game(Edition::Japanese);
+    game.writeRegistry(std::string()); // no install key
+    game.writeArchive(FixturePictures(40));
+    game.writeTreasures(SampleTreasures(Edition::Japanese));
+    const fs::path folder = game.archiveFile().parent_path().parent_path();
+    LaunchPlaces places = machine.places();
+    places.gameFolders = {machine.folder(QStringLiteral("nowhere"))};
+    if (startedThere)
+        places.gameFolders.push_back(folder);
+    machine.messages.startAnswer = picks ? Question::Answer::Yes : Question::Answer::Ok;
+    machine.pickAnswer = folder;
+    const auto start = [&] {
+        return LaunchEditor(ParseEditorArguments({QStringLiteral("treasure-editor"),
+                                                  QStringLiteral("--edition"), QStringLiteral("ja"),
+                                                  QStringLiteral("--prefix"), Native(game.root())}),
+                            machine.messages, places, machine.questions());
+    };
+
+    Launch launch = start();
+    QVERIFY(launch.window);
+    const bool pictures = startedThere || picks;
+    QCOMPARE(launch.document->archive().isOpen(), pictures);
+    QCOMPARE(machine.messages.shown.size(), startedThere ? 0 : 1);
+    if (!startedThere) {
+        QCOMPARE(machine.messages.asked.last().topic, Question::Topic::ArchiveMissing);
+        QVERIFY(machine.messages.shown[0].text.startsWith(ArchiveMessage));
+    }
+    QCOMPARE(machine.picks.size(), picks ? 1u : 0u);
+    QCOMPARE(launch.window->findChild<QLabel *>(QStringLiteral("noArchiveNote")) == nullptr,
+             pictures);
+    if (pictures)
+        QCOMPARE(launch.document->paths().archiveFile, ArchiveIn(folder));
+
+    // The next start: a folder picked is remembered for the edition; one found is
+    // found again; none is asked about again.
+    launch = Launch();
+    launch = start();
+    QCOMPARE(launch.document->archive().isOpen(), pictures);
+    QCOMPARE(machine.messages.shown.size(), pictures ? (picks ? 1 : 0) : 2);
+    QCOMPARE(machine.picks.size(), picks ? 1u : 0u);
+}
+
+// The game is not where the editor looks (the prefix named holds no documents folder,
+// as no prefix holds it on Linux or the shell names none on Windows): the player may
+// pick the edit-data file, which opens, and the next start opens it without asking.
+void LaunchTest::picksTheEditDataFileWhenTheGameIsNotFound() {
+    Machine machine;
+    const fs::path empty = machine.folder(QStringLiteral("empty"));
+    fs::create_directories(empty);
+    const auto start = [&](const char *edition) {
+        return machine.launch({"--edition", QLatin1String(edition), "--prefix", Native(empty)});
+    };
+    TestPrefix game(Edition::Chinese);
+    game.writeGame(SampleTreasures(Edition::Chinese));
+    const fs::path copy = machine.folder(QStringLiteral("saves/KDATA000.12T"));
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(game.editDataFile(), copy);
+    machine.messages.startAnswer = Question::Answer::Yes;
+    machine.pickAnswer = copy;
+
+    Launch launch = start("zh");
+    QVERIFY(launch.window);
+    QCOMPARE(launch.document->paths().editDataFile, copy);
+    QCOMPARE(launch.document->table().TreasureCount(), 4);
+    QCOMPARE(machine.picks, std::vector<GamePick>{GamePick::EditData});
+    QCOMPARE(machine.messages.shown.size(), 1);
+    QCOMPARE(machine.messages.asked.last().topic, Question::Topic::GameMissing);
+    // Where the editor looked is still said.
+    QVERIFY2(machine.messages.shown[0].text.contains(QStringLiteral("找不到游戏")),
+             qPrintable(machine.messages.shown[0].text));
+
+    launch = Launch();
+    launch = start("zh");
+    QVERIFY(launch.window);
+    QCOMPARE(launch.document->paths().editDataFile, copy);
+    QCOMPARE(machine.picks.size(), 1u);
+    QCOMPARE(machine.messages.shown.size(), 1);
+    // The other edition was never picked: its start asks, and ends when nothing is picked.
+    machine.pickAnswer.reset();
+    launch = Launch();
+    launch = start("ja");
+    QVERIFY(!launch.window);
+    QCOMPARE(launch.exitCode, 1);
+    QCOMPARE(machine.picks.size(), 2u);
+    QCOMPARE(machine.messages.shown.size(), 2);
+}
+
+void LaunchTest::aFileHeldByAnotherProgramIsAskedAboutUntilItOpens_data() {
+    QTest::addColumn<bool>("tryAgain");
+    QTest::newRow("closed, then tried again") << true;
+    QTest::newRow("given up") << false;
+}
+
+// The game holds its edit-data file without sharing it: the start says so, and opens
+// the file when the player tries again once the game let go.
+void LaunchTest::aFileHeldByAnotherProgramIsAskedAboutUntilItOpens() {
+#ifndef _WIN32
+    QSKIP("only Windows keeps another program from opening a file it holds");
+#else
+    QFETCH(bool, tryAgain);
+    Machine machine;
+    TestPrefix game(Edition::Japanese);
+    game.writeGame(SampleTreasures(Edition::Japanese));
+    const fs::path file = game.editDataFile();
+    HANDLE held = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(held != INVALID_HANDLE_VALUE);
+    const auto release = [&] {
+        if (held != INVALID_HANDLE_VALUE)
+            CloseHandle(held);
+        held = INVALID_HANDLE_VALUE;
+    };
+    const auto releaseAtEnd = qScopeGuard(release);
+    // The player closes the game while the question is open.
+    machine.messages.whileAsking = [&] { release(); };
+    machine.messages.startAnswer = tryAgain ? Question::Answer::Yes : Question::Answer::Ok;
+
+    const Launch launch =
+        machine.launch({"--edition", "ja", QString::fromStdU16String(file.u16string())});
+    QCOMPARE(machine.messages.shown.size(), 1);
+    QCOMPARE(machine.messages.asked.first().topic, Question::Topic::FileLocked);
+    const QString said = machine.messages.shown[0].text;
+    QVERIFY2(said.contains(QStringLiteral("另一个程序")) && said.contains(QStringLiteral("重试")),
+             qPrintable(said));
+    QCOMPARE(bool(launch.window), tryAgain);
+    if (tryAgain)
+        QCOMPARE(launch.document->table().TreasureCount(), 4);
+    else
+        QCOMPARE(launch.exitCode, 1);
+#endif
 }
 
 QTEST_MAIN(LaunchTest)

@@ -7,6 +7,7 @@
 #include "ui/picture_box.h"
 #include "ui/picture_chooser.h"
 #include "ui/treasure_list_model.h"
+#include "ui/ui_language.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,8 +15,10 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -316,8 +319,15 @@ void MainWindowTest::keyHelpListsTheKeys() {
     QVERIFY(Qt::mightBeRichText(help));
     QVERIFY(!help.contains(QLatin1Char('\t')));
     QVERIFY(help.contains(QStringLiteral("<td style=\"white-space:pre; padding-right:12px\">"
-                                         "Ctrl+Shift+O</td>")));
+                                         "Ctrl+Shift+Enter</td>")));
+    // The "?" button's menu has the same help.
     QTest::mouseClick(&Part<QWidget>(window, "helpButton"), Qt::LeftButton);
+    auto &menu = Part<QMenu>(window, "helpMenu");
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QTest::keyClick(&menu, Qt::Key_Down);
+    QCOMPARE(menu.activeAction(), &Part<QAction>(menu, "keyHelpAction"));
+    QTest::keyClick(&menu, Qt::Key_Return);
+    QVERIFY(!menu.isVisible());
     QCOMPARE(editor.messages.shown.size(), 2);
     QCOMPARE(editor.messages.shown[1].text, help);
 }
@@ -464,9 +474,21 @@ void MainWindowTest::surfacesWithoutPictureShowTheWindowColour() {
 
 void MainWindowTest::screenshots_data() {
     QTest::addColumn<Edition>("edition");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
-    QTest::newRow("Japanese") << Edition::Japanese << QStringLiteral("main-window-ja.png");
-    QTest::newRow("Chinese") << Edition::Chinese << QStringLiteral("main-window-zh.png");
+    QTest::newRow("Japanese") << Edition::Japanese << UiLanguage::SimplifiedChinese
+                              << QStringLiteral("main-window-ja.png");
+    QTest::newRow("Chinese") << Edition::Chinese << UiLanguage::SimplifiedChinese
+                             << QStringLiteral("main-window-zh.png");
+    // The window in each of its languages.
+    QTest::newRow("zh_CN") << Edition::Chinese << UiLanguage::SimplifiedChinese
+                           << QStringLiteral("language-zh_CN.png");
+    QTest::newRow("zh_TW") << Edition::Chinese << UiLanguage::TraditionalChinese
+                           << QStringLiteral("language-zh_TW.png");
+    QTest::newRow("ja") << Edition::Japanese << UiLanguage::Japanese
+                        << QStringLiteral("language-ja.png");
+    QTest::newRow("en") << Edition::Japanese << UiLanguage::English
+                        << QStringLiteral("language-en.png");
 }
 
 // Not a check: pictures of each edition's window on the demo game, for a person to
@@ -474,7 +496,10 @@ void MainWindowTest::screenshots_data() {
 void MainWindowTest::screenshots() {
 #ifdef TREASURE_HAVE_DEMO
     QFETCH(Edition, edition);
+    QFETCH(QString, language);
     QFETCH(QString, file);
+    QVERIFY(InstallUiLanguage(language));
+    const auto ownLanguage = qScopeGuard([] { InstallUiLanguage(UiLanguage::SimplifiedChinese); });
     QTemporaryDir prefix;
     const fs::path root(prefix.path().toStdU16String());
     const Status written = demo::WriteDemoPrefix(root);
@@ -510,7 +535,7 @@ void MainWindowTest::screenshots() {
     EditionDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(dialog.grab().save(folder + QStringLiteral("/edition-dialog.png")));
+    QVERIFY(dialog.grab().save(folder + QStringLiteral("/edition-dialog-%1.png").arg(language)));
 #else
     QSKIP("the demo game is not built");
 #endif

@@ -58,6 +58,12 @@ public:
         case Topic::DiskGone:
             diskQuestions.append(text);
             return offered(question, goneAnswer);
+        case Topic::FileLocked:
+        case Topic::GameMissing:
+        case Topic::ArchiveMissing:
+            // Told as a message is, with an offer to mend it.
+            shown.append({question.icon, text, question.details});
+            return offered(question, startAnswer);
         case Topic::RedoOverTyping:
             confirmations.append(text);
             return confirmAnswer ? Answer::Discard : Answer::Cancel;
@@ -109,6 +115,9 @@ public:
     QStringList waitTexts;   // each step of a wait for another program's save
     std::function<bool(qsizetype step)> waitAnswer; // go on waiting? (always when empty)
     int waitsEnded = 0;
+    // To the start's offers: Yes tries again or picks the game's file or folder, Ok
+    // gives up (goes on without pictures, or ends).
+    Answer startAnswer = Answer::Ok;
     QStringList editQuestions; // asked about edits not yet applied, in order
     // Tests about other things go on as if the edits had never been made.
     Answer editAnswer = Answer::Discard;

@@ -6,6 +6,7 @@
 #include "ui/thumbnail_delegate.h"
 #include "ui/thumbnail_model.h"
 #include "ui/treasure_list_model.h"
+#include "ui/ui_language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -164,6 +165,12 @@ void ShownThumbnail::doubleClick() const {
     QTest::mouseClick(surface, Qt::LeftButton, {}, surface->mapFromGlobal(screen));
     QTest::mouseDClick(surface, Qt::LeftButton, {}, surface->mapFromGlobal(screen));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, surface->mapFromGlobal(screen));
+}
+
+void AddLanguageRows() {
+    QTest::addColumn<QString>("language");
+    for (const QString &language : ui::UiLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void SelectRow(const ui::MainWindow &window, int row) {

@@ -96,6 +96,10 @@ ShownThumbnail Thumbnail(const QObject &windowOrChooser, int number);
 // The chooser's grid.
 QListView &ThumbnailGrid(const QObject &windowOrChooser);
 
+// A data-driven test's rows, one per language of the window, in a column "language"
+// that holds its code (UiLanguage).
+void AddLanguageRows();
+
 // Makes list row `row` (as the list shows it, filtered or not) the current one, as
 // the keys do.
 void SelectRow(const ui::MainWindow &window, int row);
