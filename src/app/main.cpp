@@ -97,9 +97,9 @@ int main(int argc, char *argv[]) {
     // from, or beside it.
     std::error_code noCurrentFolder;
     places.gameFolders = {std::filesystem::current_path(noCurrentFolder), programFolder};
-    const treasure::ui::LaunchQuestions questions{&treasure::ui::EditionDialog::ask,
-                                                  &treasure::ui::PrefixDialog::ask,
-                                                  &treasure::ui::GameFilePicker::ask};
+    const treasure::ui::LaunchQuestions questions{&treasure::ui::EditionDialog::Ask,
+                                                  &treasure::ui::PrefixDialog::Ask,
+                                                  &treasure::ui::GameFilePicker::Ask};
     treasure::ui::EditorWindows windows(arguments, messages, std::move(places), questions);
     QObject::connect(
         &windows, &treasure::ui::EditorWindows::windowChanged, &app,

@@ -53,7 +53,7 @@ void EditionDialog::choose(Edition edition) {
     accept();
 }
 
-std::optional<Edition> EditionDialog::ask() {
+std::optional<Edition> EditionDialog::Ask() {
     EditionDialog dialog;
     dialog.exec();
     return dialog.chosen();

@@ -19,7 +19,7 @@ public:
     std::optional<Edition> chosen() const { return m_chosen; }
 
     // Shows the dialog modally, centred on the screen, and returns the choice.
-    static std::optional<Edition> ask();
+    static std::optional<Edition> Ask();
 
 protected:
     void showEvent(QShowEvent *event) override;

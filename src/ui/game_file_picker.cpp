@@ -8,7 +8,7 @@
 
 namespace treasure::ui {
 
-std::optional<std::filesystem::path> GameFilePicker::ask(Edition edition, GamePick pick) {
+std::optional<std::filesystem::path> GameFilePicker::Ask(Edition edition, GamePick pick) {
     const QString caption = EditionCaption(edition);
     const QString picked =
         pick == GamePick::GameFolder

@@ -14,7 +14,7 @@ namespace treasure::ui {
 class GameFilePicker {
     Q_DECLARE_TR_FUNCTIONS(GameFilePicker)
 public:
-    static std::optional<std::filesystem::path> ask(Edition edition, GamePick pick);
+    static std::optional<std::filesystem::path> Ask(Edition edition, GamePick pick);
 };
 
 } // namespace treasure::ui

@@ -31,7 +31,7 @@ QString Table(const QString &lines) {
 
 } // namespace
 
-QString KeyHelp::text() {
+QString KeyHelp::Text() {
     QString lines = tr("按键说明\n\n"
                        "Ctrl+F\t到筛选框:按名字、启用、种类、等级、产地、战法或列传筛选;\n"
                        "\t↓ 或 Enter 到第一个结果,Esc 清除筛选\n"

@@ -11,7 +11,7 @@ namespace treasure::ui {
 class KeyHelp {
     Q_DECLARE_TR_FUNCTIONS(KeyHelp)
 public:
-    static QString text();
+    static QString Text();
 };
 
 } // namespace treasure::ui

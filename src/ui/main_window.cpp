@@ -216,7 +216,7 @@ void MainWindow::buildHelpButton(QWidget *client) {
 }
 
 void MainWindow::showKeyHelp() {
-    Tell(m_messages, Question::Icon::Information, KeyHelp::text());
+    Tell(m_messages, Question::Icon::Information, KeyHelp::Text());
 }
 
 void MainWindow::buildShortcuts() {

@@ -84,7 +84,7 @@ std::optional<std::size_t> PrefixDialog::chosen() const {
     return static_cast<std::size_t>(row);
 }
 
-std::optional<std::size_t> PrefixDialog::ask(const std::vector<FoundPrefix> &prefixes,
+std::optional<std::size_t> PrefixDialog::Ask(const std::vector<FoundPrefix> &prefixes,
                                              std::optional<std::size_t> current) {
     PrefixDialog dialog(prefixes, current);
     if (dialog.exec() != QDialog::Accepted)

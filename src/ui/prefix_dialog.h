@@ -27,7 +27,7 @@ public:
     QDialogButtonBox *buttons() const { return m_buttons; }
 
     // Shows the dialog modally; nothing when it is closed without a choice.
-    static std::optional<std::size_t> ask(const std::vector<FoundPrefix> &prefixes,
+    static std::optional<std::size_t> Ask(const std::vector<FoundPrefix> &prefixes,
                                           std::optional<std::size_t> current);
 
 private:

@@ -126,7 +126,7 @@ void TreasureListModel::refreshRecord(int index) {
     endInsertRows();
 }
 
-QStringList TreasureListModel::cellTexts(Column column) {
+QStringList TreasureListModel::CellTexts(Column column) {
     const auto captions = [](ValueGroup group) {
         // A value without an option shows as its number.
         QStringList texts{QStringLiteral("999")};

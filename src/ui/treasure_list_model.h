@@ -44,7 +44,7 @@ public:
     // Every text a column's cells can show, the widest of its kind among them: the
     // captions of its values and the number shown for a value without one; for the
     // name, a name as wide as the field holds.
-    static QStringList cellTexts(Column column);
+    static QStringList CellTexts(Column column);
 
     int recordIndex(int row) const;   // -1 outside the list
     int rowOfRecord(int index) const; // -1 when the record is not listed

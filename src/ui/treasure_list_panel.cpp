@@ -94,7 +94,7 @@ void TreasureListPanel::buildList(QWidget *client) {
 // widest text needs more takes it from the columns with room to spare, the most spare
 // first and the name's last, so the columns together keep the design's width.
 void TreasureListPanel::fitColumns() {
-    constexpr std::array<int, TreasureListModel::ColumnCount> design{28, 52, 96, 52, 52, 40, 52};
+    constexpr std::array<int, TreasureListModel::ColumnCount> Design{28, 52, 96, 52, 52, 40, 52};
     const QFontMetrics metrics(m_view->font());
     // As the view's delegate lays a cell out, with the grid line beside it.
     const int cellMargins =
@@ -104,11 +104,11 @@ void TreasureListPanel::fitColumns() {
     int excess = 0;
     for (int column = 0; column < TreasureListModel::ColumnCount; ++column) {
         int width = m_view->horizontalHeader()->sectionSizeHint(column);
-        for (const QString &text : TreasureListModel::cellTexts(TreasureListModel::Column(column)))
+        for (const QString &text : TreasureListModel::CellTexts(TreasureListModel::Column(column)))
             width = std::max(width, metrics.horizontalAdvance(text) + cellMargins);
         needed[std::size_t(column)] = width;
-        widths[std::size_t(column)] = std::max(width, design[std::size_t(column)]);
-        excess += widths[std::size_t(column)] - design[std::size_t(column)];
+        widths[std::size_t(column)] = std::max(width, Design[std::size_t(column)]);
+        excess += widths[std::size_t(column)] - Design[std::size_t(column)];
     }
     const auto spare = [&](int column) {
         return widths[std::size_t(column)] - needed[std::size_t(column)];

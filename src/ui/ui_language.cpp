@@ -24,7 +24,7 @@ std::unique_ptr<QTranslator> &QtTranslator() {
 }
 
 QString &Installed() {
-    static QString code = UiLanguage::SimplifiedChinese;
+    static QString code = ui_language::SimplifiedChinese;
     return code;
 }
 
@@ -38,32 +38,32 @@ void Remove(std::unique_ptr<QTranslator> &translator) {
 } // namespace
 
 bool IsUiLanguage(const QString &code) {
-    return code == UiLanguage::SimplifiedChinese || code == UiLanguage::TraditionalChinese ||
-           code == UiLanguage::Japanese || code == UiLanguage::English;
+    return code == ui_language::SimplifiedChinese || code == ui_language::TraditionalChinese ||
+           code == ui_language::Japanese || code == ui_language::English;
 }
 
 QString UiLanguageForLocale(const QLocale &locale) {
     switch (locale.language()) {
     case QLocale::Chinese:
         if (locale.script() == QLocale::TraditionalChineseScript)
-            return UiLanguage::TraditionalChinese;
+            return ui_language::TraditionalChinese;
         if (locale.script() == QLocale::SimplifiedChineseScript)
-            return UiLanguage::SimplifiedChinese;
+            return ui_language::SimplifiedChinese;
         // No script named: the territory tells which one its readers use.
         switch (locale.territory()) {
         case QLocale::Taiwan:
         case QLocale::HongKong:
         case QLocale::Macau:
-            return UiLanguage::TraditionalChinese;
+            return ui_language::TraditionalChinese;
         default:
-            return UiLanguage::SimplifiedChinese;
+            return ui_language::SimplifiedChinese;
         }
     case QLocale::Japanese:
-        return UiLanguage::Japanese;
+        return ui_language::Japanese;
     case QLocale::English:
-        return UiLanguage::English;
+        return ui_language::English;
     default:
-        return UiLanguage::SimplifiedChinese;
+        return ui_language::SimplifiedChinese;
     }
 }
 
@@ -75,7 +75,7 @@ QString UiLanguageForSystem(const QStringList &displayLanguages) {
             locale.language() == QLocale::English)
             return UiLanguageForLocale(locale);
     }
-    return UiLanguage::SimplifiedChinese;
+    return ui_language::SimplifiedChinese;
 }
 
 QString ChooseUiLanguage(const QString &commandLine, QSettings &settings,
@@ -100,16 +100,16 @@ QString CurrentUiLanguage() {
 }
 
 QStringList UiLanguages() {
-    return {UiLanguage::SimplifiedChinese, UiLanguage::TraditionalChinese, UiLanguage::Japanese,
-            UiLanguage::English};
+    return {ui_language::SimplifiedChinese, ui_language::TraditionalChinese, ui_language::Japanese,
+            ui_language::English};
 }
 
 QString UiLanguageName(const QString &code) {
-    if (code == UiLanguage::TraditionalChinese)
+    if (code == ui_language::TraditionalChinese)
         return QStringLiteral("繁體中文");
-    if (code == UiLanguage::Japanese)
+    if (code == ui_language::Japanese)
         return QStringLiteral("日本語");
-    if (code == UiLanguage::English)
+    if (code == ui_language::English)
         return QStringLiteral("English");
     return QStringLiteral("简体中文");
 }
@@ -129,12 +129,12 @@ bool InstallUiLanguage(const QString &code) {
         QtTranslator() = std::move(qt);
     }
     Installed() = code;
-    if (code == UiLanguage::SimplifiedChinese)
+    if (code == ui_language::SimplifiedChinese)
         return true; // the window's own texts
 
     auto own = std::make_unique<QTranslator>();
     if (!own->load(QStringLiteral(":/i18n/treasure_editor_%1.qm").arg(code))) {
-        Installed() = UiLanguage::SimplifiedChinese; // what the window then speaks
+        Installed() = ui_language::SimplifiedChinese; // what the window then speaks
         return false;
     }
     QCoreApplication::installTranslator(own.get());

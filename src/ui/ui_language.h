@@ -10,12 +10,12 @@ namespace treasure::ui {
 
 // The languages the window speaks. Simplified Chinese is the window's own: its texts
 // are written in it, so it needs no translation loaded.
-namespace UiLanguage {
+namespace ui_language {
 inline const QString SimplifiedChinese = QStringLiteral("zh_CN");
 inline const QString TraditionalChinese = QStringLiteral("zh_TW");
 inline const QString Japanese = QStringLiteral("ja");
 inline const QString English = QStringLiteral("en");
-} // namespace UiLanguage
+} // namespace ui_language
 
 // True for one of the codes above.
 bool IsUiLanguage(const QString &code);

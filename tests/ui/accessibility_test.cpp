@@ -106,7 +106,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { InstallUiLanguage(UiLanguage::SimplifiedChinese); }
+    void cleanup() { InstallUiLanguage(ui_language::SimplifiedChinese); }
 
     void everyControlHasAName_data();
     void everyControlHasAName();

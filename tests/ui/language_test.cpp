@@ -26,7 +26,7 @@ class LanguageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { InstallUiLanguage(UiLanguage::SimplifiedChinese); }
+    void cleanup() { InstallUiLanguage(ui_language::SimplifiedChinese); }
 
     void followsTheSystemLocale() {
         struct Case {
@@ -34,21 +34,21 @@ private slots:
             QString language;
         };
         const Case cases[] = {
-            {QLocale(QStringLiteral("zh_CN")), UiLanguage::SimplifiedChinese},
-            {QLocale(QStringLiteral("zh_SG")), UiLanguage::SimplifiedChinese},
-            {QLocale(QStringLiteral("zh_Hans_HK")), UiLanguage::SimplifiedChinese},
-            {QLocale(QStringLiteral("zh_TW")), UiLanguage::TraditionalChinese},
-            {QLocale(QStringLiteral("zh_HK")), UiLanguage::TraditionalChinese},
-            {QLocale(QStringLiteral("zh_MO")), UiLanguage::TraditionalChinese},
+            {QLocale(QStringLiteral("zh_CN")), ui_language::SimplifiedChinese},
+            {QLocale(QStringLiteral("zh_SG")), ui_language::SimplifiedChinese},
+            {QLocale(QStringLiteral("zh_Hans_HK")), ui_language::SimplifiedChinese},
+            {QLocale(QStringLiteral("zh_TW")), ui_language::TraditionalChinese},
+            {QLocale(QStringLiteral("zh_HK")), ui_language::TraditionalChinese},
+            {QLocale(QStringLiteral("zh_MO")), ui_language::TraditionalChinese},
             {QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::China),
-             UiLanguage::TraditionalChinese},
-            {QLocale(QStringLiteral("ja_JP")), UiLanguage::Japanese},
-            {QLocale(QStringLiteral("en_US")), UiLanguage::English},
-            {QLocale(QStringLiteral("en_GB")), UiLanguage::English},
+             ui_language::TraditionalChinese},
+            {QLocale(QStringLiteral("ja_JP")), ui_language::Japanese},
+            {QLocale(QStringLiteral("en_US")), ui_language::English},
+            {QLocale(QStringLiteral("en_GB")), ui_language::English},
             // No translation fits: the window's own language stays.
-            {QLocale(QStringLiteral("de_DE")), UiLanguage::SimplifiedChinese},
-            {QLocale(QStringLiteral("ko_KR")), UiLanguage::SimplifiedChinese},
-            {QLocale::c(), UiLanguage::SimplifiedChinese},
+            {QLocale(QStringLiteral("de_DE")), ui_language::SimplifiedChinese},
+            {QLocale(QStringLiteral("ko_KR")), ui_language::SimplifiedChinese},
+            {QLocale::c(), ui_language::SimplifiedChinese},
         };
         for (const Case &c : cases)
             QCOMPARE(UiLanguageForLocale(c.locale), c.language);
@@ -64,13 +64,13 @@ private slots:
         };
         const Case cases[] = {
             {{QStringLiteral("zh-Hant-TW"), QStringLiteral("en-US")},
-             UiLanguage::TraditionalChinese},
-            {{QStringLiteral("de-DE"), QStringLiteral("en-GB")}, UiLanguage::English},
-            {{QStringLiteral("ko-KR"), QStringLiteral("ja-JP")}, UiLanguage::Japanese},
-            {{QStringLiteral("en"), QStringLiteral("zh-CN")}, UiLanguage::English},
-            {{QStringLiteral("zh-HK")}, UiLanguage::TraditionalChinese},
-            {{QStringLiteral("fr-FR")}, UiLanguage::SimplifiedChinese},
-            {{}, UiLanguage::SimplifiedChinese},
+             ui_language::TraditionalChinese},
+            {{QStringLiteral("de-DE"), QStringLiteral("en-GB")}, ui_language::English},
+            {{QStringLiteral("ko-KR"), QStringLiteral("ja-JP")}, ui_language::Japanese},
+            {{QStringLiteral("en"), QStringLiteral("zh-CN")}, ui_language::English},
+            {{QStringLiteral("zh-HK")}, ui_language::TraditionalChinese},
+            {{QStringLiteral("fr-FR")}, ui_language::SimplifiedChinese},
+            {{}, ui_language::SimplifiedChinese},
         };
         for (const Case &c : cases)
             QVERIFY2(UiLanguageForSystem(c.preferred) == c.language,
@@ -81,19 +81,19 @@ private slots:
         QTemporaryDir folder;
         QSettings settings(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
         const QStringList japanese{QStringLiteral("ja-JP")};
-        QCOMPARE(ChooseUiLanguage({}, settings, japanese), UiLanguage::Japanese);
-        QCOMPARE(ChooseUiLanguage(UiLanguage::English, settings, japanese), UiLanguage::English);
+        QCOMPARE(ChooseUiLanguage({}, settings, japanese), ui_language::Japanese);
+        QCOMPARE(ChooseUiLanguage(ui_language::English, settings, japanese), ui_language::English);
         // Remembered: the next start without the option keeps it, whatever the system.
-        QCOMPARE(ChooseUiLanguage({}, settings, japanese), UiLanguage::English);
-        QCOMPARE(ChooseUiLanguage(UiLanguage::SimplifiedChinese, settings, japanese),
-                 UiLanguage::SimplifiedChinese);
-        QCOMPARE(ChooseUiLanguage({}, settings, japanese), UiLanguage::SimplifiedChinese);
+        QCOMPARE(ChooseUiLanguage({}, settings, japanese), ui_language::English);
+        QCOMPARE(ChooseUiLanguage(ui_language::SimplifiedChinese, settings, japanese),
+                 ui_language::SimplifiedChinese);
+        QCOMPARE(ChooseUiLanguage({}, settings, japanese), ui_language::SimplifiedChinese);
         // A choice made in the window is remembered the same way.
-        RememberUiLanguage(settings, UiLanguage::TraditionalChinese);
-        QCOMPARE(ChooseUiLanguage({}, settings, japanese), UiLanguage::TraditionalChinese);
+        RememberUiLanguage(settings, ui_language::TraditionalChinese);
+        QCOMPARE(ChooseUiLanguage({}, settings, japanese), ui_language::TraditionalChinese);
         // A setting that names no language (edited by hand, say) is passed over.
         settings.setValue(QStringLiteral("language"), QStringLiteral("klingon"));
-        QCOMPARE(ChooseUiLanguage({}, settings, japanese), UiLanguage::Japanese);
+        QCOMPARE(ChooseUiLanguage({}, settings, japanese), ui_language::Japanese);
     }
 
     void theOptionTakesOnlyKnownLanguages() {
@@ -184,7 +184,7 @@ private slots:
         if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                            QStringLiteral("/qtbase_ja.qm")))
             QSKIP("Qt's own Japanese translation is not installed");
-        QVERIFY(InstallUiLanguage(UiLanguage::Japanese));
+        QVERIFY(InstallUiLanguage(ui_language::Japanese));
         QVERIFY(QCoreApplication::translate("QLineEdit", "&Copy") != QStringLiteral("&Copy"));
     }
 

@@ -672,7 +672,7 @@ void LaunchTest::aLanguageChosenInTheWindowTakesEffectAtOnce() {
     Machine machine;
     TestPrefix game(Edition::Japanese);
     game.writeGame(NumberedTreasures(Edition::Japanese, 3));
-    const auto ownLanguage = qScopeGuard([] { InstallUiLanguage(UiLanguage::SimplifiedChinese); });
+    const auto ownLanguage = qScopeGuard([] { InstallUiLanguage(ui_language::SimplifiedChinese); });
     EditorWindows windows(ParseEditorArguments({QStringLiteral("treasure-editor"),
                                                 QStringLiteral("--edition"), QStringLiteral("ja"),
                                                 QStringLiteral("--prefix"), Native(game.root())}),
@@ -716,9 +716,9 @@ void LaunchTest::aLanguageChosenInTheWindowTakesEffectAtOnce() {
     QCOMPARE(QApplication::focusWidget(), &Part<QWidget>(after, "helpButton"));
     QCOMPARE(int(machine.messages.asked.size()), asked);
     QVERIFY(Part<QAction>(after, "languageAction_en").isChecked());
-    QCOMPARE(machine.settings.value(QStringLiteral("language")).toString(), UiLanguage::English);
+    QCOMPARE(machine.settings.value(QStringLiteral("language")).toString(), ui_language::English);
     QCOMPARE(ChooseUiLanguage({}, machine.settings, {QStringLiteral("ja-JP")}),
-             UiLanguage::English);
+             ui_language::English);
 }
 
 void LaunchTest::findsThePicturesWhereTheRegistryNamesNoFolder_data() {

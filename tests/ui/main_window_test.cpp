@@ -476,18 +476,18 @@ void MainWindowTest::screenshots_data() {
     QTest::addColumn<Edition>("edition");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
-    QTest::newRow("Japanese") << Edition::Japanese << UiLanguage::SimplifiedChinese
+    QTest::newRow("Japanese") << Edition::Japanese << ui_language::SimplifiedChinese
                               << QStringLiteral("main-window-ja.png");
-    QTest::newRow("Chinese") << Edition::Chinese << UiLanguage::SimplifiedChinese
+    QTest::newRow("Chinese") << Edition::Chinese << ui_language::SimplifiedChinese
                              << QStringLiteral("main-window-zh.png");
     // The window in each of its languages.
-    QTest::newRow("zh_CN") << Edition::Chinese << UiLanguage::SimplifiedChinese
+    QTest::newRow("zh_CN") << Edition::Chinese << ui_language::SimplifiedChinese
                            << QStringLiteral("language-zh_CN.png");
-    QTest::newRow("zh_TW") << Edition::Chinese << UiLanguage::TraditionalChinese
+    QTest::newRow("zh_TW") << Edition::Chinese << ui_language::TraditionalChinese
                            << QStringLiteral("language-zh_TW.png");
-    QTest::newRow("ja") << Edition::Japanese << UiLanguage::Japanese
+    QTest::newRow("ja") << Edition::Japanese << ui_language::Japanese
                         << QStringLiteral("language-ja.png");
-    QTest::newRow("en") << Edition::Japanese << UiLanguage::English
+    QTest::newRow("en") << Edition::Japanese << ui_language::English
                         << QStringLiteral("language-en.png");
 }
 
@@ -499,7 +499,7 @@ void MainWindowTest::screenshots() {
     QFETCH(QString, language);
     QFETCH(QString, file);
     QVERIFY(InstallUiLanguage(language));
-    const auto ownLanguage = qScopeGuard([] { InstallUiLanguage(UiLanguage::SimplifiedChinese); });
+    const auto ownLanguage = qScopeGuard([] { InstallUiLanguage(ui_language::SimplifiedChinese); });
     QTemporaryDir prefix;
     const fs::path root(prefix.path().toStdU16String());
     const Status written = demo::WriteDemoPrefix(root);

@@ -73,7 +73,7 @@ class TextFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { InstallUiLanguage(UiLanguage::SimplifiedChinese); }
+    void cleanup() { InstallUiLanguage(ui_language::SimplifiedChinese); }
 
     void windowShowsEveryTextWhole_data() { AddLanguageRows(); }
     void windowShowsEveryTextWhole();
