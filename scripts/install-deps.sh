@@ -13,7 +13,7 @@ packages=(
   libicu-dev libopencc-dev opencc libdtl-dev
   libstb-dev nlohmann-json3-dev libcli11-dev libyaml-cpp-dev libpng-dev libturbojpeg0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev clang-format
+  clang libclang-rt-dev clang-format clang-tidy
   fonts-noto-cjk xvfb xauth
   g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64
   desktop-file-utils appstream dpkg-dev file help2man lintian

@@ -61,8 +61,8 @@ struct CommandLine {
     bool all = false;
     std::optional<std::string> output;
     bool dryRun = false;
-    bool force = false;                  // import or remove in a file that does not look like the edition's
-    bool crop = false;                   // picture set: crop an image of another size, not fit it
+    bool force = false; // import or remove in a file that does not look like the edition's
+    bool crop = false;  // picture set: crop an image of another size, not fit it
     std::optional<std::int32_t> picture; // picture set: N
     std::vector<std::string> arguments;  // the command's own: IN, INDEX..., ARCHIVE, OUTDIR, IMAGE
 };

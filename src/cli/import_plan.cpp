@@ -274,8 +274,8 @@ private:
         for (const GroupField &field : GroupFields)
             if (field.number == ColumnOf(found.field))
                 accepted = field.accepted;
-        return {m_tables, m_edition, m_archivePictures, PictureLimit(context()), accepted,
-                m_conversions};
+        return {m_tables, m_edition,    m_archivePictures, PictureLimit(context()),
+                accepted, m_conversions};
     }
 
     void readHex() {

@@ -270,7 +270,7 @@ ByteString Big5ToGbk(const CodeTables &tables, std::string_view big5) {
             continue;
         }
         PutEntry(cursor,
-                  tables.Big5ToGbTable[static_cast<std::size_t>((lead - 0xA1) * 157 + column)]);
+                 tables.Big5ToGbTable[static_cast<std::size_t>((lead - 0xA1) * 157 + column)]);
         p += 2;
     }
     if (p < end)

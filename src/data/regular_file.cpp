@@ -1,8 +1,8 @@
 #include "data/regular_file.h"
-#include "common/system_error_text.h"
 
 #include "common/error_kinds.h"
 #include "common/path_text.h"
+#include "common/system_error_text.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -140,9 +140,11 @@ Status CheckNamedFile(const fs::path &path) {
     if (status.type() == fs::file_type::regular)
         return {};
     if (status.type() == fs::file_type::not_found)
-        return Error{Quoted(path) + " is not an edit-data file: no such file; check the path (a file named here is "
-                                    "never created)",
-                     ErrorKind::NotFound, path};
+        return Error{
+            Quoted(path) +
+                " is not an edit-data file: no such file; check the path (a file named here is "
+                "never created)",
+            ErrorKind::NotFound, path};
     // A folder on the way that may not be read is no missing file: the user can fix it.
     if (ec)
         return Error{Quoted(path) + " cannot be read: " + ec.message(), KindOf(ec), path,

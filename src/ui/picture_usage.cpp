@@ -1,7 +1,7 @@
 #include "ui/picture_usage.h"
 
-#include "ui/gbk_qt.h"
 #include "document/treasure_document.h"
+#include "ui/gbk_qt.h"
 
 namespace treasure::ui {
 

@@ -146,7 +146,9 @@ void MessageBoxesTest::everyQuestionLosesNothingOnEnterOrEscape() {
         [&] { presenter.askPending(draft, SettleReason::Select); },
         [&] { presenter.confirmRedoOverTyping(typed); },
         [&] { presenter.confirmRemove(0, true); },
-        [&] { presenter.askClose({1, 0, true}); },
+        [&] {
+            presenter.askClose({1, 0, true});
+        },
         [&] { presenter.askDiskChange(change, 0, false); },
         [&] { presenter.askDiskChange(change, std::nullopt, true); },
         [&] { presenter.askSaveConflict(change.merge); },
