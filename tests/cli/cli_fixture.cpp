@@ -128,8 +128,8 @@ bool HoldsForAnOrdinaryUser(const std::function<bool()> &check) {
     if (child < 0)
         return false;
     if (child == 0) {
-        constexpr uid_t ordinaryUser = 65534;
-        if (geteuid() == 0 && (setgid(ordinaryUser) != 0 || setuid(ordinaryUser) != 0))
+        constexpr uid_t OrdinaryUser = 65534;
+        if (geteuid() == 0 && (setgid(OrdinaryUser) != 0 || setuid(OrdinaryUser) != 0))
             _exit(2);
         _exit(check() ? 0 : 1);
     }
@@ -161,28 +161,28 @@ int CliRunner::run(const std::vector<std::string> &words) {
 }
 
 void CliTest::SetUp() {
-    folder = TestFolder("treasure-cli-");
-    dataFile = folder / "KDATA000.12T";
-    tables = LoadedTables(edition());
-    original = SampleEditData(*tables, edition());
-    WriteBytes(dataFile, original);
+    m_folder = TestFolder("treasure-cli-");
+    m_dataFile = m_folder / "KDATA000.12T";
+    m_tables = LoadedTables(edition());
+    m_original = SampleEditData(*m_tables, edition());
+    WriteBytes(m_dataFile, m_original);
 }
 
 void CliTest::TearDown() {
     std::error_code ec;
-    fs::remove_all(folder, ec);
+    fs::remove_all(m_folder, ec);
 }
 
 int CliTest::runOnFile(const std::string &command, std::vector<std::string> rest) {
-    std::vector<std::string> words = {command, "--edition", editionWord(), dataFile.string()};
+    std::vector<std::string> words = {command, "--edition", editionWord(), m_dataFile.string()};
     words.insert(words.end(), rest.begin(), rest.end());
     return run(words);
 }
 
 std::string
 CliTest::savedByEditor(const std::function<void(TreasureTable &, const CodeTables &)> &edit) {
-    const fs::path copy = folder / "expected.12T";
-    WriteBytes(copy, original);
+    const fs::path copy = m_folder / "expected.12T";
+    WriteBytes(copy, m_original);
     EditDataFile file(copy);
     TreasureTable table;
     const std::shared_ptr<const CodeTables> editorTables = LoadedTables(edition());

@@ -72,10 +72,10 @@ protected:
     // What the editor's own load, `edit` and save would make of the sample file.
     std::string savedByEditor(const std::function<void(TreasureTable &, const CodeTables &)> &edit);
 
-    fs::path folder;
-    fs::path dataFile;
-    std::string original;
-    std::shared_ptr<const CodeTables> tables;
+    fs::path m_folder;
+    fs::path m_dataFile;
+    std::string m_original;
+    std::shared_ptr<const CodeTables> m_tables;
 };
 
 // Names the test by edition.

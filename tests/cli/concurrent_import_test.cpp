@@ -41,7 +41,7 @@ protected:
     }
 
     // The export's header and the row of `index`, with its picture set.
-    std::string RowWithPicture(const std::vector<CsvRecord> &exported, int index, int picture) {
+    std::string rowWithPicture(const std::vector<CsvRecord> &exported, int index, int picture) {
         const std::vector<std::string> &header = exported.front().fields;
         const auto column = static_cast<std::size_t>(
             std::find(header.begin(), header.end(), "picture") - header.begin());
@@ -59,7 +59,7 @@ protected:
 TEST_P(ConcurrentImport, ImportsOfDifferentTreasuresAllSaveAndNoneIsLost) {
     const auto [writers, imports] = Size();
     // A used treasure of its own for each writer.
-    WriteBytes(dataFile, savedByEditor([&](TreasureTable &table, const CodeTables &) {
+    WriteBytes(m_dataFile, savedByEditor([&](TreasureTable &table, const CodeTables &) {
                    for (int w = 0; w < writers; ++w) {
                        const auto at = static_cast<std::size_t>(FirstOwnRecord + w);
                        table.records[at] = table.records[0];
@@ -74,34 +74,34 @@ TEST_P(ConcurrentImport, ImportsOfDifferentTreasuresAllSaveAndNoneIsLost) {
     for (int w = 0; w < writers; ++w) {
         script += "(for j in $(seq 1 " + std::to_string(imports) + "); do '" +
                   std::string(TREASURE_CLI_PROGRAM) + "' import --edition " + editionWord() + " '" +
-                  dataFile.string() + "' \"" + (folder / ("w" + std::to_string(w))).string() +
-                  "-$j.csv\" >>'" + (folder / "out").string() + std::to_string(w) + "' 2>>'" +
-                  (folder / "err").string() + std::to_string(w) + "'; echo $? >>'" +
-                  (folder / "codes").string() + std::to_string(w) + "'; done) &\n";
+                  m_dataFile.string() + "' \"" + (m_folder / ("w" + std::to_string(w))).string() +
+                  "-$j.csv\" >>'" + (m_folder / "out").string() + std::to_string(w) + "' 2>>'" +
+                  (m_folder / "err").string() + std::to_string(w) + "'; echo $? >>'" +
+                  (m_folder / "codes").string() + std::to_string(w) + "'; done) &\n";
         for (int j = 1; j <= imports; ++j)
-            WriteBytes(folder / ("w" + std::to_string(w) + "-" + std::to_string(j) + ".csv"),
-                       RowWithPicture(*exported, FirstOwnRecord + w, PictureOf(j)));
+            WriteBytes(m_folder / ("w" + std::to_string(w) + "-" + std::to_string(j) + ".csv"),
+                       rowWithPicture(*exported, FirstOwnRecord + w, PictureOf(j)));
     }
     script += "wait\n";
-    WriteBytes(folder / "run.sh", script);
-    const int status = std::system(("sh '" + (folder / "run.sh").string() + "'").c_str());
+    WriteBytes(m_folder / "run.sh", script);
+    const int status = std::system(("sh '" + (m_folder / "run.sh").string() + "'").c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     int saved = 0, merged = 0, refused = 0;
     for (int w = 0; w < writers; ++w) {
-        std::istringstream codes(ReadBytes(folder / ("codes" + std::to_string(w))));
+        std::istringstream codes(ReadBytes(m_folder / ("codes" + std::to_string(w))));
         for (int code; codes >> code;)
             refused += code != 0;
-        std::istringstream lines(ReadBytes(folder / ("out" + std::to_string(w))));
+        std::istringstream lines(ReadBytes(m_folder / ("out" + std::to_string(w))));
         for (std::string line; std::getline(lines, line);) {
             saved += line.rfind("saved ", 0) == 0;
             merged += line.find("merged with another program's changes") != std::string::npos;
         }
-        EXPECT_EQ(ReadBytes(folder / ("err" + std::to_string(w))), "");
+        EXPECT_EQ(ReadBytes(m_folder / ("err" + std::to_string(w))), "");
     }
     // Every writer's last import is in the file: nothing reported saved was lost.
     TreasureTable table;
-    const std::string bytes = ReadBytes(dataFile);
+    const std::string bytes = ReadBytes(m_dataFile);
     int lost = 0;
     for (int w = 0; w < writers; ++w) {
         const std::size_t at = HeaderSize +
@@ -116,22 +116,22 @@ TEST_P(ConcurrentImport, ImportsOfDifferentTreasuresAllSaveAndNoneIsLost) {
     EXPECT_EQ(saved, writers * imports);
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(lost, 0);
-    EXPECT_TRUE(SameBytes(bytes.substr(TableBytes), original.substr(TableBytes)));
+    EXPECT_TRUE(SameBytes(bytes.substr(TableBytes), m_original.substr(TableBytes)));
 }
 
 // Another program puts a pipe in the file's place while the import waits for its
 // lock: the import refuses it at once, lets go of the lock and writes nothing.
 TEST_P(ConcurrentImport, APipePutInPlaceWhileTheImportWaitsForTheLockIsRefusedAtOnce) {
-    WriteBytes(folder / "in.csv", "index,picture\r\n0,5\r\n");
+    WriteBytes(m_folder / "in.csv", "index,picture\r\n0,5\r\n");
     std::optional<Result<FileLock>> other;
     std::thread otherProgram;
     betweenReadAndWrite = [&] {
-        other = FileLock::TryAcquire(dataFile);
+        other = FileLock::TryAcquire(m_dataFile);
         ASSERT_TRUE(other->ok());
         otherProgram = std::thread([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            fs::remove(dataFile);
-            ASSERT_EQ(::mkfifo(dataFile.c_str(), 0600), 0);
+            fs::remove(m_dataFile);
+            ASSERT_EQ(::mkfifo(m_dataFile.c_str(), 0600), 0);
             other.reset();
         });
     };
@@ -144,19 +144,19 @@ TEST_P(ConcurrentImport, APipePutInPlaceWhileTheImportWaitsForTheLockIsRefusedAt
         if (done)
             return;
         blocked = true;
-        const int writer = ::open(dataFile.c_str(), O_WRONLY | O_NONBLOCK);
+        const int writer = ::open(m_dataFile.c_str(), O_WRONLY | O_NONBLOCK);
         if (writer >= 0)
             ::close(writer);
     });
-    const int code = runOnFile("import", {(folder / "in.csv").string()});
+    const int code = runOnFile("import", {(m_folder / "in.csv").string()});
     done = true;
     watchdog.join();
     otherProgram.join();
     EXPECT_FALSE(blocked) << "the import waited on the pipe, holding the lock";
     EXPECT_EQ(code, ExitBadData) << err;
     EXPECT_NE(err.find("a pipe or a device, not a file"), std::string::npos) << err;
-    EXPECT_TRUE(FileLock::TryAcquire(dataFile).ok());
-    EXPECT_FALSE(fs::exists(folder / "KDATA000.12T.bak"));
+    EXPECT_TRUE(FileLock::TryAcquire(m_dataFile).ok());
+    EXPECT_FALSE(fs::exists(m_folder / "KDATA000.12T.bak"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ConcurrentImport,

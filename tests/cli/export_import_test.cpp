@@ -46,13 +46,13 @@ protected:
 
     int import(const std::string &name, const std::string &content,
                std::vector<std::string> extra = {}) {
-        const fs::path in = folder / name;
+        const fs::path in = m_folder / name;
         WriteBytes(in, content);
         extra.insert(extra.begin(), in.string());
         return runOnFile("import", extra);
     }
 
-    bool backupExists() const { return fs::exists(folder / "KDATA000.12T.bak"); }
+    bool backupExists() const { return fs::exists(m_folder / "KDATA000.12T.bak"); }
 };
 
 TEST_P(ExportImport, ExportedTableImportsBackWithoutChangingAByte) {
@@ -60,13 +60,13 @@ TEST_P(ExportImport, ExportedTableImportsBackWithoutChangingAByte) {
         for (const std::string format : {"csv", "json"}) {
             SCOPED_TRACE(format + (all ? " --all" : ""));
             std::vector<std::string> options = {"--format", format, "-o",
-                                                (folder / ("out." + format)).string()};
+                                                (m_folder / ("out." + format)).string()};
             if (all)
                 options.push_back("--all");
             ASSERT_EQ(runOnFile("export", options), 0) << err;
-            ASSERT_EQ(runOnFile("import", {(folder / ("out." + format)).string()}), 0) << err;
+            ASSERT_EQ(runOnFile("import", {(m_folder / ("out." + format)).string()}), 0) << err;
             EXPECT_NE(out.find("no changes"), std::string::npos) << out;
-            EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+            EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
             EXPECT_FALSE(backupExists());
         }
     }
@@ -116,14 +116,14 @@ TEST_P(ExportImport, EditedGradeAndNameReachTheFileAsTheEditorsModifyWritesThem)
         edit.picture = table.records[1].Picture();
         ModifyTreasure(table, t, edition(), 1, edit);
     });
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), expected));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), expected));
     // Converted and filled with blanks, as the modify command stores a name.
-    const std::string name = Stored(*tables, edition(), "正宗");
+    const std::string name = Stored(*m_tables, edition(), "正宗");
     EXPECT_EQ(expected.substr(HeaderSize + TreasureRecord::Size + TreasureRecord::NameOffset,
                               TreasureRecord::NameSize),
               name + std::string(TreasureRecord::NameSize - name.size(), ' '));
     EXPECT_TRUE(backupExists());
-    EXPECT_EQ(ReadBytes(folder / "KDATA000.12T.bak"), original);
+    EXPECT_EQ(ReadBytes(m_folder / "KDATA000.12T.bak"), m_original);
 }
 
 TEST_P(ExportImport, CaptionsStandForNumbersInEitherColumn) {
@@ -144,7 +144,7 @@ TEST_P(ExportImport, CaptionsStandForNumbersInEitherColumn) {
         category.picture = table.records[1].Picture();
         ModifyTreasure(table, t, edition(), 1, category);
     });
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), expected));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), expected));
 }
 
 TEST_P(ExportImport, RowForAFreeIndexAddsATreasureThereAsTheEditorsAddDoes) {
@@ -167,7 +167,7 @@ TEST_P(ExportImport, RowForAFreeIndexAddsATreasureThereAsTheEditorsAddDoes) {
         edit.picture = 7;
         ASSERT_EQ(AddTreasure(table, t, edition(), edit), 2);
     });
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), expected));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), expected));
 
     ASSERT_EQ(runOnFile("list"), 0);
     EXPECT_NE(out.find("2\t启用\t正宗\t刀劍\t三等級\t日本\t火牛計\t7\n"), std::string::npos) << out;
@@ -184,7 +184,7 @@ TEST_P(ExportImport, OpaqueColumnsApplyWhenGivenAndKeepWhenLeftOut) {
         std::copy_n("\x01\x02\x03\x04", 4,
                     table.records[0].bytes().begin() + TreasureRecord::OpaqueValue2Offset);
     });
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), expected));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), expected));
 }
 
 TEST_P(ExportImport, DryRunListsTheChangesAndWritesNothing) {
@@ -192,7 +192,7 @@ TEST_P(ExportImport, DryRunListsTheChangesAndWritesNothing) {
     ASSERT_EQ(import("edit.csv", csv, {"--dry-run"}), 0) << err;
     EXPECT_NE(out.find("index 4: changed grade"), std::string::npos) << out;
     EXPECT_NE(out.find("dry run"), std::string::npos) << out;
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
     EXPECT_FALSE(backupExists());
 }
 
@@ -202,21 +202,21 @@ TEST_P(ExportImport, ByteOrderMarkBeforeJsonOfAnyNameIsSkipped) {
     ASSERT_EQ(runOnFile("export"), 0) << err;
     ASSERT_EQ(import("edit.txt", "\xEF\xBB\xBF" + out), 0) << err;
     EXPECT_NE(out.find("no changes"), std::string::npos) << out;
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
 }
 
 TEST_P(ExportImport, ExportNeverWritesOverTheGameFileAndSaysWhyAWriteFails) {
     // -o given the game file itself, by its own name or another: refused, untouched.
-    fs::create_directory(folder / "sub");
-    for (const fs::path &out : {dataFile, folder / "sub" / ".." / dataFile.filename()}) {
+    fs::create_directory(m_folder / "sub");
+    for (const fs::path &out : {m_dataFile, m_folder / "sub" / ".." / m_dataFile.filename()}) {
         SCOPED_TRACE(out.string());
         EXPECT_EQ(runOnFile("export", {"-o", out.string()}), 2);
         EXPECT_NE(err.find("is the edit-data file"), std::string::npos) << err;
-        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+        EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
     }
 
     // A place that cannot be written: nothing was written (4), no bad data (1).
-    const fs::path nowhere = folder / "missing" / "out.json";
+    const fs::path nowhere = m_folder / "missing" / "out.json";
     EXPECT_EQ(runOnFile("export", {"-o", nowhere.string()}), 4);
     EXPECT_NE(err.find(nowhere.filename().string() + "\" cannot be written: "), std::string::npos)
         << err;
@@ -229,27 +229,27 @@ TEST_P(ExportImport, ImportMergesAnotherProgramsChangeToOtherTreasuresAndRefuses
 
     // Another program changes a record the import does not name while it runs: both
     // changes are kept, and the other program's version is the backup.
-    std::string changed = original;
+    std::string changed = m_original;
     const std::size_t otherByte = HeaderSize + 50 * TreasureRecord::Size;
     changed[otherByte] = static_cast<char>(changed[otherByte] ^ 0x5A);
-    betweenReadAndWrite = [&] { WriteBytes(dataFile, changed); };
+    betweenReadAndWrite = [&] { WriteBytes(m_dataFile, changed); };
     ASSERT_EQ(import("in.csv", csv), 0) << err;
     EXPECT_NE(out.find("merged with another program's changes to 1 treasure"), std::string::npos)
         << out;
-    EXPECT_EQ(ReadBytes(dataFile)[otherByte], changed[otherByte]);
-    EXPECT_EQ(ReadBytes(dataFile)[pictureByte], '\x07');
-    EXPECT_TRUE(SameBytes(ReadBytes(folder / "KDATA000.12T.bak"), changed));
+    EXPECT_EQ(ReadBytes(m_dataFile)[otherByte], changed[otherByte]);
+    EXPECT_EQ(ReadBytes(m_dataFile)[pictureByte], '\x07');
+    EXPECT_TRUE(SameBytes(ReadBytes(m_folder / "KDATA000.12T.bak"), changed));
 
     // The same treasure changed by both: refused, named, nothing written.
-    const std::string merged = ReadBytes(dataFile);
+    const std::string merged = ReadBytes(m_dataFile);
     std::string same = merged;
     same[pictureByte + 1] = '\x01';
     const std::string again = EditCsv(exportCsv(), 0, "picture", "9");
-    betweenReadAndWrite = [&] { WriteBytes(dataFile, same); };
+    betweenReadAndWrite = [&] { WriteBytes(m_dataFile, same); };
     EXPECT_EQ(import("in.csv", again), ExitBusy);
     EXPECT_NE(err.find("changed on the disk"), std::string::npos) << err;
     EXPECT_NE(err.find("(index 0)"), std::string::npos) << err;
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), same));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), same));
 }
 
 TEST_P(ExportImport, CsvBeginsWithAByteOrderMarkSoSpreadsheetsReadItAsUtf8) {
@@ -257,7 +257,7 @@ TEST_P(ExportImport, CsvBeginsWithAByteOrderMarkSoSpreadsheetsReadItAsUtf8) {
     ASSERT_EQ(runOnFile("export", {"--format", "csv"}), 0) << err;
     EXPECT_EQ(out.substr(0, mark.size() + 6), mark + "index,");
     const std::string printed = out;
-    const fs::path file = folder / "out.csv";
+    const fs::path file = m_folder / "out.csv";
     ASSERT_EQ(runOnFile("export", {"--format", "csv", "-o", file.string()}), 0) << err;
     EXPECT_EQ(ReadBytes(file), printed);
     // JSON has no byte-order mark (RFC 8259).
@@ -278,19 +278,19 @@ TEST_P(ExportImport, AFileEmptiedOrRemovedDuringTheImportIsWrittenBackAndSaidSo)
         const char *said;
     };
     const Case cases[] = {
-        {"emptied", [&] { WriteBytes(dataFile, ""); },
+        {"emptied", [&] { WriteBytes(m_dataFile, ""); },
          "which another program had emptied: its treasures were written back"},
-        {"removed", [&] { fs::remove(dataFile); },
+        {"removed", [&] { fs::remove(m_dataFile); },
          "which another program had removed: it was written anew"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(dataFile, original);
-        fs::remove(folder / "KDATA000.12T.bak");
+        WriteBytes(m_dataFile, m_original);
+        fs::remove(m_folder / "KDATA000.12T.bak");
         betweenReadAndWrite = c.change;
         ASSERT_EQ(import("in.csv", csv), 0) << err;
         EXPECT_NE(out.find(c.said), std::string::npos) << out;
-        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), expected));
+        EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), expected));
     }
 }
 
@@ -303,13 +303,13 @@ TEST_P(ExportImport, ExitCodesFollowTheKindOfWhatStoppedTheWrite) {
         int code;
         std::string says;
     };
-    const fs::path backup = folder / "KDATA000.12T.bak";
+    const fs::path backup = m_folder / "KDATA000.12T.bak";
     const Case cases[] = {
         {"a folder at the backup's name", [&] { fs::create_directory(backup); },
          [&] { fs::remove(backup); }, ExitNotWritten, "KDATA000.12T.bak\": it is in the way"},
         {"the file marked read-only",
-         [&] { fs::permissions(dataFile, fs::perms::owner_write, fs::perm_options::remove); },
-         [&] { fs::permissions(dataFile, fs::perms::owner_write, fs::perm_options::add); },
+         [&] { fs::permissions(m_dataFile, fs::perms::owner_write, fs::perm_options::remove); },
+         [&] { fs::permissions(m_dataFile, fs::perms::owner_write, fs::perm_options::add); },
          ExitNotWritten, "(give yourself write permission"},
     };
     for (const Case &c : cases) {
@@ -317,7 +317,7 @@ TEST_P(ExportImport, ExitCodesFollowTheKindOfWhatStoppedTheWrite) {
         c.make();
         EXPECT_EQ(import("in.csv", csv), c.code) << err;
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
-        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+        EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
         c.undo();
     }
 }
@@ -329,12 +329,12 @@ INSTANTIATE_TEST_SUITE_P(Editions, ExportImport,
 // never written without --force.
 class SuspiciousFile : public ::testing::Test, protected CliRunner {
 protected:
-    void SetUp() override { folder = TestFolder("treasure-cli-"); }
+    void SetUp() override { m_folder = TestFolder("treasure-cli-"); }
     void TearDown() override {
         std::error_code ec;
-        fs::remove_all(folder, ec);
+        fs::remove_all(m_folder, ec);
     }
-    fs::path folder;
+    fs::path m_folder;
 };
 
 std::string ArchiveBytes() {
@@ -361,7 +361,7 @@ TEST_F(SuspiciousFile, IsWarnedOnByListAndExportAndNotImportedWithoutForce) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path file = folder / "KDATA000.12T";
+        const fs::path file = m_folder / "KDATA000.12T";
         WriteBytes(file, c.bytes);
         for (const char *command : {"list", "export"}) {
             EXPECT_EQ(run({command, "--edition", c.edition, file.string()}), 0) << err;
@@ -369,21 +369,21 @@ TEST_F(SuspiciousFile, IsWarnedOnByListAndExportAndNotImportedWithoutForce) {
             EXPECT_NE(err.find(c.why), std::string::npos) << err;
         }
         ASSERT_EQ(run({"export", "--edition", c.edition, file.string(), "--format", "csv", "--all",
-                       "-o", (folder / "all.csv").string()}),
+                       "-o", (m_folder / "all.csv").string()}),
                   0);
-        const std::string csv = EditCsv(ReadBytes(folder / "all.csv"), 99, "name", "刀");
-        WriteBytes(folder / "in.csv", csv);
+        const std::string csv = EditCsv(ReadBytes(m_folder / "all.csv"), 99, "name", "刀");
+        WriteBytes(m_folder / "in.csv", csv);
         for (const char *dryRun : {"", "--dry-run"}) {
             std::vector<std::string> words = {"import", "--edition", c.edition, file.string(),
-                                              (folder / "in.csv").string()};
+                                              (m_folder / "in.csv").string()};
             if (*dryRun)
                 words.push_back(dryRun);
             EXPECT_EQ(run(words), 1);
             EXPECT_NE(err.find("--force"), std::string::npos) << err;
             EXPECT_EQ(ReadBytes(file), c.bytes);
-            EXPECT_FALSE(fs::exists(folder / "KDATA000.12T.bak"));
+            EXPECT_FALSE(fs::exists(m_folder / "KDATA000.12T.bak"));
         }
-        fs::remove(folder / "KDATA000.12T.lock");
+        fs::remove(m_folder / "KDATA000.12T.lock");
     }
 }
 
@@ -392,15 +392,15 @@ TEST_F(SuspiciousFile, ForcedImportGivesTheReadingFillerOnlyToEmptyNameFields) {
     // was empty, gets the filler.
     const std::shared_ptr<const CodeTables> chinese = LoadedTables(Edition::Chinese);
     const std::string bytes = SampleEditData(*chinese, Edition::Chinese);
-    const fs::path file = folder / "KDATA000.12T";
+    const fs::path file = m_folder / "KDATA000.12T";
     WriteBytes(file, bytes);
     ASSERT_EQ(run({"export", "--edition", "ja", file.string(), "--format", "csv", "--all", "-o",
-                   (folder / "all.csv").string()}),
+                   (m_folder / "all.csv").string()}),
               0);
-    WriteBytes(folder / "in.csv",
-               EditCsv(EditCsv(ReadBytes(folder / "all.csv"), 99, "name", "刀"), 99, "grade", "1"));
+    WriteBytes(m_folder / "in.csv",
+               EditCsv(EditCsv(ReadBytes(m_folder / "all.csv"), 99, "name", "刀"), 99, "grade", "1"));
     ASSERT_EQ(
-        run({"import", "--edition", "ja", file.string(), (folder / "in.csv").string(), "--force"}),
+        run({"import", "--edition", "ja", file.string(), (m_folder / "in.csv").string(), "--force"}),
         0)
         << err;
     const std::string saved = ReadBytes(file);

@@ -201,14 +201,14 @@ TEST_P(ImportChecks, EveryProblemIsNamedAndNothingIsWritten) {
 
     for (const BadImport &c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path in = folder / c.file;
+        const fs::path in = m_folder / c.file;
         WriteBytes(in, c.content(csv));
         EXPECT_EQ(runOnFile("import", {in.string()}), 1);
         for (const std::string &message : c.messages)
             EXPECT_NE(err.find(message), std::string::npos) << message << "\nin:\n" << err;
         EXPECT_NE(err.find("was not changed"), std::string::npos) << err;
-        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
-        EXPECT_FALSE(fs::exists(folder / "KDATA000.12T.bak"));
+        EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
+        EXPECT_FALSE(fs::exists(m_folder / "KDATA000.12T.bak"));
     }
 }
 
@@ -218,8 +218,8 @@ TEST_P(ImportChecks, TextsTheEditionCannotStoreAreRefused) {
     ASSERT_EQ(runOnFile("export", {"--format", "csv"}), 0) << err;
     const std::string csv = out;
     const std::string text = edition() == Edition::Japanese ? "Masamune" : "村あ";
-    WriteBytes(folder / "in.csv", Replace(csv, "村正", text));
-    EXPECT_EQ(runOnFile("import", {(folder / "in.csv").string()}), 1);
+    WriteBytes(m_folder / "in.csv", Replace(csv, "村正", text));
+    EXPECT_EQ(runOnFile("import", {(m_folder / "in.csv").string()}), 1);
     EXPECT_NE(
         err.find("field \"name\": " +
                  std::string(edition() == Edition::Japanese ? "the Japanese" : "the Chinese") +
@@ -230,32 +230,32 @@ TEST_P(ImportChecks, TextsTheEditionCannotStoreAreRefused) {
     if (edition() == Edition::Japanese) {
         EXPECT_NE(err.find("; try their full-width forms: Ｍ ａ"), std::string::npos) << err;
     }
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
 
     // 铀 is 鈾, and neither has a code in Shift-JIS: the refusal names what was typed.
     if (edition() == Edition::Japanese) {
-        WriteBytes(folder / "in.csv", Replace(csv, "村正", "铀"));
-        EXPECT_EQ(runOnFile("import", {(folder / "in.csv").string()}), 1);
+        WriteBytes(m_folder / "in.csv", Replace(csv, "村正", "铀"));
+        EXPECT_EQ(runOnFile("import", {(m_folder / "in.csv").string()}), 1);
         EXPECT_NE(err.find("cannot store 鈾 (from 铀)"), std::string::npos) << err;
-        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+        EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
     }
 
     // A refused character's variants that the edition stores are named, its own forms
     // first: 麺 for the Japanese edition's 麵, 劍 for the Chinese edition's 剣.
     const bool japanese = edition() == Edition::Japanese;
-    WriteBytes(folder / "in.csv", Replace(csv, "村正", japanese ? "麵条" : "刀剣"));
-    EXPECT_EQ(runOnFile("import", {(folder / "in.csv").string()}), 1);
+    WriteBytes(m_folder / "in.csv", Replace(csv, "村正", japanese ? "麵条" : "刀剣"));
+    EXPECT_EQ(runOnFile("import", {(m_folder / "in.csv").string()}), 1);
     EXPECT_NE(err.find(japanese ? "cannot store 麵; in place of 麵 it can store 麺, 面 or 麪"
                                 : "cannot store 剣; in place of 剣 it can store 劍"),
               std::string::npos)
         << err;
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
 }
 
 // Only the index is needed: what a row leaves out stays as it is, and a new treasure
 // takes for it what the window's add gives.
 TEST_P(ImportChecks, LeftOutColumnsChangeNothing) {
-    const fs::path in = folder / "in.csv";
+    const fs::path in = m_folder / "in.csv";
     WriteBytes(in, std::string("index,grade\r\n0,5\r\n"));
     ASSERT_EQ(runOnFile("import", {in.string()}), 0) << err;
     EXPECT_EQ(out.substr(0, out.find('\n')), "index 0: changed grade");
@@ -303,14 +303,14 @@ TEST_P(ImportChecks, TextsTheJapaneseEditionWouldChangeAreRefusedWhereBig5KeepsT
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        WriteBytes(dataFile, original);
-        WriteBytes(folder / "in.csv", Replace(Replace(csv, "村正", c.name), "名刀。", c.biography));
-        const int code = runOnFile("import", {(folder / "in.csv").string()});
+        WriteBytes(m_dataFile, m_original);
+        WriteBytes(m_folder / "in.csv", Replace(Replace(csv, "村正", c.name), "名刀。", c.biography));
+        const int code = runOnFile("import", {(m_folder / "in.csv").string()});
         if (edition() == Edition::Japanese) {
             EXPECT_EQ(code, 1);
             for (const std::string &message : c.japanese)
                 EXPECT_NE(err.find("row 1 (line 2), " + message), std::string::npos) << err;
-            EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+            EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
         } else {
             ASSERT_EQ(code, 0) << err;
             ASSERT_EQ(runOnFile("list"), 0) << err;
@@ -323,7 +323,7 @@ TEST_P(ImportChecks, TextsTheJapaneseEditionWouldChangeAreRefusedWhereBig5KeepsT
 }
 
 TEST_P(ImportChecks, AHugeFileIsRefusedBeforeItIsRead) {
-    const fs::path in = folder / "huge.csv";
+    const fs::path in = m_folder / "huge.csv";
     {
         std::ofstream file(in, std::ios::binary);
         file.seekp(static_cast<std::streamoff>(MaxImportBytes));
@@ -331,31 +331,31 @@ TEST_P(ImportChecks, AHugeFileIsRefusedBeforeItIsRead) {
     }
     EXPECT_EQ(runOnFile("import", {in.string()}), 1);
     EXPECT_NE(err.find("an import file may hold at most"), std::string::npos) << err;
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
 }
 
 TEST_P(ImportChecks, AnEmptyOrZeroFileIsNotWrittenWithoutForce) {
     ASSERT_EQ(runOnFile("export", {"--format", "csv"}), 0) << err;
-    const fs::path in = folder / "in.csv";
+    const fs::path in = m_folder / "in.csv";
     WriteBytes(in, out);
     for (const std::string &content : {std::string(), std::string(500, '\0')}) {
         SCOPED_TRACE(content.size());
-        WriteBytes(dataFile, content);
+        WriteBytes(m_dataFile, content);
         EXPECT_EQ(runOnFile("import", {in.string()}), 1);
         EXPECT_NE(err.find("it is empty or holds only zero bytes"), std::string::npos) << err;
-        EXPECT_EQ(ReadBytes(dataFile), content);
+        EXPECT_EQ(ReadBytes(m_dataFile), content);
     }
 }
 
 // A file that is not there is no bad data: it exits as "not read" (4), not as 1.
 TEST_P(ImportChecks, MissingFilesExitAsNotReadNotCrashes) {
-    EXPECT_EQ(runOnFile("import", {(folder / "none.csv").string()}), 4);
+    EXPECT_EQ(runOnFile("import", {(m_folder / "none.csv").string()}), 4);
     EXPECT_NE(err.find("none.csv\" cannot be read: "), std::string::npos) << err;
 
-    EXPECT_EQ(run({"list", "--edition", editionWord(), (folder / "none.12T").string()}), 4);
+    EXPECT_EQ(run({"list", "--edition", editionWord(), (m_folder / "none.12T").string()}), 4);
     EXPECT_NE(err.find("none.12T\" is not an edit-data file: no such file"), std::string::npos)
         << err;
-    EXPECT_FALSE(fs::exists(folder / "none.12T"));
+    EXPECT_FALSE(fs::exists(m_folder / "none.12T"));
 }
 
 #ifndef _WIN32
@@ -394,9 +394,9 @@ TEST(ImportFile, OneThatCannotBeOpenedIsNamedWithTheReason) {
 // An archive named with --archive that cannot be opened is said, with what is wrong
 // with it, and stops the import: the pictures would be checked against another set.
 TEST_P(ImportChecks, AnArchiveNamedThatCannotBeUsedIsSaidAndNothingIsWritten) {
-    const fs::path in = folder / "in.csv";
+    const fs::path in = m_folder / "in.csv";
     WriteBytes(in, "index,picture\r\n0,2\r\n");
-    WriteBytes(folder / "garbage.N12", "TEST");
+    WriteBytes(m_folder / "garbage.N12", "TEST");
     struct Case {
         const char *name;
         fs::path archive;
@@ -404,13 +404,13 @@ TEST_P(ImportChecks, AnArchiveNamedThatCannotBeUsedIsSaidAndNothingIsWritten) {
         std::string says;
     };
     std::vector<Case> cases = {
-        {"missing", folder / "none.N12", ExitNotWritten, "none.N12"},
-        {"garbage", folder / "garbage.N12", ExitBadData, "garbage.N12"},
-        {"a folder", folder, ExitBadData, "a folder, not a file"},
+        {"missing", m_folder / "none.N12", ExitNotWritten, "none.N12"},
+        {"garbage", m_folder / "garbage.N12", ExitBadData, "garbage.N12"},
+        {"a folder", m_folder, ExitBadData, "a folder, not a file"},
     };
 #ifndef _WIN32
-    ASSERT_EQ(::mkfifo((folder / "pipe.N12").c_str(), 0600), 0);
-    cases.push_back({"a pipe", folder / "pipe.N12", ExitBadData, "a pipe or a device, not a file"});
+    ASSERT_EQ(::mkfifo((m_folder / "pipe.N12").c_str(), 0600), 0);
+    cases.push_back({"a pipe", m_folder / "pipe.N12", ExitBadData, "a pipe or a device, not a file"});
 #endif
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,7 +420,7 @@ TEST_P(ImportChecks, AnArchiveNamedThatCannotBeUsedIsSaidAndNothingIsWritten) {
         EXPECT_NE(err.find("(name the game's Grp\\KAhou.N12, or a copy of it)"), std::string::npos)
             << err;
         EXPECT_TRUE(out.empty()) << out;
-        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+        EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
     }
 }
 
@@ -429,11 +429,11 @@ TEST_P(ImportChecks, AnArchiveNamedThatCannotBeUsedIsSaidAndNothingIsWritten) {
 // system's bare reason ("Operation not supported", or "no such file" for a folder
 // the user may not read).
 TEST_P(ImportChecks, FilesThatAreNotWhatTheyShouldBeAreNamedWithWhatToDo) {
-    const fs::path pipe = folder / "KAhou.N12";
+    const fs::path pipe = m_folder / "KAhou.N12";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const fs::path closed = folder / "closed";
+    const fs::path closed = m_folder / "closed";
     fs::create_directories(closed);
-    fs::copy_file(dataFile, closed / "KDATA000.12T");
+    fs::copy_file(m_dataFile, closed / "KDATA000.12T");
     struct Case {
         const char *name;
         std::vector<std::string> words;
@@ -442,7 +442,7 @@ TEST_P(ImportChecks, FilesThatAreNotWhatTheyShouldBeAreNamedWithWhatToDo) {
         std::string never;
         bool asOrdinaryUser = false;
     };
-    const std::string out = (folder / "out").string();
+    const std::string out = (m_folder / "out").string();
     const Case cases[] = {
         {"a pipe as the archive",
          {"pictures", pipe.string(), out},
@@ -450,7 +450,7 @@ TEST_P(ImportChecks, FilesThatAreNotWhatTheyShouldBeAreNamedWithWhatToDo) {
          "it is a pipe or a device, not a file",
          "not supported"},
         {"a folder as the archive",
-         {"pictures", folder.string(), out},
+         {"pictures", m_folder.string(), out},
          1,
          "it is a folder, not a file",
          "not supported"},
@@ -460,7 +460,7 @@ TEST_P(ImportChecks, FilesThatAreNotWhatTheyShouldBeAreNamedWithWhatToDo) {
          "is not an edit-data file: it is a folder",
          "no such file"},
         {"a file that is not there",
-         {"list", "--edition", editionWord(), (folder / "none.12T").string()},
+         {"list", "--edition", editionWord(), (m_folder / "none.12T").string()},
          4,
          "no such file; check the path",
          "cannot be read"},

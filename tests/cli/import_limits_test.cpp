@@ -9,8 +9,8 @@ namespace {
 class ImportLimits : public CliTest {
 protected:
     int import(const std::string &name, const std::string &content) {
-        WriteBytes(folder / name, content);
-        return runOnFile("import", {(folder / name).string()});
+        WriteBytes(m_folder / name, content);
+        return runOnFile("import", {(m_folder / name).string()});
     }
 
     // The exported CSV of the sample.
@@ -63,7 +63,7 @@ TEST_P(ImportLimits, AFileAtTheSizeLimitIsAnsweredQuicklyInAFewLines) {
         EXPECT_NE(err.find(c.message), std::string::npos) << err.substr(0, 2000);
         EXPECT_LE(Lines(err), 52u) << err.substr(0, 2000);
         EXPECT_LT(err.size(), 16u * 1024) << err.substr(0, 2000);
-        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+        EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
     }
 }
 
@@ -120,7 +120,7 @@ TEST_P(ImportLimits, InputBytesInMessagesAreEscaped) {
         for (const char raw : {'\0', '\x1b', '\r'})
             EXPECT_EQ(err.find(raw), std::string::npos) << int(raw) << " in:\n" << err;
         EXPECT_EQ(err.find("\xC2\x9B"), std::string::npos) << err;
-        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+        EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
     }
 }
 
@@ -158,7 +158,7 @@ TEST_P(ImportLimits, AJsonDocumentIsFollowedByWhitespaceOnly) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(import("in.json", json + c.after), c.accepted ? 0 : 1) << err;
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
-        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+        EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
     }
 }
 

@@ -16,8 +16,8 @@ protected:
     }
 
     int import(const std::string &content) {
-        WriteBytes(folder / "in.json", content);
-        return runOnFile("import", {(folder / "in.json").string()});
+        WriteBytes(m_folder / "in.json", content);
+        return runOnFile("import", {(m_folder / "in.json").string()});
     }
 };
 
@@ -68,22 +68,22 @@ TEST_P(ImportRepeat, TheSecondImportOfAFileChangesNothing) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        WriteBytes(dataFile, original);
+        WriteBytes(m_dataFile, m_original);
         for (int generation = 0; generation <= 9; ++generation)
-            fs::remove(folder / ("KDATA000.12T.bak" +
+            fs::remove(m_folder / ("KDATA000.12T.bak" +
                                  (generation ? "." + std::to_string(generation) : std::string())));
         const std::string content = c.rows(exportAll()).dump();
 
         ASSERT_EQ(import(content), 0) << err;
         ASSERT_EQ(out.find("no changes"), std::string::npos) << out;
-        const std::string once = ReadBytes(dataFile);
-        ASSERT_FALSE(SameBytes(once, original));
+        const std::string once = ReadBytes(m_dataFile);
+        ASSERT_FALSE(SameBytes(once, m_original));
 
         EXPECT_EQ(import(content), 0) << err;
         EXPECT_NE(out.find("no changes"), std::string::npos) << out;
-        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), once));
-        EXPECT_TRUE(SameBytes(ReadBytes(folder / "KDATA000.12T.bak"), original));
-        EXPECT_FALSE(fs::exists(folder / "KDATA000.12T.bak.1"));
+        EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), once));
+        EXPECT_TRUE(SameBytes(ReadBytes(m_folder / "KDATA000.12T.bak"), m_original));
+        EXPECT_FALSE(fs::exists(m_folder / "KDATA000.12T.bak.1"));
     }
 }
 

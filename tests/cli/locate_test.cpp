@@ -21,12 +21,12 @@ class Locate : public CliTest {
 protected:
     void SetUp() override {
         CliTest::SetUp();
-        home.emplace(folder / "home");
-        env.set("HOME", home->root().string()).set("WINEPREFIX", "").set("XDG_CONFIG_HOME", "");
-        builder.emplace(folder / "prefix", "C:\\users\\me\\Documents");
-        builder->writeRegistry({{edition(), InstallFolder}});
-        builder->writeEditData(edition(), original);
-        builder->writeArchive(InstallFolder, OnePicture());
+        m_home.emplace(m_folder / "home");
+        m_env.set("HOME", m_home->root().string()).set("WINEPREFIX", "").set("XDG_CONFIG_HOME", "");
+        m_builder.emplace(m_folder / "prefix", "C:\\users\\me\\Documents");
+        m_builder->writeRegistry({{edition(), InstallFolder}});
+        m_builder->writeEditData(edition(), m_original);
+        m_builder->writeArchive(InstallFolder, OnePicture());
     }
 
     static std::vector<std::uint8_t> OnePicture() {
@@ -39,27 +39,27 @@ protected:
     }
 
     static constexpr const char *InstallFolder = "C:\\Games\\N12\\";
-    ScopedEnvironment env;
-    std::optional<FakeHome> home;
-    std::optional<WinePrefixBuilder> builder;
+    ScopedEnvironment m_env;
+    std::optional<FakeHome> m_home;
+    std::optional<WinePrefixBuilder> m_builder;
 };
 
 TEST_P(Locate, FindsTheFilesAsTheEditorDoes) {
     ASSERT_EQ(runOnFile("list"), 0) << err;
     const std::string listed = out;
 
-    env.set("WINEPREFIX", builder->root().string());
+    m_env.set("WINEPREFIX", m_builder->root().string());
     ASSERT_EQ(locate("list"), 0) << err;
     EXPECT_EQ(out, listed);
-    ASSERT_EQ(locate("pictures", {(folder / "png").string()}), 0) << err;
-    EXPECT_TRUE(fs::exists(folder / "png" / "0000.png"));
+    ASSERT_EQ(locate("pictures", {(m_folder / "png").string()}), 0) << err;
+    EXPECT_TRUE(fs::exists(m_folder / "png" / "0000.png"));
 
     // The edit-data file alone still marks the prefix; without an install folder in
     // the registry there are no pictures: said, and nothing is done.
-    builder->writeRegistry({});
-    EXPECT_EQ(locate("pictures", {(folder / "none").string()}), 4);
+    m_builder->writeRegistry({});
+    EXPECT_EQ(locate("pictures", {(m_folder / "none").string()}), 4);
     EXPECT_NE(err.find("install folder is not in the registry"), std::string::npos) << err;
-    EXPECT_FALSE(fs::exists(folder / "none"));
+    EXPECT_FALSE(fs::exists(m_folder / "none"));
 }
 
 TEST_P(Locate, FindsEachEditionInASteamDeckHome) {
@@ -67,32 +67,32 @@ TEST_P(Locate, FindsEachEditionInASteamDeckHome) {
     const std::string listed = out;
 
     // Both editions on the Deck, each with its own file and pictures; nothing else.
-    for (const SteamGame &game : BuildSteamDeckHome(*home, folder / "card")) {
+    for (const SteamGame &game : BuildSteamDeckHome(*m_home, m_folder / "card")) {
         const std::shared_ptr<const CodeTables> own = LoadedTables(game.edition);
         game.prefix.writeEditData(game.edition, SampleEditData(*own, game.edition));
         game.prefix.writeArchive(game.installFolder, OnePicture());
     }
-    fs::remove_all(builder->root());
+    fs::remove_all(m_builder->root());
 
     ASSERT_EQ(locate("list"), 0) << err;
     EXPECT_EQ(out, listed);
-    ASSERT_EQ(locate("pictures", {(folder / "png").string()}), 0) << err;
-    EXPECT_TRUE(fs::exists(folder / "png" / "0000.png"));
+    ASSERT_EQ(locate("pictures", {(m_folder / "png").string()}), 0) << err;
+    EXPECT_TRUE(fs::exists(m_folder / "png" / "0000.png"));
     ASSERT_EQ(locate("export", {"--format", "csv"}), 0) << err;
 }
 
 TEST_P(Locate, OfSeveralPrefixesTakesNoneButTheOneNamed) {
-    const WinePrefixBuilder bottle = home->prefix(home->path(".local/share/bottles/bottles/Copy"));
+    const WinePrefixBuilder bottle = m_home->prefix(m_home->path(".local/share/bottles/bottles/Copy"));
     bottle.writeRegistry({{edition(), InstallFolder}});
-    bottle.writeEditData(edition(), std::string(original.size(), '\0'));
-    env.set("WINEPREFIX", builder->root().string());
+    bottle.writeEditData(edition(), std::string(m_original.size(), '\0'));
+    m_env.set("WINEPREFIX", m_builder->root().string());
 
     // A code of its own, which scripts tell from a game not found.
     EXPECT_EQ(locate("list"), 5);
     EXPECT_TRUE(out.empty());
     // Each with its editions and what its launcher calls it.
     for (const auto &[prefix, launcher] :
-         {std::pair(builder->root(), "Wine"), std::pair(bottle.root(), "Bottles: Copy")}) {
+         {std::pair(m_builder->root(), "Wine"), std::pair(bottle.root(), "Bottles: Copy")}) {
         EXPECT_NE(err.find("  " + prefix.string() + " (" + editionWord() + "; " + launcher + ")\n"),
                   std::string::npos)
             << err;
@@ -101,16 +101,16 @@ TEST_P(Locate, OfSeveralPrefixesTakesNoneButTheOneNamed) {
 
     ASSERT_EQ(locate("list", {"--prefix", bottle.root().string()}), 0) << err;
     EXPECT_TRUE(out.empty()); // the copy has no treasure
-    ASSERT_EQ(locate("list", {"--prefix", builder->root().string()}), 0) << err;
+    ASSERT_EQ(locate("list", {"--prefix", m_builder->root().string()}), 0) << err;
     EXPECT_FALSE(out.empty());
 
     // A prefix named is taken as it is, even one without the game.
-    EXPECT_EQ(locate("list", {"--prefix", (folder / "nowhere").string()}), 4);
+    EXPECT_EQ(locate("list", {"--prefix", (m_folder / "nowhere").string()}), 4);
     EXPECT_NE(err.find("documents folder cannot be found"), std::string::npos) << err;
 }
 
 TEST_P(Locate, WithoutTheGameNamesEveryPlaceItLooked) {
-    fs::remove_all(builder->root());
+    fs::remove_all(m_builder->root());
     EXPECT_EQ(locate("list"), 4);
     for (const std::string place :
          {"WINEPREFIX (not set)", "/.wine\n", "/.steam/steam/steamapps/compatdata/*/pfx",
@@ -124,18 +124,18 @@ TEST_P(Locate, WithoutTheGameNamesEveryPlaceItLooked) {
 // The editor's choice among several prefixes is the tool's too, and the tool says
 // which others hold the edition.
 TEST_P(Locate, OfSeveralPrefixesTakesTheOneChosenInTheEditor) {
-    const WinePrefixBuilder bottle = home->prefix(home->path(".local/share/bottles/bottles/Copy"));
+    const WinePrefixBuilder bottle = m_home->prefix(m_home->path(".local/share/bottles/bottles/Copy"));
     bottle.writeRegistry({{edition(), InstallFolder}});
-    bottle.writeEditData(edition(), std::string(original.size(), '\0'));
-    env.set("WINEPREFIX", builder->root().string());
+    bottle.writeEditData(edition(), std::string(m_original.size(), '\0'));
+    m_env.set("WINEPREFIX", m_builder->root().string());
     ASSERT_TRUE(
-        RememberedPrefixes(RememberedPrefixes::DefaultFile()).set(edition(), builder->root()).ok());
+        RememberedPrefixes(RememberedPrefixes::DefaultFile()).set(edition(), m_builder->root()).ok());
     EXPECT_EQ(RememberedPrefixes::DefaultFile(),
-              home->path(".config/treasure-editor/prefixes.conf"));
+              m_home->path(".config/treasure-editor/prefixes.conf"));
 
     ASSERT_EQ(locate("list"), 0) << err;
     EXPECT_FALSE(out.empty());
-    EXPECT_NE(err.find("using " + builder->root().string() + ", the prefix chosen in the editor"),
+    EXPECT_NE(err.find("using " + m_builder->root().string() + ", the prefix chosen in the editor"),
               std::string::npos)
         << err;
     EXPECT_NE(err.find("  " + bottle.root().string() + " (" + editionWord() + "; Bottles: Copy)\n"),
@@ -144,7 +144,7 @@ TEST_P(Locate, OfSeveralPrefixesTakesTheOneChosenInTheEditor) {
 
     // A choice of a prefix that no longer holds the game counts for nothing.
     ASSERT_TRUE(
-        RememberedPrefixes(RememberedPrefixes::DefaultFile()).set(edition(), folder / "gone").ok());
+        RememberedPrefixes(RememberedPrefixes::DefaultFile()).set(edition(), m_folder / "gone").ok());
     EXPECT_EQ(locate("list"), 5);
     EXPECT_NE(err.find("several Wine prefixes"), std::string::npos) << err;
 }
@@ -152,8 +152,8 @@ TEST_P(Locate, OfSeveralPrefixesTakesTheOneChosenInTheEditor) {
 // A file the game has not written yet is an empty table where the game keeps it, but
 // only when its folder is there; a file named on the command line must exist.
 TEST_P(Locate, AMissingFileIsEmptyOnlyWhereTheGameKeepsIt) {
-    env.set("WINEPREFIX", builder->root().string());
-    const fs::path located = builder->editDataFile(edition());
+    m_env.set("WINEPREFIX", m_builder->root().string());
+    const fs::path located = m_builder->editDataFile(edition());
     fs::remove(located);
     ASSERT_EQ(locate("list"), 0) << err;
     EXPECT_TRUE(out.empty());
@@ -163,7 +163,7 @@ TEST_P(Locate, AMissingFileIsEmptyOnlyWhereTheGameKeepsIt) {
 #ifndef _WIN32
     // A drive_c the user may not read is no missing game: said so, with what to do (as
     // an ordinary user).
-    const fs::path driveC = builder->root() / "drive_c";
+    const fs::path driveC = m_builder->root() / "drive_c";
     ::chmod(driveC.c_str(), 0700);
     const bool said = HoldsForAnOrdinaryUser([&] {
         return locate("list") == 4 &&
@@ -181,11 +181,11 @@ TEST_P(Locate, AMissingFileIsEmptyOnlyWhereTheGameKeepsIt) {
 // With the game found, a treasure may be given any picture its archive holds; with
 // only the file named, the pictures every game has and any the table already uses.
 TEST_P(Locate, ImportTakesEveryPictureTheArchiveHolds) {
-    builder->writeArchive(InstallFolder, WritePictureArchive(std::vector<ArchivePicture>(
+    m_builder->writeArchive(InstallFolder, WritePictureArchive(std::vector<ArchivePicture>(
                                              45, MakeArchivePicture(1, 1, {0x123456}))));
-    const fs::path in = folder / "in.json";
-    const fs::path located = builder->editDataFile(edition());
-    env.set("WINEPREFIX", builder->root().string());
+    const fs::path in = m_folder / "in.json";
+    const fs::path located = m_builder->editDataFile(edition());
+    m_env.set("WINEPREFIX", m_builder->root().string());
     struct Case {
         int picture;
         bool locate;
@@ -208,7 +208,7 @@ TEST_P(Locate, ImportTakesEveryPictureTheArchiveHolds) {
                                            in.string()};
         if (c.archive)
             onFile.insert(onFile.end(),
-                          {"--archive", builder->archiveFile(InstallFolder).string()});
+                          {"--archive", m_builder->archiveFile(InstallFolder).string()});
         WriteBytes(in, R"([{"index": 0, "enabled": 1, "name": "村正", "biography": "名刀。",
             "category": 8, "grade": 10, "origin": 0, "tactic": 34, "picture": )" +
                            std::to_string(c.picture) + "}]");

@@ -12,27 +12,27 @@ class Outputs : public CliTest {
 protected:
     void SetUp() override {
         CliTest::SetUp();
-        victim = folder / "victim";
-        WriteBytes(victim, "not to be written over");
+        m_victim = m_folder / "victim";
+        WriteBytes(m_victim, "not to be written over");
     }
 
-    fs::path victim;
+    fs::path m_victim;
 };
 
 TEST_P(Outputs, PicturesReplaceLinksPlantedInTheFolderAndLeaveTheirTargets) {
     const std::vector<std::uint8_t> archive = WritePictureArchive(
         {MakeArchivePicture(1, 1, {0xFF0000}), MakeArchivePicture(1, 1, {0x00FF00}),
          MakeArchivePicture(1, 1, {0x0000FF})});
-    WriteBytes(folder / "KAhou.N12", std::string(archive.begin(), archive.end()));
-    const fs::path out = folder / "out";
+    WriteBytes(m_folder / "KAhou.N12", std::string(archive.begin(), archive.end()));
+    const fs::path out = m_folder / "out";
     fs::create_directory(out);
-    fs::create_symlink(victim, out / "0000.png");
-    fs::create_symlink(dataFile, out / "0001.png");
-    fs::create_hard_link(victim, out / "0002.png");
+    fs::create_symlink(m_victim, out / "0000.png");
+    fs::create_symlink(m_dataFile, out / "0001.png");
+    fs::create_hard_link(m_victim, out / "0002.png");
 
-    ASSERT_EQ(run({"pictures", (folder / "KAhou.N12").string(), out.string()}), 0) << err;
-    EXPECT_EQ(ReadBytes(victim), "not to be written over");
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+    ASSERT_EQ(run({"pictures", (m_folder / "KAhou.N12").string(), out.string()}), 0) << err;
+    EXPECT_EQ(ReadBytes(m_victim), "not to be written over");
+    EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
     for (const char *name : {"0000.png", "0001.png", "0002.png"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(fs::symlink_status(out / name).type(), fs::file_type::regular);
@@ -44,35 +44,35 @@ TEST_P(Outputs, PicturesReplaceLinksPlantedInTheFolderAndLeaveTheirTargets) {
 }
 
 TEST_P(Outputs, AnExportReplacesALinkAndKeepsTheModeOfAFileItReplaces) {
-    fs::create_symlink(victim, folder / "linked.json");
-    ASSERT_EQ(runOnFile("export", {"-o", (folder / "linked.json").string()}), 0) << err;
-    EXPECT_EQ(ReadBytes(victim), "not to be written over");
-    EXPECT_EQ(fs::symlink_status(folder / "linked.json").type(), fs::file_type::regular);
-    EXPECT_EQ(ReadBytes(folder / "linked.json").substr(0, 1), "[");
+    fs::create_symlink(m_victim, m_folder / "linked.json");
+    ASSERT_EQ(runOnFile("export", {"-o", (m_folder / "linked.json").string()}), 0) << err;
+    EXPECT_EQ(ReadBytes(m_victim), "not to be written over");
+    EXPECT_EQ(fs::symlink_status(m_folder / "linked.json").type(), fs::file_type::regular);
+    EXPECT_EQ(ReadBytes(m_folder / "linked.json").substr(0, 1), "[");
 
-    WriteBytes(folder / "private.json", "old");
-    fs::permissions(folder / "private.json", fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_EQ(runOnFile("export", {"-o", (folder / "private.json").string()}), 0) << err;
-    EXPECT_EQ(fs::status(folder / "private.json").permissions() & fs::perms::mask,
+    WriteBytes(m_folder / "private.json", "old");
+    fs::permissions(m_folder / "private.json", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(runOnFile("export", {"-o", (m_folder / "private.json").string()}), 0) << err;
+    EXPECT_EQ(fs::status(m_folder / "private.json").permissions() & fs::perms::mask,
               fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(ReadBytes(folder / "private.json").substr(0, 1), "[");
+    EXPECT_EQ(ReadBytes(m_folder / "private.json").substr(0, 1), "[");
 }
 
 TEST_P(Outputs, AnExportNeverTakesTheNameOfTheEditDataFileOrItsCopies) {
-    fs::create_directory(folder / "sub");
-    fs::create_symlink(dataFile, folder / "to-data.json");
+    fs::create_directory(m_folder / "sub");
+    fs::create_symlink(m_dataFile, m_folder / "to-data.json");
     struct Case {
         fs::path output;
         const char *role;
     };
     const Case cases[] = {
-        {dataFile, "is the edit-data file"},
-        {folder / "to-data.json", "is the edit-data file"},
-        {folder / "KDATA000.12T.bak", "is a backup of the edit-data file"},
-        {folder / "sub" / ".." / "KDATA000.12T.bak.3", "is a backup of the edit-data file"},
-        {folder / "KDATA000.12T.bak.9", "is a backup of the edit-data file"},
-        {folder / "KDATA000.12T.lock", "is the lock of the edit-data file"},
-        {folder / "KDATA000.12T.0123abcd.tmp", "is a temporary file of a save"},
+        {m_dataFile, "is the edit-data file"},
+        {m_folder / "to-data.json", "is the edit-data file"},
+        {m_folder / "KDATA000.12T.bak", "is a backup of the edit-data file"},
+        {m_folder / "sub" / ".." / "KDATA000.12T.bak.3", "is a backup of the edit-data file"},
+        {m_folder / "KDATA000.12T.bak.9", "is a backup of the edit-data file"},
+        {m_folder / "KDATA000.12T.lock", "is the lock of the edit-data file"},
+        {m_folder / "KDATA000.12T.0123abcd.tmp", "is a temporary file of a save"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.output.string());
@@ -81,10 +81,10 @@ TEST_P(Outputs, AnExportNeverTakesTheNameOfTheEditDataFileOrItsCopies) {
         EXPECT_EQ(runOnFile("export", {"-o", c.output.string()}), 2);
         EXPECT_NE(err.find(c.role), std::string::npos) << err;
         EXPECT_EQ(fs::exists(fs::symlink_status(c.output)), existed);
-        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+        EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
     }
     // A name that only begins like them is the user's to take.
-    EXPECT_EQ(runOnFile("export", {"-o", (folder / "KDATA000.12T.bak.json").string()}), 0) << err;
+    EXPECT_EQ(runOnFile("export", {"-o", (m_folder / "KDATA000.12T.bak.json").string()}), 0) << err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Outputs, ::testing::Values(Edition::Japanese), EditionName);

@@ -51,46 +51,46 @@ std::string SolidPng(int width, int height, std::uint8_t red) {
 class PictureSet : public ::testing::Test, protected CliRunner {
 protected:
     void SetUp() override {
-        folder = TestFolder("treasure-cli-");
-        archive = folder / "KAhou.N12";
+        m_folder = TestFolder("treasure-cli-");
+        m_archive = m_folder / "KAhou.N12";
         const std::vector<std::uint8_t> bytes = WritePictureArchive(ThreePictures());
-        original.assign(bytes.begin(), bytes.end());
-        WriteBytes(archive, original);
+        m_original.assign(bytes.begin(), bytes.end());
+        WriteBytes(m_archive, m_original);
     }
     void TearDown() override {
         std::error_code ec;
-        fs::permissions(archive, fs::perms::owner_write, fs::perm_options::add, ec);
-        fs::remove_all(folder, ec);
+        fs::permissions(m_archive, fs::perms::owner_write, fs::perm_options::add, ec);
+        fs::remove_all(m_folder, ec);
     }
     int set(const std::string &number, const fs::path &image, std::vector<std::string> rest = {}) {
         std::vector<std::string> words = {"picture",      "set",       number,
-                                          image.string(), "--archive", archive.string()};
+                                          image.string(), "--archive", m_archive.string()};
         words.insert(words.end(), rest.begin(), rest.end());
         return run(words);
     }
     fs::path image(const std::string &name, const std::string &bytes) const {
-        WriteBytes(folder / name, bytes);
-        return folder / name;
+        WriteBytes(m_folder / name, bytes);
+        return m_folder / name;
     }
     fs::path backup() const {
-        fs::path path = archive;
+        fs::path path = m_archive;
         path += ".bak";
         return path;
     }
 
-    fs::path folder;
-    fs::path archive;
-    std::string original;
+    fs::path m_folder;
+    fs::path m_archive;
+    std::string m_original;
 };
 
 TEST_F(PictureSet, EveryPictureWrittenOutAndTakenBackChangesNotAByte) {
-    ASSERT_EQ(run({"pictures", archive.string(), (folder / "out").string()}), 0) << err;
+    ASSERT_EQ(run({"pictures", m_archive.string(), (m_folder / "out").string()}), 0) << err;
     for (const char *name : {"0000.png", "0001.png", "0002.png"}) {
         SCOPED_TRACE(name);
-        ASSERT_EQ(set(std::string(1, name[3]), folder / "out" / name), 0) << err;
+        ASSERT_EQ(set(std::string(1, name[3]), m_folder / "out" / name), 0) << err;
         EXPECT_NE(out.find("taken pixel for pixel"), std::string::npos) << out;
         EXPECT_NE(out.find("no changes"), std::string::npos) << out;
-        EXPECT_TRUE(SameBytes(ReadBytes(archive), original));
+        EXPECT_TRUE(SameBytes(ReadBytes(m_archive), m_original));
     }
     EXPECT_FALSE(fs::exists(backup()));
 }
@@ -99,14 +99,14 @@ TEST_F(PictureSet, AnImageOfAnotherSizeChangesOnlyTheColoursOfThatPicturesPixels
     for (const std::vector<std::string> &mode :
          {std::vector<std::string>{}, {"--fit"}, {"--crop"}}) {
         SCOPED_TRACE(mode.empty() ? "default" : mode.front());
-        WriteBytes(archive, original);
+        WriteBytes(m_archive, m_original);
         fs::remove(backup());
         ASSERT_EQ(set("1", image("big.png", SolidPng(40, 20, 0xC0)), mode), 0) << err;
-        EXPECT_NE(out.find("saved \"" + archive.string() + "\": picture 1 replaced"),
+        EXPECT_NE(out.find("saved \"" + m_archive.string() + "\": picture 1 replaced"),
                   std::string::npos)
             << out;
-        const std::string written = ReadBytes(archive);
-        ASSERT_EQ(written.size(), original.size());
+        const std::string written = ReadBytes(m_archive);
+        ASSERT_EQ(written.size(), m_original.size());
         // Picture 1's pixels start after the header, the index of 3 and picture 0.
         const std::size_t block = 12 + 3 * 20 + (22 + 3 * 2 * 4) + 22;
         for (std::size_t at = 0; at < written.size(); ++at) {
@@ -114,14 +114,14 @@ TEST_F(PictureSet, AnImageOfAnotherSizeChangesOnlyTheColoursOfThatPicturesPixels
             const bool shownColour =
                 at >= block && pixel < 3 * 6 && pixel % 6 < 4 && (at - block) % 4 < 3;
             if (!shownColour) {
-                ASSERT_EQ(written[at], original[at]) << at;
+                ASSERT_EQ(written[at], m_original[at]) << at;
             }
         }
         // The middle of the picture shows the image, whatever the mode.
         const std::size_t middle = block + (1 * 6 + 2) * 4;
         EXPECT_EQ(std::uint8_t(written[middle + 2]), 0xC0);
         EXPECT_EQ(std::uint8_t(written[middle]), 0x80);
-        EXPECT_TRUE(SameBytes(ReadBytes(backup()), original));
+        EXPECT_TRUE(SameBytes(ReadBytes(backup()), m_original));
     }
 }
 
@@ -129,8 +129,8 @@ TEST_F(PictureSet, ADryRunSaysWhatWouldChangeAndWritesNothing) {
     ASSERT_EQ(set("2", image("new.png", SolidPng(5, 5, 1)), {"--dry-run"}), 0) << err;
     EXPECT_NE(out.find("picture 2 (5 x 5): "), std::string::npos) << out;
     EXPECT_NE(out.find("dry run:"), std::string::npos) << out;
-    EXPECT_TRUE(SameBytes(ReadBytes(archive), original));
-    EXPECT_FALSE(fs::exists(FileLock::LockPathFor(archive)));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_archive), m_original));
+    EXPECT_FALSE(fs::exists(FileLock::LockPathFor(m_archive)));
 }
 
 TEST_F(PictureSet, BadInputIsNamedAndNothingIsWritten) {
@@ -142,7 +142,7 @@ TEST_F(PictureSet, BadInputIsNamedAndNothingIsWritten) {
     };
     const auto setWords = [&](const std::string &number, const fs::path &picture) {
         return std::vector<std::string>{"picture",        "set",       number,
-                                        picture.string(), "--archive", archive.string()};
+                                        picture.string(), "--archive", m_archive.string()};
     };
     const fs::path good = image("good.png", SolidPng(3, 2, 9));
     // A BMP that claims to be 20000 pixels wide.
@@ -152,7 +152,7 @@ TEST_F(PictureSet, BadInputIsNamedAndNothingIsWritten) {
     huge[18] = 0x20;
     huge[19] = 0x4E;
     const Case cases[] = {
-        {"an image that is not there", [&] { return setWords("0", folder / "none.png"); }, 1,
+        {"an image that is not there", [&] { return setWords("0", m_folder / "none.png"); }, 1,
          "none.png\" cannot be read: "},
         {"a file that is no image",
          [&] { return setWords("0", image("notes.png", "not an image")); }, 1,
@@ -172,7 +172,7 @@ TEST_F(PictureSet, BadInputIsNamedAndNothingIsWritten) {
         {"an archive that is not there",
          [&] {
              return std::vector<std::string>{
-                 "picture", "set", "0", good.string(), "--archive", (folder / "none.N12").string()};
+                 "picture", "set", "0", good.string(), "--archive", (m_folder / "none.N12").string()};
          },
          1, "none.N12"},
     };
@@ -180,20 +180,20 @@ TEST_F(PictureSet, BadInputIsNamedAndNothingIsWritten) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(run(c.words()), c.exitCode) << err;
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
-        EXPECT_TRUE(SameBytes(ReadBytes(archive), original));
+        EXPECT_TRUE(SameBytes(ReadBytes(m_archive), m_original));
         EXPECT_FALSE(fs::exists(backup()));
     }
 }
 
 TEST_F(PictureSet, ADamagedArchiveIsNeverWritten) {
     // Picture 2 claims more stored rows than the file holds.
-    std::string damaged = original;
+    std::string damaged = m_original;
     const std::size_t third = 12 + 3 * 20 + (22 + 3 * 2 * 4) + (22 + 6 * 5 * 4);
     damaged[third + 16] = 100;
-    WriteBytes(archive, damaged);
+    WriteBytes(m_archive, damaged);
     EXPECT_EQ(set("0", image("good.png", SolidPng(3, 2, 9))), 1);
     EXPECT_NE(err.find("picture 2: its pixel block"), std::string::npos) << err;
-    EXPECT_TRUE(SameBytes(ReadBytes(archive), damaged));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_archive), damaged));
 }
 
 TEST_F(PictureSet, AnotherProgramsChangeMeanwhileIsKeptOrRefusedByPicture) {
@@ -212,18 +212,18 @@ TEST_F(PictureSet, AnotherProgramsChangeMeanwhileIsKeptOrRefusedByPicture) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(archive, original);
+        WriteBytes(m_archive, m_original);
         fs::remove(backup());
-        std::string theirs = original;
+        std::string theirs = m_original;
         theirs[c.changed] = '\x77';
         betweenReadAndWrite = [&] {
-            const auto time = fs::last_write_time(archive);
-            WriteBytes(archive, theirs);
-            fs::last_write_time(archive, time + std::chrono::seconds(2));
+            const auto time = fs::last_write_time(m_archive);
+            WriteBytes(m_archive, theirs);
+            fs::last_write_time(m_archive, time + std::chrono::seconds(2));
         };
         EXPECT_EQ(set("0", picture), c.exitCode) << err;
         EXPECT_NE((c.exitCode == 0 ? out : err).find(c.message), std::string::npos) << out << err;
-        const std::string now = ReadBytes(archive);
+        const std::string now = ReadBytes(m_archive);
         EXPECT_EQ(now[c.changed], '\x77');
         if (c.exitCode == 0) {
             EXPECT_EQ(std::uint8_t(now[first + 2]), 9);
@@ -236,11 +236,11 @@ TEST_F(PictureSet, AnotherProgramsChangeMeanwhileIsKeptOrRefusedByPicture) {
 
 #ifndef _WIN32
 TEST_F(PictureSet, AnArchiveThatMayNotBeWrittenIsNotWritten) {
-    fs::permissions(archive,
+    fs::permissions(m_archive,
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(set("0", image("good.png", SolidPng(3, 2, 9))), 4);
     EXPECT_NE(err.find("marked read-only"), std::string::npos) << err;
-    EXPECT_TRUE(SameBytes(ReadBytes(archive), original));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_archive), m_original));
 }
 #endif
 
@@ -249,18 +249,18 @@ protected:
     // "picture VERB --edition xx FILE" and the rest.
     int runPicture(const std::string &verb, std::vector<std::string> rest) {
         std::vector<std::string> words = {"picture", verb, "--edition", editionWord(),
-                                          dataFile.string()};
+                                          m_dataFile.string()};
         words.insert(words.end(), rest.begin(), rest.end());
         return run(words);
     }
 
     void SetUp() override {
         CliTest::SetUp();
-        archive = folder / "KAhou.N12";
+        m_archive = m_folder / "KAhou.N12";
         const std::vector<std::uint8_t> bytes = WritePictureArchive(ThreePictures());
-        WriteBytes(archive, std::string(bytes.begin(), bytes.end()));
+        WriteBytes(m_archive, std::string(bytes.begin(), bytes.end()));
     }
-    fs::path archive;
+    fs::path m_archive;
 };
 
 TEST_P(PictureUsed, ListsEveryPictureWithTheTreasuresThatShowIt) {
@@ -269,9 +269,9 @@ TEST_P(PictureUsed, ListsEveryPictureWithTheTreasuresThatShowIt) {
     five.push_back(five.front());
     five.push_back(five.front());
     const std::vector<std::uint8_t> bytes = WritePictureArchive(five);
-    WriteBytes(archive, std::string(bytes.begin(), bytes.end()));
+    WriteBytes(m_archive, std::string(bytes.begin(), bytes.end()));
 
-    ASSERT_EQ(runPicture("used", {"--archive", archive.string()}), 0) << err;
+    ASSERT_EQ(runPicture("used", {"--archive", m_archive.string()}), 0) << err;
     EXPECT_EQ(out, "0\t0\n1\t0\n2\t0\n3\t2\t0 村正\t4 刀\n4\t0\n38\t1\t1 茶碗\n");
     EXPECT_NE(err.find("picture 38 is not in the archive (it holds pictures 0 to 4)"),
               std::string::npos)
@@ -283,14 +283,14 @@ TEST_P(PictureUsed, ListsEveryPictureWithTheTreasuresThatShowIt) {
 }
 
 TEST_P(PictureUsed, SetWithTheEditDataFileNamesTheTreasuresThatShowThePicture) {
-    WriteBytes(folder / "new.png", SolidPng(3, 2, 9));
-    ASSERT_EQ(runPicture("set", {"0", (folder / "new.png").string(), "--archive", archive.string(),
+    WriteBytes(m_folder / "new.png", SolidPng(3, 2, 9));
+    ASSERT_EQ(runPicture("set", {"0", (m_folder / "new.png").string(), "--archive", m_archive.string(),
                                  "--dry-run"}),
               0)
         << err;
     EXPECT_NE(out.find("no treasure uses it"), std::string::npos) << out;
     // FILE alone does not say which archive to write.
-    EXPECT_EQ(runPicture("set", {"0", (folder / "new.png").string()}), 2);
+    EXPECT_EQ(runPicture("set", {"0", (m_folder / "new.png").string()}), 2);
     EXPECT_NE(err.find("give --archive ARCHIVE with FILE"), std::string::npos) << err;
 }
 

@@ -36,10 +36,10 @@ Rgb ReadPng(const fs::path &path) {
 
 class Pictures : public ::testing::Test, protected CliRunner {
 protected:
-    void SetUp() override { folder = TestFolder("treasure-cli-"); }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { m_folder = TestFolder("treasure-cli-"); }
+    void TearDown() override { fs::remove_all(m_folder); }
 
-    fs::path folder;
+    fs::path m_folder;
 };
 
 TEST_F(Pictures, EveryPictureBecomesAPngAndADamagedOneIsSkipped) {
@@ -52,31 +52,31 @@ TEST_F(Pictures, EveryPictureBecomesAPngAndADamagedOneIsSkipped) {
     const std::size_t offset = archive[12 + 20 + 16] | archive[12 + 20 + 17] << 8;
     archive[offset + 4] = 0xFF;
     archive[offset + 5] = 0xFF;
-    const fs::path archiveFile = folder / "KAhou.N12";
+    const fs::path archiveFile = m_folder / "KAhou.N12";
     WriteBytes(archiveFile, std::string(archive.begin(), archive.end()));
 
-    ASSERT_EQ(run({"pictures", archiveFile.string(), (folder / "out").string()}), 0) << err;
+    ASSERT_EQ(run({"pictures", archiveFile.string(), (m_folder / "out").string()}), 0) << err;
     EXPECT_NE(err.find("picture 1: "), std::string::npos) << err;
     EXPECT_NE(out.find("wrote 2 pictures"), std::string::npos) << out;
     EXPECT_NE(out.find("skipped 1 damaged: 1"), std::string::npos) << out;
-    EXPECT_FALSE(fs::exists(folder / "out" / "0001.png"));
+    EXPECT_FALSE(fs::exists(m_folder / "out" / "0001.png"));
 
-    const Rgb first = ReadPng(folder / "out" / "0000.png");
+    const Rgb first = ReadPng(m_folder / "out" / "0000.png");
     EXPECT_EQ(first.width, 2);
     EXPECT_EQ(first.height, 2);
     EXPECT_EQ(first.bytes,
               (std::vector<std::uint8_t>{0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0x12, 0x34, 0x56}));
-    const Rgb third = ReadPng(folder / "out" / "0002.png");
+    const Rgb third = ReadPng(m_folder / "out" / "0002.png");
     EXPECT_EQ(third.bytes, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(Pictures, AnArchiveThatDoesNotOpenExitsByWhatIsWrong) {
-    WriteBytes(folder / "short.N12", "TEST");
-    EXPECT_EQ(run({"pictures", (folder / "short.N12").string(), (folder / "out").string()}), 1);
+    WriteBytes(m_folder / "short.N12", "TEST");
+    EXPECT_EQ(run({"pictures", (m_folder / "short.N12").string(), (m_folder / "out").string()}), 1);
     EXPECT_NE(err.find("short.N12"), std::string::npos) << err;
     EXPECT_NE(err.find("(name the game's Grp\\KAhou.N12, or a copy of it)"), std::string::npos)
         << err;
-    EXPECT_EQ(run({"pictures", (folder / "none.N12").string(), (folder / "out").string()}), 4);
+    EXPECT_EQ(run({"pictures", (m_folder / "none.N12").string(), (m_folder / "out").string()}), 4);
     EXPECT_NE(err.find("none.N12"), std::string::npos) << err;
 }
 

@@ -54,10 +54,10 @@ class Program : public CliTest {
 protected:
     void SetUp() override {
         CliTest::SetUp();
-        programFolder = folder / "bin";
-        fs::create_directories(programFolder);
+        m_programFolder = m_folder / "bin";
+        fs::create_directories(m_programFolder);
         const fs::path program = PathFromUtf8(TREASURE_CLI_PROGRAM);
-        fs::copy_file(program, programFolder / ProgramName);
+        fs::copy_file(program, m_programFolder / ProgramName);
 #ifdef _WIN32
         // Built against Qt, the program links the compiler's runtime DLLs, which the
         // build puts beside it as the zip does: they travel with it.
@@ -67,23 +67,23 @@ protected:
                 fs::copy_file(entry.path(), programFolder / entry.path().filename());
 #endif
         for (const char *name : {GbknFileName, JisnFileName, GbFileName, Big5FileName})
-            fs::copy_file(TablesFolder() / name, programFolder / name);
+            fs::copy_file(TablesFolder() / name, m_programFolder / name);
     }
 
     // Runs from another folder, so only the program's own folder can supply the tables.
     int runProgram(const std::vector<std::string> &words) {
-        std::string command = ChangeFolder + Quoted(PathToUtf8(folder)) + " && " +
-                              Quoted(PathToUtf8(programFolder / ProgramName));
+        std::string command = ChangeFolder + Quoted(PathToUtf8(m_folder)) + " && " +
+                              Quoted(PathToUtf8(m_programFolder / ProgramName));
         for (const std::string &word : words)
             command += ' ' + Quoted(word);
         command += " >out.txt 2>err.txt";
         const int code = RunShell(command);
-        out = ReadBytes(folder / "out.txt");
-        err = ReadBytes(folder / "err.txt");
+        out = ReadBytes(m_folder / "out.txt");
+        err = ReadBytes(m_folder / "err.txt");
         return code;
     }
 
-    fs::path programFolder;
+    fs::path m_programFolder;
 };
 
 TEST_P(Program, ListsFromItsOwnFolderAndExitsWithTheDocumentedCodes) {
@@ -99,13 +99,13 @@ TEST_P(Program, ListsFromItsOwnFolderAndExitsWithTheDocumentedCodes) {
 
     // The edition's second table gone: named, and nothing is done.
     const char *table = edition() == Edition::Japanese ? JisnFileName : Big5FileName;
-    fs::remove(programFolder / table);
+    fs::remove(m_programFolder / table);
     EXPECT_EQ(runProgram(list), 1);
     EXPECT_NE(err.find(table), std::string::npos) << err;
     EXPECT_TRUE(out.empty()) << out;
 
     // A short table would convert names into zero bytes: refused the same way.
-    WriteBytes(programFolder / table, "\x01\x02");
+    WriteBytes(m_programFolder / table, "\x01\x02");
     EXPECT_EQ(runProgram(list), 1);
     EXPECT_NE(err.find(table), std::string::npos) << err;
 }
@@ -114,9 +114,9 @@ TEST_P(Program, ListsFromItsOwnFolderAndExitsWithTheDocumentedCodes) {
 // all, so a name passed through one would arrive with question marks.
 TEST_P(Program, NamesInAnyScriptReachTheProgramAndItsMessagesIntact) {
     const std::string copyFolder = "寶物 データ 보물";
-    const fs::path copy = folder / PathFromUtf8(copyFolder) / "KDATA000.12T";
+    const fs::path copy = m_folder / PathFromUtf8(copyFolder) / "KDATA000.12T";
     fs::create_directories(copy.parent_path());
-    fs::copy_file(dataFile, copy);
+    fs::copy_file(m_dataFile, copy);
 
     EXPECT_EQ(runProgram({"list", "--edition", editionWord(), PathToUtf8(copy)}), 0) << err;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 3) << out;
@@ -127,12 +127,12 @@ TEST_P(Program, NamesInAnyScriptReachTheProgramAndItsMessagesIntact) {
                           "-o", exported}),
               0)
         << err;
-    EXPECT_NE(ReadBytes(folder / PathFromUtf8(exported)).find("村正"), std::string::npos);
+    EXPECT_NE(ReadBytes(m_folder / PathFromUtf8(exported)).find("村正"), std::string::npos);
 
     const std::string missing = copyFolder + "/없음.12T";
     EXPECT_EQ(runProgram({"list", "--edition", editionWord(), missing}), 4);
     EXPECT_NE(err.find("없음.12T\" is not an edit-data file"), std::string::npos) << err;
-    EXPECT_TRUE(SameBytes(ReadBytes(copy), original));
+    EXPECT_TRUE(SameBytes(ReadBytes(copy), m_original));
 }
 
 // Where each line of the program's output ends: "\n" on Linux, "\r\n" exactly once on
@@ -169,7 +169,7 @@ TEST_P(Program, EndsEveryLineOnceAsThePlatformDoes) {
     EXPECT_EQ(runProgram({"export", "--edition", editionWord(), "KDATA000.12T", "--format", "csv"}),
               0)
         << err;
-    EXPECT_TRUE(SameBytes(out, ReadBytes(folder / "out.csv")));
+    EXPECT_TRUE(SameBytes(out, ReadBytes(m_folder / "out.csv")));
     EXPECT_TRUE(EndsLinesAsThePlatform(out));
 
     EXPECT_EQ(runProgram({"export", "--help"}), 0);
@@ -219,15 +219,15 @@ TEST_P(Program, ACellOfMegabytesIsRefusedWithinBoundedMemory) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(folder / c.name, c.content);
+        WriteBytes(m_folder / c.name, c.content);
         const std::string command =
-            std::string("ulimit -v 262144 && ") + ChangeFolder + Quoted(PathToUtf8(folder)) +
-            " && " + Quoted(PathToUtf8(programFolder / ProgramName)) + " import --edition " +
+            std::string("ulimit -v 262144 && ") + ChangeFolder + Quoted(PathToUtf8(m_folder)) +
+            " && " + Quoted(PathToUtf8(m_programFolder / ProgramName)) + " import --edition " +
             editionWord() + " KDATA000.12T " + c.name + " >out.txt 2>err.txt";
         EXPECT_EQ(RunShell(command), ExitBadData);
-        err = ReadBytes(folder / "err.txt");
+        err = ReadBytes(m_folder / "err.txt");
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
-        EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+        EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
     }
 }
 #endif

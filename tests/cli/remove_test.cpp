@@ -16,14 +16,14 @@ TEST_P(Remove, RemovesTreasuresAsTheEditorDoesAndADryRunWritesNothing) {
 
     // An index given twice is removed once.
     ASSERT_EQ(runOnFile("remove", {"4", "1", "--dry-run", "4"}), 0) << err;
-    EXPECT_EQ(out, "index 1: removed 茶碗\nindex 4: removed 刀\ndry run: \"" + dataFile.string() +
+    EXPECT_EQ(out, "index 1: removed 茶碗\nindex 4: removed 刀\ndry run: \"" + m_dataFile.string() +
                        "\" was not changed\n");
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
 
     ASSERT_EQ(runOnFile("remove", {"4", "1"}), 0) << err;
-    EXPECT_NE(out.find("saved \"" + dataFile.string() + "\""), std::string::npos) << out;
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), expected));
-    EXPECT_TRUE(SameBytes(ReadBytes(folder / "KDATA000.12T.bak"), original));
+    EXPECT_NE(out.find("saved \"" + m_dataFile.string() + "\""), std::string::npos) << out;
+    EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), expected));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_folder / "KDATA000.12T.bak"), m_original));
     // Gone from the list; the slot is free for an add.
     ASSERT_EQ(runOnFile("list"), 0) << err;
     EXPECT_EQ(out.rfind("0\t", 0), 0u) << out;
@@ -37,8 +37,8 @@ TEST_P(Remove, EveryIndexIsCheckedFirstAndAnyProblemWritesNothing) {
         EXPECT_NE(err.find(problem), std::string::npos) << problem << " in:\n" << err;
     }
     EXPECT_TRUE(out.empty()) << out;
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
-    EXPECT_FALSE(fs::exists(folder / "KDATA000.12T.bak"));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
+    EXPECT_FALSE(fs::exists(m_folder / "KDATA000.12T.bak"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Remove, ::testing::Values(Edition::Japanese, Edition::Chinese),

@@ -26,26 +26,26 @@ const fs::path TableFolder = TREASURE_TABLE_FOLDER;
 class GeneratedTables : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_japanese = LoadCodeTables(Edition::Japanese, TableFolder);
-        s_chinese = LoadCodeTables(Edition::Chinese, TableFolder);
-        s_sjis = std::make_unique<IcuCodePage>("windows-31j");
-        s_gbk = std::make_unique<IcuCodePage>("windows-936-2000");
-        s_big5 = std::make_unique<IcuCodePage>("windows-950-2000");
+        SJapanese = LoadCodeTables(Edition::Japanese, TableFolder);
+        SChinese = LoadCodeTables(Edition::Chinese, TableFolder);
+        SSjis = std::make_unique<IcuCodePage>("windows-31j");
+        SGbk = std::make_unique<IcuCodePage>("windows-936-2000");
+        SBig5 = std::make_unique<IcuCodePage>("windows-950-2000");
     }
     static void TearDownTestSuite() {
-        s_japanese = {};
-        s_chinese = {};
-        s_sjis.reset();
-        s_gbk.reset();
-        s_big5.reset();
+        SJapanese = {};
+        SChinese = {};
+        SSjis.reset();
+        SGbk.reset();
+        SBig5.reset();
     }
 
     // Each edition's tables, as the programs load them.
-    static const CodeTables &ja() { return *s_japanese.tables; }
-    static const CodeTables &zh() { return *s_chinese.tables; }
-    static const IcuCodePage &sjis() { return *s_sjis; }
-    static const IcuCodePage &gbk() { return *s_gbk; }
-    static const IcuCodePage &big5() { return *s_big5; }
+    static const CodeTables &Ja() { return *SJapanese.tables; }
+    static const CodeTables &Zh() { return *SChinese.tables; }
+    static const IcuCodePage &Sjis() { return *SSjis; }
+    static const IcuCodePage &Gbk() { return *SGbk; }
+    static const IcuCodePage &Big5() { return *SBig5; }
 
     // Every double-byte code with a lead byte in [firstLead, lastLead] whose trail
     // byte passes `isTrail`.
@@ -69,10 +69,10 @@ protected:
                (lead >= 0xE0 && lead <= 0xEA) || lead == 0xED || lead == 0xEE || lead >= 0xFA;
     }
 
-    static inline LoadedCodeTables s_japanese, s_chinese;
+    static inline LoadedCodeTables SJapanese, SChinese;
 
 private:
-    static inline std::unique_ptr<IcuCodePage> s_sjis, s_gbk, s_big5;
+    static inline std::unique_ptr<IcuCodePage> SSjis, SGbk, SBig5;
 };
 
 TEST_F(GeneratedTables, FilesHaveTheirLayoutsSize) {
@@ -80,8 +80,8 @@ TEST_F(GeneratedTables, FilesHaveTheirLayoutsSize) {
          {std::pair{GbknFileName, GbknFileSize}, std::pair{JisnFileName, JisnFileSize},
           std::pair{GbFileName, GbFileSize}, std::pair{Big5FileName, Big5FileSize}})
         EXPECT_EQ(fs::file_size(TableFolder / name), size) << name;
-    EXPECT_TRUE(s_japanese.report.complete()) << s_japanese.report.describeProblems();
-    EXPECT_TRUE(s_chinese.report.complete()) << s_chinese.report.describeProblems();
+    EXPECT_TRUE(SJapanese.report.complete()) << SJapanese.report.describeProblems();
+    EXPECT_TRUE(SChinese.report.complete()) << SChinese.report.describeProblems();
 }
 
 struct Known {
@@ -91,10 +91,10 @@ struct Known {
 };
 
 TEST_F(GeneratedTables, KnownCharacters) {
-    const auto toSjis = [](std::string_view s) { return GbkToSjis(ja(), s); };
-    const auto fromSjis = [](std::string_view s) { return SjisToGbk(ja(), s); };
-    const auto toBig5 = [](std::string_view s) { return GbkToBig5(zh(), s); };
-    const auto fromBig5 = [](std::string_view s) { return Big5ToGbk(zh(), s); };
+    const auto toSjis = [](std::string_view s) { return GbkToSjis(Ja(), s); };
+    const auto fromSjis = [](std::string_view s) { return SjisToGbk(Ja(), s); };
+    const auto toBig5 = [](std::string_view s) { return GbkToBig5(Zh(), s); };
+    const auto fromBig5 = [](std::string_view s) { return Big5ToGbk(Zh(), s); };
     const Known cases[] = {
         {"剑 takes its Japanese form 剣", toSjis, Bytes({0xBD, 0xA3}), Bytes({0x8C, 0x95})},
         {"发 takes its Japanese form 発", toSjis, Bytes({0xB7, 0xA2}), Bytes({0x94, 0xAD})},
@@ -107,11 +107,11 @@ TEST_F(GeneratedTables, KnownCharacters) {
                 0xA4, 0x82, 0xAB, 0x82, 0xE5, 0x82, 0xAD, 0x82, 0xD9, 0x82, 0xC4, 0x82, 0xA2})},
         {"丂 has no Japanese counterpart", toSjis, Bytes({0x81, 0x40}), Bytes({0x81, 0xAC})},
         {"user-defined GBK", toSjis, Bytes({0xAA, 0xA1, 0xF8, 0xA1}), Bytes({0, 0})},
-        {"剣", fromSjis, Bytes({0x8C, 0x95}), CodeBytes(*gbk().encode(U'剣'))},
+        {"剣", fromSjis, Bytes({0x8C, 0x95}), CodeBytes(*Gbk().encode(U'剣'))},
         {"hiragana a", fromSjis, Bytes({0x82, 0xA0}), Bytes({0xA4, 0xA2})},
         {"the geta mark", fromSjis, Bytes({0x81, 0xAC}), Bytes({0xA1, 0xFE})},
         {"NEC row 13: circled 1", fromSjis, Bytes({0x87, 0x40}), Bytes({0xA2, 0xD9})},
-        {"IBM kanji", fromSjis, Bytes({0xFA, 0x5C}), CodeBytes(*gbk().encode(U'\u7E8A'))},
+        {"IBM kanji", fromSjis, Bytes({0xFA, 0x5C}), CodeBytes(*Gbk().encode(U'\u7E8A'))},
         {"katakana middle dot", fromSjis, Bytes({0x81, 0x45}), Bytes({0xA1, 0xA4})},
         {"middle dot", toSjis, Bytes({0xA1, 0xA4}), Bytes({0x81, 0x45})},
         {"unassigned Shift-JIS", fromSjis, Bytes({0x81, 0xAD}), Bytes({0})},
@@ -133,15 +133,15 @@ TEST_F(GeneratedTables, ShiftJisCharactersThatGbkHoldsKeepTheirCharacter) {
     ForEachCode(0x81, 0xFC, SjisTrail, [&](std::uint16_t code) {
         if (!InSjisBlock(code))
             return;
-        const std::string gbkText = SjisToGbk(ja(), CodeBytes(code));
-        const std::optional<char32_t> ch = sjis().decode(code);
+        const std::string gbkText = SjisToGbk(Ja(), CodeBytes(code));
+        const std::optional<char32_t> ch = Sjis().decode(code);
         if (!ch) {
             // Unassigned: past a table a full-width space, inside one a zero byte.
             EXPECT_TRUE(gbkText == Bytes({0}) || gbkText == Bytes({0xA1, 0xA1}))
                 << std::hex << code;
             return;
         }
-        const std::optional<std::uint16_t> expected = gbk().encode(*ch);
+        const std::optional<std::uint16_t> expected = Gbk().encode(*ch);
         if (expected) {
             EXPECT_EQ(gbkText, CodeBytes(*expected)) << std::hex << code;
             ++checked;
@@ -154,11 +154,11 @@ TEST_F(GeneratedTables, ShiftJisCharactersThatGbkHoldsKeepTheirCharacter) {
 
 TEST_F(GeneratedTables, GbkCharactersThatShiftJisHoldsKeepTheirCharacter) {
     ForEachCode(0x81, 0xFE, GbkTrail, [&](std::uint16_t code) {
-        const std::optional<char32_t> ch = gbk().decode(code);
-        const std::string out = GbkToSjis(ja(), CodeBytes(code));
+        const std::optional<char32_t> ch = Gbk().decode(code);
+        const std::string out = GbkToSjis(Ja(), CodeBytes(code));
         if (!ch) {
             EXPECT_EQ(out, Bytes({0})) << std::hex << code;
-        } else if (const auto expected = sjis().encode(*ch)) {
+        } else if (const auto expected = Sjis().encode(*ch)) {
             EXPECT_EQ(out, CodeBytes(*expected)) << std::hex << code;
         } else {
             EXPECT_EQ(out.size(), 2u) << std::hex << code;
@@ -168,11 +168,11 @@ TEST_F(GeneratedTables, GbkCharactersThatShiftJisHoldsKeepTheirCharacter) {
 
 TEST_F(GeneratedTables, ChineseTablesKeepEveryCharacterBothSidesHold) {
     ForEachCode(0xA1, 0xF7, GbTrail, [&](std::uint16_t code) {
-        const std::optional<char32_t> ch = gbk().decode(code);
-        const std::string out = GbkToBig5(zh(), CodeBytes(code));
+        const std::optional<char32_t> ch = Gbk().decode(code);
+        const std::string out = GbkToBig5(Zh(), CodeBytes(code));
         if (!ch) {
             EXPECT_EQ(out, Bytes({0})) << std::hex << code;
-        } else if (const auto expected = big5().encode(*ch)) {
+        } else if (const auto expected = Big5().encode(*ch)) {
             EXPECT_EQ(out, CodeBytes(*expected)) << std::hex << code;
         }
     });
@@ -181,17 +181,17 @@ TEST_F(GeneratedTables, ChineseTablesKeepEveryCharacterBothSidesHold) {
         const int lead = code >> 8, trail = code & 0xFF;
         if (lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1) // GB2312, through GB.DAT
             return;
-        const std::optional<char32_t> ch = gbk().decode(code);
-        const std::optional<std::uint16_t> expected = ch ? big5().encode(*ch) : std::nullopt;
-        const std::string out = GbkToBig5(zh(), CodeBytes(code));
+        const std::optional<char32_t> ch = Gbk().decode(code);
+        const std::optional<std::uint16_t> expected = ch ? Big5().encode(*ch) : std::nullopt;
+        const std::string out = GbkToBig5(Zh(), CodeBytes(code));
         EXPECT_EQ(out, expected ? CodeBytes(*expected) : CodeBytes(code)) << std::hex << code;
     });
     ForEachCode(0xA1, 0xFE, Big5Trail, [&](std::uint16_t code) {
-        const std::optional<char32_t> ch = big5().decode(code);
-        const std::string out = Big5ToGbk(zh(), CodeBytes(code));
+        const std::optional<char32_t> ch = Big5().decode(code);
+        const std::string out = Big5ToGbk(Zh(), CodeBytes(code));
         if (!ch) {
             EXPECT_EQ(out, Bytes({0})) << std::hex << code;
-        } else if (const auto expected = gbk().encode(*ch)) {
+        } else if (const auto expected = Gbk().encode(*ch)) {
             EXPECT_EQ(out, CodeBytes(*expected)) << std::hex << code;
         } else {
             EXPECT_EQ(out, Bytes({0xA1, 0xFE})) << std::hex << code;
@@ -214,26 +214,26 @@ TEST_F(GeneratedTables, ShiftJisRoundTrip) {
     int all = 0, sameCode = 0, sameCharacter = 0;
     int held = 0, heldSameCode = 0, heldSameCharacter = 0, heldWindowsCode = 0;
     ForEachCode(0x81, 0xFC, SjisTrail, [&](std::uint16_t code) {
-        const std::optional<char32_t> ch = sjis().decode(code);
+        const std::optional<char32_t> ch = Sjis().decode(code);
         if (!ch)
             return;
-        const std::string back = GbkToSjis(ja(), SjisToGbk(ja(), CodeBytes(code)));
+        const std::string back = GbkToSjis(Ja(), SjisToGbk(Ja(), CodeBytes(code)));
         const bool codeKept = back == CodeBytes(code);
         const bool charKept =
             back.size() == 2 &&
-            sjis().decode(static_cast<std::uint16_t>(static_cast<std::uint8_t>(back[0]) << 8 |
+            Sjis().decode(static_cast<std::uint16_t>(static_cast<std::uint8_t>(back[0]) << 8 |
                                                      static_cast<std::uint8_t>(back[1]))) == ch;
         ++all;
         sameCode += codeKept;
         sameCharacter += charKept;
-        if (!gbk().encode(*ch) || text::CanonicalForm(*ch) != *ch)
+        if (!Gbk().encode(*ch) || text::CanonicalForm(*ch) != *ch)
             return;
         ++held;
-        heldWindowsCode += sjis().encode(*ch) == code;
+        heldWindowsCode += Sjis().encode(*ch) == code;
         heldSameCode += codeKept;
         heldSameCharacter += charKept;
         // A character with two Shift-JIS codes comes back as the one Windows writes.
-        EXPECT_EQ(back, CodeBytes(*sjis().encode(*ch))) << std::hex << code;
+        EXPECT_EQ(back, CodeBytes(*Sjis().encode(*ch))) << std::hex << code;
     });
     Report("sjis_same_code", Share(sameCode, all));
     Report("sjis_same_character", Share(sameCharacter, all));
@@ -250,9 +250,9 @@ TEST_F(GeneratedTables, Big5RoundTrip) {
     int hanzi = 0, hanziKept = 0, all = 0, allKept = 0;
     std::string lost;
     ForEachCode(0xA1, 0xFE, Big5Trail, [&](std::uint16_t code) {
-        if (!big5().decode(code))
+        if (!Big5().decode(code))
             return;
-        const bool kept = GbkToBig5(zh(), Big5ToGbk(zh(), CodeBytes(code))) == CodeBytes(code);
+        const bool kept = GbkToBig5(Zh(), Big5ToGbk(Zh(), CodeBytes(code))) == CodeBytes(code);
         ++all;
         allKept += kept;
         if (!((code >= 0xA440 && code <= 0xC67E) || (code >= 0xC940 && code <= 0xF9D5)))

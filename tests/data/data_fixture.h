@@ -152,22 +152,22 @@ class TempFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::random_device rd;
-        folder = std::filesystem::temp_directory_path() /
+        m_folder = std::filesystem::temp_directory_path() /
                  ("treasure-data-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(folder);
-        file = folder / "KDATA000.12T";
+        std::filesystem::create_directories(m_folder);
+        m_file = m_folder / "KDATA000.12T";
     }
     void TearDown() override {
         std::error_code ec;
         // Read-only marks left by a failed test must not keep the folder around.
-        for (const auto &entry : std::filesystem::recursive_directory_iterator(folder, ec))
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(m_folder, ec))
             std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(folder, ec);
+        std::filesystem::remove_all(m_folder, ec);
     }
 
-    std::filesystem::path folder;
-    std::filesystem::path file;
+    std::filesystem::path m_folder;
+    std::filesystem::path m_file;
 };
 
 } // namespace treasure::testing

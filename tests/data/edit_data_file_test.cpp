@@ -36,13 +36,13 @@ constexpr HeaderText OwnHeader = {'N', 'O', 'B', 'U', '1',  '2',  'E',  'D',  'I
 // save that loses or moves anything shows. Their name fields are empty (zeros or
 // blanks) or hold bytes behind a zero.
 std::array<TreasureRecord, TreasureSlots> ScatteredRecords() {
-    constexpr std::string_view freeNames[] = {std::string_view(""), std::string_view("\0ghost", 6),
+    constexpr std::string_view FreeNames[] = {std::string_view(""), std::string_view("\0ghost", 6),
                                               std::string_view("               ")};
     std::array<TreasureRecord, TreasureSlots> records;
     for (int i = 0; i < TreasureSlots; ++i) {
         const bool used = i <= 2 || i == 5;
         records[static_cast<std::size_t>(i)] = RecordNamed(
-            used ? std::string_view(KanaName) : freeNames[i % 3], static_cast<std::uint8_t>(i));
+            used ? std::string_view(KanaName) : FreeNames[i % 3], static_cast<std::uint8_t>(i));
     }
     return records;
 }
@@ -53,7 +53,7 @@ class EditDataFileTest : public TempFolderTest {
 protected:
     // The file as a load and a save without edits must give it back: the readings of
     // records with an empty name field become the filler, nothing else changes.
-    Bytes ExpectedAfterSave(std::array<TreasureRecord, TreasureSlots> records,
+    Bytes expectedAfterSave(std::array<TreasureRecord, TreasureSlots> records,
                             std::string_view filler, const Bytes &tail = Tail) {
         for (std::size_t i = 0; i < records.size(); ++i)
             if (HasNoNameBytes(records[i]))
@@ -61,17 +61,17 @@ protected:
         return FileImage(OwnHeader, records, tail);
     }
 
-    CodeTables japanese = JapaneseTables();
+    CodeTables m_japanese = JapaneseTables();
 };
 
 TEST_F(EditDataFileTest, UnchangedTableSavesTheSameBytesWithScatteredRecordsListed) {
     const auto records = ScatteredRecords();
     const Bytes original = FileImage(OwnHeader, records, Tail);
-    WriteFile(file, original);
+    WriteFile(m_file, original);
 
-    EditDataFile data(file);
+    EditDataFile data(m_file);
     TreasureTable table;
-    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+    ASSERT_TRUE(data.LoadTreasureTable(m_japanese, Edition::Japanese, table).ok());
     EXPECT_TRUE(data.existedAtLoad());
     EXPECT_TRUE(table.hasHeader);
     EXPECT_EQ(table.TreasureCount(), 4);
@@ -83,16 +83,16 @@ TEST_F(EditDataFileTest, UnchangedTableSavesTheSameBytesWithScatteredRecordsList
     EXPECT_FALSE(data.suspicion().suspicious());
 
     ASSERT_TRUE(data.SaveTreasureTable(table).ok());
-    EXPECT_EQ(ReadFile(file), ExpectedAfterSave(records, JapaneseFiller));
+    EXPECT_EQ(ReadFile(m_file), expectedAfterSave(records, JapaneseFiller));
     EXPECT_EQ(ReadFile(data.backupPath()), original);
 }
 
 TEST_F(EditDataFileTest, ChineseEditionFillsFreeReadingsWithZeros) {
     const auto records = ScatteredRecords();
-    WriteFile(file, FileImage(OwnHeader, records));
+    WriteFile(m_file, FileImage(OwnHeader, records));
     CodeTables chinese = ChineseTables(); // the Japanese tables are never loaded here
 
-    EditDataFile data(file);
+    EditDataFile data(m_file);
     TreasureTable table;
     ASSERT_TRUE(data.LoadTreasureTable(chinese, Edition::Chinese, table).ok());
     // The kana bytes are not Big5 pairs the tables know; they are copied and count.
@@ -102,37 +102,37 @@ TEST_F(EditDataFileTest, ChineseEditionFillsFreeReadingsWithZeros) {
 }
 
 TEST_F(EditDataFileTest, TailIsTakenFromTheDiskAtSaveTime) {
-    WriteFile(file, FileImage(OwnHeader, ScatteredRecords(), Tail));
-    EditDataFile data(file);
+    WriteFile(m_file, FileImage(OwnHeader, ScatteredRecords(), Tail));
+    EditDataFile data(m_file);
     TreasureTable table;
-    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+    ASSERT_TRUE(data.LoadTreasureTable(m_japanese, Edition::Japanese, table).ok());
 
     // The game wrote after the table while the editor was open.
-    Bytes changed = ReadFile(file);
+    Bytes changed = ReadFile(m_file);
     const Bytes newTail(3000, 0x5A);
     changed.resize(TableBytes);
     changed.insert(changed.end(), newTail.begin(), newTail.end());
-    WriteFile(file, changed);
+    WriteFile(m_file, changed);
 
     ASSERT_TRUE(data.SaveTreasureTable(table).ok());
-    const Bytes saved = ReadFile(file);
+    const Bytes saved = ReadFile(m_file);
     ASSERT_EQ(saved.size(), TableBytes + newTail.size());
     EXPECT_TRUE(std::equal(newTail.begin(), newTail.end(), saved.begin() + TableBytes));
 }
 
 TEST_F(EditDataFileTest, MissingFileLoadsEmptyIsNotCreatedAndSavesWithTheDefaultHeader) {
-    EditDataFile data(file);
+    EditDataFile data(m_file);
     TreasureTable table;
     table.listed.set(7); // left from an earlier table: the load starts afresh
-    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
-    EXPECT_FALSE(fs::exists(file));
+    ASSERT_TRUE(data.LoadTreasureTable(m_japanese, Edition::Japanese, table).ok());
+    EXPECT_FALSE(fs::exists(m_file));
     EXPECT_FALSE(data.existedAtLoad());
     EXPECT_EQ(table.TreasureCount(), 0);
     EXPECT_EQ(table.firstFreeIndex(), 0);
 
     const Status saved0 = data.SaveTreasureTable(table);
     ASSERT_TRUE(saved0.ok()) << saved0.error().message;
-    const Bytes saved = ReadFile(file);
+    const Bytes saved = ReadFile(m_file);
     ASSERT_EQ(saved.size(), TableBytes);
     EXPECT_TRUE(std::equal(DefaultHeaderText.begin(), DefaultHeaderText.end(), saved.begin()));
     EXPECT_FALSE(fs::exists(data.backupPath())); // nothing to keep
@@ -149,10 +149,10 @@ TEST_F(EditDataFileTest, ShortFilesFillWhatTheyHold) {
     for (std::size_t size :
          {std::size_t{0}, std::size_t{10}, std::size_t{19}, HeaderSize, full.size()}) {
         SCOPED_TRACE("file of " + std::to_string(size) + " bytes");
-        WriteFile(file, Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size)));
-        EditDataFile data(file);
+        WriteFile(m_file, Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size)));
+        EditDataFile data(m_file);
         TreasureTable table;
-        ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+        ASSERT_TRUE(data.LoadTreasureTable(m_japanese, Edition::Japanese, table).ok());
         const bool whole = size == full.size();
         EXPECT_EQ(table.hasHeader, size >= HeaderSize);
         EXPECT_EQ(table.TreasureCount(), whole ? 2 : 0);
@@ -164,7 +164,7 @@ TEST_F(EditDataFileTest, ShortFilesFillWhatTheyHold) {
         }
 
         ASSERT_TRUE(data.SaveTreasureTable(table).ok());
-        const Bytes saved = ReadFile(file);
+        const Bytes saved = ReadFile(m_file);
         ASSERT_EQ(saved.size(), TableBytes);
         const HeaderText &header = size >= HeaderSize ? OwnHeader : DefaultHeaderText;
         EXPECT_TRUE(std::equal(header.begin(), header.end(), saved.begin()));
@@ -174,41 +174,41 @@ TEST_F(EditDataFileTest, ShortFilesFillWhatTheyHold) {
 
 TEST_F(EditDataFileTest, BackupIsMadeOncePerRunWithTheLoadedBytes) {
     const Bytes original = FileImage(OwnHeader, ScatteredRecords(), Tail);
-    WriteFile(file, original);
+    WriteFile(m_file, original);
     {
-        EditDataFile data(file);
+        EditDataFile data(m_file);
         TreasureTable table;
-        ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+        ASSERT_TRUE(data.LoadTreasureTable(m_japanese, Edition::Japanese, table).ok());
         ASSERT_TRUE(data.SaveTreasureTable(table).ok());
         TreasureEdit edit;
         edit.name = std::string(KanaU);
-        ASSERT_TRUE(AddTreasure(table, japanese, Edition::Japanese, edit));
+        ASSERT_TRUE(AddTreasure(table, m_japanese, Edition::Japanese, edit));
         ASSERT_TRUE(data.SaveTreasureTable(table).ok());
         EXPECT_EQ(ReadFile(data.backupPath()), original);
     }
     // The next run keeps the file as that run found it.
-    const Bytes secondRun = ReadFile(file);
-    EditDataFile data(file);
+    const Bytes secondRun = ReadFile(m_file);
+    EditDataFile data(m_file);
     TreasureTable table;
-    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+    ASSERT_TRUE(data.LoadTreasureTable(m_japanese, Edition::Japanese, table).ok());
     EXPECT_EQ(table.TreasureCount(), 5);
     ASSERT_TRUE(data.SaveTreasureTable(table).ok());
     EXPECT_EQ(ReadFile(data.backupPath()), secondRun);
 }
 
 TEST_F(EditDataFileTest, ModifiedToEmptyNameIsFreeAfterTheNextLoad) {
-    WriteFile(file, FileImage(OwnHeader, ScatteredRecords()));
-    EditDataFile data(file);
+    WriteFile(m_file, FileImage(OwnHeader, ScatteredRecords()));
+    EditDataFile data(m_file);
     TreasureTable table;
-    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+    ASSERT_TRUE(data.LoadTreasureTable(m_japanese, Edition::Japanese, table).ok());
     TreasureEdit edit;
     edit.name = "";
-    ModifyTreasure(table, japanese, Edition::Japanese, 1, edit);
+    ModifyTreasure(table, m_japanese, Edition::Japanese, 1, edit);
     EXPECT_EQ(table.TreasureCount(), 4); // still listed in this run
     ASSERT_TRUE(data.SaveTreasureTable(table).ok());
 
     TreasureTable reloaded;
-    ASSERT_TRUE(EditDataFile(file).LoadTreasureTable(japanese, Edition::Japanese, reloaded).ok());
+    ASSERT_TRUE(EditDataFile(m_file).LoadTreasureTable(m_japanese, Edition::Japanese, reloaded).ok());
     EXPECT_EQ(reloaded.usedIndexes(), (std::vector<int>{0, 2, 5}));
     EXPECT_EQ(reloaded.firstFreeIndex(), 1);
 }
@@ -219,11 +219,11 @@ class FailedSaveTest : public EditDataFileTest {
 protected:
     void SetUp() override {
         EditDataFileTest::SetUp();
-        WriteFile(file, FileImage(OwnHeader, ScatteredRecords(), Tail));
-        data.emplace(file);
-        ASSERT_TRUE(data->LoadTreasureTable(japanese, Edition::Japanese, table).ok());
-        ASSERT_EQ(AddTreasure(table, japanese, Edition::Japanese, AddedEdit()), 3);
-        before = ReadFile(file);
+        WriteFile(m_file, FileImage(OwnHeader, ScatteredRecords(), Tail));
+        m_data.emplace(m_file);
+        ASSERT_TRUE(m_data->LoadTreasureTable(m_japanese, Edition::Japanese, m_table).ok());
+        ASSERT_EQ(AddTreasure(m_table, m_japanese, Edition::Japanese, AddedEdit()), 3);
+        m_before = ReadFile(m_file);
     }
 
     static TreasureEdit AddedEdit() {
@@ -232,30 +232,30 @@ protected:
         return edit;
     }
 
-    void ExpectFailureLeavesOldFile(const Status &result, std::string_view reason) {
+    void expectFailureLeavesOldFile(const Status &result, std::string_view reason) {
         ASSERT_FALSE(result.ok());
-        EXPECT_NE(result.error().message.find(Utf8(file)), std::string::npos)
+        EXPECT_NE(result.error().message.find(Utf8(m_file)), std::string::npos)
             << result.error().message;
         EXPECT_NE(result.error().message.find(reason), std::string::npos) << result.error().message;
-        EXPECT_EQ(ReadFile(file), before);
-        EXPECT_TRUE(NoTemporaryFiles());
+        EXPECT_EQ(ReadFile(m_file), m_before);
+        EXPECT_TRUE(noTemporaryFiles());
     }
 
-    bool NoTemporaryFiles() const {
+    bool noTemporaryFiles() const {
         std::error_code ec;
-        for (const auto &entry : fs::directory_iterator(folder, ec))
+        for (const auto &entry : fs::directory_iterator(m_folder, ec))
             if (entry.path().extension() == ".tmp")
                 return false;
         return true;
     }
 
-    void ExpectRetrySaves() {
-        ASSERT_TRUE(data->SaveTreasureTable(table).ok());
+    void expectRetrySaves() {
+        ASSERT_TRUE(m_data->SaveTreasureTable(m_table).ok());
         TreasureTable reloaded;
         ASSERT_TRUE(
-            EditDataFile(file).LoadTreasureTable(japanese, Edition::Japanese, reloaded).ok());
+            EditDataFile(m_file).LoadTreasureTable(m_japanese, Edition::Japanese, reloaded).ok());
         EXPECT_EQ(reloaded.usedIndexes(), (std::vector<int>{0, 1, 2, 3, 5}));
-        EXPECT_TRUE(NoTemporaryFiles());
+        EXPECT_TRUE(noTemporaryFiles());
     }
 
     static std::string Utf8(const fs::path &p) {
@@ -263,19 +263,19 @@ protected:
         return std::string(u8.begin(), u8.end());
     }
 
-    std::optional<EditDataFile> data;
-    TreasureTable table;
-    Bytes before;
+    std::optional<EditDataFile> m_data;
+    TreasureTable m_table;
+    Bytes m_before;
 };
 
 TEST_F(FailedSaveTest, ReadOnlyFileIsRefused) {
     // Even an administrator, whom the system would let replace it, respects the mark.
-    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    ExpectFailureLeavesOldFile(data->SaveTreasureTable(table), "read-only");
-    EXPECT_FALSE(fs::exists(data->backupPath()));
+    fs::permissions(m_file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    expectFailureLeavesOldFile(m_data->SaveTreasureTable(m_table), "read-only");
+    EXPECT_FALSE(fs::exists(m_data->backupPath()));
 
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
-    ExpectRetrySaves();
+    fs::permissions(m_file, fs::perms::owner_write, fs::perm_options::add);
+    expectRetrySaves();
 }
 
 TEST_F(FailedSaveTest, InterruptionBeforeTheRenameLeavesTheOldFile) {
@@ -286,52 +286,52 @@ TEST_F(FailedSaveTest, InterruptionBeforeTheRenameLeavesTheOldFile) {
     const TestSteps steps([&](const SaveStep &step, int) -> Status {
         if (!powerCut || step.kind != SaveStep::Kind::Replace)
             return {};
-        sawCompleteTemporary = ReadFile(step.from).size() == before.size();
+        sawCompleteTemporary = ReadFile(step.from).size() == m_before.size();
         return Error{"power cut", ErrorKind::Io};
     });
-    data.emplace(file, steps);
-    ASSERT_TRUE(data->LoadTreasureTable(japanese, Edition::Japanese, table).ok());
-    ASSERT_EQ(AddTreasure(table, japanese, Edition::Japanese, AddedEdit()), 3);
-    ExpectFailureLeavesOldFile(data->SaveTreasureTable(table), "power cut");
+    m_data.emplace(m_file, steps);
+    ASSERT_TRUE(m_data->LoadTreasureTable(m_japanese, Edition::Japanese, m_table).ok());
+    ASSERT_EQ(AddTreasure(m_table, m_japanese, Edition::Japanese, AddedEdit()), 3);
+    expectFailureLeavesOldFile(m_data->SaveTreasureTable(m_table), "power cut");
     EXPECT_TRUE(sawCompleteTemporary);
 
     powerCut = false;
-    ExpectRetrySaves();
+    expectRetrySaves();
 }
 
 TEST_F(FailedSaveTest, BackupThatCannotBeWrittenStopsTheSave) {
-    fs::create_directory(data->backupPath());
-    ExpectFailureLeavesOldFile(data->SaveTreasureTable(table), "backup");
+    fs::create_directory(m_data->backupPath());
+    expectFailureLeavesOldFile(m_data->SaveTreasureTable(m_table), "backup");
 
-    fs::remove(data->backupPath());
-    ExpectRetrySaves();
-    EXPECT_EQ(ReadFile(data->backupPath()), before);
+    fs::remove(m_data->backupPath());
+    expectRetrySaves();
+    EXPECT_EQ(ReadFile(m_data->backupPath()), m_before);
 }
 
 TEST_F(FailedSaveTest, FolderGoneIsReportedAndRetryCreatesTheFile) {
-    fs::remove_all(folder);
-    const Status result = data->SaveTreasureTable(table);
+    fs::remove_all(m_folder);
+    const Status result = m_data->SaveTreasureTable(m_table);
     ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.error().message.find(Utf8(file)), std::string::npos) << result.error().message;
-    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_NE(result.error().message.find(Utf8(m_file)), std::string::npos) << result.error().message;
+    EXPECT_FALSE(fs::exists(m_folder));
 
-    fs::create_directories(folder);
-    ExpectRetrySaves();
+    fs::create_directories(m_folder);
+    expectRetrySaves();
     // The table as it was at load: only the table is kept in memory, and the bytes
     // after it went with the file.
-    const Bytes table(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(TableBytes));
-    EXPECT_EQ(ReadFile(data->backupPath()), table);
+    const Bytes table(m_before.begin(), m_before.begin() + static_cast<std::ptrdiff_t>(TableBytes));
+    EXPECT_EQ(ReadFile(m_data->backupPath()), table);
 }
 
 #ifndef _WIN32
 TEST_F(FailedSaveTest, FullDiskLeavesTheOldFile) {
-    ASSERT_TRUE(data->SaveTreasureTable(table).ok()); // the backup exists from here on
-    before = ReadFile(file);
+    ASSERT_TRUE(m_data->SaveTreasureTable(m_table).ok()); // the backup exists from here on
+    m_before = ReadFile(m_file);
 
-    const Status result = OnAFullDisk([&] { return data->SaveTreasureTable(table); });
+    const Status result = OnAFullDisk([&] { return m_data->SaveTreasureTable(m_table); });
 
-    ExpectFailureLeavesOldFile(result, "cannot write");
-    ExpectRetrySaves();
+    expectFailureLeavesOldFile(result, "cannot write");
+    expectRetrySaves();
 }
 
 TEST_F(EditDataFileTest, SaveKeepsTheOwnerOfTheFile) {
@@ -339,48 +339,48 @@ TEST_F(EditDataFileTest, SaveKeepsTheOwnerOfTheFile) {
     // file to its user, or the game running as that user can no longer write it.
     if (geteuid() != 0)
         GTEST_SKIP() << "only an administrator can give a file to another user";
-    WriteFile(file, FileImage(OwnHeader, ScatteredRecords()));
-    constexpr uid_t user = 4321;
-    constexpr gid_t group = 4322;
-    ASSERT_EQ(::chown(file.c_str(), user, group), 0);
-    EditDataFile data(file);
+    WriteFile(m_file, FileImage(OwnHeader, ScatteredRecords()));
+    constexpr uid_t User = 4321;
+    constexpr gid_t Group = 4322;
+    ASSERT_EQ(::chown(m_file.c_str(), User, Group), 0);
+    EditDataFile data(m_file);
     TreasureTable table;
-    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+    ASSERT_TRUE(data.LoadTreasureTable(m_japanese, Edition::Japanese, table).ok());
     ASSERT_TRUE(data.SaveTreasureTable(table).ok());
-    for (const fs::path &saved : {file, data.backupPath()}) {
+    for (const fs::path &saved : {m_file, data.backupPath()}) {
         struct stat st {};
         ASSERT_EQ(::stat(saved.c_str(), &st), 0);
-        EXPECT_EQ(st.st_uid, user) << saved;
-        EXPECT_EQ(st.st_gid, group) << saved;
+        EXPECT_EQ(st.st_uid, User) << saved;
+        EXPECT_EQ(st.st_gid, Group) << saved;
     }
 }
 
 TEST_F(EditDataFileTest, SaveKeepsThePermissionBits) {
-    WriteFile(file, FileImage(OwnHeader, ScatteredRecords()));
+    WriteFile(m_file, FileImage(OwnHeader, ScatteredRecords()));
     const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    fs::permissions(file, perms);
-    EditDataFile data(file);
+    fs::permissions(m_file, perms);
+    EditDataFile data(m_file);
     TreasureTable table;
-    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+    ASSERT_TRUE(data.LoadTreasureTable(m_japanese, Edition::Japanese, table).ok());
     ASSERT_TRUE(data.SaveTreasureTable(table).ok());
-    EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, perms);
+    EXPECT_EQ(fs::status(m_file).permissions() & fs::perms::mask, perms);
     EXPECT_EQ(fs::status(data.backupPath()).permissions() & fs::perms::mask, perms);
 }
 #endif
 
 TEST_F(EditDataFileTest, UnreadableFileIsAnErrorAndIsNeverOverwritten) {
-    fs::create_directory(file); // something that cannot be read as a file
-    EditDataFile data(file);
+    fs::create_directory(m_file); // something that cannot be read as a file
+    EditDataFile data(m_file);
     TreasureTable table;
-    const Status loaded = data.LoadTreasureTable(japanese, Edition::Japanese, table);
+    const Status loaded = data.LoadTreasureTable(m_japanese, Edition::Japanese, table);
     ASSERT_FALSE(loaded.ok());
     EXPECT_NE(loaded.error().message.find("KDATA000.12T"), std::string::npos)
         << loaded.error().message;
     EXPECT_EQ(table.TreasureCount(), 0);
     // Saving would replace treasures that were never read, even once the way is free.
-    fs::remove(file);
+    fs::remove(m_file);
     EXPECT_FALSE(data.SaveTreasureTable(table).ok());
-    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(m_file));
 }
 
 #ifdef _WIN32

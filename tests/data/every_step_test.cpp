@@ -28,13 +28,13 @@ protected:
     };
 
     void prepare(const Layout &layout) {
-        for (const auto &entry : fs::directory_iterator(folder))
+        for (const auto &entry : fs::directory_iterator(m_folder))
             fs::remove_all(entry.path());
-        WriteFile(file, original);
+        WriteFile(m_file, m_original);
         m_generations.clear();
         for (int g = 0; g < layout.generations; ++g) {
             m_generations.push_back(Bytes(9, static_cast<std::uint8_t>('a' + g)));
-            WriteFile(Backup(g), m_generations.back());
+            WriteFile(backup(g), m_generations.back());
         }
     }
 
@@ -42,7 +42,7 @@ protected:
     std::vector<Bytes> atNames() const {
         std::vector<Bytes> found;
         for (int g = -1; g <= EditDataFile::OlderBackups; ++g) {
-            const fs::path name = g < 0 ? file : Backup(g);
+            const fs::path name = g < 0 ? m_file : backup(g);
             if (fs::is_regular_file(name))
                 found.push_back(ReadFile(name));
         }
@@ -56,7 +56,7 @@ protected:
         const auto has = [&](const Bytes &bytes) {
             return std::find(found.begin(), found.end(), bytes) != found.end();
         };
-        EXPECT_TRUE(has(original)) << "the file as it was";
+        EXPECT_TRUE(has(m_original)) << "the file as it was";
         const std::size_t kept = m_generations.size() == EditDataFile::OlderBackups + 1
                                      ? m_generations.size() - 1
                                      : m_generations.size();
@@ -66,14 +66,14 @@ protected:
 
     // The file and every generation exactly as they were, and no temporary file left.
     void expectAsBefore() const {
-        EXPECT_EQ(ReadFile(file), original);
+        EXPECT_EQ(ReadFile(m_file), m_original);
         for (int g = 0; g <= EditDataFile::OlderBackups; ++g) {
             if (static_cast<std::size_t>(g) < m_generations.size())
-                EXPECT_EQ(ReadFile(Backup(g)), m_generations[static_cast<std::size_t>(g)]) << g;
+                EXPECT_EQ(ReadFile(backup(g)), m_generations[static_cast<std::size_t>(g)]) << g;
             else
-                EXPECT_FALSE(fs::exists(Backup(g))) << g;
+                EXPECT_FALSE(fs::exists(backup(g))) << g;
         }
-        EXPECT_TRUE(Leftovers().empty());
+        EXPECT_TRUE(leftovers().empty());
     }
 
     // A later run's save succeeds and keeps the file as it was before the failed
@@ -84,8 +84,8 @@ protected:
         const Result<SaveReport> saved = next.data->save(next.table);
         ASSERT_TRUE(saved.ok()) << saved.error().message;
         const std::vector<Bytes> found = atNames();
-        EXPECT_NE(std::find(found.begin(), found.end(), original), found.end());
-        EXPECT_TRUE(Leftovers().empty());
+        EXPECT_NE(std::find(found.begin(), found.end(), m_original), found.end());
+        EXPECT_TRUE(leftovers().empty());
     }
 
     static constexpr Layout Layouts[] = {{"no backup yet", 0},
@@ -116,13 +116,13 @@ TEST_F(EveryStepTest, AFailureAtAnyStepIsTakenBackOrLosesNothing) {
                     // After the replace: the save is done, and says what it left.
                     ASSERT_TRUE(saved.ok()) << saved.error().message;
                     EXPECT_EQ(saved->warnings.size(), 1u);
-                    EXPECT_EQ(ReadFile(Backup(0)), original);
+                    EXPECT_EQ(ReadFile(backup(0)), m_original);
                 } else {
                     ASSERT_FALSE(saved.ok());
                     EXPECT_EQ(saved.error().kind, ErrorKind::Io);
                     EXPECT_NE(saved.error().message.find("injected failure"), std::string::npos)
                         << saved.error().message;
-                    EXPECT_EQ(ReadFile(file), original);
+                    EXPECT_EQ(ReadFile(m_file), m_original);
                     if (!undoFails)
                         expectAsBefore();
                 }

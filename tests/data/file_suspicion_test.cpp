@@ -59,10 +59,10 @@ TEST_F(OtherEditionTest, NamesTheEditionCannotReadAreNamedAndKeepTheirReading) {
     for (std::size_t i = 0; i < std::size(names); ++i)
         records[i] = RecordNamed(names[i], static_cast<std::uint8_t>(i + 1));
     const Bytes bytes = FileImage(DefaultHeaderText, records);
-    WriteFile(file, bytes);
+    WriteFile(m_file, bytes);
 
     CodeTables tables = JapaneseTables();
-    EditDataFile data(file);
+    EditDataFile data(m_file);
     TreasureTable table;
     ASSERT_TRUE(data.LoadTreasureTable(tables, Edition::Japanese, table).ok());
     EXPECT_EQ(table.usedIndexes(), std::vector<int>{0});
@@ -82,15 +82,15 @@ TEST_F(OtherEditionTest, NamesTheEditionCannotReadAreNamedAndKeepTheirReading) {
     // Read by the Chinese edition, the kana name of record 0 would be replacement
     // characters: the Japanese edition reads it plainly better.
     CodeTables chinese = ChineseTables();
-    EditDataFile asChinese(file);
+    EditDataFile asChinese(m_file);
     ASSERT_TRUE(asChinese.LoadTreasureTable(chinese, Edition::Chinese, table).ok());
     EXPECT_EQ(asChinese.suspicion().otherEditionNames, std::vector<int>{0});
     EXPECT_TRUE(asChinese.suspicion().suspicious());
 
     // A file of the Chinese edition's own names: nothing odd.
     records[0] = RecordNamed(std::string(Big5Wu) + std::string(Big5Bao), 1);
-    WriteFile(file, FileImage(DefaultHeaderText, records));
-    EditDataFile own(file);
+    WriteFile(m_file, FileImage(DefaultHeaderText, records));
+    EditDataFile own(m_file);
     ASSERT_TRUE(own.LoadTreasureTable(chinese, Edition::Chinese, table).ok());
     EXPECT_TRUE(table.listed.test(0));
     EXPECT_FALSE(own.suspicion().suspicious());

@@ -46,11 +46,11 @@ void ExpectRefusedAsNoFile(const Error &error) {
 }
 
 TEST_F(SafeSaveTest, APipeAtTheFilesNameIsRefusedWithoutWaitingWhereverItIsOpened) {
-    PutPipeAt(file);
+    PutPipeAt(m_file);
     TreasureTable table;
-    EditDataFile opened(file);
+    EditDataFile opened(m_file);
     const auto load = WithinSeconds(
-        file, [&] { return opened.LoadTreasureTable(japanese, Edition::Japanese, table); });
+        m_file, [&] { return opened.LoadTreasureTable(m_japanese, Edition::Japanese, table); });
     ASSERT_TRUE(load) << "the load waited on the pipe";
     ASSERT_FALSE(load->ok());
     EXPECT_EQ(load->error().kind, ErrorKind::BadData);
@@ -58,49 +58,49 @@ TEST_F(SafeSaveTest, APipeAtTheFilesNameIsRefusedWithoutWaitingWhereverItIsOpene
 
     // The file a window has open, replaced by a pipe: its look at the disk, the
     // merge it offers and the save.
-    fs::remove(file);
-    WriteFile(file, original);
+    fs::remove(m_file);
+    WriteFile(m_file, m_original);
     Run run = Open();
-    PutPipeAt(file);
-    const auto state = WithinSeconds(file, [&] { return run.data->diskState(); });
+    PutPipeAt(m_file);
+    const auto state = WithinSeconds(m_file, [&] { return run.data->diskState(); });
     ASSERT_TRUE(state) << "the look at the disk waited on the pipe";
     ASSERT_FALSE(state->ok());
     ExpectRefusedAsNoFile(state->error());
-    const auto merge = WithinSeconds(file, [&] { return run.data->mergeWithDisk(run.table); });
+    const auto merge = WithinSeconds(m_file, [&] { return run.data->mergeWithDisk(run.table); });
     ASSERT_TRUE(merge) << "the merge waited on the pipe";
     EXPECT_FALSE(merge->ok());
-    const auto saved = WithinSeconds(file, [&] { return run.data->save(run.table); });
+    const auto saved = WithinSeconds(m_file, [&] { return run.data->save(run.table); });
     ASSERT_TRUE(saved) << "the save waited on the pipe";
     ASSERT_FALSE(saved->ok());
     EXPECT_EQ(saved->error().kind, ErrorKind::BadData);
-    EXPECT_FALSE(fs::exists(Backup(0)));
+    EXPECT_FALSE(fs::exists(backup(0)));
 }
 
 TEST_F(SafeSaveTest, APipePutInPlaceWhileASaveWaitsForTheLockIsRefusedAndTheLockLetGo) {
     Run run = Open();
     run.table.records[1].setPicture(11);
-    std::optional<Result<FileLock>> other = FileLock::TryAcquire(file);
+    std::optional<Result<FileLock>> other = FileLock::TryAcquire(m_file);
     ASSERT_TRUE(other->ok());
     run.data->setLockPatience(10s);
     std::thread otherProgram([&] {
         std::this_thread::sleep_for(200ms);
-        PutPipeAt(file);
+        PutPipeAt(m_file);
         other.reset(); // lets the waiting save in
     });
-    const auto saved = WithinSeconds(file, [&] { return run.data->save(run.table); });
+    const auto saved = WithinSeconds(m_file, [&] { return run.data->save(run.table); });
     otherProgram.join();
     ASSERT_TRUE(saved) << "the save waited on the pipe, holding the lock";
     ASSERT_FALSE(saved->ok());
     ExpectRefusedAsNoFile(saved->error());
     // Every later save can have the lock.
-    EXPECT_TRUE(FileLock::TryAcquire(file).ok());
-    EXPECT_FALSE(fs::exists(Backup(0)));
-    EXPECT_TRUE(Leftovers().empty());
+    EXPECT_TRUE(FileLock::TryAcquire(m_file).ok());
+    EXPECT_FALSE(fs::exists(backup(0)));
+    EXPECT_TRUE(leftovers().empty());
 }
 
 TEST_F(SafeSaveTest, APipeAtTheLocksNameIsRefusedWithoutWaiting) {
     Run run = Open();
-    const fs::path lock = FileLock::LockPathFor(file);
+    const fs::path lock = FileLock::LockPathFor(m_file);
     PutPipeAt(lock);
     const auto saved = WithinSeconds(lock, [&] { return run.data->save(run.table); });
     ASSERT_TRUE(saved) << "the lock waited on the pipe";
@@ -108,13 +108,13 @@ TEST_F(SafeSaveTest, APipeAtTheLocksNameIsRefusedWithoutWaiting) {
     EXPECT_EQ(saved->error().kind, ErrorKind::Io);
     EXPECT_NE(saved->error().message.find("not a file"), std::string::npos)
         << saved->error().message;
-    EXPECT_EQ(ReadFile(file), original);
+    EXPECT_EQ(ReadFile(m_file), m_original);
 }
 
 TEST_F(SafeSaveTest, OnlyAPlainFileOpensForReading) {
-    const fs::path pipe = folder / "pipe";
+    const fs::path pipe = m_folder / "pipe";
     PutPipeAt(pipe);
-    fs::create_directory(folder / "folder");
+    fs::create_directory(m_folder / "folder");
     struct Case {
         const char *name;
         fs::path path;
@@ -124,8 +124,8 @@ TEST_F(SafeSaveTest, OnlyAPlainFileOpensForReading) {
     const Case cases[] = {
         {"a pipe", pipe, ErrorKind::BadData, "a pipe or a device, not a file"},
         {"a device", "/dev/null", ErrorKind::BadData, "a pipe or a device, not a file"},
-        {"a folder", folder / "folder", ErrorKind::BadData, "a folder, not a file"},
-        {"nothing", folder / "none", ErrorKind::NotFound, "No such file"},
+        {"a folder", m_folder / "folder", ErrorKind::BadData, "a folder, not a file"},
+        {"nothing", m_folder / "none", ErrorKind::NotFound, "No such file"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,9 +136,9 @@ TEST_F(SafeSaveTest, OnlyAPlainFileOpensForReading) {
         EXPECT_EQ(read->error().path, c.path);
         EXPECT_NE(read->error().reason.find(c.reason), std::string::npos) << read->error().reason;
     }
-    const Result<std::vector<std::uint8_t>> plain = ReadFilePrefix(file, 4);
+    const Result<std::vector<std::uint8_t>> plain = ReadFilePrefix(m_file, 4);
     ASSERT_TRUE(plain.ok());
-    EXPECT_EQ(*plain, Bytes(original.begin(), original.begin() + 4));
+    EXPECT_EQ(*plain, Bytes(m_original.begin(), m_original.begin() + 4));
 }
 
 } // namespace

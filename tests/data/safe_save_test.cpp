@@ -64,21 +64,21 @@ TEST_F(SafeSaveTest, RacingSavesNeverLoseAnEditTheyReportedSaved) {
         for (int round = 0; round < race.rounds; ++round) {
             SCOPED_TRACE("pause " + std::to_string(race.pauseMs) + " ms, round " +
                          std::to_string(round));
-            WriteFile(file, original);
+            WriteFile(m_file, m_original);
             const int pictures[2] = {1000 + round, 2000 + round};
-            const pid_t first = StartRacer(file, 1, pictures[0], race.pauseMs);
-            const pid_t second = StartRacer(file, 2, pictures[1], race.pauseMs);
+            const pid_t first = StartRacer(m_file, 1, pictures[0], race.pauseMs);
+            const pid_t second = StartRacer(m_file, 2, pictures[1], race.pauseMs);
             const int codes[2] = {ExitCode(first), ExitCode(second)};
 
-            Bytes expected = original;
+            Bytes expected = m_original;
             for (int racer = 0; racer < 2; ++racer) {
                 ASSERT_TRUE(codes[racer] == 0 || codes[racer] == 1) << codes[racer];
                 if (codes[racer] == 0)
                     expected = WithPicture(expected, racer + 1, pictures[racer]);
             }
             EXPECT_TRUE(codes[0] == 0 || codes[1] == 0);
-            EXPECT_EQ(ReadFile(file), expected);
-            EXPECT_TRUE(Leftovers().empty());
+            EXPECT_EQ(ReadFile(m_file), expected);
+            EXPECT_TRUE(leftovers().empty());
         }
     }
 }
@@ -100,37 +100,37 @@ TEST_F(SafeSaveTest, FileChangedSinceTheLoadIsNotOverwrittenUnlessAsked) {
          true},
         {"one byte of a name",
          [&] {
-             Bytes bytes = original;
+             Bytes bytes = m_original;
              bytes[RecordsOffset + TreasureRecord::NameOffset] ^= 1;
-             WriteFile(file, bytes);
+             WriteFile(m_file, bytes);
          },
          true},
-        {"cut short", [&] { WriteFile(file, Bytes(original.begin(), original.begin() + 5000)); },
+        {"cut short", [&] { WriteFile(m_file, Bytes(m_original.begin(), m_original.begin() + 5000)); },
          true},
         // Nothing of another program's would be lost: the save puts the file back.
-        {"removed", [&] { fs::remove(file); }, false},
+        {"removed", [&] { fs::remove(m_file); }, false},
         // The game's own bytes after the table: the save copies them as they are.
         {"tail only",
          [&] {
              Bytes bytes(TableBytes + 100, 0x42);
-             std::copy_n(original.begin(), TableBytes, bytes.begin());
-             WriteFile(file, bytes);
+             std::copy_n(m_original.begin(), TableBytes, bytes.begin());
+             WriteFile(m_file, bytes);
          },
          false},
     };
     for (const Change &change : changes) {
         SCOPED_TRACE(change.name);
-        WriteFile(file, original);
+        WriteFile(m_file, m_original);
         for (int generation = 0; generation <= 1; ++generation)
-            fs::remove(Backup(generation));
+            fs::remove(backup(generation));
 
         Run run = Open();
         run.table.records[4].setPicture(44);
         change.make();
-        const Bytes changed = fs::exists(file) ? ReadFile(file) : Bytes{};
-        const Bytes backupBefore = fs::exists(Backup(0)) ? ReadFile(Backup(0)) : Bytes{};
+        const Bytes changed = fs::exists(m_file) ? ReadFile(m_file) : Bytes{};
+        const Bytes backupBefore = fs::exists(backup(0)) ? ReadFile(backup(0)) : Bytes{};
         ASSERT_EQ(*run.data->diskState(), change.refused     ? DiskState::Changed
-                                          : fs::exists(file) ? DiskState::AsKnown
+                                          : fs::exists(m_file) ? DiskState::AsKnown
                                                              : DiskState::Missing);
 
         const Status saved = run.data->SaveTreasureTable(run.table);
@@ -142,21 +142,21 @@ TEST_F(SafeSaveTest, FileChangedSinceTheLoadIsNotOverwrittenUnlessAsked) {
         EXPECT_NE(saved.error().message.find("changed on the disk"), std::string::npos)
             << saved.error().message;
         EXPECT_EQ(saved.error().kind, ErrorKind::ChangedOnDisk);
-        EXPECT_EQ(fs::exists(file) ? ReadFile(file) : Bytes{}, changed);
+        EXPECT_EQ(fs::exists(m_file) ? ReadFile(m_file) : Bytes{}, changed);
         // Nothing of the refused save is left: no backup moved or written, no file.
-        EXPECT_EQ(fs::exists(Backup(0)) ? ReadFile(Backup(0)) : Bytes{}, backupBefore);
-        EXPECT_FALSE(fs::exists(Backup(1)));
-        EXPECT_TRUE(Leftovers().empty());
+        EXPECT_EQ(fs::exists(backup(0)) ? ReadFile(backup(0)) : Bytes{}, backupBefore);
+        EXPECT_FALSE(fs::exists(backup(1)));
+        EXPECT_TRUE(leftovers().empty());
 
         // The user's choice to overwrite; then the saved file is the known one.
         const Result<SaveReport> overwritten =
             run.data->save(run.table, IfChangedOnDisk::Overwrite);
         ASSERT_TRUE(overwritten.ok()) << overwritten.error().message;
-        EXPECT_EQ(ReadFile(file).at(RecordsOffset + 4 * TreasureRecord::Size +
+        EXPECT_EQ(ReadFile(m_file).at(RecordsOffset + 4 * TreasureRecord::Size +
                                     TreasureRecord::PictureOffset),
                   44);
         // The other program's version is not lost: it is the newest backup.
-        EXPECT_EQ(ReadFile(Backup(0)), changed);
+        EXPECT_EQ(ReadFile(backup(0)), changed);
         EXPECT_EQ(*run.data->diskState(), DiskState::AsKnown);
         EXPECT_TRUE(run.data->SaveTreasureTable(run.table).ok());
     }
@@ -166,7 +166,7 @@ TEST_F(SafeSaveTest, BackupsMoveOnAGenerationPerRunAndTheOldestIsDropped) {
     std::vector<Bytes> foundByRun; // the file as each run found it
     for (int run = 0; run < 12; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
-        foundByRun.push_back(ReadFile(file));
+        foundByRun.push_back(ReadFile(m_file));
         Run editor = Open();
         editor.table.records[0].setPicture(run);
         ASSERT_TRUE(editor.data->SaveTreasureTable(editor.table).ok());
@@ -175,22 +175,22 @@ TEST_F(SafeSaveTest, BackupsMoveOnAGenerationPerRunAndTheOldestIsDropped) {
         ASSERT_TRUE(editor.data->SaveTreasureTable(editor.table).ok());
 
         for (int generation = 0; generation <= EditDataFile::OlderBackups; ++generation) {
-            ASSERT_EQ(editor.data->backupPath(generation), Backup(generation));
+            ASSERT_EQ(editor.data->backupPath(generation), backup(generation));
             if (generation > run) {
-                EXPECT_FALSE(fs::exists(Backup(generation))) << generation;
+                EXPECT_FALSE(fs::exists(backup(generation))) << generation;
                 continue;
             }
-            EXPECT_EQ(ReadFile(Backup(generation)),
+            EXPECT_EQ(ReadFile(backup(generation)),
                       foundByRun[static_cast<std::size_t>(run - generation)])
                 << generation;
         }
-        EXPECT_FALSE(fs::exists(Backup(EditDataFile::OlderBackups + 1)));
+        EXPECT_FALSE(fs::exists(backup(EditDataFile::OlderBackups + 1)));
     }
 }
 
 TEST_F(SafeSaveTest, LeftoversOfInterruptedSavesNeitherBlockTheSaveNorSurviveIt) {
     const auto named = [&](const std::string &suffix) {
-        fs::path path = file;
+        fs::path path = m_file;
         path += suffix;
         return path;
     };
@@ -200,7 +200,7 @@ TEST_F(SafeSaveTest, LeftoversOfInterruptedSavesNeitherBlockTheSaveNorSurviveIt)
     // Files that interrupted saves left, this version's and an earlier one's.
     for (const char *stale : {".0123abcd.tmp", ".bak.zz00zz00.tmp", ".bak.tmp"})
         WriteFile(named(stale), Bytes(10, 'x'));
-    const fs::path victim = folder / "victim";
+    const fs::path victim = m_folder / "victim";
     WriteFile(victim, Bytes{'v'});
 #ifndef _WIN32
     // Windows lets only administrators make symbolic links, and Wine none at all.
@@ -213,8 +213,8 @@ TEST_F(SafeSaveTest, LeftoversOfInterruptedSavesNeitherBlockTheSaveNorSurviveIt)
     run.table.records[0].setPicture(5);
     const Status saved = run.data->SaveTreasureTable(run.table);
     ASSERT_TRUE(saved.ok()) << saved.error().message;
-    EXPECT_EQ(ReadFile(file), WithPicture(original, 0, 5));
-    EXPECT_EQ(ReadFile(Backup(0)), original);
+    EXPECT_EQ(ReadFile(m_file), WithPicture(m_original, 0, 5));
+    EXPECT_EQ(ReadFile(backup(0)), m_original);
 
     EXPECT_TRUE(fs::is_directory(named(".tmp")));
     EXPECT_TRUE(fs::is_directory(named(".abcdefgh.tmp")));
@@ -280,24 +280,24 @@ TEST_F(SafeSaveTest, FileOpenInAnotherProgramIsWaitedForBrieflyThenReportedAsHel
 TEST_F(SafeSaveTest, SaveWaitsForAnotherSaversLockAndLeavesItsFilesAlone) {
     Run run = Open();
     run.table.records[0].setPicture(9);
-    fs::path inUse = file;
+    fs::path inUse = m_file;
     inUse += ".0123abcd.tmp";
     WriteFile(inUse, Bytes(3, 'x'));
     {
-        Result<FileLock> other = FileLock::Acquire(file, std::chrono::milliseconds(0));
+        Result<FileLock> other = FileLock::Acquire(m_file, std::chrono::milliseconds(0));
         ASSERT_TRUE(other.ok()) << other.error().message;
         run.data->setLockPatience(std::chrono::milliseconds(100));
         const Status saved = run.data->SaveTreasureTable(run.table);
         ASSERT_FALSE(saved.ok());
         EXPECT_NE(saved.error().message.find("another program is saving"), std::string::npos)
             << saved.error().message;
-        EXPECT_EQ(ReadFile(file), original);
+        EXPECT_EQ(ReadFile(m_file), m_original);
         EXPECT_EQ(ReadFile(inUse), Bytes(3, 'x'));
-        EXPECT_FALSE(fs::exists(Backup(0)));
+        EXPECT_FALSE(fs::exists(backup(0)));
     }
     ASSERT_TRUE(run.data->SaveTreasureTable(run.table).ok());
-    EXPECT_EQ(ReadFile(file), WithPicture(original, 0, 9));
-    EXPECT_TRUE(fs::exists(FileLock::LockPathFor(file))); // kept for the next save
+    EXPECT_EQ(ReadFile(m_file), WithPicture(m_original, 0, 9));
+    EXPECT_TRUE(fs::exists(FileLock::LockPathFor(m_file))); // kept for the next save
 }
 
 #ifndef _WIN32
@@ -308,28 +308,28 @@ TEST_F(SafeSaveTest, NoBackupIsWrittenBeforeTheNewFileIsComplete) {
     const Status saved = OnAFullDisk([&] { return run.data->SaveTreasureTable(run.table); });
 
     ASSERT_FALSE(saved.ok());
-    EXPECT_EQ(ReadFile(file), original);
-    EXPECT_FALSE(fs::exists(Backup(0)));
-    EXPECT_TRUE(Leftovers().empty());
+    EXPECT_EQ(ReadFile(m_file), m_original);
+    EXPECT_FALSE(fs::exists(backup(0)));
+    EXPECT_TRUE(leftovers().empty());
 }
 
 TEST_F(SafeSaveTest, FileTheUserMayNotWriteIsRefusedInAFolderTheUserOwns) {
     // The owner may not write the file, though others may: the permission bits
     // alone look writable, and the folder would let a rename replace the file. The
     // check runs as an ordinary user, in a process of its own.
-    constexpr uid_t ordinaryUser = 65534;
+    constexpr uid_t OrdinaryUser = 65534;
     if (geteuid() == 0) {
-        ASSERT_EQ(::chown(folder.c_str(), ordinaryUser, ordinaryUser), 0);
+        ASSERT_EQ(::chown(m_folder.c_str(), OrdinaryUser, OrdinaryUser), 0);
     }
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (geteuid() == 0 && (setgid(ordinaryUser) != 0 || setuid(ordinaryUser) != 0))
+        if (geteuid() == 0 && (setgid(OrdinaryUser) != 0 || setuid(OrdinaryUser) != 0))
             _exit(10);
-        const fs::path own = folder / "own" / "KDATA000.12T";
+        const fs::path own = m_folder / "own" / "KDATA000.12T";
         std::error_code ec;
         fs::create_directory(own.parent_path(), ec);
-        WriteFile(own, original);
+        WriteFile(own, m_original);
         fs::permissions(own,
                         fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write |
                             fs::perms::others_read | fs::perms::others_write,
@@ -344,7 +344,7 @@ TEST_F(SafeSaveTest, FileTheUserMayNotWriteIsRefusedInAFolderTheUserOwns) {
             _exit(12); // replaced
         if (saved.error().message.find("may not be written") == std::string::npos)
             _exit(13);
-        if (ReadFile(own) != original || fs::exists(fs::path(own) += ".bak"))
+        if (ReadFile(own) != m_original || fs::exists(fs::path(own) += ".bak"))
             _exit(14);
         _exit(0);
     }

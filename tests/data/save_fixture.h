@@ -41,8 +41,8 @@ class SafeSaveTest : public TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        original = SampleFile();
-        WriteFile(file, original);
+        m_original = SampleFile();
+        WriteFile(m_file, m_original);
     }
 
     // One run of the editor on the file.
@@ -51,29 +51,29 @@ protected:
         TreasureTable table;
     };
     Run Open(const SaveSteps &steps = SaveSteps::System()) {
-        Run run{std::make_unique<EditDataFile>(file, steps), {}};
-        const Status loaded = run.data->LoadTreasureTable(japanese, Edition::Japanese, run.table);
+        Run run{std::make_unique<EditDataFile>(m_file, steps), {}};
+        const Status loaded = run.data->LoadTreasureTable(m_japanese, Edition::Japanese, run.table);
         EXPECT_TRUE(loaded.ok()) << loaded.error().message;
         return run;
     }
 
     // Temporary files of our naming left in the folder.
-    std::vector<fs::path> Leftovers() const {
+    std::vector<fs::path> leftovers() const {
         std::vector<fs::path> found;
-        for (const auto &entry : fs::directory_iterator(folder))
+        for (const auto &entry : fs::directory_iterator(m_folder))
             if (entry.path().extension() == ".tmp" && !entry.is_directory())
                 found.push_back(entry.path());
         return found;
     }
 
-    fs::path Backup(int generation) const {
-        fs::path backup = file;
+    fs::path backup(int generation) const {
+        fs::path backup = m_file;
         backup += generation == 0 ? ".bak" : ".bak." + std::to_string(generation);
         return backup;
     }
 
-    CodeTables japanese = JapaneseTables();
-    Bytes original;
+    CodeTables m_japanese = JapaneseTables();
+    Bytes m_original;
 };
 
 } // namespace treasure::testing

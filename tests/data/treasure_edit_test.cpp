@@ -49,11 +49,11 @@ class TreasureEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int i : {0, 1, 2, 5}) {
-            table.records[static_cast<std::size_t>(i)] =
+            m_table.records[static_cast<std::size_t>(i)] =
                 RecordNamed(SjisNi, static_cast<std::uint8_t>(i));
-            table.listed.set(static_cast<std::size_t>(i));
+            m_table.listed.set(static_cast<std::size_t>(i));
         }
-        table.records[3] = RecordNamed("", 3); // a free slot with bytes of its own
+        m_table.records[3] = RecordNamed("", 3); // a free slot with bytes of its own
     }
 
     // Fields the edits never touch.
@@ -64,12 +64,12 @@ protected:
         EXPECT_EQ(after.Reading(), before.Reading());
     }
 
-    TreasureTable table;
-    CodeTables japanese = JapaneseTables();
+    TreasureTable m_table;
+    CodeTables m_japanese = JapaneseTables();
 };
 
 TEST_F(TreasureEditTest, AddFillsTheFirstGapWithZeroPadding) {
-    const TreasureRecord before = table.records[3];
+    const TreasureRecord before = m_table.records[3];
     TreasureEdit edit;
     edit.name = "  " + std::string(KanaJi);
     edit.biography = "";
@@ -80,8 +80,8 @@ TEST_F(TreasureEditTest, AddFillsTheFirstGapWithZeroPadding) {
     edit.picture = 38;
     // Origin left empty: the record keeps its value.
 
-    ASSERT_EQ(AddTreasure(table, japanese, Edition::Japanese, edit), 3);
-    const TreasureRecord &r = table.records[3];
+    ASSERT_EQ(AddTreasure(m_table, m_japanese, Edition::Japanese, edit), 3);
+    const TreasureRecord &r = m_table.records[3];
     EXPECT_EQ(r.Name(), Padded(SjisJi, 15, '\0'));
     EXPECT_EQ(r.Biography(), std::string(153, '\0'));
     EXPECT_EQ(r.Category(), 35);
@@ -91,39 +91,39 @@ TEST_F(TreasureEditTest, AddFillsTheFirstGapWithZeroPadding) {
     EXPECT_EQ(r.Picture(), 38);
     EXPECT_EQ(r.Origin(), before.Origin());
     ExpectUntouched(r, before);
-    EXPECT_EQ(table.TreasureCount(), 5);
+    EXPECT_EQ(m_table.TreasureCount(), 5);
 
     // The next adds go around the used record 5.
-    EXPECT_EQ(AddTreasure(table, japanese, Edition::Japanese, edit), 4);
-    EXPECT_EQ(AddTreasure(table, japanese, Edition::Japanese, edit), 6);
-    EXPECT_EQ(table.records[5].Name(), Padded(SjisNi, 15, '\0'));
-    EXPECT_EQ(table.TreasureCount(), 7);
+    EXPECT_EQ(AddTreasure(m_table, m_japanese, Edition::Japanese, edit), 4);
+    EXPECT_EQ(AddTreasure(m_table, m_japanese, Edition::Japanese, edit), 6);
+    EXPECT_EQ(m_table.records[5].Name(), Padded(SjisNi, 15, '\0'));
+    EXPECT_EQ(m_table.TreasureCount(), 7);
 }
 
 TEST_F(TreasureEditTest, AddToAFullTableChangesNothing) {
     TreasureEdit edit;
     edit.name = std::string(KanaJi);
     for (int added = 4; added < TreasureSlots; ++added)
-        ASSERT_TRUE(AddTreasure(table, japanese, Edition::Japanese, edit)) << added;
-    EXPECT_EQ(table.TreasureCount(), 100);
-    const TreasureTable full = table;
-    EXPECT_EQ(AddTreasure(table, japanese, Edition::Japanese, edit), std::nullopt);
-    EXPECT_EQ(table.records, full.records);
-    EXPECT_EQ(table.TreasureCount(), 100);
+        ASSERT_TRUE(AddTreasure(m_table, m_japanese, Edition::Japanese, edit)) << added;
+    EXPECT_EQ(m_table.TreasureCount(), 100);
+    const TreasureTable full = m_table;
+    EXPECT_EQ(AddTreasure(m_table, m_japanese, Edition::Japanese, edit), std::nullopt);
+    EXPECT_EQ(m_table.records, full.records);
+    EXPECT_EQ(m_table.TreasureCount(), 100);
 }
 
 TEST_F(TreasureEditTest, ModifyPadsWithBlanksAndKeepsUnchangedText) {
     // A stored name the conversions could not give back (the one-byte "AB" would be
     // lost through Shift-JIS) survives a modify that leaves the name alone.
-    table.records[2].setName("AB" + SjisNi + std::string(11, '\0'));
-    const TreasureRecord before = table.records[2];
+    m_table.records[2].setName("AB" + SjisNi + std::string(11, '\0'));
+    const TreasureRecord before = m_table.records[2];
     TreasureEdit edit;
     edit.biography = std::string(KanaNi);
     edit.grade = 6;
     edit.picture = 7;
 
-    ModifyTreasure(table, japanese, Edition::Japanese, 2, edit);
-    const TreasureRecord &r = table.records[2];
+    ModifyTreasure(m_table, m_japanese, Edition::Japanese, 2, edit);
+    const TreasureRecord &r = m_table.records[2];
     EXPECT_EQ(r.Name(), before.Name());
     EXPECT_EQ(r.Biography(), Padded(SjisNi, 153, ' '));
     EXPECT_EQ(r.Grade(), 6);
@@ -133,66 +133,66 @@ TEST_F(TreasureEditTest, ModifyPadsWithBlanksAndKeepsUnchangedText) {
 
     // An emptied name is fifteen blanks; the record stays listed and the count stays.
     edit.name = "   ";
-    ModifyTreasure(table, japanese, Edition::Japanese, 2, edit);
+    ModifyTreasure(m_table, m_japanese, Edition::Japanese, 2, edit);
     EXPECT_EQ(r.Name(), std::string(15, ' '));
-    EXPECT_EQ(table.usedIndexes(), (std::vector<int>{0, 1, 2, 5}));
-    EXPECT_EQ(table.TreasureCount(), 4);
+    EXPECT_EQ(m_table.usedIndexes(), (std::vector<int>{0, 1, 2, 5}));
+    EXPECT_EQ(m_table.TreasureCount(), 4);
 }
 
 TEST_F(TreasureEditTest, ModifyOutsideTheTableDoesNothing) {
-    const TreasureTable before = table;
+    const TreasureTable before = m_table;
     TreasureEdit edit;
     edit.name = std::string(KanaJi);
     for (int index : {-1, 100})
-        ModifyTreasure(table, japanese, Edition::Japanese, index, edit);
-    EXPECT_EQ(table.records, before.records);
-    EXPECT_EQ(table.listed, before.listed);
+        ModifyTreasure(m_table, m_japanese, Edition::Japanese, index, edit);
+    EXPECT_EQ(m_table.records, before.records);
+    EXPECT_EQ(m_table.listed, before.listed);
 }
 
 TEST_F(TreasureEditTest, RemoveLeavesTheSlotAsTheGameAndTheLoadReadAnUnusedOne) {
-    const TreasureRecord before = table.records[1];
-    ASSERT_TRUE(RemoveTreasure(table, japanese, 1));
-    const TreasureRecord &r = table.records[1];
+    const TreasureRecord before = m_table.records[1];
+    ASSERT_TRUE(RemoveTreasure(m_table, m_japanese, 1));
+    const TreasureRecord &r = m_table.records[1];
     EXPECT_EQ(r.Name(), std::string(15, '\0'));
     EXPECT_EQ(r.Biography(), std::string(153, '\0'));
-    EXPECT_EQ(r.Reading(), ReadingFillerBytes(japanese));
+    EXPECT_EQ(r.Reading(), ReadingFillerBytes(m_japanese));
     for (const std::int32_t value :
          {r.Enabled(), r.Tactic(), r.Picture(), r.Grade(), r.Category(), r.Origin()})
         EXPECT_EQ(value, 0);
     EXPECT_EQ(r.OpaqueText(), before.OpaqueText());
     EXPECT_EQ(r.OpaqueValue1(), before.OpaqueValue1());
     EXPECT_EQ(r.OpaqueValue2(), before.OpaqueValue2());
-    EXPECT_EQ(table.usedIndexes(), (std::vector<int>{0, 2, 5}));
-    EXPECT_EQ(table.TreasureCount(), 3);
+    EXPECT_EQ(m_table.usedIndexes(), (std::vector<int>{0, 2, 5}));
+    EXPECT_EQ(m_table.TreasureCount(), 3);
 
     // Read back, the slot is unused and keeps every byte: a save and a load change nothing.
-    EXPECT_FALSE(IsRecordUsed(japanese, Edition::Japanese, r));
+    EXPECT_FALSE(IsRecordUsed(m_japanese, Edition::Japanese, r));
     TreasureTable reread;
-    reread.records = table.records;
-    ListUsedRecords(reread, japanese, Edition::Japanese);
+    reread.records = m_table.records;
+    ListUsedRecords(reread, m_japanese, Edition::Japanese);
     EXPECT_TRUE(reread.records[1] == r);
-    EXPECT_EQ(reread.listed, table.listed);
+    EXPECT_EQ(reread.listed, m_table.listed);
 
     // The cleared slot is the first free one again.
     TreasureEdit edit;
     edit.name = std::string(KanaJi);
-    EXPECT_EQ(AddTreasure(table, japanese, Edition::Japanese, edit), 1);
+    EXPECT_EQ(AddTreasure(m_table, m_japanese, Edition::Japanese, edit), 1);
 }
 
 TEST_F(TreasureEditTest, RemoveOfARecordNotListedDoesNothing) {
-    const TreasureTable before = table;
+    const TreasureTable before = m_table;
     for (const int index : {-1, 3, 4, 100})
-        EXPECT_FALSE(RemoveTreasure(table, japanese, index)) << index;
-    EXPECT_EQ(table.records, before.records);
-    EXPECT_EQ(table.listed, before.listed);
+        EXPECT_FALSE(RemoveTreasure(m_table, m_japanese, index)) << index;
+    EXPECT_EQ(m_table.records, before.records);
+    EXPECT_EQ(m_table.listed, before.listed);
 }
 
 TEST_F(TreasureEditTest, ChineseEditionStoresBig5) {
     CodeTables chinese = ChineseTables();
     TreasureEdit edit;
     edit.name = std::string(GbBao) + std::string(GbWu);
-    ModifyTreasure(table, chinese, Edition::Chinese, 0, edit);
-    EXPECT_EQ(table.records[0].Name(), Padded(std::string(Big5Bao) + std::string(Big5Wu), 15, ' '));
+    ModifyTreasure(m_table, chinese, Edition::Chinese, 0, edit);
+    EXPECT_EQ(m_table.records[0].Name(), Padded(std::string(Big5Bao) + std::string(Big5Wu), 15, ' '));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<char> fileBytes(const fs::path &path) {
+std::vector<char> FileBytes(const fs::path &path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -31,18 +31,18 @@ protected:
     static void SetUpTestSuite() {
         // ctest runs every test in a process of its own, two at a time with -j2: each
         // process needs a folder no other one is writing or removing.
-        s_prefix = fs::temp_directory_path() /
+        SPrefix = fs::temp_directory_path() /
                    ("treasure-demo-test-" + std::to_string(std::random_device{}()));
-        fs::remove_all(s_prefix);
-        const Status status = WriteDemoPrefix(s_prefix);
+        fs::remove_all(SPrefix);
+        const Status status = WriteDemoPrefix(SPrefix);
         ASSERT_TRUE(status.ok()) << status.error().message;
     }
-    static void TearDownTestSuite() { fs::remove_all(s_prefix); }
+    static void TearDownTestSuite() { fs::remove_all(SPrefix); }
 
-    static fs::path s_prefix;
+    static fs::path SPrefix;
 };
 
-fs::path DemoPrefixTest::s_prefix;
+fs::path DemoPrefixTest::SPrefix;
 
 struct EditionCase {
     Edition edition;
@@ -53,7 +53,7 @@ const EditionCase Editions[] = {{Edition::Japanese, "Japanese"}, {Edition::Chine
 TEST_F(DemoPrefixTest, EditDataFilesHoldTheDemoTreasures) {
     for (const EditionCase &c : Editions) {
         SCOPED_TRACE(c.name);
-        const fs::path path = DemoEditDataFile(s_prefix, c.edition);
+        const fs::path path = DemoEditDataFile(SPrefix, c.edition);
         EXPECT_EQ(fs::file_size(path), TableBytes);
 
         const LoadedCodeTables loaded = LoadCodeTables(c.edition, TREASURE_TABLE_FOLDER);
@@ -103,7 +103,7 @@ TEST_F(DemoPrefixTest, BothArchivesOpenAndEveryPictureDecodes) {
     for (const EditionCase &c : Editions) {
         SCOPED_TRACE(c.name);
         PictureArchive archive;
-        const Status status = archive.Open(DemoArchiveFile(s_prefix, c.edition));
+        const Status status = archive.Open(DemoArchiveFile(SPrefix, c.edition));
         ASSERT_TRUE(status.ok()) << status.error().message;
         EXPECT_GE(archive.PictureCount(), 60);
 
@@ -124,7 +124,7 @@ TEST_F(DemoPrefixTest, BothArchivesOpenAndEveryPictureDecodes) {
 }
 
 TEST_F(DemoPrefixTest, TheLocationLayerFindsTheFilesThroughUserReg) {
-    ASSERT_EQ(setenv("WINEPREFIX", s_prefix.c_str(), 1), 0);
+    ASSERT_EQ(setenv("WINEPREFIX", SPrefix.c_str(), 1), 0);
     const std::unique_ptr<GameLocation> location = CreatePlatformLocation();
     ASSERT_NE(location, nullptr);
     EXPECT_EQ(location->GetDocumentsFolder(), DemoDocumentsFolder);
@@ -146,14 +146,14 @@ TEST_F(DemoPrefixTest, TheLocationLayerFindsTheFilesThroughUserReg) {
         EXPECT_EQ(paths.archivePath, c.archivePath);
         ASSERT_TRUE(fs::exists(paths.editDataFile)) << paths.editDataFile;
         ASSERT_TRUE(fs::exists(paths.archiveFile)) << paths.archiveFile;
-        EXPECT_TRUE(fs::equivalent(paths.editDataFile, DemoEditDataFile(s_prefix, c.edition)));
-        EXPECT_TRUE(fs::equivalent(paths.archiveFile, DemoArchiveFile(s_prefix, c.edition)));
+        EXPECT_TRUE(fs::equivalent(paths.editDataFile, DemoEditDataFile(SPrefix, c.edition)));
+        EXPECT_TRUE(fs::equivalent(paths.archiveFile, DemoArchiveFile(SPrefix, c.edition)));
     }
     unsetenv("WINEPREFIX");
 }
 
 TEST_F(DemoPrefixTest, WritingAgainGivesTheSameBytes) {
-    const fs::path again = s_prefix.string() + "-again";
+    const fs::path again = SPrefix.string() + "-again";
     fs::remove_all(again);
     const Status status = WriteDemoPrefix(again);
     ASSERT_TRUE(status.ok()) << status.error().message;
@@ -163,7 +163,7 @@ TEST_F(DemoPrefixTest, WritingAgainGivesTheSameBytes) {
                               DemoArchiveFile("", Edition::Chinese).relative_path()};
     for (const fs::path &file : files) {
         SCOPED_TRACE(file.string());
-        EXPECT_EQ(fileBytes(s_prefix / file), fileBytes(again / file));
+        EXPECT_EQ(FileBytes(SPrefix / file), FileBytes(again / file));
     }
     EXPECT_EQ(fs::read_symlink(again / "dosdevices" / "c:"), "../drive_c");
     // Over an existing prefix the link is replaced, not an error.
@@ -172,7 +172,7 @@ TEST_F(DemoPrefixTest, WritingAgainGivesTheSameBytes) {
 }
 
 TEST_F(DemoPrefixTest, AnotherWinePrefixIsRefusedAndLeftAlone) {
-    const fs::path foreign = s_prefix.string() + "-foreign";
+    const fs::path foreign = SPrefix.string() + "-foreign";
     fs::remove_all(foreign);
     fs::create_directories(foreign);
     const std::string reg = "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\User\n";
@@ -182,7 +182,7 @@ TEST_F(DemoPrefixTest, AnotherWinePrefixIsRefusedAndLeftAlone) {
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.error().message.find("not a demo prefix"), std::string::npos)
         << status.error().message;
-    EXPECT_EQ(fileBytes(foreign / "user.reg"), std::vector<char>(reg.begin(), reg.end()));
+    EXPECT_EQ(FileBytes(foreign / "user.reg"), std::vector<char>(reg.begin(), reg.end()));
     EXPECT_FALSE(fs::exists(foreign / "drive_c"));
     fs::remove_all(foreign);
 }
@@ -202,7 +202,7 @@ TEST_F(DemoPrefixTest, AFileItDidNotWriteIsNeverOverwritten) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path prefix = s_prefix.string() + "-own";
+        const fs::path prefix = SPrefix.string() + "-own";
         fs::remove_all(prefix);
         if (c.demoFirst) {
             ASSERT_TRUE(WriteDemoPrefix(prefix).ok());
@@ -216,7 +216,7 @@ TEST_F(DemoPrefixTest, AFileItDidNotWriteIsNeverOverwritten) {
         ASSERT_FALSE(status.ok());
         EXPECT_NE(status.error().message.find(own.string()), std::string::npos)
             << status.error().message;
-        EXPECT_EQ(fileBytes(own), std::vector<char>(bytes.begin(), bytes.end()));
+        EXPECT_EQ(FileBytes(own), std::vector<char>(bytes.begin(), bytes.end()));
         EXPECT_EQ(fs::exists(prefix / "user.reg"), c.demoFirst);
         fs::remove_all(prefix);
     }

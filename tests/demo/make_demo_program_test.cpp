@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path &path) {
+std::string ReadText(const fs::path &path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -21,31 +21,31 @@ std::string readText(const fs::path &path) {
 class MakeDemoProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
+        m_folder = fs::temp_directory_path() /
                  ("treasure-make-demo-test-" +
                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "work");
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder / "work");
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override { fs::remove_all(m_folder); }
 
     // Runs in an empty folder of its own, so that any folder the program makes shows.
     int run(const std::string &arguments) {
-        const std::string command = "cd '" + (folder / "work").string() + "' && '" +
+        const std::string command = "cd '" + (m_folder / "work").string() + "' && '" +
                                     TREASURE_MAKE_DEMO_PROGRAM + "' " + arguments + " >'" +
-                                    (folder / "out.txt").string() + "' 2>'" +
-                                    (folder / "err.txt").string() + "'";
+                                    (m_folder / "out.txt").string() + "' 2>'" +
+                                    (m_folder / "err.txt").string() + "'";
         const int status = std::system(command.c_str());
-        out = readText(folder / "out.txt");
-        err = readText(folder / "err.txt");
+        m_out = ReadText(m_folder / "out.txt");
+        m_err = ReadText(m_folder / "err.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    bool workIsEmpty() const { return fs::is_empty(folder / "work"); }
+    bool workIsEmpty() const { return fs::is_empty(m_folder / "work"); }
 
-    fs::path folder;
-    std::string out;
-    std::string err;
+    fs::path m_folder;
+    std::string m_out;
+    std::string m_err;
 };
 
 TEST_F(MakeDemoProgram, HelpAndUsageErrorsWriteNothing) {
@@ -60,26 +60,26 @@ TEST_F(MakeDemoProgram, HelpAndUsageErrorsWriteNothing) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arguments);
-        EXPECT_EQ(run(c.arguments), c.exitCode) << err;
-        const std::string &shown = c.exitCode == 0 ? out : err;
+        EXPECT_EQ(run(c.arguments), c.exitCode) << m_err;
+        const std::string &shown = c.exitCode == 0 ? m_out : m_err;
         EXPECT_NE(shown.find(c.shown), std::string::npos) << shown;
         if (c.exitCode != 0) {
-            EXPECT_NE(err.find("--help"), std::string::npos) << err;
+            EXPECT_NE(m_err.find("--help"), std::string::npos) << m_err;
         }
         EXPECT_TRUE(workIsEmpty());
     }
 }
 
 TEST_F(MakeDemoProgram, WritesThePrefixItIsGivenAndRefusesAForeignOne) {
-    EXPECT_EQ(run("demo"), 0) << err;
-    EXPECT_TRUE(fs::is_regular_file(folder / "work" / "demo" / "user.reg"));
-    EXPECT_EQ(run("demo"), 0) << err; // its own prefix is written anew
+    EXPECT_EQ(run("demo"), 0) << m_err;
+    EXPECT_TRUE(fs::is_regular_file(m_folder / "work" / "demo" / "user.reg"));
+    EXPECT_EQ(run("demo"), 0) << m_err; // its own prefix is written anew
 
-    const fs::path foreign = folder / "work" / "foreign";
+    const fs::path foreign = m_folder / "work" / "foreign";
     fs::create_directories(foreign);
     std::ofstream(foreign / "user.reg") << "WINE REGISTRY Version 2\n";
     EXPECT_EQ(run("foreign"), 1);
-    EXPECT_NE(err.find("not a demo prefix"), std::string::npos) << err;
+    EXPECT_NE(m_err.find("not a demo prefix"), std::string::npos) << m_err;
     EXPECT_FALSE(fs::exists(foreign / "drive_c"));
 }
 

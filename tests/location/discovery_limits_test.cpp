@@ -45,17 +45,17 @@ TEST_F(DiscoveryLimitsTest, EachLimitPassesOverWhatIsBeyondItAndSaysSo) {
     // bottles, Heroic's settings (JSON), Lutris' games (YAML).
     std::vector<std::uintmax_t> heroicSizes, lutrisSizes, registrySizes;
     for (const char *name : {"a", "b", "c"}) {
-        installed(home->path(".PlayOnLinux/wineprefix/" + std::string(name)));
-        installed(home->path("heroic/" + std::string(name)));
-        home->writeHeroicGame(name, home->path("heroic/" + std::string(name)).string());
-        installed(home->path("lutris/" + std::string(name)));
-        home->writeLutrisGame(name, home->path("lutris/" + std::string(name)).string());
+        installed(m_home->path(".PlayOnLinux/wineprefix/" + std::string(name)));
+        installed(m_home->path("heroic/" + std::string(name)));
+        m_home->writeHeroicGame(name, m_home->path("heroic/" + std::string(name)).string());
+        installed(m_home->path("lutris/" + std::string(name)));
+        m_home->writeLutrisGame(name, m_home->path("lutris/" + std::string(name)).string());
         heroicSizes.push_back(
-            fs::file_size(home->path(".config/heroic/GamesConfig/" + std::string(name) + ".json")));
+            fs::file_size(m_home->path(".config/heroic/GamesConfig/" + std::string(name) + ".json")));
         lutrisSizes.push_back(
-            fs::file_size(home->path(".config/lutris/games/" + std::string(name) + ".yml")));
+            fs::file_size(m_home->path(".config/lutris/games/" + std::string(name) + ".yml")));
         registrySizes.push_back(fs::file_size(
-            home->path(".PlayOnLinux/wineprefix/" + std::string(name) + "/user.reg")));
+            m_home->path(".PlayOnLinux/wineprefix/" + std::string(name) + "/user.reg")));
     }
     const std::vector<std::string> all = {"lutris/a",
                                           "lutris/b",
@@ -66,7 +66,7 @@ TEST_F(DiscoveryLimitsTest, EachLimitPassesOverWhatIsBeyondItAndSaysSo) {
                                           ".PlayOnLinux/wineprefix/a",
                                           ".PlayOnLinux/wineprefix/b",
                                           ".PlayOnLinux/wineprefix/c"};
-    const std::string h = home->root().string() + "/";
+    const std::string h = m_home->root().string() + "/";
     const Case cases[] = {
         {"none reached", [](DiscoveryLimits &) {}, all, ""},
         {"prefixes: ~/.wine and the first seven are looked at",
@@ -108,7 +108,7 @@ TEST_F(DiscoveryLimitsTest, EachLimitPassesOverWhatIsBeyondItAndSaysSo) {
         const PrefixSearch search = FindGamePrefixes(SearchHome::FromEnvironment(), limits);
         std::vector<fs::path> expected;
         for (const std::string &folder : c.found) {
-            expected.push_back(home->path(folder));
+            expected.push_back(m_home->path(folder));
         }
         EXPECT_EQ(Folders(search), expected) << c.what;
         const std::vector<std::string> notes = Lines(search, ", nor ");
@@ -124,7 +124,7 @@ TEST_F(DiscoveryLimitsTest, EachLimitPassesOverWhatIsBeyondItAndSaysSo) {
 // A registry the search has no room for is not read, but the edit-data file in the
 // profile's own documents folder still counts.
 TEST_F(DiscoveryLimitsTest, APrefixWhoseRegistryIsNotReadStillCountsByItsFile) {
-    WinePrefixBuilder prefix = home->prefix(home->path(".wine"), "C:\\users\\player\\Documents");
+    WinePrefixBuilder prefix = m_home->prefix(m_home->path(".wine"), "C:\\users\\player\\Documents");
     prefix.writeRegistry({{Ja, "C:\\Game"}});
     prefix.writeEditData(Edition::Chinese, std::string_view("x"));
     ScopedEnvironment env;
@@ -133,7 +133,7 @@ TEST_F(DiscoveryLimitsTest, APrefixWhoseRegistryIsNotReadStillCountsByItsFile) {
     DiscoveryLimits limits;
     limits.registryBytes = 0;
     const PrefixSearch search = FindGamePrefixes(SearchHome::FromEnvironment(), limits);
-    ASSERT_EQ(Folders(search), std::vector<fs::path>{home->path(".wine")});
+    ASSERT_EQ(Folders(search), std::vector<fs::path>{m_home->path(".wine")});
     EXPECT_EQ(search.prefixes[0].editions, std::vector<Edition>{Edition::Chinese});
     EXPECT_EQ(FindGamePrefixes(SearchHome::FromEnvironment()).prefixes[0].editions,
               (std::vector<Edition>{Ja, Edition::Chinese}));
@@ -144,7 +144,7 @@ TEST_F(DiscoveryLimitsTest, APrefixWhoseRegistryIsNotReadStillCountsByItsFile) {
 // large registry. The search stays within its limits and still finds the real prefix
 // that comes first. (scripts/hostile_homes.sh measures the full-size homes.)
 TEST_F(DiscoveryLimitsTest, HostileHomesStayWithinTheLimits) {
-    const fs::path good = home->path(".local/share/Steam/steamapps/compatdata/99/pfx");
+    const fs::path good = m_home->path(".local/share/Steam/steamapps/compatdata/99/pfx");
     installed(good);
 
     // Heroic settings files of nearly 1 MiB, each naming some 17 000 prefixes: each gives
@@ -156,7 +156,7 @@ TEST_F(DiscoveryLimitsTest, HostileHomesStayWithinTheLimits) {
     }
     many += "\"version\": \"v0\"}";
     ASSERT_LT(many.size(), 1024u * 1024);
-    const fs::path configs = home->path(".config/heroic/GamesConfig");
+    const fs::path configs = m_home->path(".config/heroic/GamesConfig");
     for (int i = 0; i < 6; ++i) {
         WriteFileBytes(configs / ("h" + std::to_string(i) + ".json"), many);
     }
@@ -178,7 +178,7 @@ TEST_F(DiscoveryLimitsTest, HostileHomesStayWithinTheLimits) {
     const fs::path shared = m_root / "shared.reg";
     WriteFileBytes(shared, registry);
     for (int i = 0; i < 8; ++i) {
-        const fs::path bottle = home->path(".PlayOnLinux/wineprefix/p" + std::to_string(i));
+        const fs::path bottle = m_home->path(".PlayOnLinux/wineprefix/p" + std::to_string(i));
         fs::create_directories(bottle);
         fs::create_hard_link(shared, bottle / "user.reg");
     }

@@ -20,8 +20,8 @@ protected:
     void SetUp() override {
         m_root = std::filesystem::temp_directory_path() /
                  ("treasure-home-" + std::to_string(std::random_device{}()));
-        home.emplace(m_root / "home");
-        m_env.set("HOME", home->root().string()).set("WINEPREFIX", "");
+        m_home.emplace(m_root / "home");
+        m_env.set("HOME", m_home->root().string()).set("WINEPREFIX", "");
     }
     void TearDown() override {
         namespace fs = std::filesystem;
@@ -39,7 +39,7 @@ protected:
     // A prefix in `folder` holding `edition` by its install key.
     WinePrefixBuilder installed(const std::filesystem::path &folder,
                                 Edition edition = Edition::Japanese) const {
-        WinePrefixBuilder prefix = home->prefix(folder);
+        WinePrefixBuilder prefix = m_home->prefix(folder);
         prefix.writeRegistry({{edition, "C:\\Game"}});
         return prefix;
     }
@@ -54,7 +54,7 @@ protected:
     }
 
     std::filesystem::path m_root;
-    std::optional<FakeHome> home;
+    std::optional<FakeHome> m_home;
 
 private:
     ScopedEnvironment m_env;

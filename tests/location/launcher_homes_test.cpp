@@ -17,7 +17,7 @@ class LauncherHome : public testing::HomeTest {
 protected:
     void SetUp() override {
         HomeTest::SetUp();
-        testing::InstallLauncherHome(home->root());
+        testing::InstallLauncherHome(m_home->root());
     }
 };
 
@@ -52,30 +52,30 @@ TEST_F(LauncherHome, FindsEveryPrefixTheLaunchersFilesName) {
         {"Games/Heroic/Prefixes/default/kZ3b9uE1m0aQ", "Heroic", "信長之野望12 繁體中文版"},
     };
     for (const Expected &e : expected) {
-        home->prefix(home->path(e.folder)).writeRegistry({{Edition::Japanese, "C:\\Game"}});
+        m_home->prefix(m_home->path(e.folder)).writeRegistry({{Edition::Japanese, "C:\\Game"}});
     }
 
     const PrefixSearch search = FindGamePrefixes(SearchHome::FromEnvironment());
     ASSERT_EQ(search.prefixes.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(search.prefixes[i].prefix, home->path(expected[i].folder)) << i;
+        EXPECT_EQ(search.prefixes[i].prefix, m_home->path(expected[i].folder)) << i;
         EXPECT_EQ(search.prefixes[i].launcher, expected[i].launcher) << expected[i].folder;
         EXPECT_EQ(search.prefixes[i].name, expected[i].name) << expected[i].folder;
     }
     const auto searched = [&](const fs::path &place) {
         return std::count(search.searched.begin(), search.searched.end(), place.string());
     };
-    EXPECT_EQ(searched(home->path("ゲーム/Bottles/*")), 1);
-    EXPECT_EQ(searched(home->path("Steam Library 2/steamapps/compatdata/*/pfx")), 1);
+    EXPECT_EQ(searched(m_home->path("ゲーム/Bottles/*")), 1);
+    EXPECT_EQ(searched(m_home->path("Steam Library 2/steamapps/compatdata/*/pfx")), 1);
 }
 
 // Bottles keeps its bottles in the folder data.yml names only while that folder is
 // there; its own folder's bottles are found either way.
 TEST_F(LauncherHome, BottlesOwnFolderCountsBesideTheOneChosen) {
-    const fs::path chosen = home->path("ゲーム/Bottles/信長の野望12");
-    const fs::path own = home->path(".local/share/bottles/bottles/Old");
-    home->prefix(chosen).writeRegistry({{Edition::Japanese, "C:\\Game"}});
-    home->prefix(own).writeRegistry({{Edition::Chinese, "C:\\Game"}});
+    const fs::path chosen = m_home->path("ゲーム/Bottles/信長の野望12");
+    const fs::path own = m_home->path(".local/share/bottles/bottles/Old");
+    m_home->prefix(chosen).writeRegistry({{Edition::Japanese, "C:\\Game"}});
+    m_home->prefix(own).writeRegistry({{Edition::Chinese, "C:\\Game"}});
 
     const auto bottles = [] {
         std::vector<fs::path> found;
@@ -87,7 +87,7 @@ TEST_F(LauncherHome, BottlesOwnFolderCountsBesideTheOneChosen) {
         return found;
     };
     EXPECT_EQ(bottles(), (std::vector<fs::path>{chosen, own}));
-    fs::rename(home->path("ゲーム"), home->path("moved"));
+    fs::rename(m_home->path("ゲーム"), m_home->path("moved"));
     EXPECT_EQ(bottles(), std::vector<fs::path>{own});
 }
 

@@ -29,47 +29,47 @@ TEST_F(PrefixSearchTest, FindsAPrefixInEachPlaceInTheSearchOrder) {
     env.set("WINEPREFIX", (outside / "wineprefix").string());
 
     const fs::path card = m_root / "card";
-    home->writeSteamLibraries(home->path(".local/share/Steam"),
-                              {home->path(".local/share/Steam"), card});
-    home->writeLutrisGame("n12", (outside / "lutris").string());
-    home->writeHeroicGame("Fennel", "~/Games/heroic-n12");
+    m_home->writeSteamLibraries(m_home->path(".local/share/Steam"),
+                              {m_home->path(".local/share/Steam"), card});
+    m_home->writeLutrisGame("n12", (outside / "lutris").string());
+    m_home->writeHeroicGame("Fennel", "~/Games/heroic-n12");
 
     // In the order the search must report them, each place with a prefix of its own.
     const std::vector<fs::path> expected = {
         outside / "wineprefix",
-        home->path(".wine"),
-        home->path(".steam/steam/steamapps/compatdata/1306270/pfx"),
-        home->path(".local/share/Steam/steamapps/compatdata/20/pfx"),
+        m_home->path(".wine"),
+        m_home->path(".steam/steam/steamapps/compatdata/1306270/pfx"),
+        m_home->path(".local/share/Steam/steamapps/compatdata/20/pfx"),
         card / "steamapps/compatdata/30/pfx",
-        home->path(
+        m_home->path(
             ".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/40/pfx"),
-        home->path(".var/app/com.valvesoftware.Steam/data/Steam/steamapps/compatdata/50/pfx"),
-        home->path(".local/share/bottles/bottles/Nobunaga"),
-        home->path(".var/app/com.usebottles.bottles/data/bottles/bottles/Games"),
+        m_home->path(".var/app/com.valvesoftware.Steam/data/Steam/steamapps/compatdata/50/pfx"),
+        m_home->path(".local/share/bottles/bottles/Nobunaga"),
+        m_home->path(".var/app/com.usebottles.bottles/data/bottles/bottles/Games"),
         outside / "lutris",
-        home->path("Games/heroic-n12"),
-        home->path("Games/Heroic/Prefixes/N12"),
-        home->path("Games/Heroic/Prefixes/default/N12 Tc"),
-        home->path(".PlayOnLinux/wineprefix/N12"),
-        home->path(".cxoffice/Nobunaga"),
+        m_home->path("Games/heroic-n12"),
+        m_home->path("Games/Heroic/Prefixes/N12"),
+        m_home->path("Games/Heroic/Prefixes/default/N12 Tc"),
+        m_home->path(".PlayOnLinux/wineprefix/N12"),
+        m_home->path(".cxoffice/Nobunaga"),
     };
     // Every other one holds the game only by its edit-data file, the Chinese edition.
     for (std::size_t i = 0; i < expected.size(); ++i) {
         if (i % 2 == 0) {
             installed(expected[i]);
         } else {
-            WinePrefixBuilder prefix = home->prefix(expected[i]);
+            WinePrefixBuilder prefix = m_home->prefix(expected[i]);
             prefix.writeRegistry({});
             prefix.writeEditData(Zh, std::string_view("x"));
         }
     }
     // Folders of those places that hold no game are passed over.
-    home->prefix(home->path(".local/share/Steam/steamapps/compatdata/21/pfx")).writeRegistry({});
-    fs::create_directories(home->path(".local/share/bottles/bottles/Empty"));
+    m_home->prefix(m_home->path(".local/share/Steam/steamapps/compatdata/21/pfx")).writeRegistry({});
+    fs::create_directories(m_home->path(".local/share/bottles/bottles/Empty"));
     // What the launchers call them: Steam's app manifest, a bottle's own name.
-    std::ofstream(home->path(".steam/steam/steamapps/appmanifest_1306270.acf"))
+    std::ofstream(m_home->path(".steam/steam/steamapps/appmanifest_1306270.acf"))
         << "\"AppState\"\n{\n\t\"appid\"\t\"1306270\"\n\t\"name\"\t\"Sengoku Strategy 12\"\n}\n";
-    std::ofstream(home->path(".local/share/bottles/bottles/Nobunaga/bottle.yml"))
+    std::ofstream(m_home->path(".local/share/bottles/bottles/Nobunaga/bottle.yml"))
         << "Arch: win64\nName: N12 PK\nPath: Nobunaga\n";
     const std::vector<std::pair<std::string, std::string>> known = {
         {"", ""},
@@ -111,19 +111,19 @@ TEST_F(PrefixSearchTest, APrefixQualifiesByItsInstallKeyOrItsEditDataFile) {
         {"the Japanese install key", [&](const fs::path &p) { installed(p, Ja); }, {Ja}},
         {"both install keys",
          [&](const fs::path &p) {
-             home->prefix(p).writeRegistry({{Zh, "D:\\N12 Tc"}, {Ja, "C:\\N12"}});
+             m_home->prefix(p).writeRegistry({{Zh, "D:\\N12 Tc"}, {Ja, "C:\\N12"}});
          },
          {Ja, Zh}},
         {"the Chinese edit-data file in the recorded documents folder",
          [&](const fs::path &p) {
-             WinePrefixBuilder prefix = home->prefix(p, "C:\\users\\me\\My Documents");
+             WinePrefixBuilder prefix = m_home->prefix(p, "C:\\users\\me\\My Documents");
              prefix.writeRegistry({});
              prefix.writeEditData(Zh, std::string_view("x"));
          },
          {Zh}},
         {"the edit-data file in other case than the game names it",
          [&](const fs::path &p) {
-             WinePrefixBuilder prefix = home->prefix(p, "C:\\users\\ME\\documents");
+             WinePrefixBuilder prefix = m_home->prefix(p, "C:\\users\\ME\\documents");
              prefix.writeRegistry({});
              prefix.writeEditData(Ja, std::string_view("x"));
              fs::rename(prefix.localPath("C:\\users\\ME\\documents\\KOEI"),
@@ -132,42 +132,42 @@ TEST_F(PrefixSearchTest, APrefixQualifiesByItsInstallKeyOrItsEditDataFile) {
          {Ja}},
         {"Proton's user without a user.reg yet",
          [&](const fs::path &p) {
-             home->prefix(p, std::string(FakeHome::ProtonDocumentsFolder))
+             m_home->prefix(p, std::string(FakeHome::ProtonDocumentsFolder))
                  .writeEditData(Ja, std::string_view("x"));
          },
          {Ja}},
         {"Proton's user when user.reg cannot be read",
          [&](const fs::path &p) {
              WinePrefixBuilder prefix =
-                 home->prefix(p, std::string(FakeHome::ProtonDocumentsFolder));
+                 m_home->prefix(p, std::string(FakeHome::ProtonDocumentsFolder));
              prefix.writeEditData(Zh, std::string_view("x"));
              fs::create_directories(prefix.registryFile());
          },
          {Zh}},
         {"an edit-data file outside the recorded documents folder",
          [&](const fs::path &p) {
-             WinePrefixBuilder prefix = home->prefix(p, "C:\\users\\me\\Documents");
+             WinePrefixBuilder prefix = m_home->prefix(p, "C:\\users\\me\\Documents");
              prefix.writeRegistry({});
-             home->prefix(p, "C:\\users\\other\\Documents")
+             m_home->prefix(p, "C:\\users\\other\\Documents")
                  .writeEditData(Ja, std::string_view("x"));
          },
          {}},
         {"a folder where the edit-data file should be",
          [&](const fs::path &p) {
-             WinePrefixBuilder prefix = home->prefix(p);
+             WinePrefixBuilder prefix = m_home->prefix(p);
              prefix.writeRegistry({});
              fs::create_directories(prefix.editDataFile(Ja));
          },
          {}},
         {"another game's install key",
          [&](const fs::path &p) {
-             home->prefix(p).writeRegistry({},
+             m_home->prefix(p).writeRegistry({},
                                            {{"Software\\KOEI\\Nobunaga11", "InstallInfo", "C:\\"}});
          },
          {}},
         {"a damaged user.reg",
          [&](const fs::path &p) {
-             home->prefix(p).writeRegistryBytes(std::string_view("\xff\xfe[Software"));
+             m_home->prefix(p).writeRegistryBytes(std::string_view("\xff\xfe[Software"));
          },
          {}},
         {"an empty folder", [](const fs::path &p) { fs::create_directories(p); }, {}},
@@ -184,14 +184,14 @@ TEST_F(PrefixSearchTest, APrefixQualifiesByItsInstallKeyOrItsEditDataFile) {
 
 TEST_F(PrefixSearchTest, FindsBothEditionsInASteamDeckHome) {
     const fs::path card = m_root / "run/media/mmcblk0p1";
-    for (const SteamGame &game : BuildSteamDeckHome(*home, card)) {
+    for (const SteamGame &game : BuildSteamDeckHome(*m_home, card)) {
         game.prefix.writeEditData(game.edition, std::string_view("x"));
     }
 
     const PrefixSearch search = Search();
     // ~/.steam/steam, ~/.steam/root and the first library listed are one library.
     ASSERT_EQ(Folders(search),
-              (std::vector<fs::path>{home->path(".steam/steam/steamapps/compatdata/1306270/pfx"),
+              (std::vector<fs::path>{m_home->path(".steam/steam/steamapps/compatdata/1306270/pfx"),
                                      card / "steamapps/compatdata/1306280/pfx"}));
     EXPECT_EQ(search.prefixes[0].editions, std::vector<Edition>{Ja});
     EXPECT_EQ(search.prefixes[1].editions, std::vector<Edition>{Zh});
@@ -201,31 +201,31 @@ TEST_F(PrefixSearchTest, FindsBothEditionsInASteamDeckHome) {
         return std::count(search.searched.begin(), search.searched.end(), place.string());
     };
     EXPECT_EQ(searched(card / "steamapps/compatdata/*/pfx"), 1);
-    EXPECT_EQ(searched(home->path(".steam/steam/steamapps/compatdata/*/pfx")), 1);
-    EXPECT_EQ(searched(home->path(".local/share/Steam/steamapps/compatdata/*/pfx")), 0);
+    EXPECT_EQ(searched(m_home->path(".steam/steam/steamapps/compatdata/*/pfx")), 1);
+    EXPECT_EQ(searched(m_home->path(".local/share/Steam/steamapps/compatdata/*/pfx")), 0);
 }
 
 TEST_F(PrefixSearchTest, AFolderReachedBySeveralRoadsCountsOnceWhereFirstMet) {
-    const fs::path bottle = home->path(".local/share/bottles/bottles/N12");
+    const fs::path bottle = m_home->path(".local/share/bottles/bottles/N12");
     installed(bottle, Zh);
-    home->link(".PlayOnLinux/wineprefix/N12", bottle);
-    home->writeLutrisGame("n12", bottle.string() + "/");
-    installed(home->path(".wine"));
+    m_home->link(".PlayOnLinux/wineprefix/N12", bottle);
+    m_home->writeLutrisGame("n12", bottle.string() + "/");
+    installed(m_home->path(".wine"));
     ScopedEnvironment env;
-    env.set("WINEPREFIX", home->path("./.wine").string());
+    env.set("WINEPREFIX", m_home->path("./.wine").string());
 
-    const fs::path steam = home->path(".local/share/Steam");
+    const fs::path steam = m_home->path(".local/share/Steam");
     installed(steam / "steamapps/compatdata/7/pfx");
-    home->writeSteamLibraries(steam, {steam, steam / ".", steam});
+    m_home->writeSteamLibraries(steam, {steam, steam / ".", steam});
 
     const PrefixSearch search = Search();
     EXPECT_EQ(Folders(search),
-              (std::vector<fs::path>{home->path("./.wine"), steam / "steamapps/compatdata/7/pfx",
+              (std::vector<fs::path>{m_home->path("./.wine"), steam / "steamapps/compatdata/7/pfx",
                                      bottle}));
 }
 
 TEST_F(PrefixSearchTest, BrokenInputsArePassedOver) {
-    const fs::path steam = home->path(".local/share/Steam");
+    const fs::path steam = m_home->path(".local/share/Steam");
     const fs::path good = steam / "steamapps/compatdata/99/pfx";
     installed(good);
 
@@ -234,35 +234,35 @@ TEST_F(PrefixSearchTest, BrokenInputsArePassedOver) {
     std::string junk(4096, '\0');
     std::generate(junk.begin(), junk.end(), [&] { return static_cast<char>(random()); });
     WriteFileBytes(steam / "steamapps/libraryfolders.vdf", junk);
-    fs::create_directories(home->path(".var/app/com.valvesoftware.Steam/data/Steam/steamapps"));
-    ASSERT_EQ(mkfifo(home->path(".var/app/com.valvesoftware.Steam/data/Steam/steamapps/"
+    fs::create_directories(m_home->path(".var/app/com.valvesoftware.Steam/data/Steam/steamapps"));
+    ASSERT_EQ(mkfifo(m_home->path(".var/app/com.valvesoftware.Steam/data/Steam/steamapps/"
                                 "libraryfolders.vdf")
                          .c_str(),
                      0600),
               0);
-    fs::create_directories(home->path(".config/lutris/games"));
-    ASSERT_EQ(mkfifo(home->path(".config/lutris/games/pipe.yml").c_str(), 0600), 0);
-    fs::create_directories(home->path(".config/heroic/GamesConfig/folder.json"));
-    WriteFileBytes(home->path(".config/heroic/GamesConfig/junk.json"), junk);
-    home->writeLutrisGame("relative", "Games/n12");
+    fs::create_directories(m_home->path(".config/lutris/games"));
+    ASSERT_EQ(mkfifo(m_home->path(".config/lutris/games/pipe.yml").c_str(), 0600), 0);
+    fs::create_directories(m_home->path(".config/heroic/GamesConfig/folder.json"));
+    WriteFileBytes(m_home->path(".config/heroic/GamesConfig/junk.json"), junk);
+    m_home->writeLutrisGame("relative", "Games/n12");
 
     // Links that lead nowhere, or round in a circle.
-    home->link(".steam/steam", m_root / "gone");
-    home->link(steam / "steamapps/compatdata/1/pfx", m_root / "gone");
-    home->link(".local/share/bottles/bottles/gone", m_root / "gone");
-    home->link(".cxoffice/loop", home->path(".cxoffice/loop"));
-    home->writeHeroicGame("Gone", (m_root / "gone").string());
+    m_home->link(".steam/steam", m_root / "gone");
+    m_home->link(steam / "steamapps/compatdata/1/pfx", m_root / "gone");
+    m_home->link(".local/share/bottles/bottles/gone", m_root / "gone");
+    m_home->link(".cxoffice/loop", m_home->path(".cxoffice/loop"));
+    m_home->writeHeroicGame("Gone", (m_root / "gone").string());
     ScopedEnvironment env;
     env.set("WINEPREFIX", (m_root / "gone").string());
 
     // compatdata as a file; a bottle no one may enter (for a user other than root).
     WriteFileBytes(
-        home->path(".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata"),
+        m_home->path(".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata"),
         std::string_view("x"));
-    const fs::path locked = home->path(".PlayOnLinux/wineprefix/Locked");
+    const fs::path locked = m_home->path(".PlayOnLinux/wineprefix/Locked");
     installed(locked);
     fs::permissions(locked, fs::perms::none);
-    const fs::path lockedFolder = home->path(".local/share/bottles/bottles");
+    const fs::path lockedFolder = m_home->path(".local/share/bottles/bottles");
     fs::permissions(lockedFolder, fs::perms::none);
 
     const PrefixSearch search = Search();
@@ -276,11 +276,11 @@ TEST_F(PrefixSearchTest, BrokenInputsArePassedOver) {
 
 TEST_F(PrefixSearchTest, WithNothingFoundTheSearchNamesEveryPlaceItLooked) {
     const fs::path card = m_root / "card";
-    home->writeSteamLibraries(home->path(".local/share/Steam"), {card});
+    m_home->writeSteamLibraries(m_home->path(".local/share/Steam"), {card});
 
     PrefixSearch search = Search();
     EXPECT_TRUE(search.prefixes.empty());
-    const std::string h = home->root().string();
+    const std::string h = m_home->root().string();
     const std::vector<std::string> places = {
         "WINEPREFIX (not set)",
         h + "/.wine",
@@ -323,24 +323,24 @@ namespace {
 // launcher writes, and a library list naming thousands of libraries. Each must still
 // find the real prefix beside them, and say what it passed over.
 TEST_F(PrefixSearchTest, HostileHomesAreSearchedWithinBounds) {
-    const fs::path steam = home->path(".local/share/Steam");
+    const fs::path steam = m_home->path(".local/share/Steam");
     const fs::path good = steam / "steamapps/compatdata/99/pfx";
     installed(good);
 
     const std::size_t large = 2 * 1024 * 1024;
-    WriteFileBytes(home->path(".config/heroic/GamesConfig/brackets.json"), std::string(large, '['));
+    WriteFileBytes(m_home->path(".config/heroic/GamesConfig/brackets.json"), std::string(large, '['));
     std::string blocks;
     for (std::size_t i = 0; i < large / 2; ++i)
         blocks += "{}";
-    WriteFileBytes(home->path(".steam/steam/steamapps/libraryfolders.vdf"), blocks);
+    WriteFileBytes(m_home->path(".steam/steam/steamapps/libraryfolders.vdf"), blocks);
     // Just under the size limit, but nested as deep as it goes.
-    WriteFileBytes(home->path(".config/heroic/GamesConfig/nested.json"),
+    WriteFileBytes(m_home->path(".config/heroic/GamesConfig/nested.json"),
                    std::string(1000 * 1000, '['));
 
     std::vector<fs::path> libraries{steam};
     for (int i = 0; i < 5000; ++i)
         libraries.push_back(m_root / "libraries" / std::to_string(i));
-    home->writeSteamLibraries(steam, libraries);
+    m_home->writeSteamLibraries(steam, libraries);
 
     // What it costs is bench_discovery's and scripts/hostile_homes.sh's to say; here,
     // that every bound held.

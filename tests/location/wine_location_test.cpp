@@ -52,15 +52,15 @@ protected:
     void TearDown() override { fs::remove_all(m_root); }
 
     // Puts the registry file a real Wine wrote into the prefix.
-    void CopyFixture() {
+    void copyFixture() {
         ASSERT_TRUE(fs::exists(testing::WineFixture())) << testing::FixtureMissing;
         m_prefix->writeRegistryBytes(ReadFile(testing::WineFixture()));
     }
 
-    fs::path Drive(char letter) const {
+    fs::path drive(char letter) const {
         return m_prefix->root() / "dosdevices" / (std::string(1, letter) + ":");
     }
-    fs::path UserReg() const { return m_prefix->registryFile(); }
+    fs::path userReg() const { return m_prefix->registryFile(); }
 
     fs::path m_root;
     std::optional<WinePrefixBuilder> m_prefix;
@@ -70,8 +70,8 @@ protected:
 };
 
 TEST_F(WinePrefix, ReadsTheRegistryOfTheFileARealWineWrote) {
-    ASSERT_NO_FATAL_FAILURE(CopyFixture());
-    const std::string before = ReadFile(UserReg());
+    ASSERT_NO_FATAL_FAILURE(copyFixture());
+    const std::string before = ReadFile(userReg());
     WineLocation location(m_prefix->root());
 
     EXPECT_EQ(location.GetDocumentsFolder(), "C:\\users\\root\\Documents");
@@ -90,11 +90,11 @@ TEST_F(WinePrefix, ReadsTheRegistryOfTheFileARealWineWrote) {
     EXPECT_EQ(location.ReadRegistryString(HkeyCurrentUser, "", "InstallInfo"), "");
     // Only HKEY_CURRENT_USER lives in user.reg.
     EXPECT_EQ(location.ReadRegistryString(0x80000002, "Software\\Fixture\\Values", "Quoted"), "");
-    EXPECT_EQ(ReadFile(UserReg()), before); // read, never written
+    EXPECT_EQ(ReadFile(userReg()), before); // read, never written
 }
 
 TEST_F(WinePrefix, LocatesBothEditionsFilesWhateverTheirCase) {
-    ASSERT_NO_FATAL_FAILURE(CopyFixture());
+    ASSERT_NO_FATAL_FAILURE(copyFixture());
     WineLocation location(m_prefix->root());
 
     const GamePaths japanese = LocateGame(location, Edition::Japanese);
@@ -102,20 +102,20 @@ TEST_F(WinePrefix, LocatesBothEditionsFilesWhateverTheirCase) {
               "C:\\users\\root\\Documents\\KOEI\\Nobunaga12\\EDIT\\SETDATA\\KDATA000.12T");
     EXPECT_EQ(japanese.archivePath, "C:\\Games\\Nobunaga12PK\\Grp\\KAhou.N12");
     EXPECT_EQ(japanese.editDataFile,
-              Drive('c') / "users/ROOT/documents/Koei/nobunaga12/edit/setdata/kdata000.12t");
-    EXPECT_EQ(japanese.archiveFile, Drive('c') / "GAMES/nobunaga12pk/grp/KAHOU.N12");
+              drive('c') / "users/ROOT/documents/Koei/nobunaga12/edit/setdata/kdata000.12t");
+    EXPECT_EQ(japanese.archiveFile, drive('c') / "GAMES/nobunaga12pk/grp/KAHOU.N12");
     EXPECT_TRUE(fs::equivalent(japanese.editDataFile, m_editData));
     EXPECT_TRUE(fs::equivalent(japanese.archiveFile, m_japaneseArchive));
 
     // The install folder has no final backslash, and its archive is on D:.
     const GamePaths chinese = LocateGame(location, Edition::Chinese);
     EXPECT_EQ(chinese.archivePath, "D:\\遊戲\\寶物 測試\\Grp\\KAhou.N12");
-    EXPECT_EQ(chinese.archiveFile, Drive('d') / Utf8Path("遊戲/寶物 測試/GRP/kahou.n12"));
+    EXPECT_EQ(chinese.archiveFile, drive('d') / Utf8Path("遊戲/寶物 測試/GRP/kahou.n12"));
     EXPECT_TRUE(fs::equivalent(chinese.archiveFile, m_chineseArchive));
     // No edit-data folder of this edition yet: what exists is matched, the rest kept as
     // the game names it, so the file can still be created where the game looks.
     EXPECT_EQ(chinese.editDataFile,
-              Drive('c') / "users/ROOT/documents/Koei/Nobunaga12 Tc/EDIT/SETDATA/KDATA000.12T");
+              drive('c') / "users/ROOT/documents/Koei/Nobunaga12 Tc/EDIT/SETDATA/KDATA000.12T");
 }
 
 TEST_F(WinePrefix, MapsWindowsPathsOntoTheDrivesLinks) {
@@ -127,13 +127,13 @@ TEST_F(WinePrefix, MapsWindowsPathsOntoTheDrivesLinks) {
         fs::path local;
     };
     const Case cases[] = {
-        {"c:/users/Root/./Temp/../Documents", Drive('c') / "users/ROOT/documents"},
-        {"C:\\..\\..\\etc\\passwd", Drive('c') / "etc/passwd"}, // never above the drive
-        {"E:\\Game\\Grp", Drive('e') / "Game/Grp"},             // a drive with no link
-        {"\\\\?\\D:\\遊戲", Drive('d') / Utf8Path("遊戲")},
-        {"C:\\Twins\\grp", Drive('c') / "Twins/grp"}, // the exact name first
-        {"C:\\Twins\\Grp", Drive('c') / "Twins/GRP"}, // else the smallest of the matches
-        {"C:", Drive('c')},
+        {"c:/users/Root/./Temp/../Documents", drive('c') / "users/ROOT/documents"},
+        {"C:\\..\\..\\etc\\passwd", drive('c') / "etc/passwd"}, // never above the drive
+        {"E:\\Game\\Grp", drive('e') / "Game/Grp"},             // a drive with no link
+        {"\\\\?\\D:\\遊戲", drive('d') / Utf8Path("遊戲")},
+        {"C:\\Twins\\grp", drive('c') / "Twins/grp"}, // the exact name first
+        {"C:\\Twins\\Grp", drive('c') / "Twins/GRP"}, // else the smallest of the matches
+        {"C:", drive('c')},
         // Not a drive path: nothing on this machine to name.
         {"", {}},
         {"\\KOEI\\Nobunaga12\\EDIT", {}},
@@ -171,7 +171,7 @@ TEST_F(WinePrefix, ReadsEmptyTextFromADamagedRegistryFile) {
         {"binary junk", "WINE REGISTRY Version 2\n\0\xff[\"\\\x01\n@=hex:\\"s, "", ""},
     };
     for (const Case &c : cases) {
-        fs::remove(UserReg());
+        fs::remove(userReg());
         if (std::string_view(c.what) != "no file") {
             m_prefix->writeRegistryBytes(c.content);
         }
@@ -185,7 +185,7 @@ TEST_F(WinePrefix, ReadsEmptyTextFromADamagedRegistryFile) {
 
     // Larger than anyone's registry: not read at all.
     m_prefix->writeRegistryBytes(RegistryFile("\"InstallInfo\"=\"D:\\\\Game\"", key));
-    fs::resize_file(UserReg(), 65 * 1024 * 1024);
+    fs::resize_file(userReg(), 65 * 1024 * 1024);
     EXPECT_EQ(WineLocation(m_prefix->root())
                   .ReadRegistryString(HkeyCurrentUser, "Software\\KOEI\\Nobunaga12PK\\Install",
                                       "InstallInfo"),
@@ -281,7 +281,7 @@ TEST_F(WinePrefix, FindsTheDocumentsFolderAsWineDoes) {
 }
 
 TEST_F(WinePrefix, PlatformLocationTakesWineprefixElseTheHomeFolder) {
-    ASSERT_NO_FATAL_FAILURE(CopyFixture());
+    ASSERT_NO_FATAL_FAILURE(copyFixture());
     {
         ScopedEnvironment env;
         env.set("WINEPREFIX", m_prefix->root().string());

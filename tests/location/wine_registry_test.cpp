@@ -202,8 +202,8 @@ TEST(WineRegistry, SurvivesBinaryJunkAfterTheHeader) {
         const std::size_t size = random() % 2000;
         for (std::size_t i = 0; i < size; ++i) {
             // Plenty of the characters the grammar cares about, and any byte.
-            static constexpr char syntax[] = "\"\\[]@=:,x0a\n(";
-            text += (random() % 2) ? syntax[random() % (sizeof syntax - 1)]
+            static constexpr char Syntax[] = "\"\\[]@=:,x0a\n(";
+            text += (random() % 2) ? Syntax[random() % (sizeof Syntax - 1)]
                                    : static_cast<char>(random() % 256);
         }
         const auto registry = WineRegistry::Parse(text);

@@ -39,10 +39,10 @@ class ArchiveSave : public testing::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        path = folder / "KAhou.N12";
-        original = WritePictureArchive(
+        m_path = m_folder / "KAhou.N12";
+        m_original = WritePictureArchive(
             {PatternPicture(0, 2, 2), PatternPicture(1, 4, 3, 6, 5), PatternPicture(2, 3, 3)});
-        WriteFile(path, original);
+        WriteFile(m_path, m_original);
     }
 
     // A run of the editor on the archive, with picture `number` replaced.
@@ -54,8 +54,8 @@ protected:
     };
     std::unique_ptr<Run> Open() {
         auto run = std::make_unique<Run>();
-        EXPECT_TRUE(run->archive.Open(path).ok());
-        run->file = std::make_unique<ArchiveFile>(path, run->steps);
+        EXPECT_TRUE(run->archive.Open(m_path).ok());
+        run->file = std::make_unique<ArchiveFile>(m_path, run->steps);
         run->file->setLockPatience(std::chrono::milliseconds{0});
         return run;
     }
@@ -67,32 +67,32 @@ protected:
     }
     // Another program's write, which the file's time shows even within one tick of
     // the file system's clock.
-    void WriteAsAnotherProgram(const Bytes &bytes) const {
-        const auto before = fs::last_write_time(path);
-        WriteFile(path, bytes);
-        fs::last_write_time(path, before + std::chrono::seconds(2));
+    void writeAsAnotherProgram(const Bytes &bytes) const {
+        const auto before = fs::last_write_time(m_path);
+        WriteFile(m_path, bytes);
+        fs::last_write_time(m_path, before + std::chrono::seconds(2));
     }
 
-    std::optional<Bytes> Contents(const fs::path &file) const {
+    std::optional<Bytes> contents(const fs::path &file) const {
         if (!fs::is_regular_file(file))
             return std::nullopt;
         return ReadFile(file);
     }
-    fs::path Backup(int generation) const {
-        fs::path backup = path;
+    fs::path backup(int generation) const {
+        fs::path backup = m_path;
         backup += generation == 0 ? ".bak" : ".bak." + std::to_string(generation);
         return backup;
     }
-    std::vector<fs::path> Leftovers() const {
+    std::vector<fs::path> leftovers() const {
         std::vector<fs::path> found;
-        for (const auto &entry : fs::directory_iterator(folder))
+        for (const auto &entry : fs::directory_iterator(m_folder))
             if (entry.path().extension() == ".tmp")
                 found.push_back(entry.path());
         return found;
     }
 
-    fs::path path;
-    Bytes original;
+    fs::path m_path;
+    Bytes m_original;
 };
 
 TEST_F(ArchiveSave, EveryFailureLeavesTheArchiveTheBackupsAndTheChangesAsTheyWere) {
@@ -107,52 +107,52 @@ TEST_F(ArchiveSave, EveryFailureLeavesTheArchiveTheBackupsAndTheChangesAsTheyWer
     std::optional<FileLock> held;
     const Failure failures[] = {
         {"another program holds the lock",
-         [&](Run &) { held = FileLock::TryAcquire(path).value(); }, ErrorKind::Locked, ""},
+         [&](Run &) { held = FileLock::TryAcquire(m_path).value(); }, ErrorKind::Locked, ""},
         {"marked read-only",
          [&](Run &) {
-             fs::permissions(path, fs::perms::owner_read | fs::perms::group_read |
+             fs::permissions(m_path, fs::perms::owner_read | fs::perms::group_read |
                                        fs::perms::others_read);
          },
          ErrorKind::ReadOnly, "the file is marked read-only"},
 #ifndef _WIN32
         // Windows removes no file that a program holds open, as the run holds it.
-        {"removed", [&](Run &) { fs::remove(path); }, ErrorKind::NotFound,
+        {"removed", [&](Run &) { fs::remove(m_path); }, ErrorKind::NotFound,
          "the file is not there any more"},
 #endif
         {"cut short by another program",
-         [&](Run &) { WriteAsAnotherProgram(Bytes(original.begin(), original.begin() + 80)); },
+         [&](Run &) { writeAsAnotherProgram(Bytes(m_original.begin(), m_original.begin() + 80)); },
          ErrorKind::BadData, "a damaged archive is not written"},
         {"another picture damaged by another program",
          [&](Run &) {
-             Bytes bytes = original;
+             Bytes bytes = m_original;
              test::PutInt32(bytes,
                             std::size_t(test::GetInt32(bytes, test::IndexOffsetAt(2))) +
                                 test::DisplayHeightAt,
                             0);
-             WriteAsAnotherProgram(bytes);
+             writeAsAnotherProgram(bytes);
          },
          ErrorKind::BadData, "picture 2: DisplayHeight is 0"},
         {"the same picture changed by another program",
-         [&](Run &) { WriteAsAnotherProgram(WithFirstPixel(original, 1, 7)); },
+         [&](Run &) { writeAsAnotherProgram(WithFirstPixel(m_original, 1, 7)); },
          ErrorKind::ChangedOnDisk, "changed the same picture 1 as this one"},
         {"the picture's size changed by another program, even to overwrite",
          [&](Run &) {
-             Bytes bytes = original;
+             Bytes bytes = m_original;
              test::PutInt32(bytes,
                             std::size_t(test::GetInt32(bytes, test::IndexOffsetAt(1))) +
                                 test::DisplayHeightAt,
                             2);
-             WriteAsAnotherProgram(bytes);
+             writeAsAnotherProgram(bytes);
          },
          ErrorKind::ChangedOnDisk, "changed the size of picture 1", IfChangedOnDisk::Overwrite},
         {"the picture taken out by another program",
-         [&](Run &) { WriteAsAnotherProgram(WritePictureArchive({PatternPicture(0, 2, 2)})); },
+         [&](Run &) { writeAsAnotherProgram(WritePictureArchive({PatternPicture(0, 2, 2)})); },
          ErrorKind::ChangedOnDisk, "changed the size of picture 1 or took it out"},
         {"any change, when told to refuse one",
-         [&](Run &) { WriteAsAnotherProgram(WithFirstPixel(original, 2, 7)); },
+         [&](Run &) { writeAsAnotherProgram(WithFirstPixel(m_original, 2, 7)); },
          ErrorKind::ChangedOnDisk, "changed on the disk by another program",
          IfChangedOnDisk::Refuse},
-        {"a folder where the backup goes", [&](Run &) { fs::create_directory(Backup(0)); },
+        {"a folder where the backup goes", [&](Run &) { fs::create_directory(backup(0)); },
          ErrorKind::Io, "is in the way of the backup copies"},
         {"the replace fails",
          [&](Run &run) {
@@ -166,56 +166,56 @@ TEST_F(ArchiveSave, EveryFailureLeavesTheArchiveTheBackupsAndTheChangesAsTheyWer
     };
     for (const Failure &failure : failures) {
         SCOPED_TRACE(failure.name);
-        WriteFile(path, original);
-        fs::remove_all(Backup(0));
+        WriteFile(m_path, m_original);
+        fs::remove_all(backup(0));
         std::unique_ptr<Run> run = Open();
         Replace(*run, 0x00AA55);
         failure.make(*run);
-        const std::optional<Bytes> before = Contents(path);
+        const std::optional<Bytes> before = contents(m_path);
 
         const Result<ArchiveSaveReport> saved =
             run->file->save(run->archive, run->changes, failure.ifChanged);
         ASSERT_FALSE(saved.ok());
         EXPECT_EQ(saved.error().kind, failure.kind) << saved.error().message;
-        EXPECT_EQ(saved.error().message.rfind("\"" + PathText(path) + "\" was not saved: ", 0), 0u)
+        EXPECT_EQ(saved.error().message.rfind("\"" + PathText(m_path) + "\" was not saved: ", 0), 0u)
             << saved.error().message;
         EXPECT_NE(saved.error().message.find(failure.message), std::string::npos)
             << saved.error().message;
-        EXPECT_EQ(Contents(path), before);
-        EXPECT_FALSE(Contents(Backup(0)).has_value());
-        EXPECT_FALSE(fs::exists(Backup(1)));
-        EXPECT_TRUE(Leftovers().empty());
+        EXPECT_EQ(contents(m_path), before);
+        EXPECT_FALSE(contents(backup(0)).has_value());
+        EXPECT_FALSE(fs::exists(backup(1)));
+        EXPECT_TRUE(leftovers().empty());
         EXPECT_EQ(run->changes.unsaved(), std::vector<std::int32_t>{1});
         // The run goes on with its archive, read again where the save had let it go.
         EXPECT_TRUE(run->archive.isOpen());
 
         held.reset();
         std::error_code ignored;
-        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ignored);
+        fs::permissions(m_path, fs::perms::owner_write, fs::perm_options::add, ignored);
     }
 }
 
 TEST_F(ArchiveSave, AnotherProgramsChangeToAnotherPictureIsKeptAndBackedUp) {
     std::unique_ptr<Run> run = Open();
     Replace(*run, 0x00AA55);
-    const Bytes theirs = WithFirstPixel(original, 2, 7);
-    WriteAsAnotherProgram(theirs);
+    const Bytes theirs = WithFirstPixel(m_original, 2, 7);
+    writeAsAnotherProgram(theirs);
 
     const Result<ArchiveSaveReport> saved = run->file->save(run->archive, run->changes);
     ASSERT_TRUE(saved.ok()) << saved.error().message;
     EXPECT_TRUE(saved->changedOnDisk);
     EXPECT_TRUE(saved->keptOtherVersion);
-    EXPECT_EQ(ReadFile(Backup(0)), theirs);
+    EXPECT_EQ(ReadFile(backup(0)), theirs);
     // Theirs, with this run's colours in picture 1's pixels shown (4 x 3 of rows of 6).
     Bytes expected = theirs;
     const std::size_t block =
-        std::size_t(test::GetInt32(original, test::IndexOffsetAt(1))) + PictureHeaderBytes;
+        std::size_t(test::GetInt32(m_original, test::IndexOffsetAt(1))) + PictureHeaderBytes;
     for (std::size_t y = 0; y < 3; ++y)
         for (std::size_t x = 0; x < 4; ++x)
             for (const auto &[channel, value] :
                  {std::pair{0, 0x55}, std::pair{1, 0xAA}, std::pair{2, 0x00}})
                 expected[block + (y * 6 + x) * 4 + std::size_t(channel)] = std::uint8_t(value);
-    EXPECT_EQ(ReadFile(path), expected);
+    EXPECT_EQ(ReadFile(m_path), expected);
     EXPECT_EQ(run->archive.DecodePicture(1)->pixels, Filled(0x00AA55).pixels);
 }
 
@@ -223,19 +223,19 @@ TEST_F(ArchiveSave, OverwriteTakesThisRunsPixelsAndKeepsTheOtherProgramsAsTheBac
     std::unique_ptr<Run> run = Open();
     Replace(*run, 0x00AA55);
     // The other program changed the fourth byte too, which is not this run's to write.
-    Bytes theirs = WithFirstPixel(original, 1, 7);
+    Bytes theirs = WithFirstPixel(m_original, 1, 7);
     const std::size_t fourth =
-        std::size_t(test::GetInt32(original, test::IndexOffsetAt(1))) + PictureHeaderBytes + 3;
+        std::size_t(test::GetInt32(m_original, test::IndexOffsetAt(1))) + PictureHeaderBytes + 3;
     theirs[fourth] = 0x99;
-    WriteAsAnotherProgram(theirs);
+    writeAsAnotherProgram(theirs);
 
     ASSERT_FALSE(run->file->save(run->archive, run->changes).ok());
     const Result<ArchiveSaveReport> saved =
         run->file->save(run->archive, run->changes, IfChangedOnDisk::Overwrite);
     ASSERT_TRUE(saved.ok()) << saved.error().message;
     EXPECT_EQ(run->archive.DecodePicture(1)->pixels, Filled(0x00AA55).pixels);
-    EXPECT_EQ(ReadFile(path).at(fourth), 0x99);
-    EXPECT_EQ(ReadFile(Backup(0)), theirs);
+    EXPECT_EQ(ReadFile(m_path).at(fourth), 0x99);
+    EXPECT_EQ(ReadFile(backup(0)), theirs);
     // What was written is what the run now knows the disk holds.
     EXPECT_FALSE(run->changes.hasUnsaved());
     Replace(*run, 0x00AA55);
@@ -246,7 +246,7 @@ TEST_F(ArchiveSave, BackupsMoveOnAGenerationPerRunAndTheOldestIsDropped) {
     std::vector<Bytes> foundByRun;
     for (int round = 0; round < ArchiveFile::OlderBackups + 3; ++round) {
         SCOPED_TRACE("run " + std::to_string(round));
-        foundByRun.push_back(ReadFile(path));
+        foundByRun.push_back(ReadFile(m_path));
         std::unique_ptr<Run> run = Open();
         Replace(*run, 0x010101u * std::uint32_t(round + 1));
         ASSERT_TRUE(run->file->save(run->archive, run->changes).ok());
@@ -255,34 +255,34 @@ TEST_F(ArchiveSave, BackupsMoveOnAGenerationPerRunAndTheOldestIsDropped) {
         ASSERT_TRUE(run->file->save(run->archive, run->changes).ok());
 
         for (int generation = 0; generation <= ArchiveFile::OlderBackups; ++generation) {
-            ASSERT_EQ(run->file->backupPath(generation), Backup(generation));
+            ASSERT_EQ(run->file->backupPath(generation), backup(generation));
             if (generation > round)
-                EXPECT_FALSE(fs::exists(Backup(generation))) << generation;
+                EXPECT_FALSE(fs::exists(backup(generation))) << generation;
             else
-                EXPECT_EQ(ReadFile(Backup(generation)), foundByRun[std::size_t(round - generation)])
+                EXPECT_EQ(ReadFile(backup(generation)), foundByRun[std::size_t(round - generation)])
                     << generation;
         }
-        EXPECT_FALSE(fs::exists(Backup(ArchiveFile::OlderBackups + 1)));
+        EXPECT_FALSE(fs::exists(backup(ArchiveFile::OlderBackups + 1)));
     }
     // The oldest kept is the archive as the third run found it: the first two are gone.
-    EXPECT_NE(ReadFile(Backup(ArchiveFile::OlderBackups)), original);
+    EXPECT_NE(ReadFile(backup(ArchiveFile::OlderBackups)), m_original);
 }
 
 #ifndef _WIN32
 TEST_F(ArchiveSave, ALinkStaysALinkAndTheFileItNamesIsWritten) {
-    const fs::path game = folder / "game";
+    const fs::path game = m_folder / "game";
     fs::create_directory(game);
-    fs::rename(path, game / "KAhou.N12");
-    fs::create_symlink(game / "KAhou.N12", path);
+    fs::rename(m_path, game / "KAhou.N12");
+    fs::create_symlink(game / "KAhou.N12", m_path);
 
     std::unique_ptr<Run> run = Open();
     Replace(*run, 0x00AA55);
     const Result<ArchiveSaveReport> saved = run->file->save(run->archive, run->changes);
     ASSERT_TRUE(saved.ok()) << saved.error().message;
-    EXPECT_TRUE(fs::is_symlink(path));
-    EXPECT_EQ(ReadFile(game / "KAhou.N12.bak"), original);
+    EXPECT_TRUE(fs::is_symlink(m_path));
+    EXPECT_EQ(ReadFile(game / "KAhou.N12.bak"), m_original);
     EXPECT_TRUE(fs::exists(game / "KAhou.N12.lock"));
-    EXPECT_NE(ReadFile(game / "KAhou.N12"), original);
+    EXPECT_NE(ReadFile(game / "KAhou.N12"), m_original);
 }
 #endif
 

@@ -182,18 +182,18 @@ TEST(PictureBackground, IsTheColourMostOfTheOutermostPixelsHave) {
     const auto picture = [](int width, int height, std::vector<std::uint32_t> pixels) {
         return DecodedPicture{width, height, std::move(pixels)};
     };
-    const std::uint32_t A = 0xFFEEE4CC, B = 0xFF102030, C = 0xFF405060;
+    const std::uint32_t a = 0xFFEEE4CC, b = 0xFF102030, c = 0xFF405060;
     const struct {
         const char *name;
         DecodedPicture picture;
         std::uint32_t expected;
     } cases[] = {
         // The middle is never counted, however much of it there is.
-        {"a frame round another colour", picture(3, 3, {A, B, A, A, C, B, A, A, A}), A},
-        {"one pixel", picture(1, 1, {B}), B},
-        {"a tie goes to the first in reading order", picture(2, 1, {C, B}), C},
-        {"a column", picture(1, 3, {B, A, A}), A},
-        {"made opaque", picture(1, 1, {0x00102030}), B},
+        {"a frame round another colour", picture(3, 3, {a, b, a, a, c, b, a, a, a}), a},
+        {"one pixel", picture(1, 1, {b}), b},
+        {"a tie goes to the first in reading order", picture(2, 1, {c, b}), c},
+        {"a column", picture(1, 3, {b, a, a}), a},
+        {"made opaque", picture(1, 1, {0x00102030}), b},
         {"no pixels", picture(0, 0, {}), 0xFFFFFFFF},
     };
     for (const auto &c : cases)

@@ -75,22 +75,22 @@ class Replacement : public testing::TempFolderTest,
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        path = folder / "KAhou.N12";
-        original = WritePictureArchive(GetParam().pictures);
-        WriteFile(path, original);
+        m_path = m_folder / "KAhou.N12";
+        m_original = WritePictureArchive(GetParam().pictures);
+        WriteFile(m_path, m_original);
     }
 
-    fs::path path;
-    Bytes original;
+    fs::path m_path;
+    Bytes m_original;
 };
 
 TEST_P(Replacement, ChangesOnlyTheColoursShownOfThePictureReplaced) {
     const std::vector<ArchivePicture> &pictures = GetParam().pictures;
     for (int number = 0; number < int(pictures.size()); ++number) {
         SCOPED_TRACE("picture " + std::to_string(number));
-        WriteFile(path, original);
+        WriteFile(m_path, m_original);
         PictureArchive archive;
-        ASSERT_TRUE(archive.Open(path).ok());
+        ASSERT_TRUE(archive.Open(m_path).ok());
         const ArchivePicture &shape = pictures[std::size_t(number)];
         const DecodedPicture pixels = NewPixels(shape.displayWidth, shape.displayHeight);
 
@@ -101,19 +101,19 @@ TEST_P(Replacement, ChangesOnlyTheColoursShownOfThePictureReplaced) {
         changes.apply(*replacement);
         ASSERT_EQ(changes.unsaved(), std::vector<std::int32_t>{number});
 
-        ArchiveFile file(path);
+        ArchiveFile file(m_path);
         Result<ArchiveSaveReport> saved = file.save(archive, changes);
         ASSERT_TRUE(saved.ok()) << saved.error().message;
         EXPECT_EQ(saved->written, std::vector<std::int32_t>{number});
         EXPECT_TRUE(saved->warnings.empty());
         EXPECT_FALSE(changes.hasUnsaved());
 
-        const Bytes written = ReadFile(path);
-        ASSERT_EQ(written.size(), original.size());
-        const std::set<std::size_t> colours = ShownColourBytes(original, number, shape);
+        const Bytes written = ReadFile(m_path);
+        ASSERT_EQ(written.size(), m_original.size());
+        const std::set<std::size_t> colours = ShownColourBytes(m_original, number, shape);
         for (std::size_t at = 0; at < written.size(); ++at) {
             if (!colours.contains(at)) {
-                ASSERT_EQ(written[at], original[at]) << "byte " << at;
+                ASSERT_EQ(written[at], m_original[at]) << "byte " << at;
             }
         }
 
@@ -129,13 +129,13 @@ TEST_P(Replacement, ChangesOnlyTheColoursShownOfThePictureReplaced) {
                               ? pixels.pixels[std::size_t(y * shape.displayWidth + x)]
                               : 0xFF123456u)
                     << "(" << x << ", " << y << ")";
-        EXPECT_EQ(ReadFile(file.backupPath()), original);
+        EXPECT_EQ(ReadFile(file.backupPath()), m_original);
     }
 }
 
 TEST_P(Replacement, APictureGivenWhatItShowsChangesNotAByte) {
     PictureArchive archive;
-    ASSERT_TRUE(archive.Open(path).ok());
+    ASSERT_TRUE(archive.Open(m_path).ok());
     PictureChanges changes;
     for (int number = 0; number < archive.PictureCount(); ++number) {
         // Whatever the background of the columns past the rows: they are not stored.
@@ -147,11 +147,11 @@ TEST_P(Replacement, APictureGivenWhatItShowsChangesNotAByte) {
         changes.apply(*same);
     }
     EXPECT_FALSE(changes.hasUnsaved());
-    ArchiveFile file(path);
+    ArchiveFile file(m_path);
     Result<ArchiveSaveReport> saved = file.save(archive, changes);
     ASSERT_TRUE(saved.ok());
     EXPECT_TRUE(saved->written.empty());
-    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(ReadFile(m_path), m_original);
     EXPECT_FALSE(fs::exists(file.backupPath()));
 }
 

@@ -22,23 +22,23 @@ class GameSaveTest : public SafeSaveTest {
 protected:
     void SetUp() override {
         SafeSaveTest::SetUp();
-        archivePath = folder / "KAhou.N12";
-        originalArchive = WritePictureArchive(
+        m_archivePath = m_folder / "KAhou.N12";
+        m_originalArchive = WritePictureArchive(
             {PatternPicture(0, 2, 2), PatternPicture(1, 4, 3, 6, 5), PatternPicture(2, 3, 3)});
-        WriteFile(archivePath, originalArchive);
+        WriteFile(m_archivePath, m_originalArchive);
     }
 
     // A run of the editor on both files, with the steps of both saves.
     GameSession Open(const SaveSteps &steps = SaveSteps::System()) const {
         GameSession game;
         game.edition = Edition::Japanese;
-        game.tables = std::make_shared<const CodeTables>(japanese);
-        game.file = std::make_unique<EditDataFile>(file, steps);
-        const Status loaded = game.file->LoadTreasureTable(japanese, game.edition, game.table);
+        game.tables = std::make_shared<const CodeTables>(m_japanese);
+        game.file = std::make_unique<EditDataFile>(m_file, steps);
+        const Status loaded = game.file->LoadTreasureTable(m_japanese, game.edition, game.table);
         EXPECT_TRUE(loaded.ok()) << loaded.error().message;
-        const Status opened = game.archive.Open(archivePath);
+        const Status opened = game.archive.Open(m_archivePath);
         EXPECT_TRUE(opened.ok()) << opened.error().message;
-        game.archiveFile = std::make_unique<ArchiveFile>(archivePath, steps);
+        game.archiveFile = std::make_unique<ArchiveFile>(m_archivePath, steps);
         game.archiveFile->setLockPatience(std::chrono::milliseconds{0});
         game.file->setLockPatience(std::chrono::milliseconds{0});
         return game;
@@ -60,9 +60,9 @@ protected:
     }
 
     // Every name of both files that a user looks at, with what it holds.
-    std::map<fs::path, Bytes> AtNames() const {
+    std::map<fs::path, Bytes> atNames() const {
         std::map<fs::path, Bytes> found;
-        for (const fs::path &target : {file, archivePath})
+        for (const fs::path &target : {m_file, m_archivePath})
             for (int g = -1; g <= EditDataFile::OlderBackups; ++g) {
                 fs::path name = target;
                 if (g >= 0)
@@ -73,16 +73,16 @@ protected:
         return found;
     }
 
-    std::vector<fs::path> AllLeftovers() const {
+    std::vector<fs::path> allLeftovers() const {
         std::vector<fs::path> found;
-        for (const auto &entry : fs::directory_iterator(folder))
+        for (const auto &entry : fs::directory_iterator(m_folder))
             if (entry.path().extension() == ".tmp" && entry.is_regular_file())
                 found.push_back(entry.path());
         return found;
     }
 
-    fs::path archivePath;
-    Bytes originalArchive;
+    fs::path m_archivePath;
+    Bytes m_originalArchive;
 };
 
 TEST_F(GameSaveTest, EachStepFailedInTurnLeavesBothFilesAsTheyWereOrBothWritten) {
@@ -95,21 +95,21 @@ TEST_F(GameSaveTest, EachStepFailedInTurnLeavesBothFilesAsTheyWereOrBothWritten)
         Result<GameSaveReport, GameSaveError> saved = SaveGame(game);
         ASSERT_TRUE(saved.ok()) << saved.error().error.message;
         EXPECT_EQ(saved->pictures.written, std::vector<std::int32_t>{1});
-        savedTable = ReadFile(file);
-        savedArchive = ReadFile(archivePath);
-        ASSERT_NE(savedTable, original);
-        ASSERT_NE(savedArchive, originalArchive);
+        savedTable = ReadFile(m_file);
+        savedArchive = ReadFile(m_archivePath);
+        ASSERT_NE(savedTable, m_original);
+        ASSERT_NE(savedArchive, m_originalArchive);
     }
 
     for (const bool undoFails : {false, true})
         for (int failing = 0;; ++failing) {
             SCOPED_TRACE("step " + std::to_string(failing) +
                          (undoFails ? ", and taking back fails" : ""));
-            for (const auto &entry : fs::directory_iterator(folder))
+            for (const auto &entry : fs::directory_iterator(m_folder))
                 fs::remove_all(entry.path());
-            WriteFile(file, original);
-            WriteFile(archivePath, originalArchive);
-            const std::map<fs::path, Bytes> before = AtNames();
+            WriteFile(m_file, m_original);
+            WriteFile(m_archivePath, m_originalArchive);
+            const std::map<fs::path, Bytes> before = atNames();
 
             std::optional<SaveStep::Kind> failed;
             const TestSteps steps = FailingStep(failing, undoFails, failed);
@@ -126,8 +126,8 @@ TEST_F(GameSaveTest, EachStepFailedInTurnLeavesBothFilesAsTheyWereOrBothWritten)
                 EXPECT_TRUE(*failed == SaveStep::Kind::RemoveDropped ||
                             *failed == SaveStep::Kind::RemoveHeld);
                 EXPECT_FALSE(saved->pictures.warnings.empty() && saved->table.warnings.empty());
-                EXPECT_EQ(ReadFile(file), savedTable);
-                EXPECT_EQ(ReadFile(archivePath), savedArchive);
+                EXPECT_EQ(ReadFile(m_file), savedTable);
+                EXPECT_EQ(ReadFile(m_archivePath), savedArchive);
                 EXPECT_FALSE(game.pictures.hasUnsaved());
                 continue;
             }
@@ -138,18 +138,18 @@ TEST_F(GameSaveTest, EachStepFailedInTurnLeavesBothFilesAsTheyWereOrBothWritten)
             // The edits stay, to be saved again.
             EXPECT_EQ(game.pictures.unsaved(), std::vector<std::int32_t>{1});
             EXPECT_TRUE(game.archive.isOpen());
-            EXPECT_EQ(ReadFile(file), original);
+            EXPECT_EQ(ReadFile(m_file), m_original);
             if (error.archiveWritten) {
                 // The archive as it was is kept where the next save removes it, and
                 // as the backup of this run's first save.
                 EXPECT_TRUE(undoFails);
-                EXPECT_EQ(ReadFile(archivePath), savedArchive);
-                EXPECT_EQ(ReadFile(game.archiveFile->backupPath()), originalArchive);
+                EXPECT_EQ(ReadFile(m_archivePath), savedArchive);
+                EXPECT_EQ(ReadFile(game.archiveFile->backupPath()), m_originalArchive);
             } else {
-                EXPECT_TRUE(AllLeftovers().empty());
-                EXPECT_EQ(ReadFile(archivePath), originalArchive);
+                EXPECT_TRUE(allLeftovers().empty());
+                EXPECT_EQ(ReadFile(m_archivePath), m_originalArchive);
                 if (!undoFails) {
-                    EXPECT_EQ(AtNames(), before);
+                    EXPECT_EQ(atNames(), before);
                 }
             }
         }
@@ -170,30 +170,30 @@ TEST_F(GameSaveTest, AnotherProgramsPicturesAreMergedAndTheSamePictureIsNamed) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto &entry : fs::directory_iterator(folder))
+        for (const auto &entry : fs::directory_iterator(m_folder))
             fs::remove_all(entry.path());
-        WriteFile(file, original);
-        WriteFile(archivePath, originalArchive);
+        WriteFile(m_file, m_original);
+        WriteFile(m_archivePath, m_originalArchive);
         GameSession game = Open();
         Edit(game, 1, 0x00AA55);
 
-        Bytes other = originalArchive;
+        Bytes other = m_originalArchive;
         const std::size_t at =
             std::size_t(test::GetInt32(other, test::IndexOffsetAt(c.otherChanges)));
         if (c.resize)
             test::PutInt32(other, at + test::DisplayHeightAt, 2);
         else
             other.at(at + PictureHeaderBytes) ^= 0xFF;
-        const auto stamp = fs::last_write_time(archivePath);
-        WriteFile(archivePath, other);
-        fs::last_write_time(archivePath, stamp + std::chrono::seconds(2));
+        const auto stamp = fs::last_write_time(m_archivePath);
+        WriteFile(m_archivePath, other);
+        fs::last_write_time(m_archivePath, stamp + std::chrono::seconds(2));
 
         const Result<GameSaveReport, GameSaveError> saved = SaveGame(game);
         if (c.otherChanges != 1) {
             ASSERT_TRUE(saved.ok()) << saved.error().error.message;
             EXPECT_TRUE(saved->pictures.changedOnDisk);
             PictureArchive disk;
-            ASSERT_TRUE(disk.Open(archivePath).ok());
+            ASSERT_TRUE(disk.Open(m_archivePath).ok());
             // The other program's picture as it left it, this run's as replaced.
             EXPECT_EQ(disk.readShownRows(2).value(), [&] {
                 PictureArchive theirs;
@@ -208,17 +208,17 @@ TEST_F(GameSaveTest, AnotherProgramsPicturesAreMergedAndTheSamePictureIsNamed) {
         EXPECT_EQ(saved.error().failed, c.failed);
         EXPECT_EQ(saved.error().error.kind, ErrorKind::ChangedOnDisk);
         EXPECT_EQ(saved.error().pictureConflicts, c.conflicts);
-        EXPECT_EQ(ReadFile(file), original);
-        EXPECT_EQ(ReadFile(archivePath), other);
+        EXPECT_EQ(ReadFile(m_file), m_original);
+        EXPECT_EQ(ReadFile(m_archivePath), other);
         if (!c.resize) {
             // Told to write over it, the save takes this run's picture.
             const Result<GameSaveReport, GameSaveError> again =
                 SaveGame(game, {IfChangedOnDisk::Merge, IfChangedOnDisk::Overwrite});
             ASSERT_TRUE(again.ok()) << again.error().error.message;
             PictureArchive disk;
-            ASSERT_TRUE(disk.Open(archivePath).ok());
+            ASSERT_TRUE(disk.Open(m_archivePath).ok());
             EXPECT_EQ(disk.DecodePicture(1).value().pixels.front(), 0xFF00AA55u);
-            EXPECT_NE(ReadFile(file), original);
+            EXPECT_NE(ReadFile(m_file), m_original);
         }
     }
 }

@@ -26,54 +26,54 @@ std::string StoredAfter(const EditCase &c) {
 }
 
 TEST(EditStoredText, KeepsTheBytesOfEveryCharacterTheUserLeftAlone) {
-    const Edition J = Edition::Japanese, C = Edition::Chinese;
+    const Edition j = Edition::Japanese, c = Edition::Chinese;
     const EditCase cases[] = {
-        {"no change", J, "\x81\xF4\x82\xCC", "♪の", "\x81\xF4\x82\xCC"},
-        {"replace beside ♪", J, "\x81\xF4\x82\xCC", "♪に", "\x81\xF4\x82\xC9"},
-        {"insert before ♪", J, "\x81\xF4", "に♪", "\x82\xC9\x81\xF4"},
-        {"delete around ♪", J, "\x82\xCC\x81\xF4\x82\xCC", "♪", "\x81\xF4"},
-        {"change at both ends of ⑪", J, "\x82\xCC\x87\x4A\x82\xCC", "に⑪に",
+        {"no change", j, "\x81\xF4\x82\xCC", "♪の", "\x81\xF4\x82\xCC"},
+        {"replace beside ♪", j, "\x81\xF4\x82\xCC", "♪に", "\x81\xF4\x82\xC9"},
+        {"insert before ♪", j, "\x81\xF4", "に♪", "\x82\xC9\x81\xF4"},
+        {"delete around ♪", j, "\x82\xCC\x81\xF4\x82\xCC", "♪", "\x81\xF4"},
+        {"change at both ends of ⑪", j, "\x82\xCC\x87\x4A\x82\xCC", "に⑪に",
          "\x82\xC9\x87\x4A\x82\xC9"},
-        {"a kept ASCII letter, which typing could not give", J, "A\x82\xCC", "Aに", "A\x82\xC9"},
-        {"a kept half-width katakana", J, "\xB1\x82\xCC", "ｱに", "\xB1\x82\xC9"},
-        {"replace at the start", C, "\xC4\x5F\xAA\xAB", "物物", "\xAA\xAB\xAA\xAB"},
-        {"insert in the middle beside ‧", C, "\xA1\x45\xAA\xAB", "‧寶物",
+        {"a kept ASCII letter, which typing could not give", j, "A\x82\xCC", "Aに", "A\x82\xC9"},
+        {"a kept half-width katakana", j, "\xB1\x82\xCC", "ｱに", "\xB1\x82\xC9"},
+        {"replace at the start", c, "\xC4\x5F\xAA\xAB", "物物", "\xAA\xAB\xAA\xAB"},
+        {"insert in the middle beside ‧", c, "\xA1\x45\xAA\xAB", "‧寶物",
          "\xA1\x45\xC4\x5F\xAA\xAB"},
-        {"delete at the end", C, "\xA1\x45\xAA\xAB", "‧", "\xA1\x45"},
-        {"a stored text the tables would not give back", C, "\xA1\x45\xA3\xE1", "€‧",
+        {"delete at the end", c, "\xA1\x45\xAA\xAB", "‧", "\xA1\x45"},
+        {"a stored text the tables would not give back", c, "\xA1\x45\xA3\xE1", "€‧",
          "\xA3\xE1\xA1\x45"},
-        {"everything new", C, "\xA1\x45", "寶", "\xC4\x5F"},
+        {"everything new", c, "\xA1\x45", "寶", "\xC4\x5F"},
     };
     for (const EditCase &c : cases)
         EXPECT_EQ(StoredAfter(c), c.stored) << c.what;
 }
 
 TEST(EditStoredText, TypedTextIsStoredAsTheEditionsReaderWritesIt) {
-    const Edition J = Edition::Japanese, C = Edition::Chinese;
+    const Edition j = Edition::Japanese, c = Edition::Chinese;
     const EditCase cases[] = {
-        {"头发 by the word", C, "", "头发", "\xC0\x59\xBE\x76"},    // 頭髮
-        {"头发, Japanese", J, "", "头发", "\x93\xAA\x94\xAF"},      // 頭髪
-        {"后面", C, "", "后面", "\xAB\xE1\xAD\xB1"},                // 後面
-        {"里面, Taiwan's form", C, "", "里面", "\xB8\xCC\xAD\xB1"}, // 裡面
-        {"出发, Japanese", J, "", "出发", "\x8F\x6F\x94\xAD"},      // 出発
-        {"发 typed after a kept 頭", C, "\xC0\x59", "頭发", "\xC0\x59\xBE\x76"},
-        {"发 typed after a kept 頭, Japanese", J, "\x93\xAA", "頭发", "\x93\xAA\x94\xAF"},
-        {"traditional typed as such", C, "", "頭髮", "\xC0\x59\xBE\x76"},
-        {"Japanese typed as such", J, "", "発", "\x94\xAD"},
-        {"着, which Big5 writes 著", C, "", "着", "\xB5\xDB"},
+        {"头发 by the word", c, "", "头发", "\xC0\x59\xBE\x76"},    // 頭髮
+        {"头发, Japanese", j, "", "头发", "\x93\xAA\x94\xAF"},      // 頭髪
+        {"后面", c, "", "后面", "\xAB\xE1\xAD\xB1"},                // 後面
+        {"里面, Taiwan's form", c, "", "里面", "\xB8\xCC\xAD\xB1"}, // 裡面
+        {"出发, Japanese", j, "", "出发", "\x8F\x6F\x94\xAD"},      // 出発
+        {"发 typed after a kept 頭", c, "\xC0\x59", "頭发", "\xC0\x59\xBE\x76"},
+        {"发 typed after a kept 頭, Japanese", j, "\x93\xAA", "頭发", "\x93\xAA\x94\xAF"},
+        {"traditional typed as such", c, "", "頭髮", "\xC0\x59\xBE\x76"},
+        {"Japanese typed as such", j, "", "発", "\x94\xAD"},
+        {"着, which Big5 writes 著", c, "", "着", "\xB5\xDB"},
         // 钟表 is 鐘錶, and code page 932 lacks 錶: 表 as typed is stored.
-        {"钟表, Japanese", J, "", "钟表", "\x8F\xE0\x95\x5C"}, // 鐘表
-        {"钟 alone, Japanese", J, "", "钟", "\x8F\xE0"},       // 鐘, not 鍾
-        {"钟表", C, "", "钟表", "\xC4\xC1\xBF\xF6"},           // 鐘錶
+        {"钟表, Japanese", j, "", "钟表", "\x8F\xE0\x95\x5C"}, // 鐘表
+        {"钟 alone, Japanese", j, "", "钟", "\x8F\xE0"},       // 鐘, not 鍾
+        {"钟表", c, "", "钟表", "\xC4\xC1\xBF\xF6"},           // 鐘錶
         // Simplified and traditional agree; Japanese writes otherwise.
-        {"黑, Japanese", J, "", "黑", "\x8D\x95"}, // 黒
-        {"— as code page 932 has it", J, "", "—", "\x81\x5C"},
-        {"〜", J, "", "〜", "\x81\x60"},
-        {"‖", J, "", "‖", "\x81\x61"},
-        {"−", J, "", "−", "\x81\x7C"},
-        {"¢ £ ¬", J, "", "¢£¬", "\x81\x91\x81\x92\x81\xCA"},
-        {"the look-alikes' own codes", J, "", "―～∥－", "\x81\x5C\x81\x60\x81\x61\x81\x7C"},
-        {"♪ typed", J, "", "♪", "\x81\xF4"},
+        {"黑, Japanese", j, "", "黑", "\x8D\x95"}, // 黒
+        {"— as code page 932 has it", j, "", "—", "\x81\x5C"},
+        {"〜", j, "", "〜", "\x81\x60"},
+        {"‖", j, "", "‖", "\x81\x61"},
+        {"−", j, "", "−", "\x81\x7C"},
+        {"¢ £ ¬", j, "", "¢£¬", "\x81\x91\x81\x92\x81\xCA"},
+        {"the look-alikes' own codes", j, "", "―～∥－", "\x81\x5C\x81\x60\x81\x61\x81\x7C"},
+        {"♪ typed", j, "", "♪", "\x81\xF4"},
     };
     for (const EditCase &c : cases)
         EXPECT_EQ(StoredAfter(c), c.stored) << c.what;
@@ -82,35 +82,35 @@ TEST(EditStoredText, TypedTextIsStoredAsTheEditionsReaderWritesIt) {
 // Only simplified forms are converted: what the player typed in another form and the
 // edition's code page holds is stored as typed.
 TEST(EditStoredText, KeepsThePlayersOwnSpelling) {
-    const Edition J = Edition::Japanese, C = Edition::Chinese;
+    const Edition j = Edition::Japanese, c = Edition::Chinese;
     const EditCase cases[] = {
         // Traditional forms in Japanese names, which JIS X 0208 holds.
-        {"龍野", J, "", "龍野", "\x97\xB4\x96\xEC"},
-        {"齋木", J, "", "齋木", "\xE2\x56\x96\xD8"},
-        {"邊見", J, "", "邊見", "\xE7\xB2\x8C\xA9"},
-        {"澤田", J, "", "澤田", "\xE0\x56\x93\x63"},
-        {"國廣", J, "", "國廣", "\x9A\xA0\x9C\x41"},
-        {"櫻木", J, "", "櫻木", "\x9F\x4E\x96\xD8"},
-        {"峯岸", J, "", "峯岸", "\x95\xF5\x8A\xDD"},
-        {"髮", J, "", "髮", "\xE9\x9B"},
-        {"typed beside a kept character", J, "\x96\xEC", "龍野", "\x97\xB4\x96\xEC"},
+        {"龍野", j, "", "龍野", "\x97\xB4\x96\xEC"},
+        {"齋木", j, "", "齋木", "\xE2\x56\x96\xD8"},
+        {"邊見", j, "", "邊見", "\xE7\xB2\x8C\xA9"},
+        {"澤田", j, "", "澤田", "\xE0\x56\x93\x63"},
+        {"國廣", j, "", "國廣", "\x9A\xA0\x9C\x41"},
+        {"櫻木", j, "", "櫻木", "\x9F\x4E\x96\xD8"},
+        {"峯岸", j, "", "峯岸", "\x95\xF5\x8A\xDD"},
+        {"髮", j, "", "髮", "\xE9\x9B"},
+        {"typed beside a kept character", j, "\x96\xEC", "龍野", "\x97\xB4\x96\xEC"},
         // Simplified forms are still converted, by the word where there is one.
-        {"龙 is simplified", J, "", "龙", "\x97\xB3"},       // 竜
-        {"后藤, a word", J, "", "后藤", "\x8C\xE3\x93\xA1"}, // 後藤
-        {"冲田, a word", J, "", "冲田", "\x89\xAB\x93\x63"}, // 沖田
+        {"龙 is simplified", j, "", "龙", "\x97\xB3"},       // 竜
+        {"后藤, a word", j, "", "后藤", "\x8C\xE3\x93\xA1"}, // 後藤
+        {"冲田, a word", j, "", "冲田", "\x89\xAB\x93\x63"}, // 沖田
         // Characters that are their own traditional form too are Japanese ones, read
         // alone: 征 is not 徵 (徴), 芸 not 蕓, 斗 not 鬥 (闘).
-        {"征夷大将軍", J, "", "征夷大将軍", "\x90\xAA\x88\xCE\x91\xE5\x8F\xAB\x8C\x52"},
-        {"芸術", J, "", "芸術", "\x8C\x7C\x8F\x70"},
-        {"斗", J, "", "斗", "\x93\x6C"},
+        {"征夷大将軍", j, "", "征夷大将軍", "\x90\xAA\x88\xCE\x91\xE5\x8F\xAB\x8C\x52"},
+        {"芸術", j, "", "芸術", "\x8C\x7C\x8F\x70"},
+        {"斗", j, "", "斗", "\x93\x6C"},
         // Outside JIS X 0208, in the rows Windows adds, a character with a Japanese
         // form takes it; one without keeps its own code there.
-        {"德川: 德 is in NEC's rows, 徳 in JIS", J, "", "德川", "\x93\xBF\x90\xEC"},
-        {"髙橋: 髙 has no other form", J, "", "髙橋", "\xFB\xFC\x8B\xB4"},
+        {"德川: 德 is in NEC's rows, 徳 in JIS", j, "", "德川", "\x93\xBF\x90\xEC"},
+        {"髙橋: 髙 has no other form", j, "", "髙橋", "\xFB\xFC\x8B\xB4"},
         // Not storable as typed: the edition's form.
-        {"擊, which code page 932 lacks", J, "", "擊", "\x8C\x82"}, // 撃
-        {"后 alone, Chinese: OpenCC's 後", C, "", "后", "\xAB\xE1"},
-        {"面 alone, Chinese: kept, not the tables' 麵", C, "", "面", "\xAD\xB1"},
+        {"擊, which code page 932 lacks", j, "", "擊", "\x8C\x82"}, // 撃
+        {"后 alone, Chinese: OpenCC's 後", c, "", "后", "\xAB\xE1"},
+        {"面 alone, Chinese: kept, not the tables' 麵", c, "", "面", "\xAD\xB1"},
     };
     for (const EditCase &c : cases)
         EXPECT_EQ(StoredAfter(c), c.stored) << c.what;
@@ -119,26 +119,26 @@ TEST(EditStoredText, KeepsThePlayersOwnSpelling) {
 // Neither edition stores half-width katakana: they become full-width, a voiced mark
 // joined to its kana where the edition stores the two as one.
 TEST(EditStoredText, StoresHalfWidthKatakanaFullWidth) {
-    const Edition J = Edition::Japanese;
+    const Edition j = Edition::Japanese;
     const EditCase cases[] = {
-        {"ｱｲｳ", J, "", "ｱｲｳ", "\x83\x41\x83\x43\x83\x45"},
-        {"ﾀﾞ", J, "", "ﾀﾞ", "\x83\x5F"},
-        {"ﾊﾟﾝ", J, "", "ﾊﾟﾝ", "\x83\x70\x83\x93"},
-        {"ｳﾞ", J, "", "ｳﾞ", "\x83\x94"},
-        {"ﾜﾞ: ヷ has no code, ワ and ゛ have", J, "", "ﾜﾞ", "\x83\x8F\x81\x4A"},
-        {"a voiced mark alone", J, "", "ﾞﾟ", "\x81\x4A\x81\x4B"},
-        {"punctuation and the long mark", J, "", "｢ｰ｣･｡",
+        {"ｱｲｳ", j, "", "ｱｲｳ", "\x83\x41\x83\x43\x83\x45"},
+        {"ﾀﾞ", j, "", "ﾀﾞ", "\x83\x5F"},
+        {"ﾊﾟﾝ", j, "", "ﾊﾟﾝ", "\x83\x70\x83\x93"},
+        {"ｳﾞ", j, "", "ｳﾞ", "\x83\x94"},
+        {"ﾜﾞ: ヷ has no code, ワ and ゛ have", j, "", "ﾜﾞ", "\x83\x8F\x81\x4A"},
+        {"a voiced mark alone", j, "", "ﾞﾟ", "\x81\x4A\x81\x4B"},
+        {"punctuation and the long mark", j, "", "｢ｰ｣･｡",
          "\x81\x75\x81\x5B\x81\x76\x81\x45\x81\x42"},
         // A kept half-width kana stays as the file holds it; a mark typed after it
         // does not join it.
-        {"a kept ｱ", J, "\xB1", "ｱｶ", "\xB1\x83\x4A"},
-        {"a mark typed after a kept ﾀ", J, "\xC0", "ﾀﾞ", "\xC0\x81\x4A"},
+        {"a kept ｱ", j, "\xB1", "ｱｶ", "\xB1\x83\x4A"},
+        {"a mark typed after a kept ﾀ", j, "\xC0", "ﾀﾞ", "\xC0\x81\x4A"},
     };
     for (const EditCase &c : cases)
         EXPECT_EQ(StoredAfter(c), c.stored) << c.what;
 
-    const CodeTables &tables = GeneratedTables(J);
-    const StoredTextEdit edit = EditStoredText(tables, J, {}, "ﾀﾞｱ");
+    const CodeTables &tables = GeneratedTables(j);
+    const StoredTextEdit edit = EditStoredText(tables, j, {}, "ﾀﾞｱ");
     EXPECT_EQ(edit.conversions, (std::vector<TypedConversion>{{"ﾀﾞ", "ダ"}, {"ｱ", "ア"}}));
 
     // Big5 holds no kana at all: the full-width form is what the edit rules refuse,

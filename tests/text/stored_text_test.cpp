@@ -79,17 +79,17 @@ TEST(StoredText, ShowsTheStoredCharactersAndNothingElse) {
 // Every character the edition's code page assigns, set between two others: it shows
 // as that code page reads it, and an edit of the character before it keeps its bytes.
 TEST(StoredText, EveryCharacterOfTheCodePageShowsAsItselfAndSurvivesAnEditBesideIt) {
-    struct Edition_ {
+    struct Page {
         Edition edition;
         const char *name;
         std::string before, replaced, after; // the neighbours, stored
         const char *typed;                   // what replaces `before`
     };
-    const Edition_ editions[] = {
+    const Page editions[] = {
         {Edition::Japanese, "code page 932", "\x82\xCC", "\x82\xC9", "\x82\xCC", "に"},
         {Edition::Chinese, "code page 950", "\xC4\x5F", "\xAA\xAB", "\xC4\x5F", "物"},
     };
-    for (const Edition_ &e : editions) {
+    for (const Page &e : editions) {
         const TextEncoding page = EncodingOf(e.edition);
         const CodeTables &tables = GeneratedTables(e.edition);
         int assigned = 0, shownAsItself = 0, survived = 0;

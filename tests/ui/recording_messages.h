@@ -45,25 +45,25 @@ public:
         case Topic::PendingEdits:
             editQuestions.append(text);
             // A draft with no treasure is applied by adding it.
-            return offered(question, editAnswer == Answer::Apply ? Answer::Add : editAnswer,
+            return Offered(question, editAnswer == Answer::Apply ? Answer::Add : editAnswer,
                            editAnswer);
         case Topic::Close:
             ++questions;
-            return offered(question, answer);
+            return Offered(question, answer);
         case Topic::DiskChange:
         case Topic::SaveConflict:
             diskQuestions.append(text);
-            mergeOffers.append(offers(question, Answer::Merge));
-            return offered(question, diskAnswer);
+            mergeOffers.append(Offers(question, Answer::Merge));
+            return Offered(question, diskAnswer);
         case Topic::DiskGone:
             diskQuestions.append(text);
-            return offered(question, goneAnswer);
+            return Offered(question, goneAnswer);
         case Topic::FileLocked:
         case Topic::GameMissing:
         case Topic::ArchiveMissing:
             // Told as a message is, with an offer to mend it.
             shown.append({question.icon, text, question.details});
-            return offered(question, startAnswer);
+            return Offered(question, startAnswer);
         case Topic::RedoOverTyping:
             confirmations.append(text);
             return confirmAnswer ? Answer::Discard : Answer::Cancel;
@@ -71,7 +71,7 @@ public:
             // Yes or no: a cut, a remove, a reload, a suspicious file, hard links,
             // a recovery copy.
             confirmations.append(text);
-            return offered(question, confirmAnswer ? Answer::Yes : Answer::No);
+            return Offered(question, confirmAnswer ? Answer::Yes : Answer::No);
         }
     }
 
@@ -128,18 +128,18 @@ public:
 
 private:
     static QString Readable(QString text) { return text.remove(QChar(0x2060)); }
-    static bool offers(const ui::Question &question, Answer answer) {
+    static bool Offers(const ui::Question &question, Answer answer) {
         for (const ui::Question::Choice &choice : question.choices)
             if (choice.answer == answer)
                 return true;
         return false;
     }
     // A person can only click the buttons there are: else the escape answer.
-    static Answer offered(const ui::Question &question, Answer wanted,
+    static Answer Offered(const ui::Question &question, Answer wanted,
                           Answer alternative = Answer::Cancel) {
-        if (offers(question, wanted))
+        if (Offers(question, wanted))
             return wanted;
-        if (offers(question, alternative))
+        if (Offers(question, alternative))
             return alternative;
         return question.escapeAnswer;
     }

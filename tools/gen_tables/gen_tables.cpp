@@ -29,17 +29,17 @@ constexpr std::uint16_t GetaMarkSjis = 0x81AC;     // 〓
 constexpr std::uint16_t QuestionMarkBig5 = 0xA148; // ？
 
 // Trail byte of a column in the three numberings of the tables.
-std::uint8_t sjis_trail(int cell) {
+std::uint8_t SjisTrail(int cell) {
     return static_cast<std::uint8_t>(cell < 63 ? 0x40 + cell : 0x41 + cell);
 }
-std::uint8_t gbk_trail(int column) {
+std::uint8_t GbkTrail(int column) {
     return static_cast<std::uint8_t>(column < 63 ? 0x40 + column : 0x41 + column);
 }
-std::uint8_t big5_trail(int column) {
+std::uint8_t Big5Trail(int column) {
     return static_cast<std::uint8_t>(column < 63 ? 0x40 + column : 0xA1 + column - 63);
 }
 
-std::uint16_t code(int lead, int trail) {
+std::uint16_t Code(int lead, int trail) {
     return static_cast<std::uint16_t>(lead << 8 | trail);
 }
 
@@ -66,7 +66,7 @@ struct Converters {
 
 // One table: entry k is `convert` of the source code at position k, 0 where the
 // source code page assigns nothing.
-std::vector<std::uint16_t> build(int size, const CodeAt &codeAt, const IcuCodePage &source,
+std::vector<std::uint16_t> Build(int size, const CodeAt &codeAt, const IcuCodePage &source,
                                  const std::function<std::uint16_t(char32_t)> &convert) {
     std::vector<std::uint16_t> table(static_cast<std::size_t>(size));
     for (int k = 0; k < size; ++k)
@@ -76,7 +76,7 @@ std::vector<std::uint16_t> build(int size, const CodeAt &codeAt, const IcuCodePa
 }
 
 // The six Shift-JIS blocks of GBKN.dat, back to back.
-std::vector<std::uint16_t> sjis_to_gbk(Converters &c) {
+std::vector<std::uint16_t> SjisToGbk(Converters &c) {
     struct Block {
         int firstLead, offset, size;
     };
@@ -93,23 +93,23 @@ std::vector<std::uint16_t> sjis_to_gbk(Converters &c) {
     for (const Block &b : blocks) {
         const auto codeAt = [&](int k) {
             const int cell = k + b.offset;
-            return code(b.firstLead + cell / 188, sjis_trail(cell % 188));
+            return Code(b.firstLead + cell / 188, SjisTrail(cell % 188));
         };
-        const std::vector<std::uint16_t> part = build(b.size, codeAt, c.sjis, toGbk);
+        const std::vector<std::uint16_t> part = Build(b.size, codeAt, c.sjis, toGbk);
         all.insert(all.end(), part.begin(), part.end());
     }
     return all;
 }
 
-const CodeAt GbkCodeAt = [](int k) { return code(0x81 + k / 190, gbk_trail(k % 190)); };
-const CodeAt GbCodeAt = [](int k) { return code(0xA1 + k / 94, 0xA1 + k % 94); };
-const CodeAt Big5CodeAt = [](int k) { return code(0xA1 + k / 157, big5_trail(k % 157)); };
+const CodeAt GbkCodeAt = [](int k) { return Code(0x81 + k / 190, GbkTrail(k % 190)); };
+const CodeAt GbCodeAt = [](int k) { return Code(0xA1 + k / 94, 0xA1 + k % 94); };
+const CodeAt Big5CodeAt = [](int k) { return Code(0xA1 + k / 157, Big5Trail(k % 157)); };
 
 // JISN.dat. A simplified character has no Shift-JIS code; the Japanese edition
 // shows names in the forms Japanese uses, so the new Japanese form of its
 // traditional character comes first (剑 -> 劍 -> 剣), then the traditional one.
-std::vector<std::uint16_t> gbk_to_sjis(Converters &c) {
-    return build(23940, GbkCodeAt, c.gbk, [&](char32_t ch) {
+std::vector<std::uint16_t> GbkToSjis(Converters &c) {
+    return Build(23940, GbkCodeAt, c.gbk, [&](char32_t ch) {
         if (auto sjis = c.sjis.encode(ch == MiddleDot ? KatakanaMiddleDot : ch))
             return *sjis;
         const char32_t traditional = c.variant(c.toTraditional, ch);
@@ -121,8 +121,8 @@ std::vector<std::uint16_t> gbk_to_sjis(Converters &c) {
 
 // GB.DAT: the character itself when Big5 holds it (后 stays 后), else its
 // traditional form (发 -> 發).
-std::vector<std::uint16_t> gb_to_big5(Converters &c) {
-    return build(8178, GbCodeAt, c.gbk, [&](char32_t ch) {
+std::vector<std::uint16_t> GbToBig5(Converters &c) {
+    return Build(8178, GbCodeAt, c.gbk, [&](char32_t ch) {
         if (auto big5 = c.big5.encode(ch))
             return *big5;
         return c.big5.encode(c.variant(c.toTraditional, ch)).value_or(QuestionMarkBig5);
@@ -130,14 +130,14 @@ std::vector<std::uint16_t> gb_to_big5(Converters &c) {
 }
 
 // BIG5.DAT: GBK holds nearly every Big5 character, traditional ones included.
-std::vector<std::uint16_t> big5_to_gbk(Converters &c) {
-    return build(14758, Big5CodeAt, c.big5,
+std::vector<std::uint16_t> Big5ToGbk(Converters &c) {
+    return Build(14758, Big5CodeAt, c.big5,
                  [&](char32_t ch) { return c.gbk.encode(ch).value_or(GetaMarkGbk); });
 }
 
 // Big5 codes of the GBK pairs outside the GB2312 area; 0 inside it and where Big5
 // lacks the character.
-std::vector<std::uint16_t> gbk_big5_supplement(Converters &c) {
+std::vector<std::uint16_t> GbkBig5Supplement(Converters &c) {
     std::vector<std::uint16_t> table(23940);
     for (int k = 0; k < 23940; ++k) {
         const std::uint16_t gbk = GbkCodeAt(k);
@@ -150,7 +150,7 @@ std::vector<std::uint16_t> gbk_big5_supplement(Converters &c) {
     return table;
 }
 
-void write_table(const fs::path &path, const std::vector<std::uint16_t> &table) {
+void WriteTable(const fs::path &path, const std::vector<std::uint16_t> &table) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(table.size() * 2);
     for (std::uint16_t entry : table)
@@ -158,7 +158,7 @@ void write_table(const fs::path &path, const std::vector<std::uint16_t> &table) 
     treasure::generator::WriteFile(path, std::string(bytes.begin(), bytes.end()));
 }
 
-void write_supplement(const fs::path &path, const std::vector<std::uint16_t> &table) {
+void WriteSupplement(const fs::path &path, const std::vector<std::uint16_t> &table) {
     std::ostringstream text;
     text << "// Generated by gen_tables from ICU's code pages 936 and 950. Do not edit.\n"
             "#include \"codec/gbk_big5_supplement.h\"\n\n"
@@ -183,11 +183,11 @@ int main(int argc, char **argv) {
         fs::create_directories(supplement.parent_path());
 
         Converters c;
-        write_table(folder / "GBKN.dat", sjis_to_gbk(c));
-        write_table(folder / "JISN.dat", gbk_to_sjis(c));
-        write_table(folder / "GB.DAT", gb_to_big5(c));
-        write_table(folder / "BIG5.DAT", big5_to_gbk(c));
-        write_supplement(supplement, gbk_big5_supplement(c));
+        WriteTable(folder / "GBKN.dat", SjisToGbk(c));
+        WriteTable(folder / "JISN.dat", GbkToSjis(c));
+        WriteTable(folder / "GB.DAT", GbToBig5(c));
+        WriteTable(folder / "BIG5.DAT", Big5ToGbk(c));
+        WriteSupplement(supplement, GbkBig5Supplement(c));
     } catch (const std::exception &e) {
         std::cerr << "gen_tables: " << e.what() << '\n';
         return 1;

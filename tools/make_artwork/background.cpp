@@ -17,7 +17,7 @@ constexpr int Height = 578;
 constexpr int Seen = 577;
 
 // Gold fittings on the corners, as on a lacquered document box.
-void drawCornerFitting(QPainter &p, QPointF corner, int dx, int dy) {
+void DrawCornerFitting(QPainter &p, QPointF corner, int dx, int dy) {
     QPainterPath path;
     const double l = 30, w = 7;
     path.moveTo(corner);
@@ -38,7 +38,7 @@ void drawCornerFitting(QPainter &p, QPointF corner, int dx, int dy) {
 
 // Blades of autumn grass rising in front of the moon, a favourite of lacquer
 // painters: thin tapering strokes in gold.
-void drawGrass(QPainter &p, QPointF root, double height, double lean, int alpha) {
+void DrawGrass(QPainter &p, QPointF root, double height, double lean, int alpha) {
     QPainterPath blade;
     const QPointF tip = root + QPointF(lean, -height);
     const QPointF bend = root + QPointF(lean * 0.15, -height * 0.6);
@@ -54,7 +54,7 @@ void drawGrass(QPainter &p, QPointF root, double height, double lean, int alpha)
 // Overlapping rows of concentric arcs (seigaiha), the blue-sea pattern, in faint
 // gold. Drawn on a layer of its own: each scale first clears what it covers, so the
 // rows overlap as scales do.
-QImage drawWaves(QSize size, double r) {
+QImage DrawWaves(QSize size, double r) {
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter p(&layer);
@@ -105,7 +105,7 @@ QImage DrawBackground() {
     // The bottom band is the one wide open area: a sea fading in from the left,
     // and a moon behind grass in the right corner.
     const QRectF sea(140, 538, Width - 150, Seen - 538 - 9);
-    const QImage waves = drawWaves(sea.size().toSize(), 13);
+    const QImage waves = DrawWaves(sea.size().toSize(), 13);
     QImage fade(sea.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     fade.fill(Qt::transparent);
     {
@@ -140,7 +140,7 @@ QImage DrawBackground() {
                             {768, 55, 18},  {781, 76, 30}, {797, 48, -20}, {812, 68, 12},
                             {829, 58, -26}, {846, 72, 16}, {860, 44, 24},  {872, 60, -12}};
     for (const Blade &b : blades)
-        drawGrass(p, QPointF(b.x, Seen - 10), b.height, b.lean, 150);
+        DrawGrass(p, QPointF(b.x, Seen - 10), b.height, b.lean, 150);
 
     // A double gold rule around the whole window.
     p.setBrush(Qt::NoBrush);
@@ -149,10 +149,10 @@ QImage DrawBackground() {
     p.setPen(QPen(WithAlpha(GoldDark, 150), 1.0));
     p.drawRect(QRectF(8.5, 8.5, Width - 17, Seen - 17));
 
-    drawCornerFitting(p, QPointF(3, 3), 1, 1);
-    drawCornerFitting(p, QPointF(Width - 3, 3), -1, 1);
-    drawCornerFitting(p, QPointF(3, Seen - 3), 1, -1);
-    drawCornerFitting(p, QPointF(Width - 3, Seen - 3), -1, -1);
+    DrawCornerFitting(p, QPointF(3, 3), 1, 1);
+    DrawCornerFitting(p, QPointF(Width - 3, 3), -1, 1);
+    DrawCornerFitting(p, QPointF(3, Seen - 3), 1, -1);
+    DrawCornerFitting(p, QPointF(Width - 3, Seen - 3), -1, -1);
     return image;
 }
 

@@ -13,7 +13,7 @@ constexpr int Width = 109;
 constexpr int Height = 29;
 
 // One small picture card: a gold rim around lacquer, with a mountain under a sun.
-void drawCard(QPainter &p, QRectF card, bool front) {
+void DrawCard(QPainter &p, QRectF card, bool front) {
     p.setPen(QPen(front ? GoldLight : Gold, 1.0));
     p.setBrush(front ? LacquerDeep : LacquerRedDark);
     p.drawRect(card);
@@ -76,10 +76,10 @@ QImage DrawButton(bool pressed) {
         p.save();
         p.translate(middle + QPointF(angle * 0.6, -0.5));
         p.rotate(angle);
-        drawCard(p, QRectF(-w / 2, -h / 2, w, h), false);
+        DrawCard(p, QRectF(-w / 2, -h / 2, w, h), false);
         p.restore();
     }
-    drawCard(p, QRectF(middle.x() - w / 2, middle.y() - h / 2, w, h), true);
+    DrawCard(p, QRectF(middle.x() - w / 2, middle.y() - h / 2, w, h), true);
 
     // Small gold diamonds at both ends, like the studs of a box's fittings.
     p.setPen(Qt::NoPen);

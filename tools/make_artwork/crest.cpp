@@ -14,7 +14,7 @@ constexpr int Size = 256;
 
 // The wish-granting jewel (hoju): a treasure that stands for all treasures. Round
 // below, drawn up to a point that flicks to one side.
-QPainterPath jewelPath(QPointF centre, double r) {
+QPainterPath JewelPath(QPointF centre, double r) {
     QPainterPath path;
     const double cx = centre.x(), cy = centre.y();
     path.moveTo(cx + 0.08 * r, cy - 1.55 * r);
@@ -59,12 +59,12 @@ QImage DrawIcon() {
     p.drawPath(ring);
 
     const QPointF jewelCentre(128, 144);
-    const QPainterPath jewel = jewelPath(jewelCentre, 50);
+    const QPainterPath jewel = JewelPath(jewelCentre, 50);
     p.drawPath(jewel);
     // The inner outline and the swirl of light that make it a jewel.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(LacquerDeep, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(jewelPath(jewelCentre, 37));
+    p.drawPath(JewelPath(jewelCentre, 37));
     QPainterPath swirl;
     swirl.moveTo(jewelCentre + QPointF(-16, 10));
     swirl.cubicTo(jewelCentre + QPointF(-18, -14), jewelCentre + QPointF(10, -20),

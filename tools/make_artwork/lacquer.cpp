@@ -25,7 +25,7 @@ private:
     std::uint32_t m_state;
 };
 
-int clampChannel(int value) {
+int ClampChannel(int value) {
     return std::clamp(value, 0, 255);
 }
 
@@ -43,8 +43,8 @@ void AddLacquerGrain(QImage &image, int strength, unsigned seed) {
         for (int x = 0; x < image.width(); ++x) {
             const int d = row + grain.next(strength / 2 + 1);
             const QRgb p = line[x];
-            line[x] = qRgba(clampChannel(qRed(p) + d), clampChannel(qGreen(p) + d),
-                            clampChannel(qBlue(p) + d * 3 / 4), qAlpha(p));
+            line[x] = qRgba(ClampChannel(qRed(p) + d), ClampChannel(qGreen(p) + d),
+                            ClampChannel(qBlue(p) + d * 3 / 4), qAlpha(p));
         }
     }
 }

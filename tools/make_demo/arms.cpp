@@ -14,13 +14,13 @@ namespace {
 
 // Long things lie along the diagonal: drawn level along x from -44 to 44, then
 // turned about the canvas centre.
-void alongDiagonal(QPainter &p, double degrees) {
+void AlongDiagonal(QPainter &p, double degrees) {
     p.translate(48, 48);
     p.rotate(degrees);
 }
 
 // Braid wound round a grip or a shaft: a row of small diamonds.
-void binding(QPainter &p, double from, double to, double half, QColor color) {
+void Binding(QPainter &p, double from, double to, double half, QColor color) {
     p.setPen(QPen(color.darker(160), 0.8));
     p.setBrush(color);
     for (double x = from; x < to; x += 5) {
@@ -34,7 +34,7 @@ void binding(QPainter &p, double from, double to, double half, QColor color) {
     }
 }
 
-QLinearGradient steel(double half) {
+QLinearGradient Steel(double half) {
     QLinearGradient g(0, -half, 0, half);
     g.setColorAt(0.0, QColor(0xF4, 0xF6, 0xF8));
     g.setColorAt(0.5, SteelColor);
@@ -47,7 +47,7 @@ QLinearGradient steel(double half) {
 void PaintSword(QPainter &p, int, int variant) {
     PaintShadow(p, QPointF(50, 80), 36, 4);
     p.save();
-    alongDiagonal(p, -38);
+    AlongDiagonal(p, -38);
     if (variant == 0) {
         // A bare blade with its gentle curve, a round guard and a bound grip.
         QPainterPath blade;
@@ -56,7 +56,7 @@ void PaintSword(QPainter &p, int, int variant) {
         blade.cubicTo(40, -5, 30, -1, 10, 1.8);
         blade.lineTo(-10, 2.6);
         blade.closeSubpath();
-        InkShape(p, blade, steel(4), 1.1);
+        InkShape(p, blade, Steel(4), 1.1);
         // The temper line along the edge.
         p.setPen(QPen(QColor(0xFF, 0xFF, 0xFF, 200), 0.9));
         p.drawLine(QPointF(-8, 1.0), QPointF(30, -2.5));
@@ -68,7 +68,7 @@ void PaintSword(QPainter &p, int, int variant) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xF0, 0xEC, 0xE0));
         p.drawRoundedRect(QRectF(-42, -3.6, 24, 7.2), 2, 2);
-        binding(p, -41, -20, 3.4, QColor(0x26, 0x2E, 0x4C));
+        Binding(p, -41, -20, 3.4, QColor(0x26, 0x2E, 0x4C));
     } else {
         // A slung sword in its red lacquer scabbard with gold fittings.
         QPainterPath sheath;
@@ -87,7 +87,7 @@ void PaintSword(QPainter &p, int, int variant) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xF0, 0xEC, 0xE0));
         p.drawRoundedRect(QRectF(-42, -3.6, 25, 7.2), 2, 2);
-        binding(p, -41, -20, 3.4, QColor(0x5A, 0x1A, 0x16));
+        Binding(p, -41, -20, 3.4, QColor(0x5A, 0x1A, 0x16));
     }
     p.restore();
 }
@@ -95,7 +95,7 @@ void PaintSword(QPainter &p, int, int variant) {
 void PaintSpear(QPainter &p, int, int variant) {
     PaintShadow(p, QPointF(46, 84), 32, 4);
     p.save();
-    alongDiagonal(p, -56);
+    AlongDiagonal(p, -56);
     // A black lacquer shaft with gold bands.
     p.setPen(Ink(1.0));
     p.setBrush(SideLit(QRectF(-50, -2.2, 70, 4.4), LacquerBlackColor));
@@ -110,7 +110,7 @@ void PaintSpear(QPainter &p, int, int variant) {
     blade.lineTo(30, 3.4);
     blade.lineTo(23, 2.6);
     blade.closeSubpath();
-    InkShape(p, blade, steel(3.4), 1.0);
+    InkShape(p, blade, Steel(3.4), 1.0);
     if (variant == 1) {
         // The cross-bladed spear: a crescent crossing below the point.
         QPainterPath cross;
@@ -120,7 +120,7 @@ void PaintSpear(QPainter &p, int, int variant) {
         cross.cubicTo(33, 6, 33, 12, 36, 17);
         cross.cubicTo(30, 14, 26, 8, 29, 2);
         cross.closeSubpath();
-        InkShape(p, cross, steel(17), 1.0);
+        InkShape(p, cross, Steel(17), 1.0);
     }
     p.restore();
 }
@@ -234,7 +234,7 @@ void PaintGun(QPainter &p, int category, int variant) {
     const bool pistol = category == 14;
     PaintShadow(p, QPointF(48, 78), pistol ? 26 : 38, 4);
     p.save();
-    alongDiagonal(p, pistol ? -20 : -30);
+    AlongDiagonal(p, pistol ? -20 : -30);
     if (pistol)
         p.scale(1.3, 1.3);
     const double muzzle = pistol ? 24 : 46;

@@ -13,7 +13,7 @@ namespace treasure::demo {
 namespace {
 
 // A hanging scroll: brocade mounting, the painting's paper, the roller below.
-QRectF hangingScroll(QPainter &p, QColor brocade) {
+QRectF HangingScroll(QPainter &p, QColor brocade) {
     const QRectF mount(26, 6, 44, 80);
     p.setPen(Ink(1.1));
     p.setBrush(SideLit(mount, brocade));
@@ -30,7 +30,7 @@ QRectF hangingScroll(QPainter &p, QColor brocade) {
 }
 
 // Ink mountains in washes, paler as they recede.
-void inkMountains(QPainter &p, QRectF area) {
+void InkMountains(QPainter &p, QRectF area) {
     p.save();
     p.setClipRect(area);
     const double b = area.bottom();
@@ -62,9 +62,9 @@ void inkMountains(QPainter &p, QRectF area) {
 void PaintInkPainting(QPainter &p, int, int variant) {
     PaintShadow(p, QPointF(48, 90), 28, 3);
     const QRectF picture =
-        hangingScroll(p, variant == 0 ? QColor(0x5A, 0x4A, 0x32) : QColor(0x34, 0x3E, 0x4A));
+        HangingScroll(p, variant == 0 ? QColor(0x5A, 0x4A, 0x32) : QColor(0x34, 0x3E, 0x4A));
     if (variant == 0) {
-        inkMountains(p, picture);
+        InkMountains(p, picture);
     } else {
         // A pale moon over bamboo.
         p.setPen(QPen(QColor(60, 60, 60, 120), 0.8));
@@ -117,7 +117,7 @@ void PaintColourPainting(QPainter &p, int, int variant) {
         return;
     }
     // A hanging scroll of a red-crowned crane under a red sun.
-    const QRectF picture = hangingScroll(p, QColor(0x7A, 0x2A, 0x2A));
+    const QRectF picture = HangingScroll(p, QColor(0x7A, 0x2A, 0x2A));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xD8, 0x3A, 0x2A));
     p.drawEllipse(QPointF(picture.right() - 9, picture.top() + 9), 5, 5);

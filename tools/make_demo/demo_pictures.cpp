@@ -26,7 +26,7 @@ constexpr std::array<Painter, CategoryCount> Painters = {
 
 // Pictures of the game are not all of one size; a few here are a pixel or three
 // smaller or larger, so that sizing by the picture's own header is exercised.
-QSize sizeOf(int number) {
+QSize SizeOf(int number) {
     switch (number) {
     case 5:
         return {94, 96};
@@ -44,21 +44,21 @@ QSize sizeOf(int number) {
 }
 
 // Paper a little warmer or cooler from picture to picture.
-QColor paperTone(int number) {
+QColor PaperTone(int number) {
     static const QColor tones[] = {QColor(0xEE, 0xE4, 0xCC), QColor(0xE8, 0xE0, 0xCA),
                                    QColor(0xF0, 0xE6, 0xD2), QColor(0xE6, 0xDE, 0xC4)};
     return tones[number % 4];
 }
 
-ArchivePicture drawPicture(int number) {
-    const QSize size = sizeOf(number);
+ArchivePicture DrawPicture(int number) {
+    const QSize size = SizeOf(number);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(size.width() / Canvas, size.height() / Canvas);
-        PaintPaper(p, paperTone(number), static_cast<unsigned>(number));
+        PaintPaper(p, PaperTone(number), static_cast<unsigned>(number));
         const int category = number / PicturesPerCategory;
         Painters[static_cast<std::size_t>(category)](p, category, number % PicturesPerCategory);
     }
@@ -78,7 +78,7 @@ std::vector<ArchivePicture> DrawDemoPictures() {
     std::vector<ArchivePicture> pictures;
     pictures.reserve(DemoPictureCount);
     for (int number = 0; number < DemoPictureCount; ++number)
-        pictures.push_back(drawPicture(number));
+        pictures.push_back(DrawPicture(number));
     return pictures;
 }
 

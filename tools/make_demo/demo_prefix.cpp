@@ -21,7 +21,7 @@ namespace {
 // whose registry a demo must never overwrite.
 constexpr std::string_view DemoNote = "A demo prefix written by treasure-make-demo";
 
-Status checkNotForeign(const fs::path &prefix) {
+Status CheckNotForeign(const fs::path &prefix) {
     const fs::path reg = prefix / "user.reg";
     std::error_code ec;
     if (!fs::exists(reg, ec))
@@ -37,14 +37,14 @@ Status checkNotForeign(const fs::path &prefix) {
                  ErrorKind::BadData};
 }
 
-std::string installFolder(Edition edition) {
+std::string InstallFolder(Edition edition) {
     return std::string(edition == Edition::Japanese ? JapaneseInstallFolder : ChineseInstallFolder);
 }
 
-Status buildPrefix(const fs::path &prefix) {
+Status BuildPrefix(const fs::path &prefix) {
     const WinePrefixBuilder builder(prefix, std::string(DemoDocumentsFolder));
-    builder.writeRegistry({{Edition::Japanese, installFolder(Edition::Japanese)},
-                           {Edition::Chinese, installFolder(Edition::Chinese)}},
+    builder.writeRegistry({{Edition::Japanese, InstallFolder(Edition::Japanese)},
+                           {Edition::Chinese, InstallFolder(Edition::Chinese)}},
                           {}, DemoNote);
     const std::vector<std::uint8_t> archive = WritePictureArchive(DrawDemoPictures());
     for (Edition edition : {Edition::Japanese, Edition::Chinese}) {
@@ -52,12 +52,12 @@ Status buildPrefix(const fs::path &prefix) {
         if (!editData.ok())
             return editData.error();
         builder.writeEditData(edition, *editData);
-        builder.writeArchive(installFolder(edition), archive);
+        builder.writeArchive(InstallFolder(edition), archive);
     }
     return {};
 }
 
-std::string fileBytes(const fs::path &path) {
+std::string FileBytes(const fs::path &path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -81,9 +81,9 @@ struct StagingFolder {
 // any other is someone's (treasures the user saved into the demo, a game file copied
 // there) and stops the run before anything is written. Only missing files are
 // copied in, never over anything.
-Status writePrefix(const fs::path &prefix) {
+Status WritePrefix(const fs::path &prefix) {
     const StagingFolder staging;
-    if (Status err = buildPrefix(staging.path); !err.ok())
+    if (Status err = BuildPrefix(staging.path); !err.ok())
         return err;
     std::vector<fs::path> files; // relative to the prefix
     for (const auto &entry : fs::recursive_directory_iterator(staging.path))
@@ -96,7 +96,7 @@ Status writePrefix(const fs::path &prefix) {
         const fs::file_type type = fs::symlink_status(target, ec).type();
         if (type == fs::file_type::not_found)
             continue;
-        if (type != fs::file_type::regular || fileBytes(target) != fileBytes(staging.path / file))
+        if (type != fs::file_type::regular || FileBytes(target) != FileBytes(staging.path / file))
             return Error{target.string() + " is there already and was not written by "
                                            "treasure-make-demo; it is left alone, choose a new "
                                            "folder",
@@ -129,10 +129,10 @@ fs::path DemoArchiveFile(const fs::path &prefix, Edition edition) {
 }
 
 Status WriteDemoPrefix(const fs::path &prefix) {
-    if (Status err = checkNotForeign(prefix); !err.ok())
+    if (Status err = CheckNotForeign(prefix); !err.ok())
         return err;
     try {
-        return writePrefix(prefix);
+        return WritePrefix(prefix);
     } catch (const std::exception &e) {
         return Error{e.what(), ErrorKind::BadData};
     }

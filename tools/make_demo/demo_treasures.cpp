@@ -85,7 +85,7 @@ constexpr std::array Treasures{
 
 // Made-up values standing where the game keeps bookkeeping of its own, so that a
 // save can be seen to carry them through untouched.
-void fillOpaqueFields(TreasureRecord &record, std::size_t index, const DemoTreasure &t) {
+void FillOpaqueFields(TreasureRecord &record, std::size_t index, const DemoTreasure &t) {
     auto bytes = record.bytes();
     bytes[TreasureRecord::OpaqueTextOffset] = static_cast<std::uint8_t>(index + 1);
     bytes[TreasureRecord::OpaqueTextOffset + 1] = 0x80;
@@ -102,7 +102,7 @@ void fillOpaqueFields(TreasureRecord &record, std::size_t index, const DemoTreas
 }
 
 // Encodes a text and checks it against its field's width.
-Status storeText(Edition edition, std::string_view utf8, std::size_t width, std::string &out) {
+Status StoreText(Edition edition, std::string_view utf8, std::size_t width, std::string &out) {
     auto encoded = EncodeForEdition(edition, utf8);
     if (!encoded.ok())
         return encoded.error();
@@ -128,16 +128,16 @@ Result<std::vector<std::uint8_t>> BuildDemoEditData(Edition edition) {
         {
             const DemoTreasure &t = Treasures[i];
             std::string name, reading, biography;
-            if (auto err = storeText(edition, japanese ? t.japaneseName : t.chineseName,
+            if (auto err = StoreText(edition, japanese ? t.japaneseName : t.chineseName,
                                      TreasureRecord::NameSize, name);
                 !err.ok())
                 return err.error();
-            if (auto err = storeText(edition, japanese ? t.japaneseBiography : t.chineseBiography,
+            if (auto err = StoreText(edition, japanese ? t.japaneseBiography : t.chineseBiography,
                                      TreasureRecord::BiographySize, biography);
                 !err.ok())
                 return err.error();
             if (japanese) {
-                if (auto err = storeText(edition, t.reading, TreasureRecord::ReadingSize, reading);
+                if (auto err = StoreText(edition, t.reading, TreasureRecord::ReadingSize, reading);
                     !err.ok())
                     return err.error();
             }
@@ -150,7 +150,7 @@ Result<std::vector<std::uint8_t>> BuildDemoEditData(Edition edition) {
             record.setOrigin(t.origin);
             record.setTactic(t.tactic);
             record.setPicture(DemoPictureNumber(t.category, t.pictureVariant));
-            fillOpaqueFields(record, i, t);
+            FillOpaqueFields(record, i, t);
         }
     }
     return TableImage(table);

@@ -14,7 +14,7 @@ namespace {
 
 // A vessel symmetric about x = 48, given as (half width, y) points from the mouth
 // down to the foot; the outline is smoothed through them.
-QPainterPath vessel(std::initializer_list<QPointF> profile) {
+QPainterPath Vessel(std::initializer_list<QPointF> profile) {
     const std::vector<QPointF> pts(profile);
     QPainterPath path;
     path.moveTo(48 - pts.front().x(), pts.front().y());
@@ -35,7 +35,7 @@ QPainterPath vessel(std::initializer_list<QPointF> profile) {
 }
 
 // Glaze that ran down in the kiln: a darker band with a wavy lower edge.
-void glazeRun(QPainter &p, const QPainterPath &body, double top, double bottom, QColor color) {
+void GlazeRun(QPainter &p, const QPainterPath &body, double top, double bottom, QColor color) {
     QPainterPath run;
     run.moveTo(0, top);
     run.lineTo(96, top);
@@ -51,7 +51,7 @@ void glazeRun(QPainter &p, const QPainterPath &body, double top, double bottom, 
     p.restore();
 }
 
-void ivoryLid(QPainter &p, QRectF lid) {
+void IvoryLid(QPainter &p, QRectF lid) {
     p.setPen(Ink(1.1));
     p.setBrush(SideLit(lid, QColor(0xF2, 0xEA, 0xD6)));
     p.drawEllipse(lid);
@@ -63,11 +63,11 @@ void ivoryLid(QPainter &p, QRectF lid) {
 void PaintTeaCaddy(QPainter &p, int, int variant) {
     PaintShadow(p, QPointF(48, 82), 26, 5);
     const QPainterPath body =
-        variant == 0 ? vessel({{8, 30}, {9, 38}, {19, 56}, {20, 66}, {14, 78}, {10, 82}})
-                     : vessel({{8, 28}, {10, 33}, {22, 38}, {21, 60}, {17, 76}, {12, 82}});
+        variant == 0 ? Vessel({{8, 30}, {9, 38}, {19, 56}, {20, 66}, {14, 78}, {10, 82}})
+                     : Vessel({{8, 28}, {10, 33}, {22, 38}, {21, 60}, {17, 76}, {12, 82}});
     const QColor glaze = variant == 0 ? QColor(0x7A, 0x4A, 0x22) : QColor(0x5E, 0x3A, 0x1E);
     InkShape(p, body, SideLit(body.boundingRect(), glaze));
-    glazeRun(p, body, 0, variant == 0 ? 58 : 54, glaze.darker(190));
+    GlazeRun(p, body, 0, variant == 0 ? 58 : 54, glaze.darker(190));
     // The unglazed foot shows the clay.
     QPainterPath foot;
     foot.addRect(0, 74, 96, 10);
@@ -78,15 +78,15 @@ void PaintTeaCaddy(QPainter &p, int, int variant) {
     p.setPen(Ink(1.4));
     p.setBrush(Qt::NoBrush);
     p.drawPath(body);
-    ivoryLid(p, QRectF(39, 25, 18, 6));
+    IvoryLid(p, QRectF(39, 25, 18, 6));
 }
 
 void PaintTeaJar(QPainter &p, int, int variant) {
     PaintShadow(p, QPointF(48, 86), 30, 5);
-    const QPainterPath body = vessel({{9, 18}, {11, 24}, {29, 42}, {27, 64}, {18, 82}, {15, 86}});
+    const QPainterPath body = Vessel({{9, 18}, {11, 24}, {29, 42}, {27, 64}, {18, 82}, {15, 86}});
     const QColor glaze = variant == 0 ? QColor(0x9C, 0x7A, 0x42) : QColor(0x5A, 0x4A, 0x36);
     InkShape(p, body, SideLit(body.boundingRect(), glaze));
-    glazeRun(p, body, 0, 46, variant == 0 ? QColor(0x5C, 0x6A, 0x3A) : QColor(0x2A, 0x22, 0x1C));
+    GlazeRun(p, body, 0, 46, variant == 0 ? QColor(0x5C, 0x6A, 0x3A) : QColor(0x2A, 0x22, 0x1C));
     p.setPen(Ink(1.4));
     p.setBrush(Qt::NoBrush);
     p.drawPath(body);
@@ -106,7 +106,7 @@ void PaintTeaJar(QPainter &p, int, int variant) {
         p.drawLine(QPointF(62, 25), QPointF(68, 36));
         p.drawLine(QPointF(62, 25), QPointF(72, 33));
     } else {
-        ivoryLid(p, QRectF(37, 14, 22, 7));
+        IvoryLid(p, QRectF(37, 14, 22, 7));
     }
 }
 
@@ -114,10 +114,10 @@ void PaintKettle(QPainter &p, int, int variant) {
     PaintShadow(p, QPointF(48, 82), 34, 5);
     QPainterPath body;
     if (variant == 0) {
-        body = vessel({{14, 30}, {22, 36}, {30, 56}, {24, 76}, {14, 80}});
+        body = Vessel({{14, 30}, {22, 36}, {30, 56}, {24, 76}, {14, 80}});
     } else {
         // The flat "spider" kettle: low and wide, with a flange at the waist.
-        body = vessel({{14, 44}, {30, 50}, {40, 60}, {32, 66}, {26, 76}, {14, 78}});
+        body = Vessel({{14, 44}, {30, 50}, {40, 60}, {32, 66}, {26, 76}, {14, 78}});
     }
     InkShape(p, body, SideLit(body.boundingRect(), IronColor));
     // Cast iron is rough: a scatter of darker pits.
@@ -150,10 +150,10 @@ void PaintTeaBowl(QPainter &p, int, int variant) {
     PaintShadow(p, QPointF(48, 78), 28, 5);
     QPainterPath body;
     if (variant == 0) {
-        body = vessel({{30, 40}, {29, 56}, {22, 70}, {12, 74}, {12, 79}});
+        body = Vessel({{30, 40}, {29, 56}, {22, 70}, {12, 74}, {12, 79}});
     } else {
         // Tenmoku: a cone on a small foot.
-        body = vessel({{32, 38}, {26, 54}, {14, 68}, {9, 72}, {9, 78}});
+        body = Vessel({{32, 38}, {26, 54}, {14, 68}, {9, 72}, {9, 78}});
     }
     const QColor glaze = variant == 0 ? QColor(0x26, 0x20, 0x1E) : QColor(0x1A, 0x16, 0x18);
     InkShape(p, body, SideLit(body.boundingRect(), glaze));
@@ -219,7 +219,7 @@ void PaintFlowerVase(QPainter &p, int, int variant) {
         return;
     }
     // A bronze vase with a wide flat mouth, and a branch of plum blossom.
-    const QPainterPath body = vessel({{22, 30}, {6, 34}, {5, 52}, {14, 72}, {13, 82}, {10, 86}});
+    const QPainterPath body = Vessel({{22, 30}, {6, 34}, {5, 52}, {14, 72}, {13, 82}, {10, 86}});
     InkShape(p, body, SideLit(body.boundingRect(), QColor(0x5E, 0x6E, 0x52)));
     p.setPen(QPen(QColor(0x3A, 0x2A, 0x20), 2.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(50, 30), QPointF(64, 12));
@@ -275,7 +275,7 @@ void PaintIncenseBurner(QPainter &p, int, int variant) {
     p.setBrush(glaze.darker(120));
     for (double x : {30.0, 46.0, 62.0})
         p.drawRoundedRect(QRectF(x, 70, 5, 11), 2, 2);
-    const QPainterPath body = vessel({{24, 48}, {25, 56}, {20, 70}, {12, 74}});
+    const QPainterPath body = Vessel({{24, 48}, {25, 56}, {20, 70}, {12, 74}});
     InkShape(p, body, SideLit(body.boundingRect(), glaze));
     if (variant == 1) {
         p.setPen(QPen(QColor(0x2A, 0x46, 0x9A), 1.4));
@@ -306,8 +306,8 @@ void PaintIncenseBurner(QPainter &p, int, int variant) {
 
 void PaintWaterJar(QPainter &p, int, int variant) {
     PaintShadow(p, QPointF(48, 84), 28, 5);
-    const QPainterPath body = variant == 0 ? vessel({{20, 34}, {22, 50}, {21, 76}, {19, 84}})
-                                           : vessel({{24, 34}, {22, 56}, {18, 78}, {17, 84}});
+    const QPainterPath body = variant == 0 ? Vessel({{20, 34}, {22, 50}, {21, 76}, {19, 84}})
+                                           : Vessel({{24, 34}, {22, 56}, {18, 78}, {17, 84}});
     const QColor glaze = variant == 0 ? QColor(0xD8, 0xD0, 0xC0) : QColor(0x9A, 0x72, 0x4E);
     InkShape(p, body, SideLit(body.boundingRect(), glaze));
     // Brushed iron-oxide grasses on the white glaze, or ash glaze running down.
@@ -316,7 +316,7 @@ void PaintWaterJar(QPainter &p, int, int variant) {
         for (double x : {36.0, 42.0, 50.0, 57.0})
             p.drawLine(QPointF(x, 78), QPointF(x + (x - 46) * 0.4, 56 - std::fmod(x, 7)));
     } else {
-        glazeRun(p, body, 0, 50, QColor(0x6E, 0x7A, 0x4A));
+        GlazeRun(p, body, 0, 50, QColor(0x6E, 0x7A, 0x4A));
         p.setPen(Ink(1.4));
         p.setBrush(Qt::NoBrush);
         p.drawPath(body);

@@ -27,7 +27,7 @@ const Subject Subjects[SubjectCount] = {
     {30, QColor(0x4E, 0x6A, 0x5A)},
 };
 
-QColor coverFor(int category) {
+QColor CoverFor(int category) {
     for (const Subject &s : Subjects)
         if (s.category == category)
             return s.cover;
@@ -35,7 +35,7 @@ QColor coverFor(int category) {
 }
 
 // The subject's emblem, in gold, centred on `c` within about 8 units.
-void emblem(QPainter &p, int category, QPointF c) {
+void Emblem(QPainter &p, int category, QPointF c) {
     p.save();
     p.translate(c);
     p.setPen(QPen(GoldPale, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -109,7 +109,7 @@ void emblem(QPainter &p, int category, QPointF c) {
 }
 
 // Brush strokes standing for the title, too small to read.
-void titleStrokes(QPainter &p, QRectF slip) {
+void TitleStrokes(QPainter &p, QRectF slip) {
     p.setPen(QPen(InkColor, 1.2, Qt::SolidLine, Qt::RoundCap));
     for (double y = slip.top() + 3; y < slip.bottom() - 3; y += 5) {
         const double indent = std::fmod(y * 1.7, 2.0);
@@ -118,8 +118,8 @@ void titleStrokes(QPainter &p, QRectF slip) {
     }
 }
 
-void stitchedBook(QPainter &p, int category) {
-    const QColor cover = coverFor(category);
+void StitchedBook(QPainter &p, int category) {
+    const QColor cover = CoverFor(category);
     PaintShadow(p, QPointF(50, 84), 34, 5);
     // A second volume under the first, a little turned.
     p.save();
@@ -147,12 +147,12 @@ void stitchedBook(QPainter &p, int category) {
     p.setPen(Ink(0.9));
     p.setBrush(QColor(0xF6, 0xF0, 0xE0));
     p.drawRect(slip);
-    titleStrokes(p, slip);
-    emblem(p, category, QPointF(book.left() + 32, book.bottom() - 14));
+    TitleStrokes(p, slip);
+    Emblem(p, category, QPointF(book.left() + 32, book.bottom() - 14));
 }
 
-void handscroll(QPainter &p, int category) {
-    const QColor cover = coverFor(category);
+void Handscroll(QPainter &p, int category) {
+    const QColor cover = CoverFor(category);
     PaintShadow(p, QPointF(48, 78), 40, 5);
     // Unrolled paper to the right with a few lines of writing, the roll at the left.
     const QRectF paper(30, 34, 58, 36);
@@ -168,7 +168,7 @@ void handscroll(QPainter &p, int category) {
     p.setPen(Qt::NoPen);
     p.setBrush(cover);
     p.drawEllipse(QPointF(0, 0), 8, 8);
-    emblem(p, category, QPointF(0, 0));
+    Emblem(p, category, QPointF(0, 0));
     p.restore();
     const QRectF roll(10, 30, 20, 44);
     p.setPen(Ink(1.2));
@@ -190,9 +190,9 @@ void handscroll(QPainter &p, int category) {
 
 void PaintBook(QPainter &p, int category, int variant) {
     if (variant == 0)
-        stitchedBook(p, category);
+        StitchedBook(p, category);
     else
-        handscroll(p, category);
+        Handscroll(p, category);
 }
 
 } // namespace treasure::demo

@@ -17,31 +17,31 @@
 
 namespace {
 
-void appendLittleEndian(QByteArray &bytes, std::uint32_t value, int size) {
+void AppendLittleEndian(QByteArray &bytes, std::uint32_t value, int size) {
     for (int i = 0; i < size; ++i)
         bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 // An icon file whose pictures are PNG streams, as Windows reads them since Vista:
 // the header, one directory entry per picture, then the pictures.
-QByteArray iconFile(const QList<QByteArray> &pngs, const QList<int> &sides) {
-    constexpr int headerSize = 6;
-    constexpr int entrySize = 16;
+QByteArray IconFile(const QList<QByteArray> &pngs, const QList<int> &sides) {
+    constexpr int HeaderSize = 6;
+    constexpr int EntrySize = 16;
     QByteArray bytes;
-    appendLittleEndian(bytes, 0, 2); // reserved
-    appendLittleEndian(bytes, 1, 2); // an icon, not a cursor
-    appendLittleEndian(bytes, static_cast<std::uint32_t>(pngs.size()), 2);
-    std::uint32_t offset = headerSize + entrySize * static_cast<std::uint32_t>(pngs.size());
+    AppendLittleEndian(bytes, 0, 2); // reserved
+    AppendLittleEndian(bytes, 1, 2); // an icon, not a cursor
+    AppendLittleEndian(bytes, static_cast<std::uint32_t>(pngs.size()), 2);
+    std::uint32_t offset = HeaderSize + EntrySize * static_cast<std::uint32_t>(pngs.size());
     for (qsizetype i = 0; i < pngs.size(); ++i) {
         const int side = sides[i] >= 256 ? 0 : sides[i]; // 0 stands for 256
-        appendLittleEndian(bytes, static_cast<std::uint32_t>(side), 1);
-        appendLittleEndian(bytes, static_cast<std::uint32_t>(side), 1);
-        appendLittleEndian(bytes, 0, 1);  // no palette
-        appendLittleEndian(bytes, 0, 1);  // reserved
-        appendLittleEndian(bytes, 1, 2);  // colour planes
-        appendLittleEndian(bytes, 32, 2); // bits per pixel
-        appendLittleEndian(bytes, static_cast<std::uint32_t>(pngs[i].size()), 4);
-        appendLittleEndian(bytes, offset, 4);
+        AppendLittleEndian(bytes, static_cast<std::uint32_t>(side), 1);
+        AppendLittleEndian(bytes, static_cast<std::uint32_t>(side), 1);
+        AppendLittleEndian(bytes, 0, 1);  // no palette
+        AppendLittleEndian(bytes, 0, 1);  // reserved
+        AppendLittleEndian(bytes, 1, 2);  // colour planes
+        AppendLittleEndian(bytes, 32, 2); // bits per pixel
+        AppendLittleEndian(bytes, static_cast<std::uint32_t>(pngs[i].size()), 4);
+        AppendLittleEndian(bytes, offset, 4);
         offset += static_cast<std::uint32_t>(pngs[i].size());
     }
     for (const QByteArray &png : pngs)
@@ -99,7 +99,7 @@ int main(int argc, char **argv) {
         }
     }
     QFile ico(folder.filePath(name + ".ico"));
-    if (!ico.open(QIODevice::WriteOnly) || ico.write(iconFile(pngs, sides)) < 0) {
+    if (!ico.open(QIODevice::WriteOnly) || ico.write(IconFile(pngs, sides)) < 0) {
         std::fprintf(stderr, "treasure-make-icons: cannot write %s\n", qPrintable(ico.fileName()));
         return 1;
     }

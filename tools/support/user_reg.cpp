@@ -14,7 +14,7 @@ constexpr std::uint64_t FileTime =
     (static_cast<std::uint64_t>(UnixTime) + 11644473600ull) * 10000000ull;
 
 // Wine doubles backslashes and escapes quotes inside names and texts.
-std::string escaped(std::string_view text) {
+std::string Escaped(std::string_view text) {
     std::string out;
     for (char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80)
@@ -40,10 +40,10 @@ std::string WriteUserReg(const std::vector<UserRegValue> &values, std::string_vi
     const std::string *currentKey = nullptr;
     for (const UserRegValue &value : values) {
         if (currentKey == nullptr || value.key != *currentKey) {
-            out += "\n[" + escaped(value.key) + time;
+            out += "\n[" + Escaped(value.key) + time;
             currentKey = &value.key;
         }
-        out += "\"" + escaped(value.name) + "\"=\"" + escaped(value.text) + "\"\n";
+        out += "\"" + Escaped(value.name) + "\"=\"" + Escaped(value.text) + "\"\n";
     }
     return out;
 }
