@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
     <name>EditPrompts</name>
@@ -37,7 +36,7 @@
         <source>
 要腾出位置:在列表中选中一件宝物,按 Delete 删除它(也可在列表中点右键),再增加新宝物。</source>
         <translation>
-To make room: select a treasure in the list, press Delete to remove it (or use the list&apos;s right-click menu), then add the new one.</translation>
+To make room: select a treasure in the list, press Delete to remove it (or use the list's right-click menu), then add the new one.</translation>
     </message>
     <message>
         <source>第%1号图片无法选用,请重新选择图片!</source>
@@ -98,7 +97,7 @@ Close the program using the file (the game, say), then save again; the changes m
 请去掉文件的只读标记或给自己写入权限,或把游戏的 EDIT 文件夹复制到可写的地方;这里的修改都还在。</source>
         <translation>Not saved: this file or its folder may not be written:
 %1
-Clear the file&apos;s read-only mark or give yourself write permission, or copy the game&apos;s EDIT folder somewhere writable; the changes made here are all still here.</translation>
+Clear the file's read-only mark or give yourself write permission, or copy the game's EDIT folder somewhere writable; the changes made here are all still here.</translation>
     </message>
     <message>
         <source>没有保存:编辑数据文件所在的文件夹不存在了:
@@ -183,7 +182,7 @@ Name a prefix with --prefix DIR, or open the file directly: treasure-editor --ed
     <message>
         <source>找不到游戏的文档文件夹(编辑数据文件在它下面)。
 %1</source>
-        <translation>The game&apos;s documents folder cannot be found (the edit-data file lies below it).
+        <translation>The game's documents folder cannot be found (the edit-data file lies below it).
 %1</translation>
     </message>
     <message>
@@ -200,7 +199,7 @@ It or its folder does not exist. Check the path: a file named here is never crea
 请给自己读取它及其上层文件夹的权限,或把游戏的EDIT文件夹复制到可读的地方,再打开副本。</source>
         <translation>Cannot read the edit-data file:
 %1
-Give yourself read permission for it and the folders above it, or copy the game&apos;s EDIT folder somewhere readable and open the copy.</translation>
+Give yourself read permission for it and the folders above it, or copy the game's EDIT folder somewhere readable and open the copy.</translation>
     </message>
     <message>
         <source>无法读取编辑数据文件:
@@ -208,11 +207,11 @@ Give yourself read permission for it and the folders above it, or copy the game&
 它不是文件(是文件夹、管道或设备),或不是编辑数据文件。请给出游戏的KDATA000.12T。</source>
         <translation>Cannot read the edit-data file:
 %1
-It is not a file (a folder, a pipe or a device), or not an edit-data file. Name the game&apos;s KDATA000.12T.</translation>
+It is not a file (a folder, a pipe or a device), or not an edit-data file. Name the game's KDATA000.12T.</translation>
     </message>
     <message>
         <source>打开CG文件错误!!请确认你是否是在革新游戏目录下运行!!</source>
-        <translation>Error opening the picture archive!! Make sure you are running the editor in the game&apos;s folder!!</translation>
+        <translation>Error opening the picture archive!! Make sure you are running the editor in the game's folder!!</translation>
     </message>
     <message>
         <source>无法读取编辑数据文件:
@@ -248,7 +247,7 @@ Close the program using it (the game, say), then save again; the changes made he
 请去掉文件的只读标记或给自己写入权限;这里的修改都还在。</source>
         <translation>Not saved: the picture archive or its folder may not be written:
 %1
-Clear the file&apos;s read-only mark or give yourself write permission; the changes made here are all still here.</translation>
+Clear the file's read-only mark or give yourself write permission; the changes made here are all still here.</translation>
     </message>
     <message>
         <source>没有保存:图片库不在了:
@@ -371,7 +370,7 @@ Ctrl+F	to the filter: by name, On/Off, category, grade, origin, tactic or biogra
 ↑ ↓ PgUp PgDn Home End	another treasure in the list
 Ctrl+Enter	apply the edits (No.1-1 Apply edits)
 Ctrl+Shift+Enter	add a new treasure (No.1 Add new treasure)
-Delete	remove the treasure selected in the list (also from the list&apos;s right-click menu)
+Delete	remove the treasure selected in the list (also from the list's right-click menu)
 Ctrl+S	save the data (No.E Save data)
 Ctrl+Z	undo (typing not yet applied first); Ctrl+Y or Ctrl+Shift+Z redo
 Tab, Shift+Tab	move between controls; arrow keys change the option in a group
@@ -387,6 +386,12 @@ Picture choice	click to preview, arrow keys move, double-click or Enter chooses,
     <message>
         <source>F1	本说明</source>
         <translation>F1	this help</translation>
+    </message>
+    <message>
+        <source>图片预览	Tab 到「替换图片…」「导出图片…」,空格按下
+</source>
+        <translation>Picture preview	Tab to "Replace picture…" and "Export picture…", Space presses
+</translation>
     </message>
 </context>
 <context>
@@ -405,7 +410,7 @@ Picture choice	click to preview, arrow keys move, double-click or Enter chooses,
 也可以直接选择游戏的编辑数据文件 KDATA000.12T,编辑器会记住它。</source>
         <translation>
 
-You can also choose the game&apos;s edit-data file KDATA000.12T; the editor remembers it.</translation>
+You can also choose the game's edit-data file KDATA000.12T; the editor remembers it.</translation>
     </message>
     <message>
         <source>选择编辑数据文件…</source>
@@ -417,7 +422,7 @@ You can also choose the game&apos;s edit-data file KDATA000.12T; the editor reme
 可以选择游戏的文件夹(里面有 Grp\KAhou.N12),编辑器会记住它。</source>
         <translation>
 
-You can choose the game&apos;s folder (the one with Grp\KAhou.N12); the editor remembers it.</translation>
+You can choose the game's folder (the one with Grp\KAhou.N12); the editor remembers it.</translation>
     </message>
     <message>
         <source>选择游戏文件夹…</source>
@@ -586,7 +591,7 @@ Save the file?</translation>
     </message>
     <message>
         <source>不保存</source>
-        <translation>Don&apos;t save</translation>
+        <translation>Don't save</translation>
     </message>
     <message>
         <source>%1件宝物已应用但尚未保存的修改</source>
@@ -612,13 +617,13 @@ Save the file?</translation>
         <source>
 合并:保留这里的修改,并读入其他程序对其他宝物的修改(不保存)。</source>
         <translation>
-Merge: keep the changes made here and read in the other program&apos;s changes to other treasures (without saving).</translation>
+Merge: keep the changes made here and read in the other program's changes to other treasures (without saving).</translation>
     </message>
     <message>
         <source>
 重新读取:放弃这里的修改;覆盖:保存这里的修改,两边都改了的宝物以这里为准,其他程序对别的宝物的修改一并保存(其他程序的版本留作备份)。</source>
         <translation>
-Read again: discard the changes made here; Overwrite: save the changes made here, this side&apos;s version where both changed a treasure, the other program&apos;s changes to other treasures saved with them (the other program&apos;s version is kept as a backup).</translation>
+Read again: discard the changes made here; Overwrite: save the changes made here, this side's version where both changed a treasure, the other program's changes to other treasures saved with them (the other program's version is kept as a backup).</translation>
     </message>
     <message>
         <source>合并(保留双方的修改,不保存)</source>
@@ -644,7 +649,7 @@ Read it again?</translation>
     </message>
     <message>
         <source>不读取</source>
-        <translation>Don&apos;t read</translation>
+        <translation>Don't read</translation>
     </message>
     <message>
         <source>编辑数据文件已被其他程序删除:
@@ -676,7 +681,7 @@ Write the treasure table here back into the file now? (A later save writes it ba
         <source>
 覆盖:这些宝物以这里为准,其他程序对别的宝物的修改一并保存(其他程序的版本留作备份);重新读取:放弃这里的修改,读取其他程序的版本。</source>
         <translation>
-Overwrite: this side&apos;s version of these treasures, the other program&apos;s changes to other treasures saved with them (the other program&apos;s version is kept as a backup); Read again: discard the changes made here and read the other program&apos;s version.</translation>
+Overwrite: this side's version of these treasures, the other program's changes to other treasures saved with them (the other program's version is kept as a backup); Read again: discard the changes made here and read the other program's version.</translation>
     </message>
     <message>
         <source>
@@ -736,14 +741,14 @@ Waited %1 s.</translation>
         <source>
 已合并另一程序对%1件宝物的修改:%2</source>
         <translation>
-Merged another program&apos;s changes to %1 treasure(s): %2</translation>
+Merged another program's changes to %1 treasure(s): %2</translation>
     </message>
     <message>
         <source>
 其他程序的版本留作备份:
 </source>
         <translation>
-The other program&apos;s version is kept as a backup:
+The other program's version is kept as a backup:
 </translation>
     </message>
     <message>
@@ -755,7 +760,7 @@ Not every older backup could be moved on in turn (see the details).</translation
     <message>
         <source>已合并另一程序对%1件宝物的修改:%2
 这里的修改尚未保存。</source>
-        <translation>Merged another program&apos;s changes to %1 treasure(s): %2
+        <translation>Merged another program's changes to %1 treasure(s): %2
 The changes made here are not saved yet.</translation>
     </message>
     <message>
@@ -803,7 +808,7 @@ Save the files?</translation>
         <translation>Another program changed the picture archive:
 %1
 It also changed pictures replaced here: number %2.
-Overwrite: these pictures as they are here; the other program&apos;s changes to other pictures are kept (its version is kept as the backup).</translation>
+Overwrite: these pictures as they are here; the other program's changes to other pictures are kept (its version is kept as the backup).</translation>
     </message>
     <message numerus="yes">
         <source>
@@ -819,14 +824,14 @@ The %n pictures replaced were written into the picture archive.</numerusform>
         <source>
 其他程序对别的图片的修改已保留。</source>
         <translation>
-Another program&apos;s changes to other pictures were kept.</translation>
+Another program's changes to other pictures were kept.</translation>
     </message>
     <message>
         <source>
 其他程序的图片库留作备份:
 </source>
         <translation>
-The other program&apos;s picture archive is kept as the backup:
+The other program's picture archive is kept as the backup:
 </translation>
     </message>
 </context>
@@ -845,7 +850,7 @@ The other program&apos;s picture archive is kept as the backup:
     <name>treasure::ui::EditionDialog</name>
     <message>
         <source>选择游戏语言版本</source>
-        <translation>Choose the game&apos;s edition</translation>
+        <translation>Choose the game's edition</translation>
     </message>
 </context>
 <context>
@@ -873,11 +878,11 @@ no pictures shown</translation>
     </message>
     <message>
         <source>选择宝物图片</source>
-        <translation>Choose the treasure&apos;s picture</translation>
+        <translation>Choose the treasure's picture</translation>
     </message>
     <message>
         <source>选择宝物图片:游戏图片库中的每一张都可选用</source>
-        <translation>Choose the treasure&apos;s picture: any picture of the game&apos;s archive can be used</translation>
+        <translation>Choose the treasure's picture: any picture of the game's archive can be used</translation>
     </message>
     <message>
         <source>删除宝物</source>
@@ -921,7 +926,7 @@ Listing, editing and saving work as usual.</translation>
     </message>
     <message>
         <source>按键说明 (F1) 与窗口语言</source>
-        <translation>Keys (F1) and the window&apos;s language</translation>
+        <translation>Keys (F1) and the window's language</translation>
     </message>
     <message>
         <source>按键说明与窗口语言</source>
@@ -987,7 +992,7 @@ Undo Ctrl+Z, redo Ctrl+Y</translation>
     </message>
     <message>
         <source>游戏图片库中的图片</source>
-        <translation>Pictures of the game&apos;s archive</translation>
+        <translation>Pictures of the game's archive</translation>
     </message>
     <message>
         <source>关闭图片选择</source>
@@ -999,7 +1004,7 @@ Undo Ctrl+Z, redo Ctrl+Y</translation>
     </message>
     <message>
         <source>选择宝物图片</source>
-        <translation>Choose the treasure&apos;s picture</translation>
+        <translation>Choose the treasure's picture</translation>
     </message>
 </context>
 <context>
@@ -1054,7 +1059,7 @@ Undo Ctrl+Z, redo Ctrl+Y</translation>
         <source>有几个 Wine 前缀装有这个游戏。请选择要编辑的一个。
 下次启动时会直接打开这里选的前缀;要重新选择,在编辑器窗口按 %1,或者用 --choose-prefix 启动编辑器。</source>
         <translation>Several Wine prefixes hold this game. Choose the one to edit.
-The next start opens the prefix chosen here; to choose again, press %1 in the editor&apos;s window or start the editor with --choose-prefix.</translation>
+The next start opens the prefix chosen here; to choose again, press %1 in the editor's window or start the editor with --choose-prefix.</translation>
     </message>
     <message>
         <source>启动器与游戏</source>

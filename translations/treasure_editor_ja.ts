@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ja" sourcelanguage="zh_CN">
 <context>
     <name>EditPrompts</name>
@@ -387,6 +386,12 @@ Tab・Shift+Tab	コントロール間を移動;矢印キーで選択肢を切り
     <message>
         <source>F1	本说明</source>
         <translation>F1	この説明</translation>
+    </message>
+    <message>
+        <source>图片预览	Tab 到「替换图片…」「导出图片…」,空格按下
+</source>
+        <translation>画像のプレビュー	Tab で「画像を差し替え…」「画像を書き出し…」へ、スペースで押す
+</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
 <context>
     <name>EditPrompts</name>
@@ -387,6 +386,12 @@ Tab、Shift+Tab	在控制項間移動;方向鍵在一組選項中換選項
     <message>
         <source>F1	本说明</source>
         <translation>F1	本說明</translation>
+    </message>
+    <message>
+        <source>图片预览	Tab 到「替换图片…」「导出图片…」,空格按下
+</source>
+        <translation>圖片預覽	Tab 到「替換圖片…」「匯出圖片…」,空白鍵按下
+</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,7 @@ QString KeyHelp::Text() {
                        "Ctrl+Z\t撤销(先撤销编辑器中尚未应用的输入);Ctrl+Y 或 Ctrl+Shift+Z 重做\n"
                        "Tab、Shift+Tab\t在控件间移动;方向键在一组选项中换选项\n"
                        "图片选择\t单击预览,方向键移动,双击或 Enter 选用,Esc 取消\n");
+    lines += tr("图片预览\tTab 到「替换图片…」「导出图片…」,空格按下\n");
 #ifndef _WIN32
     lines += tr("Ctrl+Shift+O\t重新选择 Wine 前缀\n");
 #endif
