@@ -53,8 +53,8 @@ if [ "$only_qt" = only-qt ]; then
   # The libraries the programs name themselves: the command-line tool needs the C++
   # runtime and the image readers alone, the editor Qt besides.
   command -v readelf >/dev/null || fail "readelf (binutils) is missing"
-  dpkg-deb -x "$deb" "$work/root"
-  needed() { readelf -d "$work/root/usr/bin/$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | xargs; }
+  dpkg-deb -x "$deb" "$work/unpacked"
+  needed() { readelf -d "$work/unpacked/usr/bin/$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | xargs; }
   for program in treasure-cli treasure-editor; do
     for library in $(needed $program); do
       case $program:$library in
