@@ -638,6 +638,13 @@ void LaunchTest::theSystemsEndKeepsUnsavedWork() {
         QCOMPARE(machine.messages.questions, 2);
         QVERIFY(copyKept());
         QVERIFY(game.fileBytes() == onDisk);
+
+        // A picture replaced is no part of the copy: the system is asked to wait.
+        const RgbaImage red{8, 8, std::vector<std::uint32_t>(64, 0xFFFF0000)};
+        QVERIFY(session.replacePicture(2, red, ImageFit::Fit, QStringLiteral("replace")));
+        QVERIFY(windows.systemEnds(false));
+        QCOMPARE(machine.messages.questions, 2);
+        QVERIFY(session.undo());
     }
 
     // The next start offers the copy: restored, the change is unsaved work again.
