@@ -17,7 +17,7 @@ instructions() {
 
 for edition in ja zh; do
   file=$work/full-$edition.12T
-  plain=$(instructions "$build/bin/bench_cli_plain_list" "$file")
+  plain=$(instructions "$build/bin/plain_list" "$file")
   printf '%-22s %12d\n' "plain/$edition" "$plain"
   for command in list export "export --format csv"; do
     # shellcheck disable=SC2086

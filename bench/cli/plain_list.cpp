@@ -2,7 +2,7 @@
 // an edit-data file and prints the index and name bytes of every used record, with
 // nothing of the editor's (no code tables, no conversion, no checks).
 //
-//   bench_cli_plain_list FILE
+//   plain_list FILE
 
 #include <cstddef>
 #include <fstream>
