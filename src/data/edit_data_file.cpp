@@ -25,9 +25,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifndef _WIN32
 std::string Reason(int err) {
     return err != 0 ? std::strerror(err) : "unknown error";
 }
+#endif
 
 // The user marks a file read-only to protect it; a rename could replace it anyway,
 // so the mark is checked first.
@@ -123,9 +125,24 @@ fs::path EditDataFile::backupPath(int generation) const {
 }
 
 std::uintmax_t EditDataFile::hardLinkCount() const {
+#ifdef _WIN32
+    // The C runtime's stat, which the standard library asks, counts one name for
+    // every file; the file system itself knows its names. No access is asked for:
+    // a file another program holds open is still counted.
+    const HANDLE handle =
+        CreateFileW(m_target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(handle, &info) != 0;
+    CloseHandle(handle);
+    return known ? info.nNumberOfLinks : 0;
+#else
     std::error_code ec;
     const std::uintmax_t names = fs::hard_link_count(m_target, ec);
     return ec ? 0 : names;
+#endif
 }
 
 std::optional<std::string> EditDataFile::hardLinkWarning() const {
