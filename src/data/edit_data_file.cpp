@@ -236,8 +236,12 @@ Status EditDataFile::LoadTreasureTable(const CodeTables &tables, Edition edition
     Result<std::vector<std::uint8_t>> read = ReadFilePrefix(m_target, TableBytes);
     if (!read.ok() && read.error().kind != ErrorKind::NotFound) {
         const Error &err = read.error();
-        return Error{QuotedPath(m_path) + " cannot be read: " + err.reason, err.kind, m_path,
-                     err.reason};
+        // The game holds its file while it runs (Windows lets nobody else open it then):
+        // said so, since the same load succeeds once it lets go.
+        const std::string why = err.kind == ErrorKind::Locked
+                                    ? "another program holds it (" + err.reason + ")"
+                                    : err.reason;
+        return Error{QuotedPath(m_path) + " cannot be read: " + why, err.kind, m_path, err.reason};
     }
     std::vector<std::uint8_t> bytes;
     if (read.ok()) {
