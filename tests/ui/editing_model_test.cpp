@@ -873,13 +873,11 @@ private:
             return;
         }
         model.m_expected.append(Topic::DiskChange);
-        const std::optional<int> typed = model.pending() && model.m_selected >= 0
-                                             ? std::optional(model.m_selected)
-                                             : std::nullopt;
+        // The treasure with typed edits, or -1 for none.
+        const int typedIndex = model.pending() && model.m_selected >= 0 ? model.m_selected : -1;
         const TableMerge merge =
             MergeTables(TableOf(model.m_known, model.m_shape), TableOf(model.m_disk, model.m_shape),
                         TableOf(model.m_table, model.m_shape));
-        const int typedIndex = typed.value_or(-1);
         const bool canMerge =
             merge.clean() && std::find(merge.fromDisk.begin(), merge.fromDisk.end(), typedIndex) ==
                                  merge.fromDisk.end();
