@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <random>
 
 using namespace treasure;
@@ -551,7 +552,9 @@ public:
                    int(m_model.pending()), int(m_editor.messages.editAnswer),
                    int(m_editor.messages.diskAnswer), int(m_editor.messages.answer),
                    int(m_editor.messages.confirmAnswer));
-        if (topics != m_model.m_expected)
+        // Not QList's ==: Qt 6.4 compares two empty lists with memcmp on null data.
+        if (!std::equal(topics.begin(), topics.end(), m_model.m_expected.begin(),
+                        m_model.m_expected.end()))
             return where + QStringLiteral("asked %1, the model expects %2")
                                .arg(Describe(topics), Describe(m_model.m_expected));
         return check(where);
