@@ -25,9 +25,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifndef _WIN32
 std::string Reason(int err) {
     return err != 0 ? std::strerror(err) : "unknown error";
 }
+#endif
 
 // The user marks a file read-only to protect it; a rename could replace it anyway,
 // so the mark is checked first.
@@ -123,9 +125,24 @@ fs::path EditDataFile::backupPath(int generation) const {
 }
 
 std::uintmax_t EditDataFile::hardLinkCount() const {
+#ifdef _WIN32
+    // The C runtime's stat, which the standard library asks, counts one name for
+    // every file; the file system itself knows its names. No access is asked for:
+    // a file another program holds open is still counted.
+    const HANDLE handle =
+        CreateFileW(m_target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(handle, &info) != 0;
+    CloseHandle(handle);
+    return known ? info.nNumberOfLinks : 0;
+#else
     std::error_code ec;
     const std::uintmax_t names = fs::hard_link_count(m_target, ec);
     return ec ? 0 : names;
+#endif
 }
 
 std::optional<std::string> EditDataFile::hardLinkWarning() const {
@@ -219,8 +236,12 @@ Status EditDataFile::LoadTreasureTable(const CodeTables &tables, Edition edition
     Result<std::vector<std::uint8_t>> read = ReadFilePrefix(m_target, TableBytes);
     if (!read.ok() && read.error().kind != ErrorKind::NotFound) {
         const Error &err = read.error();
-        return Error{QuotedPath(m_path) + " cannot be read: " + err.reason, err.kind, m_path,
-                     err.reason};
+        // The game holds its file while it runs (Windows lets nobody else open it then):
+        // said so, since the same load succeeds once it lets go.
+        const std::string why = err.kind == ErrorKind::Locked
+                                    ? "another program holds it (" + err.reason + ")"
+                                    : err.reason;
+        return Error{QuotedPath(m_path) + " cannot be read: " + why, err.kind, m_path, err.reason};
     }
     std::vector<std::uint8_t> bytes;
     if (read.ok()) {

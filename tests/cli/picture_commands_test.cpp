@@ -40,9 +40,12 @@ void AppendBytes(void *context, void *data, int size) {
 
 // A PNG of one colour.
 std::string SolidPng(int width, int height, std::uint8_t red) {
-    std::vector<std::uint8_t> rgb;
-    for (int i = 0; i < width * height; ++i)
-        rgb.insert(rgb.end(), {red, 0x40, 0x80});
+    std::vector<std::uint8_t> rgb(std::size_t(width * height) * 3);
+    for (std::size_t i = 0; i < rgb.size(); i += 3) {
+        rgb[i] = red;
+        rgb[i + 1] = 0x40;
+        rgb[i + 2] = 0x80;
+    }
     std::string png;
     stbi_write_png_to_func(AppendBytes, &png, width, height, 3, rgb.data(), width * 3);
     return png;

@@ -31,6 +31,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <random>
 
 using namespace treasure;
@@ -591,7 +592,9 @@ public:
                    int(m_model.pending()), int(m_editor.messages.editAnswer),
                    int(m_editor.messages.diskAnswer), int(m_editor.messages.answer),
                    int(m_editor.messages.confirmAnswer));
-        if (topics != m_model.m_expected)
+        // Not QList's ==: Qt 6.4 compares two empty lists with memcmp on null data.
+        if (!std::equal(topics.begin(), topics.end(), m_model.m_expected.begin(),
+                        m_model.m_expected.end()))
             return where + QStringLiteral("asked %1, the model expects %2")
                                .arg(Describe(topics), Describe(m_model.m_expected));
         return check(where);
@@ -959,13 +962,11 @@ private:
             return;
         }
         model.m_expected.append(Topic::DiskChange);
-        const std::optional<int> typed = model.pending() && model.m_selected >= 0
-                                             ? std::optional(model.m_selected)
-                                             : std::nullopt;
+        // The treasure with typed edits, or -1 for none.
+        const int typedIndex = model.pending() && model.m_selected >= 0 ? model.m_selected : -1;
         const TableMerge merge =
             MergeTables(TableOf(model.m_known, model.m_shape), TableOf(model.m_disk, model.m_shape),
                         TableOf(model.m_table, model.m_shape));
-        const int typedIndex = typed.value_or(-1);
         const bool canMerge =
             merge.clean() && std::find(merge.fromDisk.begin(), merge.fromDisk.end(), typedIndex) ==
                                  merge.fromDisk.end();
