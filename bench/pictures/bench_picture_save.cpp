@@ -159,12 +159,20 @@ void BM_ReplaceAndSaveWithTable(benchmark::State &state) {
     }
 }
 
+// The system's copy of `from` over `to`. Removed first: mingw-w64's copy_file takes
+// any two files for the same one (Windows' stat has no inode numbers) and refuses to
+// copy over an existing file.
+void CopyOver(const fs::path &from, const fs::path &to) {
+    fs::remove(to);
+    fs::copy_file(from, to);
+}
+
 // The reference: the system's copy of the same file into the same folder.
 void BM_CopyArchive(benchmark::State &state) {
     const BenchArchive &archive = Archive(int(state.range(0)));
     const fs::path copy = archive.folder() / "copy.N12";
     for (auto _ : state)
-        fs::copy_file(archive.path(), copy, fs::copy_options::overwrite_existing);
+        CopyOver(archive.path(), copy);
     state.SetBytesProcessed(std::int64_t(state.iterations()) *
                             std::int64_t(fs::file_size(archive.path())));
 }
@@ -175,8 +183,8 @@ void BM_CopyBothFiles(benchmark::State &state) {
     const fs::path copy = archive.folder() / "copy.N12";
     const fs::path tableCopy = archive.folder() / "copy.12T";
     for (auto _ : state) {
-        fs::copy_file(archive.path(), copy, fs::copy_options::overwrite_existing);
-        fs::copy_file(archive.table(), tableCopy, fs::copy_options::overwrite_existing);
+        CopyOver(archive.path(), copy);
+        CopyOver(archive.table(), tableCopy);
     }
 }
 

@@ -64,7 +64,7 @@ protected:
         for (const auto &entry : fs::directory_iterator(program.parent_path()))
             if (entry.path().extension() == ".dll" &&
                 entry.path().filename().string().rfind("lib", 0) == 0)
-                fs::copy_file(entry.path(), programFolder / entry.path().filename());
+                fs::copy_file(entry.path(), m_programFolder / entry.path().filename());
 #endif
         for (const char *name : {GbknFileName, JisnFileName, GbFileName, Big5FileName})
             fs::copy_file(TablesFolder() / name, m_programFolder / name);
@@ -184,8 +184,8 @@ TEST_P(Program, EndsEveryLineOnceAsThePlatformDoes) {
 // Windows gives in the user's language and the program prints as UTF-8, its line
 // ending as every other line.
 TEST_P(Program, SaysInUtf8WhyWindowsRefusesTheFile) {
-    WriteBytes(folder / "in.csv", "index,name\n0,刀\n");
-    const HANDLE holder = CreateFileW(dataFile.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    WriteBytes(m_folder / "in.csv", "index,name\n0,刀\n");
+    const HANDLE holder = CreateFileW(m_dataFile.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     const int code = runProgram({"import", "--edition", editionWord(), "KDATA000.12T", "in.csv"});
@@ -194,7 +194,7 @@ TEST_P(Program, SaysInUtf8WhyWindowsRefusesTheFile) {
     const std::string reason = SystemErrorText(ERROR_SHARING_VIOLATION);
     EXPECT_NE(err.find("(" + reason + ")"), std::string::npos) << err << "\nreason: " << reason;
     EXPECT_TRUE(EndsLinesAsThePlatform(err));
-    EXPECT_TRUE(SameBytes(ReadBytes(dataFile), original));
+    EXPECT_TRUE(SameBytes(ReadBytes(m_dataFile), m_original));
 }
 #endif
 

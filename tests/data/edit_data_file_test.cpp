@@ -388,22 +388,22 @@ TEST_F(EditDataFileTest, UnreadableFileIsAnErrorAndIsNeverOverwritten) {
 // it (not that reading is forbidden), and the same load succeeds once it lets go.
 TEST_F(EditDataFileTest, FileHeldByAnotherProgramIsLockedUntilItLetsGo) {
     const auto records = ScatteredRecords();
-    WriteFile(file, FileImage(OwnHeader, records, Tail));
-    const HANDLE held = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+    WriteFile(m_file, FileImage(OwnHeader, records, Tail));
+    const HANDLE held = CreateFileW(m_file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    EditDataFile data(file);
+    EditDataFile data(m_file);
     TreasureTable table;
-    const Status refused = data.LoadTreasureTable(japanese, Edition::Japanese, table);
+    const Status refused = data.LoadTreasureTable(m_japanese, Edition::Japanese, table);
     CloseHandle(held);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().kind, ErrorKind::Locked) << refused.error().message;
-    EXPECT_EQ(refused.error().path, file);
+    EXPECT_EQ(refused.error().path, m_file);
     EXPECT_FALSE(refused.error().reason.empty());
     EXPECT_NE(refused.error().message.find("another program holds it"), std::string::npos)
         << refused.error().message;
 
-    ASSERT_TRUE(data.LoadTreasureTable(japanese, Edition::Japanese, table).ok());
+    ASSERT_TRUE(data.LoadTreasureTable(m_japanese, Edition::Japanese, table).ok());
     EXPECT_EQ(table.TreasureCount(), 4);
 }
 #endif

@@ -236,12 +236,12 @@ TEST_F(SafeSaveTest, FileOpenInAnotherProgramIsWaitedForBrieflyThenReportedAsHel
     };
     for (const Case &c : {Case{"held throughout", -1, false}, Case{"let go soon", 200, true}}) {
         SCOPED_TRACE(c.name);
-        WriteFile(file, original);
-        fs::remove(Backup(0));
+        WriteFile(m_file, m_original);
+        fs::remove(backup(0));
         Run run = Open();
         run.table.records[0].setPicture(7);
 
-        HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+        HANDLE held = CreateFileW(m_file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(held, INVALID_HANDLE_VALUE);
         std::thread letGo;
@@ -256,11 +256,11 @@ TEST_F(SafeSaveTest, FileOpenInAnotherProgramIsWaitedForBrieflyThenReportedAsHel
         else
             CloseHandle(held);
 
-        EXPECT_TRUE(Leftovers().empty());
+        EXPECT_TRUE(leftovers().empty());
         if (c.saved) {
             ASSERT_TRUE(saved.ok()) << saved.error().message;
-            EXPECT_EQ(ReadFile(file), WithPicture(original, 0, 7));
-            EXPECT_EQ(ReadFile(Backup(0)), original);
+            EXPECT_EQ(ReadFile(m_file), WithPicture(m_original, 0, 7));
+            EXPECT_EQ(ReadFile(backup(0)), m_original);
             continue;
         }
         ASSERT_FALSE(saved.ok());
@@ -268,11 +268,11 @@ TEST_F(SafeSaveTest, FileOpenInAnotherProgramIsWaitedForBrieflyThenReportedAsHel
         EXPECT_NE(saved.error().message.find("another program has the file open"),
                   std::string::npos)
             << saved.error().message;
-        EXPECT_EQ(ReadFile(file), original);
-        EXPECT_FALSE(fs::exists(Backup(0)));
+        EXPECT_EQ(ReadFile(m_file), m_original);
+        EXPECT_FALSE(fs::exists(backup(0)));
         // Once the other program has let go, the same edits save.
         ASSERT_TRUE(run.data->SaveTreasureTable(run.table).ok());
-        EXPECT_EQ(ReadFile(file), WithPicture(original, 0, 7));
+        EXPECT_EQ(ReadFile(m_file), WithPicture(m_original, 0, 7));
     }
 }
 #endif

@@ -118,7 +118,7 @@ void PictureReplaceTest::replaceUndoRedoSaveAndOpenAgain() {
     QVERIFY(!editor.window->isWindowModified());
     QCOMPARE(OnDisk(editor.prefix, number), NewColour);
     QCOMPARE(OnDisk(editor.prefix, number + 1), FixtureColour(number + 1));
-    QVERIFY(fs::exists(editor.prefix.archiveFile().string() + ".bak"));
+    QVERIFY(fs::exists(fs::path(editor.prefix.archiveFile()) += ".bak"));
 
     // Opened again, the editor shows the new picture.
     RecordingMessages again;
