@@ -40,6 +40,18 @@ void TreasureListPanel::buildList(QWidget *client) {
     m_view->setObjectName(QStringLiteral("treasureList"));
     m_view->setGeometry(480, 24, 393, 169);
     m_view->setFont(SongFont(9));
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(18);
+    // The header's height is fixed before the model comes, so that the view never
+    // measures its captions for a height it would not take.
+    QHeaderView *header = m_view->horizontalHeader();
+    header->setFixedHeight(18);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setHighlightSections(false);
+    // The number column is narrower than the style's least section width.
+    header->setMinimumSectionSize(0);
+    // The view hears of the model's changes before the panel does (connected first).
     m_view->setModel(m_filter);
     // Once the view has taken the change in, the treasure in the editors is
     // highlighted again (its row may be new).
@@ -58,15 +70,6 @@ void TreasureListPanel::buildList(QWidget *client) {
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setWordWrap(false);
-    m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_view->verticalHeader()->setDefaultSectionSize(18);
-    QHeaderView *header = m_view->horizontalHeader();
-    header->setFixedHeight(18);
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setHighlightSections(false);
-    // The number column is narrower than the style's least section width.
-    header->setMinimumSectionSize(0);
     // The widths fit the widest text of each column and its caption, and together leave
     // room for the vertical scroll bar, so the list never scrolls sideways. The last
     // column takes any width left over.

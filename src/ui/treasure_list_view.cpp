@@ -1,10 +1,32 @@
 #include "ui/treasure_list_view.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 
 namespace treasure::ui {
 
-TreasureListView::TreasureListView(QWidget *parent) : QTableView(parent) {}
+namespace {
+
+// The column header. Held at one height (the panel fixes it), it needs no measuring:
+// Qt's header measures every caption for its size hint, in bold (the font of a
+// highlighted section), only for the table to cut the result to that height, and so
+// loads a font that is never drawn.
+class ColumnHeader final : public QHeaderView {
+public:
+    explicit ColumnHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    QSize sizeHint() const override {
+        if (minimumHeight() != maximumHeight())
+            return QHeaderView::sizeHint();
+        return {length(), maximumHeight()};
+    }
+};
+
+} // namespace
+
+TreasureListView::TreasureListView(QWidget *parent) : QTableView(parent) {
+    setHorizontalHeader(new ColumnHeader(this));
+}
 
 void TreasureListView::reveal(const QModelIndex &index) {
     // A row just inserted is beyond the scroll range until the delayed layout runs;
