@@ -3,9 +3,34 @@
 #include "artwork.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <cstdio>
 #include <tuple>
+
+namespace {
+
+// A binary PAM (Netpbm's form with transparency): the window takes its pixels as they
+// are stored, as Qt takes those of a PPM, with no decoding.
+bool SavePam(const QImage &image, const QString &path) {
+    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray header = QStringLiteral("P7\nWIDTH %1\nHEIGHT %2\nDEPTH 4\nMAXVAL 255\n"
+                                             "TUPLTYPE RGB_ALPHA\nENDHDR\n")
+                                  .arg(pixels.width())
+                                  .arg(pixels.height())
+                                  .toLatin1();
+    bool written = file.write(header) == header.size();
+    const qint64 rowBytes = 4 * qint64(pixels.width());
+    for (int y = 0; written && y < pixels.height(); ++y)
+        written = file.write(reinterpret_cast<const char *>(pixels.constScanLine(y)), rowBytes) ==
+                  rowBytes;
+    return written && file.flush();
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
     if (argc != 2) {
@@ -19,18 +44,23 @@ int main(int argc, char **argv) {
     }
 
     using namespace treasure::artwork;
-    // The background as uncompressed pixels, which the window uses without decoding
-    // them; the small pieces as PNG.
+    // What the window shows as uncompressed pixels, which it uses without decoding
+    // them (PPM, PAM where a piece has transparency); the icon also as PNG, from which
+    // the packaging scales the installed icons.
+    const QImage icon = DrawIcon();
     const std::tuple<const char *, QImage, const char *> pieces[] = {
         {"background.ppm", DrawBackground(), "PPM"},
-        {"icon.png", DrawIcon(), "PNG"},
-        {"frame.png", DrawFrame(), "PNG"},
-        {"button.png", DrawButton(false), "PNG"},
-        {"button_pressed.png", DrawButton(true), "PNG"},
+        {"icon.pam", icon, "PAM"},
+        {"icon.png", icon, "PNG"},
+        {"frame.ppm", DrawFrame(), "PPM"},
+        {"button.ppm", DrawButton(false), "PPM"},
+        {"button_pressed.ppm", DrawButton(true), "PPM"},
     };
     for (const auto &[name, image, format] : pieces) {
         const QString path = folder.filePath(QString::fromLatin1(name));
-        if (!image.save(path, format)) {
+        const bool saved =
+            qstrcmp(format, "PAM") == 0 ? SavePam(image, path) : image.save(path, format);
+        if (!saved) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
