@@ -2,6 +2,7 @@
 
 #include <QResource>
 #include <QString>
+#include <QSysInfo>
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -34,7 +35,8 @@ std::optional<int> HeaderNumber(const char *&at, const char *end) {
 struct Raster {
     int width = 0;
     int height = 0;
-    int depth = 0; // bytes per pixel: 3 (RGB) or 4 (RGB and alpha)
+    int depth = 0; // bytes per pixel
+    QImage::Format format = QImage::Format_Invalid;
     const char *pixels = nullptr;
 };
 
@@ -45,14 +47,26 @@ std::optional<Raster> PpmHeader(const char *at, const char *end) {
     const std::optional<int> maximum = HeaderNumber(at, end);
     if (!width || !height || maximum != 255)
         return std::nullopt;
-    return Raster{*width, *height, 3, at};
+    return Raster{*width, *height, 3, QImage::Format_RGB888, at};
+}
+
+// The pixel forms of a PAM the window takes: RGB with alpha, and the screen's own
+// opaque form (Qt's RGB32 as a little-endian machine holds it: blue first, the fourth
+// byte unused), which it takes as it is stored (on another machine the piece is
+// missing and drawn as its stand-in).
+std::optional<QImage::Format> PamFormat(std::string_view type) {
+    if (type == "RGB_ALPHA")
+        return QImage::Format_RGBA8888;
+    if (type == "BGRX" && QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+        return QImage::Format_RGB32;
+    return std::nullopt;
 }
 
 // A PAM's header after "P7\n": lines of a name and its value up to "ENDHDR".
 std::optional<Raster> PamHeader(const char *at, const char *end) {
     Raster raster;
     std::optional<int> maximum;
-    std::string_view type = "RGB_ALPHA";
+    std::string_view type;
     while (at != end) {
         const char *lineEnd = std::find(at, end, '\n');
         if (lineEnd == end)
@@ -60,9 +74,11 @@ std::optional<Raster> PamHeader(const char *at, const char *end) {
         const std::string_view line(at, std::size_t(lineEnd - at));
         at = lineEnd + 1;
         if (line == "ENDHDR") {
+            const std::optional<QImage::Format> format = PamFormat(type);
             if (raster.width <= 0 || raster.height <= 0 || raster.depth != 4 || maximum != 255 ||
-                type != "RGB_ALPHA")
+                !format)
                 return std::nullopt;
+            raster.format = *format;
             raster.pixels = at;
             return raster;
         }
@@ -100,7 +116,7 @@ QImage PixelsOf(const uchar *data, qint64 size) {
     if ((end - raster->pixels) / rowBytes < raster->height)
         return {};
     return QImage(reinterpret_cast<const uchar *>(raster->pixels), raster->width, raster->height,
-                  rowBytes, raster->depth == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+                  rowBytes, raster->format);
 }
 
 QImage Pixels(const QString &path) {
@@ -121,7 +137,9 @@ QPixmap Artwork(const char *name) {
 }
 
 QImage BackgroundArtwork() {
-    return Pixels(Folder + QLatin1StringView("background.ppm"))
+    // Stored in the screen's form: used where it lies, not copied (2 MB the start
+    // would write).
+    return Pixels(Folder + QLatin1StringView("background.pam"))
         .convertToFormat(QImage::Format_RGB32);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <QTest>
 
 using namespace treasure;
@@ -39,8 +40,12 @@ void ArtworkTest::piecesShowWhatIsDrawn() {
 }
 
 void ArtworkTest::backgroundShowsWhatIsDrawn() {
-    QCOMPARE(ui::BackgroundArtwork(),
-             artwork::DrawBackground().convertToFormat(QImage::Format_RGB32));
+    const QImage background = ui::BackgroundArtwork();
+    QCOMPARE(background, artwork::DrawBackground().convertToFormat(QImage::Format_RGB32));
+    // Used where the program holds it, in the screen's form: not a copy.
+    const QResource stored(QStringLiteral(":/artwork/background.pam"));
+    const uchar *pixels = background.constBits();
+    QVERIFY(pixels > stored.data() && pixels < stored.data() + stored.size());
 }
 
 // The icon the desktop shows for the installed program (scaled from icon.png by the
