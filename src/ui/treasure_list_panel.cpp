@@ -110,7 +110,7 @@ void TreasureListPanel::buildFilter(QWidget *client) {
     m_filterEdit->setToolTip(
         tr("只列出名字、启用、种类、等级、产地、战法或列传含有这段文字的宝物。\n"
            "Ctrl+F 到这里,↓ 或 Enter 到第一个结果,Esc 清除。"));
-    m_filterEdit->setClearButtonEnabled(true);
+    // The clear button comes when the filter can first get text (prepareClearButton).
     m_filterEdit->installEventFilter(this);
     connect(m_filterEdit, &QLineEdit::textChanged, this, &TreasureListPanel::setFilterText);
 
@@ -134,6 +134,17 @@ void TreasureListPanel::buildFilter(QWidget *client) {
     connect(m_filter, &QAbstractItemModel::modelReset, this, &TreasureListPanel::showNoMatchNote);
     connect(m_filter, &QAbstractItemModel::layoutChanged, this,
             &TreasureListPanel::showNoMatchNote);
+}
+
+// The clear button shows only while the filter holds text, and setting it up looks for
+// its icon in the desktop's icon theme and loads Qt's image readers, some 6 ms of the
+// start that nothing shows. It is set up once the filter can first get text (the focus
+// or a drag over it), while it is still empty, so that it fades in with the first
+// character as it always did (the field's room for text is the same with the button
+// hidden as without it); text that comes otherwise sets it up as it comes.
+void TreasureListPanel::prepareClearButton() {
+    if (!m_filterEdit->isClearButtonEnabled())
+        m_filterEdit->setClearButtonEnabled(true);
 }
 
 void TreasureListPanel::showNoMatchNote() {
@@ -183,6 +194,8 @@ void TreasureListPanel::selectRow(int row) {
 }
 
 void TreasureListPanel::setFilterText(const QString &text) {
+    if (!text.isEmpty())
+        prepareClearButton(); // text that came without the focus, read aloud say
     if (m_filterEdit->text() != text)
         m_filterEdit->setText(text); // comes back here through textChanged
     m_movingSelection = true;
@@ -204,6 +217,9 @@ void TreasureListPanel::enterResults() {
 }
 
 bool TreasureListPanel::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_filterEdit &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::DragEnter))
+        prepareClearButton();
     if (watched != m_filterEdit || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     switch (static_cast<QKeyEvent *>(event)->key()) {

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 using namespace treasure;
 using namespace treasure::ui;
@@ -87,6 +88,7 @@ private slots:
     void filterFindsEveryFormOfACharacter_data();
     void filterFindsEveryFormOfACharacter();
     void filterSaysWhenNothingMatches();
+    void filterClearButtonComesWithText();
 };
 
 void TreasureListTest::rowsShowListedRecords_data() {
@@ -285,6 +287,34 @@ void TreasureListTest::filterSaysWhenNothingMatches() {
     filter.clear();
     QVERIFY(!note.isVisible());
     QCOMPARE(TreasureList(*editor.window).model()->rowCount(), 3);
+}
+
+// The filter's clear button shows once it holds text, typed or given, and takes the
+// text away.
+void TreasureListTest::filterClearButtonComesWithText() {
+    ShownEditor editor(Edition::Chinese, FormsTable(Edition::Chinese));
+    QLineEdit &filter = Part<QLineEdit>(*editor.window, "filterEdit");
+    const auto clearButton = [&filter] {
+        QToolButton *button = filter.findChild<QToolButton *>();
+        return button && button->isVisible() ? button : nullptr;
+    };
+    QVERIFY(!clearButton());
+    QTest::keyClick(editor.window, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(filter.hasFocus());
+    QTest::keyClicks(&filter, QStringLiteral("x"));
+    QVERIFY(clearButton());
+    QTest::mouseClick(clearButton(), Qt::LeftButton);
+    QVERIFY(filter.text().isEmpty());
+    QCOMPARE(TreasureList(*editor.window).model()->rowCount(), 3);
+
+    // Given without the focus (as a screen reader may give it).
+    ShownEditor other(Edition::Chinese, FormsTable(Edition::Chinese));
+    QLineEdit &otherFilter = Part<QLineEdit>(*other.window, "filterEdit");
+    otherFilter.setText(QStringLiteral("九十九"));
+    QToolButton *button = otherFilter.findChild<QToolButton *>();
+    QVERIFY(button && button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(otherFilter.text().isEmpty());
 }
 
 QTEST_MAIN(TreasureListTest)
