@@ -164,12 +164,18 @@ void EditingSession::notePending() {
 
 void EditingSession::load(int index) {
     const TreasureRecord &record = m_document.table().records[std::size_t(index)];
-    m_storedName = text::StoredText::Read(m_document.tables(), m_document.edition(), record.Name());
-    m_storedBiography =
-        text::StoredText::Read(m_document.tables(), m_document.edition(), record.Biography());
+    // Read once per load, and not at all where the bytes are those read last (the
+    // treasure loaded again after an undo of one of its values).
+    if (!m_storedFrom || m_storedFrom->Name() != record.Name())
+        m_storedName =
+            text::StoredText::Read(m_document.tables(), m_document.edition(), record.Name());
+    if (!m_storedFrom || m_storedFrom->Biography() != record.Biography())
+        m_storedBiography =
+            text::StoredText::Read(m_document.tables(), m_document.edition(), record.Biography());
+    m_storedFrom = record;
     m_selected = index;
     ++m_loads;
-    setDraft(TreasureDraft::Of(m_document.tables(), m_document.edition(), record), true);
+    setDraft(TreasureDraft::Of(record, m_storedName, m_storedBiography), true);
     // Also when it was shown already: the record loaded anew (after an undo, say) is
     // the one the user looks at.
     emit selectionChanged(index);

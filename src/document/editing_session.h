@@ -134,9 +134,11 @@ private:
     // What the draft was loaded from (the record as shown, or the draft when the
     // editors were last given one).
     TreasureDraft m_loaded = TreasureDraft::Blank();
-    // The texts of the record loaded, each character with its bytes.
+    // The texts of the record loaded, each character with its bytes, and the record
+    // they were read from (a text whose bytes are the same is not read again).
     text::StoredText m_storedName;
     text::StoredText m_storedBiography;
+    std::optional<TreasureRecord> m_storedFrom;
     // The typing the last undo took back, while the draft is as that undo left it.
     std::optional<TreasureDraft> m_undoneTyping;
     bool m_pending = false;      // as last announced

@@ -12,18 +12,20 @@ std::optional<std::int32_t> Shown(ValueGroup group, std::int32_t value) {
     return OptionForValue(group, value) ? std::optional(value) : std::nullopt;
 }
 
-QString TextOf(const CodeTables &tables, Edition edition, std::string_view field) {
-    return QString::fromStdString(text::StoredText::Read(tables, edition, field).utf8());
-}
-
 } // namespace
 
 TreasureDraft TreasureDraft::Of(const CodeTables &tables, Edition edition,
                                 const TreasureRecord &record) {
+    return Of(record, text::StoredText::Read(tables, edition, record.Name()),
+              text::StoredText::Read(tables, edition, record.Biography()));
+}
+
+TreasureDraft TreasureDraft::Of(const TreasureRecord &record, const text::StoredText &name,
+                                const text::StoredText &biography) {
     TreasureDraft draft;
     // Read back as a plain text editor keeps it: a line break stays "\n".
-    draft.name = TextOf(tables, edition, record.Name());
-    draft.biography = TextOf(tables, edition, record.Biography());
+    draft.name = QString::fromStdString(name.utf8());
+    draft.biography = QString::fromStdString(biography.utf8());
     draft.category = Shown(ValueGroup::Category, record.Category());
     draft.origin = Shown(ValueGroup::Origin, record.Origin());
     draft.grade = Shown(ValueGroup::Grade, record.Grade());

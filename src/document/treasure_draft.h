@@ -4,6 +4,7 @@
 #include "common/edition.h"
 #include "data/edit_rules.h"
 #include "data/treasure_record.h"
+#include "text/stored_text.h"
 
 #include <QString>
 #include <bitset>
@@ -37,6 +38,10 @@ struct TreasureDraft {
     // reads them (text::StoredText), each value where an option stands for it.
     static TreasureDraft Of(const CodeTables &tables, Edition edition,
                             const TreasureRecord &record);
+    // The same with the record's texts read already (text::StoredText::Read of its
+    // name and biography), for whoever keeps them: they are not read again.
+    static TreasureDraft Of(const TreasureRecord &record, const text::StoredText &name,
+                            const text::StoredText &biography);
     // The editors before any treasure was loaded: no texts, 茶入, 日本, 一等級, 無,
     // not enabled, picture 0.
     static TreasureDraft Blank();

@@ -6,14 +6,15 @@
 namespace treasure::ui {
 
 // The window's artwork, built into the program from src/ui/resources (drawn by
-// tools/make_artwork at exactly the size the window draws it).
+// tools/make_artwork at exactly the size the window draws it). Every piece is kept as
+// uncompressed pixels (a binary PPM, or a PAM), so that none needs decoding: its
+// pixels are taken where the program holds them.
 
-// A small piece, kept as PNG: decoding it costs next to nothing.
+// A piece by its file name ("frame.ppm"); null when the program was built without it.
 QPixmap Artwork(const char *name);
 
-// The window's background, kept as an uncompressed PPM so that it needs no decoding:
-// its pixels are taken where the program holds them and converted once to the
-// screen's format. Null when the program was built without it.
+// The window's background in the screen's format (Qt's RGB32), kept so by the
+// artwork tool: its pixels are not copied. Null when the program was built without it.
 QImage BackgroundArtwork();
 
 } // namespace treasure::ui

@@ -51,7 +51,7 @@ MainWindow::MainWindow(EditingSession &session, UserMessages &messages, QWidget 
       m_session(session), m_document(session.document()), m_messages(messages) {
     setObjectName(QStringLiteral("mainWindow"));
     updateTitle();
-    setWindowIcon(QIcon(Artwork("icon.png")));
+    setWindowIcon(QIcon(Artwork("icon.pam")));
     setFont(UiFont());
     QWidget *client = buildClientArea();
 
@@ -141,7 +141,7 @@ void MainWindow::buildPictureArea(QWidget *client) {
     frame->setFrameShape(QFrame::Box);
     frame->setLineWidth(1);
     frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    frame->setPixmap(Artwork("frame.png"));
+    frame->setPixmap(Artwork("frame.ppm"));
 
     // The picture takes its display size inside the frame, as far as the frame goes.
     m_pictureView = new PictureBox(QSize(97, 97), QSize(99, 99), frame);
@@ -167,7 +167,7 @@ void MainWindow::buildPictureArea(QWidget *client) {
     }
 
     m_choosePictureButton =
-        new ImageButton(Artwork("button.png"), Artwork("button_pressed.png"), client);
+        new ImageButton(Artwork("button.ppm"), Artwork("button_pressed.ppm"), client);
     m_choosePictureButton->setObjectName(QStringLiteral("choosePictureButton"));
     m_choosePictureButton->setGeometry(40, 136, 113, 25);
     m_choosePictureButton->setAccessibleName(tr("选择宝物图片")); // it has no caption

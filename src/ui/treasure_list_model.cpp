@@ -74,24 +74,31 @@ QVariant TreasureListModel::headerData(int section, Qt::Orientation orientation,
     return HeaderCaptions()[std::size_t(section)];
 }
 
-TreasureListModel::Row TreasureListModel::buildRow(int index) const {
+TreasureListModel::Row TreasureListModel::buildRow(int index, const Row *previous) const {
     const TreasureRecord &record = m_document.table().records[std::size_t(index)];
     Row row;
     row.record = index;
+    row.stored = record;
     auto &cells = row.cells;
     // The number the command-line tool gives the record too.
     cells[Number] = QString::number(index);
     cells[Enabled] = EnabledCaptionText(record.Enabled());
-    cells[Name] = StoredToQString(m_document.tables(), m_document.edition(), record.Name());
+    cells[Name] = previous && previous->stored.Name() == record.Name()
+                      ? previous->cells[Name]
+                      : StoredToQString(m_document.tables(), m_document.edition(), record.Name());
     cells[Category] = CaptionOrNumberText(ValueGroup::Category, record.Category());
     cells[Grade] = CaptionOrNumberText(ValueGroup::Grade, record.Grade());
     cells[Origin] = CaptionOrNumberText(ValueGroup::Origin, record.Origin());
     cells[Tactic] = CaptionOrNumberText(ValueGroup::Tactic, record.Tactic());
-    row.biography = StoredToQString(m_document.tables(), m_document.edition(), record.Biography());
+    row.biography =
+        previous && previous->stored.Biography() == record.Biography()
+            ? previous->biography
+            : StoredToQString(m_document.tables(), m_document.edition(), record.Biography());
     return row;
 }
 
 void TreasureListModel::reload() {
+    m_refreshedRecord = -1;
     beginResetModel();
     m_rows.clear();
     for (const int index : m_document.table().usedIndexes())
@@ -107,6 +114,7 @@ void TreasureListModel::refreshRecord(int index) {
                          [](const Row &row, int record) { return row.record < record; });
     const int row = int(place - m_rows.begin());
     const bool shown = place != m_rows.end() && place->record == index;
+    m_refreshedRecord = -1;
     // An add undone leaves its record unlisted again.
     if (!m_document.table().listed.test(std::size_t(index))) {
         if (shown) {
@@ -117,7 +125,12 @@ void TreasureListModel::refreshRecord(int index) {
         return;
     }
     if (shown) {
-        *place = buildRow(index);
+        Row refreshed = buildRow(index, &*place);
+        m_refreshedColumns.reset();
+        for (std::size_t column = 0; column < refreshed.cells.size(); ++column)
+            m_refreshedColumns[column] = refreshed.cells[column] != place->cells[column];
+        m_refreshedRecord = index;
+        *place = std::move(refreshed);
         emit dataChanged(this->index(row, 0), this->index(row, ColumnCount - 1));
         return;
     }
@@ -160,6 +173,13 @@ int TreasureListModel::recordIndex(int row) const {
     if (row < 0 || row >= int(m_rows.size()))
         return -1;
     return m_rows[std::size_t(row)].record;
+}
+
+TreasureListModel::Columns TreasureListModel::refreshedColumns(int row) const {
+    if (row >= 0 && row < int(m_rows.size()) &&
+        m_rows[std::size_t(row)].record == m_refreshedRecord)
+        return m_refreshedColumns;
+    return Columns().set();
 }
 
 int TreasureListModel::rowOfRecord(int index) const {

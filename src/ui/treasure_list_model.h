@@ -1,9 +1,12 @@
 #pragma once
 
+#include "data/treasure_record.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <bitset>
 #include <vector>
 
 namespace treasure {
@@ -49,17 +52,29 @@ public:
     int recordIndex(int row) const;   // -1 outside the list
     int rowOfRecord(int index) const; // -1 when the record is not listed
 
+    // The columns whose text the latest refresh of `row` changed: a refresh announces
+    // its whole row (dataChanged from the first column to the last), and the view
+    // paints again only these. Every column for a row no refresh changed since it was
+    // built.
+    using Columns = std::bitset<ColumnCount>;
+    Columns refreshedColumns(int row) const;
+
 private:
     struct Row {
         int record = -1;
         std::array<QString, ColumnCount> cells;
         QString biography;
+        TreasureRecord stored; // what the row was built from
     };
 
-    Row buildRow(int index) const;
+    // A row for record `index`; texts whose bytes are those of `previous` (the row as it
+    // was) are taken from it rather than converted again.
+    Row buildRow(int index, const Row *previous = nullptr) const;
 
     const TreasureDocument &m_document;
-    std::vector<Row> m_rows; // ascending by record
+    std::vector<Row> m_rows;    // ascending by record
+    int m_refreshedRecord = -1; // the record the latest refresh changed in place
+    Columns m_refreshedColumns;
 };
 
 } // namespace treasure::ui

@@ -42,6 +42,20 @@ void TreasureListPanel::buildList(QWidget *client) {
     m_view->setAccessibleName(tr("宝物列表"));
     m_view->setGeometry(480, 24, 393, 169);
     m_view->setFont(SongFont(9));
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(18);
+    // The header's height is fixed before the model comes, so that the view never
+    // measures its captions for a height it would not take.
+    QHeaderView *header = m_view->horizontalHeader();
+    // The rows' height, or a line of the caption's font with a pixel above and below
+    // where that is more: the descenders of a Latin caption (Category) would be cut.
+    header->setFixedHeight(std::max(18, QFontMetrics(m_view->font()).height() + 2));
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setHighlightSections(false);
+    // The number column is narrower than the style's least section width.
+    header->setMinimumSectionSize(0);
+    // The view hears of the model's changes before the panel does (connected first).
     m_view->setModel(m_filter);
     // Once the view has taken the change in, the treasure in the editors is
     // highlighted again (its row may be new).
@@ -60,17 +74,6 @@ void TreasureListPanel::buildList(QWidget *client) {
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setWordWrap(false);
-    m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_view->verticalHeader()->setDefaultSectionSize(18);
-    QHeaderView *header = m_view->horizontalHeader();
-    // The rows' height, or a line of the caption's font with a pixel above and below
-    // where that is more: the descenders of a Latin caption (Category) would be cut.
-    header->setFixedHeight(std::max(18, QFontMetrics(m_view->font()).height() + 2));
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setHighlightSections(false);
-    // The number column is narrower than the style's least section width.
-    header->setMinimumSectionSize(0);
     // The widths fit the widest text of each column and its caption, and together leave
     // room for the vertical scroll bar, so the list never scrolls sideways. The last
     // column takes any width left over.
@@ -142,7 +145,7 @@ void TreasureListPanel::buildFilter(QWidget *client) {
     m_filterEdit->setToolTip(
         tr("只列出名字、启用、种类、等级、产地、战法或列传含有这段文字的宝物。\n"
            "Ctrl+F 到这里,↓ 或 Enter 到第一个结果,Esc 清除。"));
-    m_filterEdit->setClearButtonEnabled(true);
+    // The clear button comes when the filter can first get text (prepareClearButton).
     m_filterEdit->installEventFilter(this);
     connect(m_filterEdit, &QLineEdit::textChanged, this, &TreasureListPanel::setFilterText);
 
@@ -170,6 +173,17 @@ void TreasureListPanel::buildFilter(QWidget *client) {
     connect(m_filter, &QAbstractItemModel::modelReset, this, &TreasureListPanel::showNoMatchNote);
     connect(m_filter, &QAbstractItemModel::layoutChanged, this,
             &TreasureListPanel::showNoMatchNote);
+}
+
+// The clear button shows only while the filter holds text, and setting it up looks for
+// its icon in the desktop's icon theme and loads Qt's image readers, some 6 ms of the
+// start that nothing shows. It is set up once the filter can first get text (the focus
+// or a drag over it), while it is still empty, so that it fades in with the first
+// character as it always did (the field's room for text is the same with the button
+// hidden as without it); text that comes otherwise sets it up as it comes.
+void TreasureListPanel::prepareClearButton() {
+    if (!m_filterEdit->isClearButtonEnabled())
+        m_filterEdit->setClearButtonEnabled(true);
 }
 
 void TreasureListPanel::showNoMatchNote() {
@@ -219,6 +233,8 @@ void TreasureListPanel::selectRow(int row) {
 }
 
 void TreasureListPanel::setFilterText(const QString &text) {
+    if (!text.isEmpty())
+        prepareClearButton(); // text that came without the focus, read aloud say
     if (m_filterEdit->text() != text)
         m_filterEdit->setText(text); // comes back here through textChanged
     m_movingSelection = true;
@@ -240,6 +256,9 @@ void TreasureListPanel::enterResults() {
 }
 
 bool TreasureListPanel::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_filterEdit &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::DragEnter))
+        prepareClearButton();
     if (watched != m_filterEdit || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     switch (static_cast<QKeyEvent *>(event)->key()) {

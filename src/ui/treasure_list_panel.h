@@ -56,6 +56,8 @@ private:
     void buildList(QWidget *client);
     void buildFilter(QWidget *client);
     void fitColumns();
+    // Gives the filter its clear button, once it can first get text.
+    void prepareClearButton();
     // Says so when the record the editors show is listed but the filter hides it.
     void showFilterNote();
     // Says so over the list when the filter leaves no row.

@@ -18,6 +18,8 @@ public:
     void reveal(const QModelIndex &index);
 
 protected:
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = {}) override;
     void reset() override;
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void updateGeometries() override;

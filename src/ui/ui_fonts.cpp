@@ -8,6 +8,17 @@ namespace treasure::ui {
 
 namespace {
 
+// The generic names the font database lists for fontconfig's aliases (the desktop's
+// family where no desktop theme names one). They have no face of their own: in a
+// list of families Qt passes over them to the next one, after searching the
+// system's fallbacks for them (some 3 ms of the start).
+bool IsGenericName(const QString &family) {
+    for (const char *generic : {"Sans Serif", "Serif", "Monospace"})
+        if (family.compare(QLatin1StringView(generic), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // The families asked for that are installed, in their order; all of them when none
 // is. A family the font database lacks is matched against the system's fallbacks
 // each time a font of it is first resolved, a query of the system's font
@@ -17,7 +28,7 @@ QStringList InstalledFamilies(const QStringList &families) {
     const QStringList installed = QFontDatabase::families();
     QStringList kept;
     for (const QString &family : families)
-        if (installed.contains(family, Qt::CaseInsensitive))
+        if (installed.contains(family, Qt::CaseInsensitive) && !IsGenericName(family))
             kept.append(family);
     return kept.isEmpty() ? families : kept;
 }

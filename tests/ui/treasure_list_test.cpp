@@ -1,15 +1,18 @@
 #include "shown_editor.h"
 #include "ui/main_window.h"
+#include "ui/option_group.h"
 #include "ui/treasure_list_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 using namespace treasure;
 using namespace treasure::ui;
@@ -66,6 +69,20 @@ std::vector<FixtureTreasure> FormsTable(Edition edition) {
     return treasures;
 }
 
+// The region a widget was painted in, as its paint events came.
+class PaintedRegion final : public QObject {
+public:
+    explicit PaintedRegion(QWidget &widget) { widget.installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
 void AddEditionRows() {
     QTest::addColumn<Edition>("edition");
     QTest::newRow("Japanese") << Edition::Japanese;
@@ -83,10 +100,12 @@ private slots:
     void columnsFitTheList_data() { AddEditionRows(); }
     void columnsFitTheList();
     void editsChangeOnlyTheirRow();
+    void editsRepaintOnlyTheCellsTheyChange();
     void emptyTableListsNothing();
     void filterFindsEveryFormOfACharacter_data();
     void filterFindsEveryFormOfACharacter();
     void filterSaysWhenNothingMatches();
+    void filterClearButtonComesWithText();
 };
 
 void TreasureListTest::rowsShowListedRecords_data() {
@@ -214,6 +233,49 @@ void TreasureListTest::editsChangeOnlyTheirRow() {
     QCOMPARE(model.rowCount(), 5);
 }
 
+// Of the row an edit changes, the list paints again only the cells whose text changed.
+void TreasureListTest::editsRepaintOnlyTheCellsTheyChange() {
+    ShownEditor editor(Edition::Chinese, SampleTreasures(Edition::Chinese));
+    QTableView &list = TreasureList(*editor.window);
+    editor.clickRow(3); // record 5
+    // What the click makes the list paint (the mouse's release comes as an event).
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    PaintedRegion painted(*list.viewport());
+    const auto cell = [&list](int column) {
+        return list.visualRect(list.model()->index(3, column));
+    };
+
+    // Through the session, so that the focus stays on the list (its leaving would paint
+    // the highlighted row anew).
+    Group(*editor.window, "grade").button(4)->setChecked(true);
+    QVERIFY(editor.session->modify());
+    QCoreApplication::processEvents();
+    QCOMPARE(editor.cell(3, Model::Grade), QStringLiteral("五等級"));
+    QVERIFY(painted.region.intersects(cell(Model::Grade)));
+    for (const int column : {Model::Number, Model::Name, Model::Category, Model::Tactic})
+        QVERIFY2(!painted.region.intersects(cell(column)), qPrintable(QString::number(column)));
+
+    // The name and the tactic at once: their two cells, and what lies between them not.
+    painted.region = {};
+    editor.session->setName(QStringLiteral("火牛"));
+    Group(*editor.window, "tactic").button(0)->setChecked(true);
+    QVERIFY(editor.session->modify());
+    QCoreApplication::processEvents();
+    QCOMPARE(editor.cell(3, Model::Name), QStringLiteral("火牛"));
+    QVERIFY(painted.region.intersects(cell(Model::Name)));
+    QVERIFY(painted.region.intersects(cell(Model::Tactic)));
+    for (const int column : {Model::Category, Model::Grade, Model::Origin})
+        QVERIFY2(!painted.region.intersects(cell(column)), qPrintable(QString::number(column)));
+
+    // An edit that changes no text the list shows paints none of it.
+    painted.region = {};
+    editor.session->setBiography(QStringLiteral("新的列传"));
+    QVERIFY(editor.session->modify());
+    QCoreApplication::processEvents();
+    QVERIFY(painted.region.isEmpty());
+}
+
 void TreasureListTest::emptyTableListsNothing() {
     ShownEditor editor(Edition::Japanese, {});
     QCOMPARE(ListModel(*editor.window).rowCount(), 0);
@@ -285,6 +347,34 @@ void TreasureListTest::filterSaysWhenNothingMatches() {
     filter.clear();
     QVERIFY(!note.isVisible());
     QCOMPARE(TreasureList(*editor.window).model()->rowCount(), 3);
+}
+
+// The filter's clear button shows once it holds text, typed or given, and takes the
+// text away.
+void TreasureListTest::filterClearButtonComesWithText() {
+    ShownEditor editor(Edition::Chinese, FormsTable(Edition::Chinese));
+    QLineEdit &filter = Part<QLineEdit>(*editor.window, "filterEdit");
+    const auto clearButton = [&filter] {
+        QToolButton *button = filter.findChild<QToolButton *>();
+        return button && button->isVisible() ? button : nullptr;
+    };
+    QVERIFY(!clearButton());
+    QTest::keyClick(editor.window, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(filter.hasFocus());
+    QTest::keyClicks(&filter, QStringLiteral("x"));
+    QVERIFY(clearButton());
+    QTest::mouseClick(clearButton(), Qt::LeftButton);
+    QVERIFY(filter.text().isEmpty());
+    QCOMPARE(TreasureList(*editor.window).model()->rowCount(), 3);
+
+    // Given without the focus (as a screen reader may give it).
+    ShownEditor other(Edition::Chinese, FormsTable(Edition::Chinese));
+    QLineEdit &otherFilter = Part<QLineEdit>(*other.window, "filterEdit");
+    otherFilter.setText(QStringLiteral("九十九"));
+    QToolButton *button = otherFilter.findChild<QToolButton *>();
+    QVERIFY(button && button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(otherFilter.text().isEmpty());
 }
 
 QTEST_MAIN(TreasureListTest)
