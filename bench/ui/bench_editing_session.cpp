@@ -373,11 +373,11 @@ const std::vector<Step> &Steps() {
 double PaintsPerRound(const std::function<void(int round)> &run) {
     PaintCounter counter;
     qApp->installEventFilter(&counter);
-    constexpr int rounds = 8;
-    for (int round = 0; round < rounds; ++round)
+    constexpr int Rounds = 8;
+    for (int round = 0; round < Rounds; ++round)
         run(round);
     qApp->removeEventFilter(&counter);
-    return double(counter.paints) / rounds;
+    return double(counter.paints) / Rounds;
 }
 
 void RunStep(benchmark::State &state, const Step &step) {

@@ -57,7 +57,8 @@ protected:
 };
 
 TEST_P(ConcurrentImport, ImportsOfDifferentTreasuresAllSaveAndNoneIsLost) {
-    const auto [writers, imports] = Size();
+    // Plain variables, not a structured binding: the lambda below captures them.
+    const int writers = Size().first, imports = Size().second;
     // A used treasure of its own for each writer.
     WriteBytes(m_dataFile, savedByEditor([&](TreasureTable &table, const CodeTables &) {
                    for (int w = 0; w < writers; ++w) {

@@ -156,15 +156,15 @@ TEST(ImageToPicture, ATransparentImageOfAnySizeLeavesTheBackground) {
 }
 
 TEST(ImageToPicture, ImagesWithoutPixelsAndSizesNoPictureHasAreRefused) {
-    RgbaImage short_ = Solid(3, 3, 0xFFFFFFFF);
-    short_.pixels.pop_back();
+    RgbaImage truncated = Solid(3, 3, 0xFFFFFFFF);
+    truncated.pixels.pop_back();
     const struct {
         RgbaImage image;
         int width, height;
         std::string expected;
     } cases[] = {
         {RgbaImage{}, 4, 4, "the image has no pixels"},
-        {short_, 4, 4, "the image has no pixels"},
+        {truncated, 4, 4, "the image has no pixels"},
         {Solid(2, 2, 0xFFFFFFFF), 0, 4, "a picture cannot be 0 x 4 pixels"},
         {Solid(2, 2, 0xFFFFFFFF), 4, PictureArchive::MaxSide + 1, "a picture cannot be 4 x 4097"},
     };

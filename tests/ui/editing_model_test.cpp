@@ -174,6 +174,10 @@ public:
         read(disk);
     }
 
+private:
+    // The session under test reads what the model holds to compare it with the window.
+    friend class Session;
+
     // ---- what the model holds ----
     Edition m_edition;
     const CodeTables &m_tables;
@@ -203,6 +207,7 @@ public:
     // The questions a step asks, by topic, in order.
     QList<Topic> m_expected;
 
+public:
     static Draft Blank() {
         Draft draft;
         draft.category = 0;
@@ -1020,7 +1025,7 @@ private:
             }
         }
         if (closed != mayClose) {
-            m_closeMismatch = true;
+            closeMismatch = true;
             return;
         }
         if (!closed)
@@ -1042,7 +1047,7 @@ private:
     bool m_pendingDisk = false;
 
 public:
-    bool m_closeMismatch = false;
+    bool closeMismatch = false;
 };
 
 } // namespace
@@ -1072,7 +1077,7 @@ void EditingModelTest::randomSessionsMatchTheModel() {
     const int steps = StepsPerSeed();
     for (int i = 0; i < steps; ++i) {
         const QString problem = session.step(i);
-        QVERIFY2(!session.m_closeMismatch,
+        QVERIFY2(!session.closeMismatch,
                  qPrintable(QStringLiteral("seed %1, step %2: the window closed when the model "
                                            "kept it, or the other way round")
                                 .arg(seed)

@@ -65,7 +65,7 @@ struct ShownChooser {
         return *qobject_cast<const ThumbnailModel *>(ThumbnailGrid(*chooser).model());
     }
     // Lets the chooser paint what it shows, which decodes it.
-    static void paint() { QCoreApplication::processEvents(); }
+    void paint() { QCoreApplication::processEvents(); }
 
     PictureArchive archive; // outlives the chooser that shows it
     QWidget window;
