@@ -106,8 +106,8 @@ bool EditorWindows::systemEnds(bool canAsk) {
     const RecoveryCopy copy(m_places.recoveryFolder, m_launch.document->file().path());
     // The copy holds the table, not the pictures replaced: with those unsaved the
     // system is asked to wait as when the copy could not be written.
-    const bool kept = copy.write(session->tableWithDraft()).ok() &&
-                      m_launch.document->picturesUnsaved() == 0;
+    const bool kept =
+        copy.write(session->tableWithDraft()).ok() && m_launch.document->picturesUnsaved() == 0;
     // A question is open: the user is deciding something, and a second question
     // cannot open inside it. The system is asked to wait.
     if (m_launch.presenter->isAsking() || !canAsk)

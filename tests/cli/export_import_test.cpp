@@ -397,11 +397,12 @@ TEST_F(SuspiciousFile, ForcedImportGivesTheReadingFillerOnlyToEmptyNameFields) {
     ASSERT_EQ(run({"export", "--edition", "ja", file.string(), "--format", "csv", "--all", "-o",
                    (m_folder / "all.csv").string()}),
               0);
-    WriteBytes(m_folder / "in.csv",
-               EditCsv(EditCsv(ReadBytes(m_folder / "all.csv"), 99, "name", "刀"), 99, "grade", "1"));
-    ASSERT_EQ(
-        run({"import", "--edition", "ja", file.string(), (m_folder / "in.csv").string(), "--force"}),
-        0)
+    WriteBytes(
+        m_folder / "in.csv",
+        EditCsv(EditCsv(ReadBytes(m_folder / "all.csv"), 99, "name", "刀"), 99, "grade", "1"));
+    ASSERT_EQ(run({"import", "--edition", "ja", file.string(), (m_folder / "in.csv").string(),
+                   "--force"}),
+              0)
         << err;
     const std::string saved = ReadBytes(file);
     ASSERT_EQ(saved.size(), bytes.size());

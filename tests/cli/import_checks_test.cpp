@@ -304,7 +304,8 @@ TEST_P(ImportChecks, TextsTheJapaneseEditionWouldChangeAreRefusedWhereBig5KeepsT
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes(m_dataFile, m_original);
-        WriteBytes(m_folder / "in.csv", Replace(Replace(csv, "村正", c.name), "名刀。", c.biography));
+        WriteBytes(m_folder / "in.csv",
+                   Replace(Replace(csv, "村正", c.name), "名刀。", c.biography));
         const int code = runOnFile("import", {(m_folder / "in.csv").string()});
         if (edition() == Edition::Japanese) {
             EXPECT_EQ(code, 1);
@@ -410,7 +411,8 @@ TEST_P(ImportChecks, AnArchiveNamedThatCannotBeUsedIsSaidAndNothingIsWritten) {
     };
 #ifndef _WIN32
     ASSERT_EQ(::mkfifo((m_folder / "pipe.N12").c_str(), 0600), 0);
-    cases.push_back({"a pipe", m_folder / "pipe.N12", ExitBadData, "a pipe or a device, not a file"});
+    cases.push_back(
+        {"a pipe", m_folder / "pipe.N12", ExitBadData, "a pipe or a device, not a file"});
 #endif
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -70,8 +70,9 @@ TEST_P(ImportRepeat, TheSecondImportOfAFileChangesNothing) {
         SCOPED_TRACE(c.what);
         WriteBytes(m_dataFile, m_original);
         for (int generation = 0; generation <= 9; ++generation)
-            fs::remove(m_folder / ("KDATA000.12T.bak" +
-                                 (generation ? "." + std::to_string(generation) : std::string())));
+            fs::remove(m_folder /
+                       ("KDATA000.12T.bak" +
+                        (generation ? "." + std::to_string(generation) : std::string())));
         const std::string content = c.rows(exportAll()).dump();
 
         ASSERT_EQ(import(content), 0) << err;

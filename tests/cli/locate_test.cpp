@@ -82,7 +82,8 @@ TEST_P(Locate, FindsEachEditionInASteamDeckHome) {
 }
 
 TEST_P(Locate, OfSeveralPrefixesTakesNoneButTheOneNamed) {
-    const WinePrefixBuilder bottle = m_home->prefix(m_home->path(".local/share/bottles/bottles/Copy"));
+    const WinePrefixBuilder bottle =
+        m_home->prefix(m_home->path(".local/share/bottles/bottles/Copy"));
     bottle.writeRegistry({{edition(), InstallFolder}});
     bottle.writeEditData(edition(), std::string(m_original.size(), '\0'));
     m_env.set("WINEPREFIX", m_builder->root().string());
@@ -124,12 +125,14 @@ TEST_P(Locate, WithoutTheGameNamesEveryPlaceItLooked) {
 // The editor's choice among several prefixes is the tool's too, and the tool says
 // which others hold the edition.
 TEST_P(Locate, OfSeveralPrefixesTakesTheOneChosenInTheEditor) {
-    const WinePrefixBuilder bottle = m_home->prefix(m_home->path(".local/share/bottles/bottles/Copy"));
+    const WinePrefixBuilder bottle =
+        m_home->prefix(m_home->path(".local/share/bottles/bottles/Copy"));
     bottle.writeRegistry({{edition(), InstallFolder}});
     bottle.writeEditData(edition(), std::string(m_original.size(), '\0'));
     m_env.set("WINEPREFIX", m_builder->root().string());
-    ASSERT_TRUE(
-        RememberedPrefixes(RememberedPrefixes::DefaultFile()).set(edition(), m_builder->root()).ok());
+    ASSERT_TRUE(RememberedPrefixes(RememberedPrefixes::DefaultFile())
+                    .set(edition(), m_builder->root())
+                    .ok());
     EXPECT_EQ(RememberedPrefixes::DefaultFile(),
               m_home->path(".config/treasure-editor/prefixes.conf"));
 
@@ -143,8 +146,9 @@ TEST_P(Locate, OfSeveralPrefixesTakesTheOneChosenInTheEditor) {
         << err;
 
     // A choice of a prefix that no longer holds the game counts for nothing.
-    ASSERT_TRUE(
-        RememberedPrefixes(RememberedPrefixes::DefaultFile()).set(edition(), m_folder / "gone").ok());
+    ASSERT_TRUE(RememberedPrefixes(RememberedPrefixes::DefaultFile())
+                    .set(edition(), m_folder / "gone")
+                    .ok());
     EXPECT_EQ(locate("list"), 5);
     EXPECT_NE(err.find("several Wine prefixes"), std::string::npos) << err;
 }
@@ -182,7 +186,7 @@ TEST_P(Locate, AMissingFileIsEmptyOnlyWhereTheGameKeepsIt) {
 // only the file named, the pictures every game has and any the table already uses.
 TEST_P(Locate, ImportTakesEveryPictureTheArchiveHolds) {
     m_builder->writeArchive(InstallFolder, WritePictureArchive(std::vector<ArchivePicture>(
-                                             45, MakeArchivePicture(1, 1, {0x123456}))));
+                                               45, MakeArchivePicture(1, 1, {0x123456}))));
     const fs::path in = m_folder / "in.json";
     const fs::path located = m_builder->editDataFile(edition());
     m_env.set("WINEPREFIX", m_builder->root().string());

@@ -174,8 +174,9 @@ TEST_F(PictureSet, BadInputIsNamedAndNothingIsWritten) {
          2, "--fit excludes --crop"},
         {"an archive that is not there",
          [&] {
-             return std::vector<std::string>{
-                 "picture", "set", "0", good.string(), "--archive", (m_folder / "none.N12").string()};
+             return std::vector<std::string>{"picture",   "set",
+                                             "0",         good.string(),
+                                             "--archive", (m_folder / "none.N12").string()};
          },
          1, "none.N12"},
     };
@@ -287,8 +288,8 @@ TEST_P(PictureUsed, ListsEveryPictureWithTheTreasuresThatShowIt) {
 
 TEST_P(PictureUsed, SetWithTheEditDataFileNamesTheTreasuresThatShowThePicture) {
     WriteBytes(m_folder / "new.png", SolidPng(3, 2, 9));
-    ASSERT_EQ(runPicture("set", {"0", (m_folder / "new.png").string(), "--archive", m_archive.string(),
-                                 "--dry-run"}),
+    ASSERT_EQ(runPicture("set", {"0", (m_folder / "new.png").string(), "--archive",
+                                 m_archive.string(), "--dry-run"}),
               0)
         << err;
     EXPECT_NE(out.find("no treasure uses it"), std::string::npos) << out;

@@ -153,7 +153,7 @@ protected:
     void SetUp() override {
         std::random_device rd;
         m_folder = std::filesystem::temp_directory_path() /
-                 ("treasure-data-" + std::to_string(rd()) + std::to_string(rd()));
+                   ("treasure-data-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(m_folder);
         m_file = m_folder / "KDATA000.12T";
     }

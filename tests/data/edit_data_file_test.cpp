@@ -208,7 +208,8 @@ TEST_F(EditDataFileTest, ModifiedToEmptyNameIsFreeAfterTheNextLoad) {
     ASSERT_TRUE(data.SaveTreasureTable(table).ok());
 
     TreasureTable reloaded;
-    ASSERT_TRUE(EditDataFile(m_file).LoadTreasureTable(m_japanese, Edition::Japanese, reloaded).ok());
+    ASSERT_TRUE(
+        EditDataFile(m_file).LoadTreasureTable(m_japanese, Edition::Japanese, reloaded).ok());
     EXPECT_EQ(reloaded.usedIndexes(), (std::vector<int>{0, 2, 5}));
     EXPECT_EQ(reloaded.firstFreeIndex(), 1);
 }
@@ -312,7 +313,8 @@ TEST_F(FailedSaveTest, FolderGoneIsReportedAndRetryCreatesTheFile) {
     fs::remove_all(m_folder);
     const Status result = m_data->SaveTreasureTable(m_table);
     ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.error().message.find(Utf8(m_file)), std::string::npos) << result.error().message;
+    EXPECT_NE(result.error().message.find(Utf8(m_file)), std::string::npos)
+        << result.error().message;
     EXPECT_FALSE(fs::exists(m_folder));
 
     fs::create_directories(m_folder);

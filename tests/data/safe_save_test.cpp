@@ -105,8 +105,8 @@ TEST_F(SafeSaveTest, FileChangedSinceTheLoadIsNotOverwrittenUnlessAsked) {
              WriteFile(m_file, bytes);
          },
          true},
-        {"cut short", [&] { WriteFile(m_file, Bytes(m_original.begin(), m_original.begin() + 5000)); },
-         true},
+        {"cut short",
+         [&] { WriteFile(m_file, Bytes(m_original.begin(), m_original.begin() + 5000)); }, true},
         // Nothing of another program's would be lost: the save puts the file back.
         {"removed", [&] { fs::remove(m_file); }, false},
         // The game's own bytes after the table: the save copies them as they are.
@@ -129,9 +129,9 @@ TEST_F(SafeSaveTest, FileChangedSinceTheLoadIsNotOverwrittenUnlessAsked) {
         change.make();
         const Bytes changed = fs::exists(m_file) ? ReadFile(m_file) : Bytes{};
         const Bytes backupBefore = fs::exists(backup(0)) ? ReadFile(backup(0)) : Bytes{};
-        ASSERT_EQ(*run.data->diskState(), change.refused     ? DiskState::Changed
+        ASSERT_EQ(*run.data->diskState(), change.refused       ? DiskState::Changed
                                           : fs::exists(m_file) ? DiskState::AsKnown
-                                                             : DiskState::Missing);
+                                                               : DiskState::Missing);
 
         const Status saved = run.data->SaveTreasureTable(run.table);
         if (!change.refused) {
@@ -153,7 +153,7 @@ TEST_F(SafeSaveTest, FileChangedSinceTheLoadIsNotOverwrittenUnlessAsked) {
             run.data->save(run.table, IfChangedOnDisk::Overwrite);
         ASSERT_TRUE(overwritten.ok()) << overwritten.error().message;
         EXPECT_EQ(ReadFile(m_file).at(RecordsOffset + 4 * TreasureRecord::Size +
-                                    TreasureRecord::PictureOffset),
+                                      TreasureRecord::PictureOffset),
                   44);
         // The other program's version is not lost: it is the newest backup.
         EXPECT_EQ(ReadFile(backup(0)), changed);

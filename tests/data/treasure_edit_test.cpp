@@ -192,7 +192,8 @@ TEST_F(TreasureEditTest, ChineseEditionStoresBig5) {
     TreasureEdit edit;
     edit.name = std::string(GbBao) + std::string(GbWu);
     ModifyTreasure(m_table, chinese, Edition::Chinese, 0, edit);
-    EXPECT_EQ(m_table.records[0].Name(), Padded(std::string(Big5Bao) + std::string(Big5Wu), 15, ' '));
+    EXPECT_EQ(m_table.records[0].Name(),
+              Padded(std::string(Big5Bao) + std::string(Big5Wu), 15, ' '));
 }
 
 } // namespace

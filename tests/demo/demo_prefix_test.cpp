@@ -32,7 +32,7 @@ protected:
         // ctest runs every test in a process of its own, two at a time with -j2: each
         // process needs a folder no other one is writing or removing.
         SPrefix = fs::temp_directory_path() /
-                   ("treasure-demo-test-" + std::to_string(std::random_device{}()));
+                  ("treasure-demo-test-" + std::to_string(std::random_device{}()));
         fs::remove_all(SPrefix);
         const Status status = WriteDemoPrefix(SPrefix);
         ASSERT_TRUE(status.ok()) << status.error().message;

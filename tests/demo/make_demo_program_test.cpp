@@ -22,8 +22,8 @@ class MakeDemoProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         m_folder = fs::temp_directory_path() /
-                 ("treasure-make-demo-test-" +
-                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                   ("treasure-make-demo-test-" +
+                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         fs::remove_all(m_folder);
         fs::create_directories(m_folder / "work");
     }

@@ -50,8 +50,8 @@ TEST_F(DiscoveryLimitsTest, EachLimitPassesOverWhatIsBeyondItAndSaysSo) {
         m_home->writeHeroicGame(name, m_home->path("heroic/" + std::string(name)).string());
         installed(m_home->path("lutris/" + std::string(name)));
         m_home->writeLutrisGame(name, m_home->path("lutris/" + std::string(name)).string());
-        heroicSizes.push_back(
-            fs::file_size(m_home->path(".config/heroic/GamesConfig/" + std::string(name) + ".json")));
+        heroicSizes.push_back(fs::file_size(
+            m_home->path(".config/heroic/GamesConfig/" + std::string(name) + ".json")));
         lutrisSizes.push_back(
             fs::file_size(m_home->path(".config/lutris/games/" + std::string(name) + ".yml")));
         registrySizes.push_back(fs::file_size(
@@ -124,7 +124,8 @@ TEST_F(DiscoveryLimitsTest, EachLimitPassesOverWhatIsBeyondItAndSaysSo) {
 // A registry the search has no room for is not read, but the edit-data file in the
 // profile's own documents folder still counts.
 TEST_F(DiscoveryLimitsTest, APrefixWhoseRegistryIsNotReadStillCountsByItsFile) {
-    WinePrefixBuilder prefix = m_home->prefix(m_home->path(".wine"), "C:\\users\\player\\Documents");
+    WinePrefixBuilder prefix =
+        m_home->prefix(m_home->path(".wine"), "C:\\users\\player\\Documents");
     prefix.writeRegistry({{Ja, "C:\\Game"}});
     prefix.writeEditData(Edition::Chinese, std::string_view("x"));
     ScopedEnvironment env;

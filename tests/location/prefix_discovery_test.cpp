@@ -30,7 +30,7 @@ TEST_F(PrefixSearchTest, FindsAPrefixInEachPlaceInTheSearchOrder) {
 
     const fs::path card = m_root / "card";
     m_home->writeSteamLibraries(m_home->path(".local/share/Steam"),
-                              {m_home->path(".local/share/Steam"), card});
+                                {m_home->path(".local/share/Steam"), card});
     m_home->writeLutrisGame("n12", (outside / "lutris").string());
     m_home->writeHeroicGame("Fennel", "~/Games/heroic-n12");
 
@@ -64,7 +64,8 @@ TEST_F(PrefixSearchTest, FindsAPrefixInEachPlaceInTheSearchOrder) {
         }
     }
     // Folders of those places that hold no game are passed over.
-    m_home->prefix(m_home->path(".local/share/Steam/steamapps/compatdata/21/pfx")).writeRegistry({});
+    m_home->prefix(m_home->path(".local/share/Steam/steamapps/compatdata/21/pfx"))
+        .writeRegistry({});
     fs::create_directories(m_home->path(".local/share/bottles/bottles/Empty"));
     // What the launchers call them: Steam's app manifest, a bottle's own name.
     std::ofstream(m_home->path(".steam/steam/steamapps/appmanifest_1306270.acf"))
@@ -161,8 +162,8 @@ TEST_F(PrefixSearchTest, APrefixQualifiesByItsInstallKeyOrItsEditDataFile) {
          {}},
         {"another game's install key",
          [&](const fs::path &p) {
-             m_home->prefix(p).writeRegistry({},
-                                           {{"Software\\KOEI\\Nobunaga11", "InstallInfo", "C:\\"}});
+             m_home->prefix(p).writeRegistry(
+                 {}, {{"Software\\KOEI\\Nobunaga11", "InstallInfo", "C:\\"}});
          },
          {}},
         {"a damaged user.reg",
@@ -235,7 +236,8 @@ TEST_F(PrefixSearchTest, BrokenInputsArePassedOver) {
     std::generate(junk.begin(), junk.end(), [&] { return static_cast<char>(random()); });
     WriteFileBytes(steam / "steamapps/libraryfolders.vdf", junk);
     fs::create_directories(m_home->path(".var/app/com.valvesoftware.Steam/data/Steam/steamapps"));
-    ASSERT_EQ(mkfifo(m_home->path(".var/app/com.valvesoftware.Steam/data/Steam/steamapps/"
+    ASSERT_EQ(mkfifo(m_home
+                         ->path(".var/app/com.valvesoftware.Steam/data/Steam/steamapps/"
                                 "libraryfolders.vdf")
                          .c_str(),
                      0600),
@@ -328,7 +330,8 @@ TEST_F(PrefixSearchTest, HostileHomesAreSearchedWithinBounds) {
     installed(good);
 
     const std::size_t large = 2 * 1024 * 1024;
-    WriteFileBytes(m_home->path(".config/heroic/GamesConfig/brackets.json"), std::string(large, '['));
+    WriteFileBytes(m_home->path(".config/heroic/GamesConfig/brackets.json"),
+                   std::string(large, '['));
     std::string blocks;
     for (std::size_t i = 0; i < large / 2; ++i)
         blocks += "{}";

@@ -111,7 +111,7 @@ TEST_F(ArchiveSave, EveryFailureLeavesTheArchiveTheBackupsAndTheChangesAsTheyWer
         {"marked read-only",
          [&](Run &) {
              fs::permissions(m_path, fs::perms::owner_read | fs::perms::group_read |
-                                       fs::perms::others_read);
+                                         fs::perms::others_read);
          },
          ErrorKind::ReadOnly, "the file is marked read-only"},
 #ifndef _WIN32
@@ -177,7 +177,8 @@ TEST_F(ArchiveSave, EveryFailureLeavesTheArchiveTheBackupsAndTheChangesAsTheyWer
             run->file->save(run->archive, run->changes, failure.ifChanged);
         ASSERT_FALSE(saved.ok());
         EXPECT_EQ(saved.error().kind, failure.kind) << saved.error().message;
-        EXPECT_EQ(saved.error().message.rfind("\"" + PathText(m_path) + "\" was not saved: ", 0), 0u)
+        EXPECT_EQ(saved.error().message.rfind("\"" + PathText(m_path) + "\" was not saved: ", 0),
+                  0u)
             << saved.error().message;
         EXPECT_NE(saved.error().message.find(failure.message), std::string::npos)
             << saved.error().message;
