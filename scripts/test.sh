@@ -2,7 +2,7 @@
 # Sets everything up and runs every test: the default build and a short run of every
 # benchmark, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then the steps in scripts/test.d
-# (fuzzing, the Windows build under Wine).
+# (the code's layout and names, fuzzing, the Windows build under Wine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/benchmarks-once.sh
