@@ -16,7 +16,6 @@ namespace {
 
 using namespace treasure;
 using cli::DecodeImage;
-using cli::ImageLimits;
 
 // Smaller than a player's limits, so that each input stays quick: a header that claims
 // a large image is refused before its pixels are decoded.

@@ -31,8 +31,8 @@ struct EditionState {
     TreasureTable table;
 };
 
-EditionState g_editions[2];
-fs::path g_scratch; // the saved table of a run, read back as the next run would
+EditionState EditionStates[2];
+fs::path Scratch; // the saved table of a run, read back as the next run would
 
 ByteString Gbk(const char *utf8) {
     return text::Utf8ToGbk(utf8).gbk;
@@ -55,14 +55,14 @@ void Add(EditionState &state, const char *name, const char *biography, std::int3
 // The table as a run loads it from the file a save writes.
 bool Reload(EditionState &state, const TreasureTable &saved, TreasureTable &loaded) {
     {
-        std::ofstream out(g_scratch, std::ios::binary | std::ios::trunc);
+        std::ofstream out(Scratch, std::ios::binary | std::ios::trunc);
         const std::vector<std::uint8_t> image = TableImage(saved);
         out.write(reinterpret_cast<const char *>(image.data()),
                   static_cast<std::streamsize>(image.size()));
         if (!out)
             return false;
     }
-    EditDataFile file(g_scratch);
+    EditDataFile file(Scratch);
     return file.LoadTreasureTable(*state.tables, state.edition, loaded).ok();
 }
 
@@ -71,7 +71,7 @@ bool Reload(EditionState &state, const TreasureTable &saved, TreasureTable &load
 extern "C" int LLVMFuzzerInitialize(int *, char ***argv) {
     const fs::path folder = cli::ProgramFolder((*argv)[0]);
     for (int i = 0; i < 2; ++i) {
-        EditionState &state = g_editions[i];
+        EditionState &state = EditionStates[i];
         state.edition = i == 0 ? Edition::Japanese : Edition::Chinese;
         LoadedCodeTables loaded = LoadCodeTables(state.edition, CodeTableFolders(folder));
         if (!loaded.report.complete()) {
@@ -91,10 +91,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv) {
         state.table.listed.reset(2);
         state.table.listed.reset(3);
     }
-    g_scratch = fs::temp_directory_path() / ("fuzz_import-" + std::to_string(getpid()) + ".12T");
+    Scratch = fs::temp_directory_path() / ("fuzz_import-" + std::to_string(getpid()) + ".12T");
     std::atexit([] {
         std::error_code ec;
-        fs::remove(g_scratch, ec);
+        fs::remove(Scratch, ec);
     });
     return 0;
 }
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     if (size == 0)
         return 0;
-    EditionState &state = g_editions[data[0] & 1];
+    EditionState &state = EditionStates[data[0] & 1];
     const auto format = (data[0] & 2) != 0 ? cli::ImportFormat::Json : cli::ImportFormat::Csv;
     const std::string_view content(reinterpret_cast<const char *>(data + 1), size - 1);
 

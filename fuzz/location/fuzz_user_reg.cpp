@@ -16,7 +16,7 @@ namespace {
 
 const RegistryValue *Probe(const WineRegistry &registry, std::string_view key,
                            std::string_view value) {
-    const RegistryValue *found = registry.Find(key, value);
+    const RegistryValue *found = registry.find(key, value);
     if (found != nullptr) {
         (void)RegistryText(*found);
     }
@@ -55,8 +55,8 @@ void CompareWithKeysOnly(const std::string &text, std::string_view last) {
         }
         for (const std::string_view key : keys) {
             for (const std::string_view name : names) {
-                if (!SameValue(whole->Find(key, name), some->Find(key, name)) ||
-                    whole->HasKey(key) != some->HasKey(key)) {
+                if (!SameValue(whole->find(key, name), some->find(key, name)) ||
+                    whole->hasKey(key) != some->hasKey(key)) {
                     std::abort();
                 }
             }
