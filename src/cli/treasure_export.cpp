@@ -83,8 +83,8 @@ private:
 
 } // namespace
 
-std::string DisplayText(const CodeTables &tables, Edition edition, std::string_view stored) {
-    return text::StoredText::Read(tables, edition, stored).utf8();
+std::string DisplayText(const CodeTables &, Edition edition, std::string_view stored) {
+    return text::ShownUtf8(edition, stored);
 }
 
 std::string HexBytes(std::string_view bytes) {

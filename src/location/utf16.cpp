@@ -81,6 +81,12 @@ void AppendUtf16(std::u16string &out, char32_t codePoint) {
     }
 }
 
+char *WriteUtf8(char *out, char32_t codePoint) {
+    if ((codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF)
+        codePoint = Replacement;
+    return PutUtf8(out, codePoint);
+}
+
 std::u16string Utf8ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());

@@ -15,6 +15,11 @@ std::string Utf16ToUtf8(std::u16string_view text);
 // Appends one code point as UTF-16 (two units above U+FFFF).
 void AppendUtf16(std::u16string &out, char32_t codePoint);
 
+// Writes one code point as UTF-8 at `out`, which has room for four bytes, and
+// returns the end of what it wrote; a surrogate or a value beyond Unicode, which are
+// no characters, is written as U+FFFD.
+char *WriteUtf8(char *out, char32_t codePoint);
+
 // Decodes one UTF-8 sequence at the start of `text`. Returns the code point and sets
 // `length` to the bytes it took; a broken sequence gives U+FFFD with length 1.
 char32_t DecodeUtf8(std::string_view text, std::size_t &length);

@@ -15,13 +15,19 @@ char32_t ShownCharacter(Edition edition, std::string_view stored) {
     return DecodeCharacter(EncodingOf(edition), stored).value_or(ReplacementCharacter);
 }
 
+// The text of a field: up to its first zero byte, without trailing blanks.
+std::string_view FieldText(std::string_view field) {
+    std::string_view text = field.substr(0, field.find('\0'));
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 } // namespace
 
 StoredText StoredText::Read(const CodeTables &, Edition edition, std::string_view field) {
     StoredText text;
-    std::string_view rest = field.substr(0, field.find('\0'));
-    while (!rest.empty() && rest.back() == ' ')
-        rest.remove_suffix(1);
+    std::string_view rest = FieldText(field);
     while (!rest.empty()) {
         const std::string_view character =
             rest.substr(0, CharacterLength(EncodingOf(edition), rest));
@@ -40,7 +46,28 @@ std::u32string StoredText::shown() const {
 }
 
 std::string StoredText::utf8() const {
-    return Utf32ToUtf8(shown());
+    std::string text(m_characters.size() * 4, '\0');
+    char *end = text.data();
+    for (const StoredCharacter &character : m_characters)
+        end = WriteUtf8(end, character.shown);
+    text.resize(static_cast<std::size_t>(end - text.data()));
+    return text;
+}
+
+std::string ShownUtf8(Edition edition, std::string_view field) {
+    std::string_view rest = FieldText(field);
+    const TextEncoding encoding = EncodingOf(edition);
+    // Every character, one byte or two, is in the Basic Multilingual Plane: at most
+    // three bytes of UTF-8.
+    std::string text(rest.size() * 3, '\0');
+    char *end = text.data();
+    while (!rest.empty()) {
+        const std::size_t length = CharacterLength(encoding, rest);
+        end = WriteUtf8(end, ShownCharacter(edition, rest.substr(0, length)));
+        rest.remove_prefix(length);
+    }
+    text.resize(static_cast<std::size_t>(end - text.data()));
+    return text;
 }
 
 std::u32string Utf8ToUtf32(std::string_view utf8, bool *invalid) {

@@ -43,6 +43,11 @@ private:
     std::vector<StoredCharacter> m_characters;
 };
 
+// What StoredText::Read(...).utf8() gives for a field, written straight from its
+// bytes: for the command line's list and export, which show every name and biography
+// once and edit none.
+std::string ShownUtf8(Edition edition, std::string_view field);
+
 // UTF-8 <-> UTF-32 for the texts of the editors. Bytes that are not UTF-8 are left
 // out of the result, and `invalid` (when given) is set.
 std::u32string Utf8ToUtf32(std::string_view utf8, bool *invalid = nullptr);

@@ -12,8 +12,12 @@ namespace {
 
 using testing::GeneratedTables;
 
+// What the views show, and what the command line writes for the same field, which
+// must be the same.
 std::string Shown(Edition edition, std::string_view stored) {
-    return StoredText::Read(GeneratedTables(edition), edition, stored).utf8();
+    const std::string shown = StoredText::Read(GeneratedTables(edition), edition, stored).utf8();
+    EXPECT_EQ(ShownUtf8(edition, stored), shown) << "the command line's reading of " << shown;
+    return shown;
 }
 
 struct ShownCase {
@@ -54,6 +58,29 @@ TEST(StoredText, ShowsTheGameCharactersThatGbkLacks) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(Shown(c.edition, c.stored), c.shown) << c.shown;
+}
+
+// The command line's reading goes straight from the bytes to UTF-8: every byte and
+// pair, alone and after a lead byte that may take its first byte, with blanks after
+// it, is written as the views show it.
+TEST(StoredText, TheCommandLineReadsEveryCodeAsTheViewsShowIt) {
+    for (const Edition edition : {Edition::Japanese, Edition::Chinese}) {
+        const CodeTables &tables = GeneratedTables(edition);
+        int differ = 0;
+        for (const std::string before : {"", "\x81"})
+            for (int code = 0x01; code <= 0xFFFF; ++code) {
+                std::string field = before;
+                if (code >= 0x100)
+                    field += static_cast<char>(code >> 8);
+                field += static_cast<char>(code & 0xFF);
+                field += "  ";
+                const std::string shown = StoredText::Read(tables, edition, field).utf8();
+                if (ShownUtf8(edition, field) != shown && ++differ <= 5)
+                    ADD_FAILURE() << EditionCode(edition) << ' ' << std::hex << code << " shows as "
+                                  << shown << " but is written as " << ShownUtf8(edition, field);
+            }
+        EXPECT_EQ(differ, 0) << EditionCode(edition);
+    }
 }
 
 // What a view shows is the character the file holds, in the forms the edition
