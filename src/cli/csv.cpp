@@ -24,6 +24,26 @@ Error TooManyFields(std::size_t line, std::size_t maxFields) {
                  ErrorKind::BadData};
 }
 
+// Appends a field as CsvField writes it.
+void AppendCsvField(std::string &out, std::string_view value) {
+    // One pass over the bytes: find_first_of looks each byte up in the set anew.
+    const bool needsQuotes =
+        std::any_of(value.begin(), value.end(),
+                    [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }) ||
+        (!value.empty() && (value.front() == ' ' || value.back() == ' '));
+    if (!needsQuotes) {
+        out += value;
+        return;
+    }
+    out.push_back('"');
+    for (char c : value) {
+        if (c == '"')
+            out.push_back('"');
+        out.push_back(c);
+    }
+    out.push_back('"');
+}
+
 } // namespace
 
 Result<std::vector<CsvRecord>> ParseCsv(std::string_view text, std::size_t maxRecords,
@@ -117,20 +137,8 @@ Result<std::vector<CsvRecord>> ParseCsv(std::string_view text, std::size_t maxRe
 }
 
 std::string CsvField(std::string_view value) {
-    // One pass over the bytes: find_first_of looks each byte up in the set anew.
-    const bool needsQuotes =
-        std::any_of(value.begin(), value.end(),
-                    [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }) ||
-        (!value.empty() && (value.front() == ' ' || value.back() == ' '));
-    if (!needsQuotes)
-        return std::string(value);
-    std::string out = "\"";
-    for (char c : value) {
-        if (c == '"')
-            out.push_back('"');
-        out.push_back(c);
-    }
-    out.push_back('"');
+    std::string out;
+    AppendCsvField(out, value);
     return out;
 }
 
@@ -139,7 +147,7 @@ std::string CsvLine(std::span<const std::string> fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out.push_back(',');
-        out += CsvField(fields[i]);
+        AppendCsvField(out, fields[i]);
     }
     out += "\r\n";
     return out;

@@ -6,7 +6,6 @@
 #include "text/gbk_text.h"
 #include "text/stored_text.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace treasure::cli {
@@ -19,35 +18,68 @@ std::string CaptionText(ValueGroup group, std::int32_t value) {
     return std::string(Caption(group, value).value_or(""));
 }
 
+// Whether nlohmann's dump writes a string as it is, between quotes: when it is
+// well-formed UTF-8 without a quote, a backslash or a control character. One pass:
+// ASCII is looked at byte by byte, each run of other bytes checked as UTF-8 (an ASCII
+// byte never continues a sequence, so the runs are well-formed when the whole is).
+bool WrittenAsItIs(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c < 0x20 || c == '"' || c == '\\')
+                return false;
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80)
+            ++end;
+        if (!text::IsValidUtf8(text.substr(i, end - i)))
+            return false;
+        i = end;
+    }
+    return true;
+}
+
 // The rows as one JSON array of objects, keys in column order so that the file reads
 // like the CSV, byte for byte as nlohmann's dump with an indent of 2 writes it. The
 // rows are written as they come: building the whole document first and dumping it
 // cost more than all the rest of an export.
 class JsonRows {
 public:
-    JsonRows() {
-        // Column names are ASCII letters, digits and underscores: nothing to escape.
-        for (const ColumnInfo &info : Columns)
-            m_keys.push_back('"' + std::string(info.name) + '"');
+    explicit JsonRows(std::size_t rows) {
+        // What stands before each value: the end of the line before it, the indent
+        // and the key. Column names are ASCII letters, digits and underscores:
+        // nothing to escape.
+        for (std::size_t i = 0; i < ColumnCount; ++i)
+            m_keys.push_back((i == 0 ? "    \"" : ",\n    \"") + std::string(Columns[i].name) +
+                             "\": ");
+        // About what a row of long texts takes, so that the text grows once or twice.
+        m_text.reserve(rows * 1024);
     }
 
     void add(const ExportedRow &row) {
         m_text += m_rows++ == 0 ? "[\n  {\n" : ",\n  {\n";
         for (std::size_t i = 0; i < ColumnCount; ++i) {
             const ColumnInfo &info = Columns[i];
-            m_text += "    ";
             m_text += m_keys[i];
-            m_text += ": ";
-            // A number column holds the decimal digits of a stored integer, as JSON
-            // writes the number.
             const std::string &value = row[ColumnSlot(info.column)];
-            if (info.kind == ColumnKind::Number)
+            switch (info.kind) {
+            case ColumnKind::Number:
+                // The decimal digits of a stored integer, as JSON writes the number.
                 m_text += value;
-            else
+                break;
+            case ColumnKind::Hex:
+                // Hex digits: nothing to escape.
+                appendQuoted(value);
+                break;
+            case ColumnKind::Text:
+            case ColumnKind::Caption:
                 appendString(value);
-            m_text += i + 1 < ColumnCount ? ",\n" : "\n";
+                break;
+            }
         }
-        m_text += "  }";
+        m_text += "\n  }";
     }
 
     std::string text() && {
@@ -56,19 +88,19 @@ public:
     }
 
 private:
-    // A JSON string. Well-formed UTF-8 without a quote, a backslash or a control
-    // character is written as it is, which is what the library writes for it; every
+    void appendQuoted(std::string_view text) {
+        m_text += '"';
+        m_text += text;
+        m_text += '"';
+    }
+
+    // A JSON string. A text the library writes as it is, is written so here; every
     // other text is the library's to escape. The texts are UTF-8 from the
     // conversions: replacing what is not is only the last line of defence against an
     // exception while writing.
     void appendString(std::string_view text) {
-        const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
-        });
-        if (plain && text::IsValidUtf8(text)) {
-            m_text += '"';
-            m_text += text;
-            m_text += '"';
+        if (WrittenAsItIs(text)) {
+            appendQuoted(text);
             return;
         }
         m_value.get_ref<std::string &>().assign(text);
@@ -89,12 +121,12 @@ std::string DisplayText(const CodeTables &, Edition edition, std::string_view st
 
 std::string HexBytes(std::string_view bytes) {
     static constexpr char Digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(bytes.size() * 2);
+    std::string out(bytes.size() * 2, '\0');
+    char *digit = out.data();
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        out.push_back(Digits[b >> 4]);
-        out.push_back(Digits[b & 0x0F]);
+        *digit++ = Digits[b >> 4];
+        *digit++ = Digits[b & 0x0F];
     }
     return out;
 }
@@ -146,6 +178,7 @@ std::string ExportTable(const CodeTables &tables, Edition edition, const Treasur
         for (const ColumnInfo &info : Columns)
             header.emplace_back(info.name);
         std::string out = CsvLine(header);
+        out.reserve(indexes.size() * 1024);
         for (const int index : indexes) {
             const ExportedRow row = ExportRecord(tables, edition, table, index);
             out += CsvLine(row);
@@ -153,7 +186,7 @@ std::string ExportTable(const CodeTables &tables, Edition edition, const Treasur
         return out;
     }
 
-    JsonRows json;
+    JsonRows json(indexes.size());
     for (const int index : indexes)
         json.add(ExportRecord(tables, edition, table, index));
     return std::move(json).text();
