@@ -237,16 +237,19 @@ struct BoundWords {
     CommandLine line;
 };
 
-// Every command with its options; the words land in `words`.
+// Every command with its options, or only the one `only` names; the words land in
+// `words`.
 struct Parser {
     CLI::App app{std::string(OverviewDescription), std::string(ProgramName)};
     std::vector<std::pair<Command, CLI::App *>> commands;
     std::map<std::string_view, CLI::App *> groups;
 
-    explicit Parser(BoundWords &words) {
+    explicit Parser(BoundWords &words, std::optional<Command> only = std::nullopt) {
         app.formatter(std::make_shared<HelpFormatter>());
         app.footer(std::string(OverviewFooter) + std::string(CommandFooter));
         for (const CommandInfo &info : Commands) {
+            if (only && info.command != *only)
+                continue;
             const auto [first, rest] = SplitName(info.name);
             CLI::App *parent = &app;
             if (!rest.empty()) {
@@ -434,6 +437,21 @@ Status ReadPictureNumber(Command command, const std::string &word, CommandLine &
     return {};
 }
 
+// The command the words name when it is all CLI11 needs to be given: a command of
+// its own (no group) named first, and no later word that names a command or a group,
+// which CLI11 would take for a command of the line. Building every command's options
+// costs more than the rest of a list.
+std::optional<Command> OnlyCommand(const std::vector<std::string> &words) {
+    const CommandInfo *named = FindCommand(words.front());
+    if (!named || !SplitName(named->name).second.empty())
+        return std::nullopt;
+    for (auto word = words.begin() + 1; word != words.end(); ++word)
+        for (const CommandInfo &info : Commands)
+            if (*word == SplitName(info.name).first)
+                return std::nullopt;
+    return named->command;
+}
+
 // What CLI11 cannot know: which words make the game's file, and what each command
 // needs besides.
 Result<CommandLine> Complete(BoundWords &words, Command command) {
@@ -539,7 +557,7 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string> &words) {
         return Usage(std::nullopt, "unknown command \"" + given.front() + "\"");
 
     BoundWords bound;
-    Parser parser(bound);
+    Parser parser(bound, OnlyCommand(given));
     // CLI11 takes the words last first.
     std::vector<std::string> reversed(given.rbegin(), given.rend());
     try {

@@ -203,12 +203,14 @@ constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 int RunExport(const CommandLine &line, Session &session, std::ostream &out, std::ostream &err) {
     WarnIfSuspicious(session, err);
     const ExportFormat format = line.format == "csv" ? ExportFormat::Csv : ExportFormat::Json;
-    std::string text = format == ExportFormat::Csv ? std::string(Utf8ByteOrderMark) : "";
-    text += ExportTable(*session.tables, session.edition, session.table, format, line.all);
+    const std::string_view mark = format == ExportFormat::Csv ? Utf8ByteOrderMark : "";
+    std::string text =
+        ExportTable(*session.tables, session.edition, session.table, format, line.all);
     if (!line.output) {
-        out << text;
+        out << mark << text;
         return ExitDone;
     }
+    text.insert(0, mark);
     // A slip of the command line must not put the export in place of the treasures,
     // nor of the copies that would bring them back.
     const fs::path output = PathFromUtf8(*line.output);

@@ -42,6 +42,26 @@ TEST(CommandLine, RemoveTakesEveryIndexAfterTheFile) {
     EXPECT_EQ(located->arguments, Words{"5"});
 }
 
+// The parser builds only the options of the command named first, unless a later word
+// names a command or a group: CLI11 reads such a word as a command of the line, and
+// the line must read the same as with every command's options.
+TEST(CommandLine, ALaterWordThatNamesACommandIsReadAsThatCommand) {
+    const auto switched = ParseCommandLine({"import", "--edition", "ja", "K.12T", "export"});
+    ASSERT_TRUE(switched.ok()) << switched.error().message;
+    EXPECT_EQ(switched->command, Command::Export);
+    EXPECT_EQ(switched->file, "K.12T");
+
+    const std::vector<std::pair<Words, std::string>> refused = {
+        {{"remove", "--edition", "ja", "K.12T", "3", "list"}, "list: unexpected argument \"3\""},
+        {{"export", "--edition", "ja", "K.12T", "picture"}, "export: A subcommand is required"},
+    };
+    for (const auto &[words, message] : refused) {
+        const auto line = ParseCommandLine(words);
+        ASSERT_FALSE(line.ok()) << ::testing::PrintToString(words);
+        EXPECT_EQ(line.error().message.rfind(message, 0), 0u) << line.error().message;
+    }
+}
+
 TEST(CommandLine, LocateTakesThePlaceOfTheFile) {
     const auto line = ParseCommandLine({"import", "--edition", "zh", "--locate", "in.json"});
     ASSERT_TRUE(line.ok()) << line.error().message;
