@@ -14,6 +14,13 @@ std::size_t FirstInvalidUtf8(std::string_view utf8) {
             ++i;
             continue;
         }
+        // The most of CJK text: three bytes after a lead that leaves the second byte
+        // its whole range. Anything else is for the general rule below.
+        if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && size - i >= 3 &&
+            (bytes[i + 1] & 0xC0) == 0x80 && (bytes[i + 2] & 0xC0) == 0x80) {
+            i += 3;
+            continue;
+        }
         std::size_t length = 0;
         unsigned char low = 0x80, high = 0xBF; // the range of the second byte
         if (lead >= 0xC2 && lead <= 0xDF) {

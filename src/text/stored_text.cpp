@@ -11,8 +11,8 @@ constexpr char32_t ReplacementCharacter = U'\uFFFD';
 
 // What the game's code page reads; a code it does not assign (a user-defined one, a
 // row Windows leaves empty, a lone lead byte) is no character.
-char32_t ShownCharacter(Edition edition, std::string_view stored) {
-    return DecodeCharacter(EncodingOf(edition), stored).value_or(ReplacementCharacter);
+char32_t ShownCharacter(TextEncoding encoding, std::string_view stored) {
+    return DecodeCharacter(encoding, stored).value_or(ReplacementCharacter);
 }
 
 // The text of a field: up to its first zero byte, without trailing blanks.
@@ -31,7 +31,8 @@ StoredText StoredText::Read(const CodeTables &, Edition edition, std::string_vie
     while (!rest.empty()) {
         const std::string_view character =
             rest.substr(0, CharacterLength(EncodingOf(edition), rest));
-        text.m_characters.push_back({ByteString(character), ShownCharacter(edition, character)});
+        text.m_characters.push_back(
+            {ByteString(character), ShownCharacter(EncodingOf(edition), character)});
         rest.remove_prefix(character.size());
     }
     return text;
@@ -63,7 +64,7 @@ std::string ShownUtf8(Edition edition, std::string_view field) {
     char *end = text.data();
     while (!rest.empty()) {
         const std::size_t length = CharacterLength(encoding, rest);
-        end = WriteUtf8(end, ShownCharacter(edition, rest.substr(0, length)));
+        end = WriteUtf8(end, ShownCharacter(encoding, rest.substr(0, length)));
         rest.remove_prefix(length);
     }
     text.resize(static_cast<std::size_t>(end - text.data()));
