@@ -125,12 +125,12 @@ Result<fs::path, OpenError> LocatedArchive(const CommandLine &line, std::ostream
 // The session of the file the command line names, or why it cannot be opened.
 Result<Session, OpenError>
 OpenSession(const CommandLine &line, const std::vector<fs::path> &tableFolders, std::ostream &err) {
+    // Returned as it is: a session holds the whole table, which a move copies.
     Result<GameSession, OpenError> opened =
         OpenGameSession(*line.edition, SourceOf(line), tableFolders);
-    if (!opened.ok())
-        return opened.error();
-    NoteOtherPrefixes(opened->located, err);
-    return std::move(*opened);
+    if (opened.ok())
+        NoteOtherPrefixes(opened->located, err);
+    return opened;
 }
 
 // What makes the file look like something else than the edition's edit-data file,
